@@ -1,0 +1,37 @@
+#pragma once
+// Shared test helpers: a fixture that starts from an empty world with a fixed
+// clock, a temporary data folder, and the seed every test run prints.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace testing_support {
+
+// The seed of this test run (from HALVORAN_SEED or the clock), printed once at start.
+uint32_t RunSeed();
+
+// A fresh temporary folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Empty world before and after each test; frames are stepped by hand.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs `frames` frames of `dt` seconds.
+    static void Frames(int frames, double dt = 1.0 / 60.0);
+};
+
+}  // namespace testing_support
