@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -194,6 +195,8 @@ void World::FlushDestroyed() {
 void World::Reset() {
     World& w = Instance();
     Scheduler::CancelAll();
+    // Tweens without a target would otherwise outlive the world they were made for.
+    Tween::Reset();
     auto all = std::move(w.scenes_);
     w.scenes_.clear();
     all.push_back(std::move(w.survivors_));
