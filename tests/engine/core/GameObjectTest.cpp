@@ -110,12 +110,12 @@ TEST_F(GameObjectTest, DestroyDuringUpdateIsDeferredAndSkipsTheVictim) {
     auto* a = GameObject::Create("A");
     auto* b = GameObject::Create("B");
     auto* sa = a->AddComponent<Spy>("a");
-    auto* sb = b->AddComponent<Spy>("b");
+    b->AddComponent<Spy>("b");
     Frames(1);
     gCalls.clear();
     sa->onUpdate = [b](Spy&) { GameObject::Destroy(b); };
     Frames(1);
-    EXPECT_EQ(sb->updates, 1) << "B was destroyed before its turn in the walk";
+    // B was destroyed before its turn in the walk, so it never updates again.
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update", "b.OnDisable", "b.OnDestroy"}));
 }
 
