@@ -6,6 +6,9 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/MainThread.h"
+#include "engine/script/Demo.h"
+#include "engine/script/ScriptRunner.h"
+#include "framework/core/StartScene.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -19,5 +22,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::MainThread::BindCurrentThread();
+    // Before the start, so that expect-log sees every line the run writes.
+    if (!options.script.empty()) engine::ScriptRunner::Install();
+    if (options.demo)
+        engine::AppRunner::SetStartHook([] { engine::Demo::Show(); });
+    else
+        engine::AppRunner::SetStartHook([] { Corvane::Framework::Runtime::StartScene::Load(); });
     return engine::AppRunner::Run(options);
 }

@@ -7,23 +7,21 @@
 namespace Halvoran {
 namespace {
 
-const bool kRegistered = [] {
+void Missing(const char* step) { engine::Log::Warning(std::string("start sequence: no ") + step + " installed"); }
+
+}  // namespace
+
+void CenterHotFixComponent::RegisterType() {
     using namespace Corvane::Framework::Runtime::HotFix;
     HotFixTypes::Register({"Halvoran.CenterHotFixComponent",
                            "Corvane.Framework.Runtime.HotFix.CorvaneFrameworkHotFixComponent", "",
                            [] { return CorvaneFrameworkHotFixComponent::Create<CenterHotFixComponent>(); }, nullptr,
                            nullptr});
-    return true;
-}();
-
-void Missing(const char* step) { engine::Log::Warning(std::string("start sequence: no ") + step + " installed"); }
-
-}  // namespace
+}
 
 void CenterHotFixComponent::InstallSteps(Steps steps) { InstalledSteps() = std::move(steps); }
 
 CenterHotFixComponent::Steps& CenterHotFixComponent::InstalledSteps() {
-    (void)kRegistered;
     static Steps steps;
     return steps;
 }

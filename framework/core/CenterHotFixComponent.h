@@ -19,6 +19,8 @@ public:
         std::function<void()> reportLoadingFinished;          // GameMgr.EventLogByEventType(LoadingFi)
         std::function<void()> loadAllSaveSlots;               // ProfileMgr.LoadAllPlayerLogic
     };
+    // Puts the class on the game layer's type list.
+    static void RegisterType();
     static void InstallSteps(Steps steps);
     static Steps& InstalledSteps();
 

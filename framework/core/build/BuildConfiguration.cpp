@@ -5,7 +5,8 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "framework/core/build/BuiltInResources.h"
+#include "engine/content/Content.h"
+#include "engine/content/TextAsset.h"
 
 namespace CorvaneBuild::Runtime {
 
@@ -47,13 +48,13 @@ std::unique_ptr<BuildConfiguration> BuildConfiguration::FromJson(const std::stri
 
 BuildConfiguration* BuildConfiguration::Instance() {
     if (!s_Instance) {
-        auto text = Corvane::Framework::Runtime::BuiltInResources::LoadText("BuildConfiguration");
-        if (!text) {
-            engine::Log::Error(Corvane::Framework::Runtime::BuiltInResources::PathOf("BuildConfiguration") +
-                               ": missing");
+        auto asset = engine::Content::LoadBuiltIn("BuildConfiguration");
+        std::string source = engine::Content::BuiltInContentFolder() + "/BuildConfiguration.json";
+        if (!asset) {
+            engine::Log::Error(source + ": missing");
             return nullptr;
         }
-        s_Instance = FromJson(*text, Corvane::Framework::Runtime::BuiltInResources::PathOf("BuildConfiguration"));
+        s_Instance = FromJson(asset->text(), source);
     }
     return s_Instance.get();
 }
