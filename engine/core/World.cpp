@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -197,6 +198,7 @@ void World::Reset() {
     Scheduler::CancelAll();
     // Tweens without a target would otherwise outlive the world they were made for.
     Tween::Reset();
+    Input::Reset();
     auto all = std::move(w.scenes_);
     w.scenes_.clear();
     all.push_back(std::move(w.survivors_));

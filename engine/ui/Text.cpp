@@ -1,0 +1,129 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/graphics/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Text::SetText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    Invalidate();
+}
+void Text::SetFontSize(int s) {
+    if (s < 1) s = 1;
+    if (s == fontSize_) return;
+    fontSize_ = s;
+    Invalidate();
+}
+void Text::SetBold(bool on) {
+    if (on == bold_) return;
+    bold_ = on;
+    Invalidate();
+}
+void Text::SetLineSpacing(float s) {
+    if (s == lineSpacing_) return;
+    lineSpacing_ = s;
+    Invalidate();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+    if (m == horizontalOverflow_) return;
+    horizontalOverflow_ = m;
+    Invalidate();
+}
+void Text::SetSupportRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    Invalidate();
+}
+
+const std::vector<RichTextRun>& Text::runs() const {
+    if (!runsValid_) {
+        if (richText_) {
+            runs_ = RichText::Parse(text_, fontSize_, bold_);
+        } else {
+            runs_.clear();
+            if (!text_.empty()) runs_.push_back({text_, Color::White(), false, bold_, fontSize_});
+        }
+        runsValid_ = true;
+    }
+    return runs_;
+}
+
+std::string Text::plainText() const {
+    return richText_ ? RichText::StripTags(text_) : text_;
+}
+
+const TextLayout& Text::layout() const {
+    float width = -1;
+    if (horizontalOverflow_ == HorizontalWrapMode::Wrap) {
+        auto* rt = rectTransform();
+        width = rt ? rt->rect().width : -1;
+    }
+    const FontMetrics* metrics = &FontMetrics::Current();
+    if (!cacheValid_ || width != cachedWidth_ || metrics != cachedMetrics_) {
+        layout_ = TextLayout::Build(runs(), {width, lineSpacing_}, *metrics);
+        cachedWidth_ = width;
+        cachedMetrics_ = metrics;
+        cacheValid_ = true;
+    }
+    return layout_;
+}
+
+float Text::preferredWidth() const {
+    const FontMetrics* metrics = &FontMetrics::Current();
+    if (preferredWidth_ < 0 || metrics != preferredMetrics_) {
+        preferredWidth_ = TextLayout::Build(runs(), {-1, lineSpacing_}, *metrics).width();
+        preferredMetrics_ = metrics;
+    }
+    return preferredWidth_;
+}
+
+float Text::preferredHeight() const {
+    return layout().height();
+}
+
+void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
+    auto* rt = rectTransform();
+    if (!rt) return;
+    Color base = DrawColor(ctx);
+    if (base.a <= 0) return;
+    const TextLayout& lay = layout();
+    const auto& rs = runs();
+    Rect r = ctx.rect;
+    int a = static_cast<int>(alignment_);
+    int col = a % 3, row = a / 3;
+    float total = lay.height();
+    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height * 0.5f + total * 0.5f : r.y + total;
+    float scale = ctx.localToDraw.ScaleY();
+    Color fade = crossFadeColor();
+    float y = top;
+    for (const TextLine& line : lay.lines()) {
+        float bottom = y - line.height;
+        // Truncation drops the lines that do not fit inside the rect.
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && bottom < r.y - 0.01f) break;
+        float x = col == 0   ? r.x
+                  : col == 1 ? r.x + (r.width - line.width) * 0.5f
+                             : r.x + r.width - line.width;
+        for (const TextSegment& seg : line.segments) {
+            if (seg.text.empty()) continue;
+            const RichTextRun& run = rs[seg.run];
+            DrawTextRun t;
+            t.text = seg.text;
+            t.position = ctx.ToDraw({x + seg.x, y});
+            t.fontSize = static_cast<int>(std::lround(run.fontSize * scale));
+            t.color = base;
+            if (run.hasColor)
+                t.color = {run.color.r * fade.r, run.color.g * fade.g, run.color.b * fade.b,
+                           run.color.a * base.a};
+            t.bold = run.bold;
+            t.clip = ctx.clip;
+            out.AddText(std::move(t));
+        }
+        y = bottom;
+    }
+}
+
+}  // namespace engine
