@@ -1,0 +1,15 @@
+#pragma once
+// Places its children in a column from the top, sized and spaced as the shared rules say.
+#include "engine/ui/widgets/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+};
+
+}  // namespace engine
