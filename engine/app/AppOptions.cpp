@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view s, T& out) {
 
 const char* AppOptions::Usage() {
     return "usage: halvoran [--headless] [--frames N] [--screenshot FILE] [--dump-ui] [--data-dir DIR]\n"
-           "                [--seed N] [--script FILE]\n"
+           "                [--seed N] [--script FILE] [--demo]\n"
            "  --headless         no window and no sound\n"
            "  --frames N         run N frames of 1/60 s, then exit (1 by default with --screenshot or "
            "--dump-ui)\n"
@@ -25,7 +25,8 @@ const char* AppOptions::Usage() {
            "  --dump-ui          after the frames, print the tree of open canvases\n"
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --seed N           seed the random generator\n"
-           "  --script FILE      play a script of input and checks\n";
+           "  --script FILE      play a script of input and checks\n"
+           "  --demo             show the engine's demo screen instead of the game\n";
 }
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::string& error) {
@@ -43,6 +44,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::st
         std::string_view v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--dump-ui") {
             o.dumpUi = true;
         } else if (a == "--help" || a == "-h") {

@@ -15,6 +15,8 @@ struct AppOptions {
     std::string dataDir;
     std::optional<uint32_t> seed;
     std::string script;
+    // Shows the engine's demo screen in place of the game.
+    bool demo = false;
     bool help = false;
 
     // False, with `error` saying why, on an unknown option or a bad value.

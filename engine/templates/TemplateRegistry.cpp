@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/templates/TemplateContext.h"
+#include "engine/templates/registrations/EngineComponentRegistrations.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,12 @@ void TemplateRegistry::RegisterEngineComponents() {
     Property<Transform>("Transform", "localScale", [](Transform& t, const nlohmann::json& v, TemplateContext& c) {
         t.SetLocalScale(c.Vec3(v));
     });
+    RegisterUiComponents();
+    RegisterWidgetComponents();
+    RegisterAnimComponents();
+    RegisterPhysics2DComponents();
+    RegisterWorld2DComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace engine

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/AppRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/FontMetrics.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/input/Input.h"
+#include "engine/script/Demo.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/InputField.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ScriptRunner;
+
+class ScriptRunnerTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Input::Reset();
+        engine::Screen::SetSize(1080, 1920);
+        engine::FontMetrics::Install(nullptr);
+        engine::Time::SetTimeScale(1);
+        runner = std::make_unique<ScriptRunner>(out);
+        demo = engine::Demo::Show();
+        ASSERT_NE(demo, nullptr);
+    }
+    void TearDown() override {
+        runner.reset();
+        engine::Time::SetTimeScale(1);
+        engine::Input::Reset();
+        WorldTest::TearDown();
+    }
+    int Run(const std::string& script) { return runner->Run(script); }
+
+    std::ostringstream out;
+    std::unique_ptr<ScriptRunner> runner;
+    GameObject* demo = nullptr;
+};
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    int result;
+    const char* failure;  // the printed reason, empty when the script holds
+};
+
+class ScriptCases : public ScriptRunnerTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(ScriptCases, PlayAgainstTheDemo) {
+    const ScriptCase& c = GetParam();
+    EXPECT_EQ(Run(c.script), c.result) << out.str();
+    EXPECT_EQ(runner->failure(), c.failure) << out.str();
+    if (*c.failure) {
+        EXPECT_NE(out.str().find(std::string(c.failure) + "\n"), std::string::npos) << out.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, ScriptCases,
+    ::testing::Values(
+        ScriptCase{"ClickTheButton", "click DemoCanvas/Panel/Button\nexpect-log demo: button clicked\n", 0,
+                   ""},
+        ScriptCase{"ToggleOnAndOff",
+                   "click DemoCanvas/Panel/Toggle\nexpect-log demo: toggle on\n"
+                   "click DemoCanvas/Panel/Toggle/Label\nexpect-log demo: toggle off\n",
+                   0, ""},
+        ScriptCase{"SelectAListItem",
+                   "expect-text DemoCanvas/Panel/List/Viewport/Content/Item3 炼丹房 Alchemy Room\n"
+                   "click DemoCanvas/Panel/List/Viewport/Content/Item3\nexpect-log demo: selected 3\n",
+                   0, ""},
+        ScriptCase{"NoClickNoLog", "expect-log demo: button clicked", 1,
+                   "script:1: expect-log: saw no log line containing \"demo: button clicked\""},
+        ScriptCase{"DragIsNoClick", "drag DemoCanvas/Panel/Button 0 -400\nexpect-log demo: button clicked", 1,
+                   "script:2: expect-log: saw no log line containing \"demo: button clicked\""},
+        ScriptCase{"HoldStillClicks", "hold DemoCanvas/Panel/Button 1.5\nexpect-log demo: button clicked", 0,
+                   ""},
+        ScriptCase{
+            "TextMismatchNamesTheLine", "# the title\n\nframes 2\nexpect-text DemoCanvas/Panel/Title Hello",
+            1, "script:4: expect-text DemoCanvas/Panel/Title: expected \"Hello\", saw \"修仙之路 Halvoran\""},
+        ScriptCase{"TextOfTheFirstChildWithOne", "expect-text DemoCanvas/Panel/Button 点击 Click me", 0, ""},
+        ScriptCase{"QuotedText", "expect-text DemoCanvas/Panel/Title \"修仙之路 Halvoran\"  # the title", 0,
+                   ""},
+        ScriptCase{"TextOfAMissingObject", "expect-text DemoCanvas/Panel/Nope x", 1,
+                   "script:1: expect-text DemoCanvas/Panel/Nope: expected \"x\", saw no object"},
+        ScriptCase{"WaitActiveTimesOut", "wait-active DemoCanvas/Panel/List/CellTemplate 0.5", 1,
+                   "script:1: wait-active DemoCanvas/Panel/List/CellTemplate: still inactive after 0.5 s"},
+        ScriptCase{"WaitActiveForAMissingObject", "wait-active DemoCanvas/Popup 0.25", 1,
+                   "script:1: wait-active DemoCanvas/Popup: still missing after 0.25 s"},
+        ScriptCase{"WaitTextHoldsAtOnce", "wait-text DemoCanvas/Panel/Title 修仙之路 Halvoran 1", 0, ""},
+        ScriptCase{
+            "WaitTextTimesOut", "wait-text DemoCanvas/Panel/Title Bye 0.1", 1,
+            "script:1: wait-text DemoCanvas/Panel/Title: expected \"Bye\" within 0.1 s, saw \"修仙之路 "
+            "Halvoran\""},
+        ScriptCase{"ExpectActive", "expect-active DemoCanvas/Panel/Toggle/Box/Checkmark", 0, ""},
+        ScriptCase{"ExpectActiveOfAnInactiveObject", "expect-active DemoCanvas/Panel/List/CellTemplate", 1,
+                   "script:1: expect-active DemoCanvas/Panel/List/CellTemplate: saw it inactive"},
+        ScriptCase{"ExpectActiveOfAMissingObject", "expect-active DemoCanvas/Panel/Nope", 1,
+                   "script:1: expect-active DemoCanvas/Panel/Nope: saw no object at that path"},
+        ScriptCase{"MissingCountsAsInactive",
+                   "expect-inactive DemoCanvas/Nope\nexpect-inactive DemoCanvas/Panel/List/CellTemplate", 0,
+                   ""},
+        ScriptCase{"ExpectInactiveOfAnActiveObject", "expect-inactive DemoCanvas/Panel", 1,
+                   "script:1: expect-inactive DemoCanvas/Panel: saw it active"},
+        ScriptCase{"ClickAnInactiveObject", "click DemoCanvas/Panel/List/CellTemplate", 1,
+                   "script:1: click DemoCanvas/Panel/List/CellTemplate: saw it inactive"},
+        ScriptCase{"TypeNeedsAnInputField", "type DemoCanvas/Panel/Button hello", 1,
+                   "script:1: type DemoCanvas/Panel/Button: saw no InputField on it"},
+        ScriptCase{"StopsAtTheFirstFailure", "expect-active Nope\nclick DemoCanvas/Panel/Button", 1,
+                   "script:1: expect-active Nope: saw no object at that path"},
+        ScriptCase{"QuitEndsTheScript", "quit\nexpect-log never written", 0, ""},
+        ScriptCase{"UnknownCommand", "frames 1\njump DemoCanvas", 1, "script:2: unknown command \"jump\""},
+        ScriptCase{"BadFrameCount", "frames 2.5", 1,
+                   "script:1: frames: expected a whole number of frames, got \"2.5\" (frames N)"},
+        ScriptCase{"MissingArgument", "hold DemoCanvas/Panel/Button", 1,
+                   "script:1: hold: expected a path and seconds (hold PATH S)"},
+        ScriptCase{"UnknownKey", "key hyperspace", 1, "script:1: key: unknown key \"hyperspace\" (key NAME)"},
+        ScriptCase{"KeysByName", "key back\nkey LeftArrow\nkey f5\nkey Alpha1", 0, ""},
+        ScriptCase{"UnclosedQuote", "expect-log \"demo", 1, "script:1: a quote is not closed"},
+        ScriptCase{"ScreenshotNeedsABackend", "screenshot shot.png", 1,
+                   "script:1: screenshot shot.png: no drawing backend to take it with"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptRunnerTest, PrintsEachCommandAsItRunsAndChecksEveryLineFirst) {
+    EXPECT_EQ(Run("click DemoCanvas/Panel/Button   # go\nexpect-log demo: button clicked\n"), 0);
+    EXPECT_EQ(out.str(),
+              "script:1: click DemoCanvas/Panel/Button\n"
+              "script:2: expect-log demo: button clicked\n"
+              "script: passed (2 commands)\n");
+
+    out.str("");
+    engine::LogCapture log;
+    EXPECT_EQ(Run("click DemoCanvas/Panel/Button\nfrobnicate\n"), 1);
+    EXPECT_EQ(out.str(), "script:2: unknown command \"frobnicate\"\n")
+        << "a bad line stops the script before it runs";
+    EXPECT_FALSE(log.Contains("demo: button clicked"));
+}
+
+TEST_F(ScriptRunnerTest, ClicksGoThroughTheInputQueueAndChangeTheWidgets) {
+    auto* toggle = demo->Find("Panel/Toggle")->GetComponent<engine::Toggle>();
+    int changes = 0;
+    toggle->onValueChanged().AddListener([&](bool) { ++changes; });
+    ASSERT_EQ(Run("click DemoCanvas/Panel/Toggle"), 0) << out.str();
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(Run("click DemoCanvas/Panel/List/Viewport/Content/Item1\n"
+                  "expect-log demo: selected 1"),
+              0)
+        << out.str();
+    EXPECT_FALSE(engine::Input::anyTouchHeld()) << "every press was released";
+}
+
+TEST_F(ScriptRunnerTest, TimeCommandsRunTheFixedStep) {
+    int64_t start = engine::Time::frameCount();
+    ASSERT_EQ(Run("frames 3"), 0);
+    // The first run of a fresh world adds one frame so that everything has started and been laid out.
+    EXPECT_EQ(engine::Time::frameCount() - start, 4);
+    start = engine::Time::frameCount();
+    double before = engine::Time::time();
+    ASSERT_EQ(Run("timescale 0.5\nseconds 1"), 0);
+    EXPECT_EQ(engine::Time::frameCount() - start, 60);
+    EXPECT_NEAR(engine::Time::time() - before, 0.5, 1e-6);
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+
+    start = engine::Time::frameCount();
+    EXPECT_EQ(Run("wait-active DemoCanvas/Missing 0.5"), 1);
+    EXPECT_EQ(engine::Time::frameCount() - start, 30) << "a wait gives up after its seconds, not before";
+}
+
+TEST_F(ScriptRunnerTest, TypesIntoAnInputField) {
+    auto t = engine::ObjectTemplate::Parse(R"({"name":"Form","components":[{"type":"Canvas"}],"children":[
+        {"name":"Age","components":[{"type":"RectTransform","sizeDelta":[400,100]},{"type":"Image"},
+          {"type":"InputField","contentType":"IntegerNumber","textComponent":"Age/Text"}],
+         "children":[{"name":"Text","components":[{"type":"Text","raycastTarget":false}]}]}]})",
+                                           "form.json");
+    ASSERT_NE(t, nullptr);
+    GameObject* form = t->Instantiate();
+    ASSERT_NE(form, nullptr);
+    // The form's canvas sorts with the demo's; raise it so the click lands on the field.
+    form->GetComponent<engine::Canvas>()->SetSortingOrder(5);
+    EXPECT_EQ(Run("type Form/Age 12a3\nexpect-text Form/Age/Text 123"), 0) << out.str();
+    EXPECT_EQ(form->Find("Age")->GetComponent<engine::InputField>()->text(), "123");
+}
+
+TEST_F(ScriptRunnerTest, WorldObjectsAreAimedAtThroughTheMainCamera) {
+    GameObject* coin = GameObject::Create("Coin");
+    coin->transform()->SetLocalPosition({2, -1, 0});
+    EXPECT_EQ(Run("click Coin"), 1);
+    EXPECT_EQ(runner->failure(), "script:1: click Coin: no main camera to aim at a world object through");
+
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetPosition({0, 0, -10});
+    ASSERT_EQ(Run("click Coin"), 0) << out.str();
+    engine::Vector3 expected = camera->WorldToScreenPoint({2, -1, 0});
+    EXPECT_NEAR(engine::Input::mousePosition().x, expected.x, 0.5);
+    EXPECT_NEAR(engine::Input::mousePosition().y, expected.y, 0.5);
+
+    coin->transform()->SetLocalPosition({200, 0, 0});
+    EXPECT_EQ(Run("click Coin"), 1);
+    EXPECT_NE(runner->failure().find("is off the screen"), std::string::npos) << runner->failure();
+}
+
+TEST_F(ScriptRunnerTest, DumpsTheUiTree) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(Run("dump-ui " + dir.File("ui.txt")), 0) << out.str();
+    std::ifstream in(dir.File("ui.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("    Title active"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("text=\"修仙之路 Halvoran\""), std::string::npos) << text.str();
+    EXPECT_EQ(Run("dump-ui " + dir.File("no/such/folder/ui.txt")), 1);
+    EXPECT_EQ(runner->failure(),
+              "script:1: dump-ui " + dir.File("no/such/folder/ui.txt") + ": could not open the file");
+}
+
+TEST_F(ScriptRunnerTest, UnreadableFile) {
+    EXPECT_EQ(runner->RunFile("/nonexistent/journey.script"), 2);
+    EXPECT_EQ(runner->failure(), "script: /nonexistent/journey.script: cannot be read");
+}
+
+// The executable's path: options, the demo as the start, the script through AppRunner's hook.
+class ScriptThroughTheApp : public testing_support::WorldTest {
+protected:
+    void TearDown() override {
+        engine::AppRunner::SetStartHook(nullptr);
+        engine::AppRunner::SetScriptHook(nullptr);
+        engine::FontMetrics::Install(nullptr);
+        engine::Input::Reset();
+        WorldTest::TearDown();
+    }
+    int Play(const std::string& script) {
+        std::string path = dir.File("journey.script");
+        std::ofstream(path) << script;
+        engine::AppOptions o;
+        o.headless = true;
+        o.dataDir = dir.path();
+        o.script = path;
+        ScriptRunner::Install();
+        engine::AppRunner::SetStartHook([] { engine::Demo::Show(); });
+        return engine::AppRunner::Run(o);
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(ScriptThroughTheApp, PassingScriptExitsZeroAndTakesScreenshots) {
+    std::string shot = dir.File("demo.png");
+    EXPECT_EQ(Play("click DemoCanvas/Panel/Toggle\nexpect-log demo: toggle on\nscreenshot " + shot + "\n"),
+              0);
+    auto png = engine::Texture2D::LoadPng(shot);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 1080);
+}
+
+TEST_F(ScriptThroughTheApp, DemoIsAnOptionOfTheCommandLine) {
+    const char* argv[] = {"halvoran", "--headless", "--demo", "--script", "journey.script"};
+    engine::AppOptions o;
+    std::string error;
+    ASSERT_TRUE(engine::AppOptions::Parse(5, argv, o, error)) << error;
+    EXPECT_TRUE(o.demo);
+    EXPECT_EQ(o.script, "journey.script");
+    EXPECT_EQ(o.frames, -1) << "a script runs its own frames";
+}
+
+TEST_F(ScriptThroughTheApp, FailingScriptExitsNonZero) {
+    EXPECT_EQ(Play("expect-log demo: button clicked\n"), 1);
+}
+
+TEST_F(ScriptThroughTheApp, TheLogIsKeptFromTheStart) {
+    // Written during the app's start, before the script's first line.
+    EXPECT_EQ(Play("expect-log Random seed: \n"), 0);
+}
+
+}  // namespace
