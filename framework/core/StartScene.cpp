@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsComponent.h"
 #include "framework/audio/AudioComponent.h"
@@ -20,6 +22,8 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/splash/SplashAnimation.h"
 #include "framework/splash/SplashComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIConfig.h"
 
 namespace Corvane::Framework::Runtime {
 namespace {
@@ -54,6 +58,27 @@ void Build(engine::Scene&) {
     main->AddComponent<Audio::AudioComponent>();
     main->AddComponent<Ads::AdsComponent>();
 
+    // The UI's canvas: open forms live under Root, closed and preloaded ones under the inactive StandBy.
+    engine::EventSystem::Ensure();
+    auto* ui = engine::CreateUIObject("UI");
+    ui->AddComponent<engine::Canvas>();
+    ui->AddComponent<engine::CanvasScaler>();
+    auto stretch = [](engine::GameObject* go) {
+        auto* rt = engine::RectTransform::Of(go);
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+    };
+    auto* root = engine::CreateUIObject("Root", ui);
+    stretch(root);
+    auto* standBy = engine::CreateUIObject("StandBy", ui);
+    stretch(standBy);
+    standBy->SetActive(false);
+    auto* config = engine::GameObject::Create("UIConfig")->AddComponent<UI::UIConfig>();
+    config->SetMaskUiFormTemplate("ui/MaskUIForm.json");
+    config->SetRoot(root->transform());
+    config->SetStandBy(standBy->transform());
+    config->SetTemplatePath("ui");
+
     auto* startup = engine::GameObject::Create("Launcher");
     auto* launcher = startup->AddComponent<Corvane::Launcher>();
     startup->AddComponent<CorvaneFramework>();
@@ -67,6 +92,7 @@ void Build(engine::Scene&) {
 }  // namespace
 
 void StartScene::Register() {
+    HotFix::UI::UIComponent::RegisterType();
     Halvoran::CenterHotFixComponent::RegisterType();
     if (!engine::SceneManager::HasScene(kName)) engine::SceneManager::RegisterScene(kName, Build);
 }

@@ -17,6 +17,7 @@
 #include "framework/save/SaveComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/UIConfig.h"
 #include "tests/support/TestSupport.h"
 
 namespace test_startup {
@@ -44,6 +45,7 @@ protected:
         WorldTest::SetUp();
         Reset();
         gLaunched.clear();
+        HotFix::UI::UIComponent::RegisterType();
     }
     void TearDown() override {
         Reset();
@@ -135,7 +137,8 @@ TEST_F(RegistryTest, GameLayerStartsFromTheTypeList) {
 
     // UI messages posted by the main layer reach the UI component's receivers.
     int got = 0;
-    HotFix::CoreHotFix::UI->RegisterUIMessage("TipPanelShowTip", [&](const std::any& p) { got = std::any_cast<int>(p); });
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "TipPanelShowTip", HotFix::UI::MessageReceiver([&](const std::any& p) { got = std::any_cast<int>(p); }));
     CoreMain::SendUIMessage("TipPanelShowTip", std::any(5));
     EXPECT_EQ(got, 5);
 
@@ -146,6 +149,21 @@ TEST_F(RegistryTest, GameLayerStartsFromTheTypeList) {
     Frames(2);
     EXPECT_EQ(center->updates, before + 2);
     HotFix::HotFixTypes::Unregister("test_startup.CenterForTest");
+}
+
+TEST_F(RegistryTest, UIComponentIsMadeWithTheUIConfigOfTheScene) {
+    auto* config = GameObject::Create("UIConfig")->AddComponent<UI::UIConfig>();
+    config->SetMaskUiFormTemplate("test/ui/MaskUIForm.json");
+    auto* framework = GameObject::Create("Launcher")->AddComponent<CorvaneFramework>();
+    engine::LogCapture log;
+    auto task = framework->LauncherHotFix();
+    Frames(3);
+    ASSERT_TRUE(task.IsCompleted());
+    task.Result();
+    EXPECT_TRUE(log.HasExact(LogLevel::Debug, "找到ComponentConfig特性，获取配置Corvane.Framework.Runtime.UI.UIConfig"));
+    EXPECT_TRUE(log.HasExact(LogLevel::Debug, "创建带参组件Corvane.Framework.Runtime.HotFix.UI.UIComponent"));
+    EXPECT_TRUE(log.HasExact(LogLevel::Debug, "Create UIConfig"));
+    EXPECT_NE(HotFix::CoreHotFix::UI, nullptr);
 }
 
 TEST_F(RegistryTest, MissingConfigObjectMeansNoArgumentConstruction) {

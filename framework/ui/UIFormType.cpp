@@ -1,0 +1,33 @@
+#include "framework/ui/UIFormType.h"
+
+#include <algorithm>
+
+namespace Corvane::Framework::Runtime::HotFix::UI {
+namespace {
+std::vector<const UIFormType*>& Registered() {
+    static std::vector<const UIFormType*> list;
+    return list;
+}
+}  // namespace
+
+std::string UIFormType::SimpleName(const std::string& fullName) {
+    auto dot = fullName.rfind('.');
+    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+}
+
+void UIFormType::RegisterType(const UIFormType& type) {
+    auto& list = Registered();
+    if (std::find(list.begin(), list.end(), &type) == list.end()) list.push_back(&type);
+}
+
+const UIFormType* UIFormType::Find(const std::string& name) {
+    for (const UIFormType* t : Registered())
+        if (t->name == name || t->fullName == name) return t;
+    return nullptr;
+}
+
+void UIFormType::Unregister(const std::string& name) {
+    std::erase_if(Registered(), [&](const UIFormType* t) { return t->name == name || t->fullName == name; });
+}
+
+}  // namespace Corvane::Framework::Runtime::HotFix::UI
