@@ -9,6 +9,8 @@
 #include "engine/script/Demo.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
+#include "framework/resources/ContentCheck.h"
+#include "framework/utilities/game/FilterHelp.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -22,11 +24,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::MainThread::BindCurrentThread();
+    if (options.checkContent) return Halvoran::ContentCheck::Main(options);
     // Before the start, so that expect-log sees every line the run writes.
     if (!options.script.empty()) engine::ScriptRunner::Install();
     if (options.demo)
         engine::AppRunner::SetStartHook([] { engine::Demo::Show(); });
     else
-        engine::AppRunner::SetStartHook([] { Corvane::Framework::Runtime::StartScene::Load(); });
+        engine::AppRunner::SetStartHook([] {
+            Halvoran::FilterHelp::LoadSensitiveWords();
+            Corvane::Framework::Runtime::StartScene::Load();
+        });
     return engine::AppRunner::Run(options);
 }

@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view s, T& out) {
 
 const char* AppOptions::Usage() {
     return "usage: halvoran [--headless] [--frames N] [--screenshot FILE] [--dump-ui] [--data-dir DIR]\n"
-           "                [--seed N] [--script FILE] [--demo]\n"
+           "                [--seed N] [--script FILE] [--demo] [--check-content]\n"
            "  --headless         no window and no sound\n"
            "  --frames N         run N frames of 1/60 s, then exit (1 by default with --screenshot or "
            "--dump-ui)\n"
@@ -26,7 +26,8 @@ const char* AppOptions::Usage() {
            "  --data-dir DIR     keep saves and preferences in DIR\n"
            "  --seed N           seed the random generator\n"
            "  --script FILE      play a script of input and checks\n"
-           "  --demo             show the engine's demo screen instead of the game\n";
+           "  --demo             show the engine's demo screen instead of the game\n"
+           "  --check-content    load and check all content, print every error, exit non-zero on any\n";
 }
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::string& error) {
@@ -48,6 +49,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::st
             o.demo = true;
         } else if (a == "--dump-ui") {
             o.dumpUi = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

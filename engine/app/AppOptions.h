@@ -17,6 +17,8 @@ struct AppOptions {
     std::string script;
     // Shows the engine's demo screen in place of the game.
     bool demo = false;
+    // Loads and checks all content, prints every error and exits non-zero on any.
+    bool checkContent = false;
     bool help = false;
 
     // False, with `error` saying why, on an unknown option or a bad value.

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/world2d/LineRenderer.h"
-#include "framework/utilities/motion/GetOrAddComponent.h"
+#include "framework/utilities/game/EngineExtension.h"
 
 namespace Halvoran {
 
@@ -16,7 +16,7 @@ void DrawHelp::DrawLine(engine::Vector3 start, engine::Vector3 end, engine::Colo
     auto* line = Line.Get();
     if (!line) return;
     line->transform()->SetPosition(start);
-    auto* renderer = GetOrAddComponent<engine::LineRenderer>(line);
+    auto* renderer = CorvaneUtility::Runtime::EngineExtension::GetOrAddComponent<engine::LineRenderer>(line);
     renderer->SetStartColor(color);
     renderer->SetEndColor(color);
     renderer->SetStartWidth(0.03f);
