@@ -7,6 +7,7 @@
 #include "engine/app/AppRunner.h"
 #include "engine/core/MainThread.h"
 #include "engine/script/Demo.h"
+#include "config/model/ConfigDataMgr.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
 #include "framework/resources/ContentCheck.h"
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::MainThread::BindCurrentThread();
-    if (options.checkContent) return Halvoran::ContentCheck::Main(options);
+    if (options.checkContent) {
+        Halvoran::ContentCheck::AddCheck(&Halvoran::ConfigDataMgr::CheckContent);
+        return Halvoran::ContentCheck::Main(options);
+    }
     // Before the start, so that expect-log sees every line the run writes.
     if (!options.script.empty()) engine::ScriptRunner::Install();
     if (options.demo)

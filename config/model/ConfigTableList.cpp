@@ -1,0 +1,14 @@
+// The game's table classes, one line per ConfigType value that has one, with the cross-references,
+// required rows and checks of each table:
+//     schema.Table<TalentConfig>(ConfigType::TalentConfig);
+//     schema.Refers(ConfigType::TalentConfig, "BaseItemList[].BoxId", ConfigType::RewardBoxConfig,
+//                   "BaseItemList[].Id", {0});
+#include "config/model/ConfigSchema.h"
+
+namespace Halvoran::Config {
+
+void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
+    (void)schema;
+}
+
+}  // namespace Halvoran::Config
