@@ -73,6 +73,12 @@ public:
     // "content/config/" for a folder inside the content folder, else the folder itself with "/".
     static std::string SourcePrefix(const std::string& folder);
 
+    // --- queries of the growth and character-template tables (config/tables/Growth*, Template*) ---
+    // --- end growth and character-template queries ---
+
+    // --- queries of the talent, reward-box, name, gift and bow-fragment tables ---
+    // --- end talent and reward-box queries ---
+
 private:
     [[noreturn]] static void FailWrongClass(Config::ConfigType type, const std::type_info& wanted);
     [[noreturn]] static void FailNotLoaded(Config::ConfigType type);

@@ -8,6 +8,10 @@
 namespace Halvoran::Config {
 
 void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
+    // --- growth and character-template tables ---
+    // --- end growth and character-template tables ---
+    // --- talent, reward-box, name, gift and bow-fragment tables ---
+    // --- end talent and reward-box tables ---
     (void)schema;
 }
 
