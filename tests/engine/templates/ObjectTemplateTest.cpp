@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{R"({"name":"A","components":[{"type":"TestPointer","target":"Missing"}]})",
                     "bad.json: A.components[0].target: no object at 'Missing'"},
         BadTemplate{R"({"name":"A","colour":1})", "bad.json: A: unknown key \"colour\""},
-        BadTemplate{R"({"name":"A", )", "bad.json: [json.exception.parse_error"}));
+        BadTemplate{R"({"name":"A", )", "bad.json: [json.exception.parse_error"}),
+    [](const ::testing::TestParamInfo<BadTemplate>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ObjectTemplateTest, CloneRebuildsFromTheTemplate) {
     auto t = ObjectTemplate::Parse(kPanel, "panel.json");
