@@ -16,6 +16,54 @@ class ConfigSchema;
 class ConfigTable;
 }  // namespace Halvoran::Config
 
+// The rows and tables of the growth and character-template queries (config/tables/).
+namespace Halvoran::Config {
+class LvRankConfig;
+class BodyLvConfig;
+class LinggenConfig;
+class InitialAttrConfig;
+class IInitialAttrHolder;
+class ProfessionConfig;
+struct ProfessionData;
+class ConstitutionConfig;
+struct ConstitutionData;
+class PracticeLvConfig;
+struct PracticeLvData;
+class CharacterTemplateConfig;
+struct CharacterTemplateData;
+enum class RelationshipType : int;
+class CloudGameRewardConfig;
+class CloudGameRewardData;
+struct CloudGameRewardPart;
+struct CloudGameRewardPart2;
+struct CloudGameEventData;
+enum class GameEndType : int;
+class ArcherySuccessConfig;
+struct ArcheryUnlockPart;
+class PayingRoleConfig;
+class PayingRoleData;
+class EnvironmentConfig;
+class EnvironmentData;
+enum class AttributeType : int;
+enum class SexType : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the talent, reward-box, name, gift and bow-fragment queries (config/tables/).
+namespace Halvoran::Config {
+class TalentConfig;
+struct TalentItemData;
+class ITalentCharacter;
+class RewardBoxConfig;
+struct RewardBoxData;
+class NameConfig;
+class GiftConfig;
+struct GiftData;
+class BowFragConfig;
+struct BowFragData;
+enum class ItemQuality : int;
+enum class RewardBoxLv : int;
+}  // namespace Halvoran::Config
+
 namespace Halvoran {
 
 class ConfigDataMgr : public MonoSingleton<ConfigDataMgr> {
@@ -74,9 +122,154 @@ public:
     static std::string SourcePrefix(const std::string& folder);
 
     // --- queries of the growth and character-template tables (config/tables/Growth*, Template*) ---
+    // Growth tables. Costs are multiplied by the current player's cloud-level factor
+    // (Config::IGrowthQueryContext); a query whose table is not loaded fails unless it says otherwise.
+    static std::shared_ptr<Config::LvRankConfig> GetLvRankConfig();
+    // LvRankIncrease of the first row of the practice level; 0 when none.
+    static int32_t GetLvRankIncByLv(int lv);
+    // Sum of LvRankIncrease over every row with CurrentLv <= lv.
+    static int32_t GetLvRankTotalIncByLv(int lv);
+    static std::shared_ptr<Config::BodyLvConfig> GetBodyLvConfig();
+    // Value of the body level's row; 1 when none.
+    static double GetBodyLvIncrease(int lv);
+    // (UpgradeNeed of the body level's row, or 1) times the cloud-level factor.
+    static double GetBodyLvUpgradeNeed(int lv);
+    // True from the last named body level on.
+    static bool JudgeBodyIsLimited(int lv);
+    // BodyNames[lv]; empty past the end; a negative level fails.
+    static std::string GetBodyLvName(int lv);
+    // The body level's row caps it at practice level lv.
+    static bool JudgeBodyIsUpgradeLimit(int bodyLv, int lv);
+    // Name of the first body level capped at practice level lv; empty when none.
+    static std::string GetLimitBodyLvByLv(int lv);
+    static std::shared_ptr<Config::LinggenConfig> GetLinggenConfig();
+    // CanLearn of the spirit-root level's row; 1 when none.
+    static int32_t GetCanLearnCountByLv(int lv);
+    // UpgradeNeed of the level's row times the cloud-level factor; a plain 1 when none.
+    static double GetLinggenUpgradeNeed(int lv);
+    static bool JudgeLinggenIsUpgradeLimit(int lgLv, int lv);
+    static bool JudgeLinggenIsLimited(int lv);
+    static std::string GetLinggenLvName(int lv);
+    static std::string GetLimitLinggenLvByLv(int lv);
+    static std::shared_ptr<Config::InitialAttrConfig> GetInitialAttrConfig();
+    // A drawn starting value of Atk, Hp or LifeTime; 0 for every other attribute.
+    static double GetInitialAttrValue(Config::AttributeType type);
+    // The character's starting value of type grown by the rows of its growth list up to practice
+    // level high.
+    static double GetInitialAttrIncValue(Config::AttributeType type, int high,
+                                         const Config::IInitialAttrHolder& c);
+    // baseValue: the level rows of Atk and HpLimit change nothing.
+    static double GetAttrValueByLv(int lv, Config::AttributeType type, double baseValue);
+    static std::shared_ptr<Config::ProfessionConfig> GetProfessionConfig();
+    // The profession of the id; a profession drawn by weight when no row has it.
+    static Config::ProfessionData* GetProfessionDataById(int id);
+    // Weighted pick by Rate; nothing when the table or its list is missing or empty.
+    static Config::ProfessionData* GetRandProfessionData();
+    static std::vector<Config::ProfessionData*> GetRandProDatasList(int count);
+    static std::shared_ptr<Config::ConstitutionConfig> GetConstitutionConfig();
+    static std::vector<Config::ConstitutionData*> GetRandConstitutions(int count);
+    static std::shared_ptr<Config::PracticeLvConfig> GetPracticeLvConfig();
+    static Config::PracticeLvData* GetPracticeLvDataByLv(int lv);
+    // The practice level's name within cloud level cloudLv, lv clamped to the names; empty when the
+    // cloud level has no row.
+    static std::string GetPracticeLvNameByLv(int lv, int cloudLv);
+    // The cloud level's name; a localized fallback when it has no row.
+    static std::string GetCloudLvNameByLv(int lv);
+    static int32_t GetCloudLvCount();
+    // Practice levels of the ladder: the names of the first cloud level.
+    static int32_t GetPracticeLvNameCount();
+    static int32_t GetRandPracticeLv();
+
+    // Character templates.
+    static std::shared_ptr<Config::CharacterTemplateConfig> GetCharacterTemplateConfig();
+    static Config::CharacterTemplateData* GetCharacterDataById(int id);
+    // A uniform pick among the templates of the relationship; nothing when none.
+    static Config::CharacterTemplateData* GetRandCharacterDataByType(Config::RelationshipType type);
+    static Config::CharacterTemplateData* GetTemplateByRelationshipType(Config::RelationshipType type);
+    // The weighted level difference of the template; 0 without level data.
+    static int32_t GetLvDiffer(const Config::CharacterTemplateData* data);
+
+    // Cloud games: rows by the cloud game's number (Id).
+    static std::shared_ptr<Config::CloudGameRewardConfig> GetCloudRewardConfig();
+    static std::shared_ptr<Config::CloudGameRewardData> GetCloudRewardConfigByCloudLv(int cloudLv);
+    // The score band reached (the last listed); the MinCount 0 band when none is; nothing, with a
+    // debug line, when the cloud game has no row.
+    static Config::CloudGameRewardPart* GetCloudGameRewardPartByScore(int lv, int score, bool isRevert);
+    static float GetCloudGameRewardMinScore(int cloudLv);
+    // The ending's part in the row of cloud game 2.
+    static Config::CloudGameRewardPart2* GetCloudGameRewardPart2(Config::GameEndType type);
+    // The cloud game that leads to the next cloud level (CloudLv = cloudLv + 1).
+    static Config::CloudGameEventData* GetCloudGameEventDataByCloudLv(int cloudLv);
+    static std::vector<std::string> GetAimEventGuidList();
+
+    // Archery.
+    static std::shared_ptr<Config::ArcherySuccessConfig> GetArcherySuccessConfig();
+    static std::vector<Config::ArcheryUnlockPart>& GetArcheryUnlockData();
+
+    // Special roles.
+    static std::shared_ptr<Config::PayingRoleConfig> GetPayingRoleConfig();
+    static std::shared_ptr<Config::PayingRoleData> GetPayingRoleDataByNum(int num, Config::SexType sexType);
+    static std::shared_ptr<Config::PayingRoleData> GetRandPayingRoleData();
+    static std::string GetPayingRoleStoryEventGuidById(int num, Config::SexType sexType);
+    static bool JudgeIsPayingRoleCharacter(int tmpNum);
+    // A portrait number for a new character: below the account's portrait count, never 28 to 30.
+    static int32_t GetRandRoleNum();
+
+    // Weather.
+    static std::shared_ptr<Config::EnvironmentConfig> GetEnvironmentConfig();
+    static std::shared_ptr<Config::EnvironmentData> GetEnvironmentDataById(int id);
+    // The next weather drawn by the player's weather weights; with isDif never the current one.
+    static std::shared_ptr<Config::EnvironmentData> GetRandEnvironment(bool isDif);
     // --- end growth and character-template queries ---
 
     // --- queries of the talent, reward-box, name, gift and bow-fragment tables ---
+    // Limited talents (any lock flag) are drawn only once their id stands in the account's unlocked
+    // talents; lookups by id ignore the locks.
+    static std::shared_ptr<Config::TalentConfig> GetTalentConfig();
+    // First talent of the id; nothing, after a red debug line, when none has it.
+    static std::shared_ptr<Config::TalentItemData> GetTalentById(int id);
+    // Weighted pick over Rates (Rate + AddRate * add); White when Rates is empty.
+    static Config::ItemQuality GetRandTalentQuality(float add);
+    // Up to count different talents, each of a quality drawn with the character's cloud level as bonus;
+    // a pass whose quality has no talent left adds nothing. A missing character is a ConfigQueryError.
+    static std::vector<std::shared_ptr<Config::TalentItemData>> GetRandTalent(
+        int count, const Config::ITalentCharacter* c);
+    // Up to count different talents of quality qua, never gotId.
+    static std::vector<std::shared_ptr<Config::TalentItemData>> GetRandTalent(int count,
+                                                                              Config::ItemQuality qua,
+                                                                              int gotId);
+    // One talent of a quality drawn without bonus, not in gots; nothing when that quality has none.
+    static std::shared_ptr<Config::TalentItemData> GetRandTalent(const std::vector<int>& gots);
+    // One talent of quality qua, not in gots; nothing when there is none.
+    static std::shared_ptr<Config::TalentItemData> GetRandTalent(const std::vector<int>& gots,
+                                                                 Config::ItemQuality qua);
+    // True when id stands in InfOtherTalents.
+    static bool JudgeInfOtherTalentQua(int id);
+    // Appends the quality-setting talents to got (the caller's list changes), then GetRandTalent(got).
+    static std::shared_ptr<Config::TalentItemData> GetRandTalentWithoutInf(std::vector<int>& got);
+
+    static std::shared_ptr<Config::RewardBoxConfig> GetRewardBoxConfig();
+    // A uniform pick among the boxes of level lv; with hasDDBox the Bet boxes take no part.
+    static std::shared_ptr<Config::RewardBoxData> GetRewardBoxDataByLv(Config::RewardBoxLv lv, bool hasDDBox);
+    static std::shared_ptr<Config::RewardBoxData> GetRewardBoxDataById(int id);
+    // Name of the first box of level lv, else the localized fallback name.
+    static std::string GetBoxNameByBoxLv(Config::RewardBoxLv lv);
+
+    static std::shared_ptr<Config::NameConfig> GetNameConfig();
+    // Uniform picks; empty text for an empty pool. A full name leaves out a part whose pool is empty.
+    static std::string GetRandFirstName();
+    static std::string GetRandLastName();
+    static std::string GetRandName();
+
+    static std::shared_ptr<Config::GiftConfig> GetGiftConfig();
+    // First gift row of the quality; nothing, after a red debug line, when none has it.
+    static std::shared_ptr<Config::GiftData> GetConfigByQuality(Config::ItemQuality itemQuality);
+
+    static std::shared_ptr<Config::BowFragConfig> GetBowFragConfig();
+    // The fragment of the id; a ConfigQueryError when none has it.
+    static std::shared_ptr<Config::BowFragData> GetBowFragDataByFragID(int id);
+    // A uniform pick among the fragments the current player has not got; nothing when all are got.
+    static std::shared_ptr<Config::BowFragData> GetRandomFragDataPlayerNotGot();
     // --- end talent and reward-box queries ---
 
 private:

@@ -4,13 +4,17 @@
 //     schema.Refers(ConfigType::TalentConfig, "BaseItemList[].BoxId", ConfigType::RewardBoxConfig,
 //                   "BaseItemList[].Id", {0});
 #include "config/model/ConfigSchema.h"
+#include "config/tables/GrowthTables.h"
+#include "config/tables/TalentTables.h"
 
 namespace Halvoran::Config {
 
 void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
     // --- growth and character-template tables ---
+    RegisterGrowthTables(schema);
     // --- end growth and character-template tables ---
     // --- talent, reward-box, name, gift and bow-fragment tables ---
+    RegisterTalentTables(schema);
     // --- end talent and reward-box tables ---
     (void)schema;
 }

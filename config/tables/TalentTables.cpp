@@ -1,0 +1,114 @@
+#include "config/tables/TalentTables.h"
+
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigSchema.h"
+#include "config/tables/BowFragConfig.h"
+#include "config/tables/GiftConfig.h"
+#include "config/tables/NameConfig.h"
+#include "config/tables/RewardBoxConfig.h"
+#include "config/tables/TalentConfig.h"
+
+namespace Halvoran::Config {
+namespace {
+
+std::vector<int32_t> IdsFromTo(int32_t first, int32_t last) {
+    std::vector<int32_t> ids(static_cast<std::size_t>(last - first + 1));
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
+
+// Lookups by id take the first row, so a second row of an id would never be found.
+template <typename List>
+void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
+    std::map<int32_t, std::size_t> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
+        if (!fresh)
+            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
+                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
+    }
+}
+
+template <typename E>
+std::string NameOf(E value) {
+    return std::string(EnumNamesOf(value).NameOf(static_cast<int>(value)));
+}
+
+template <typename E>
+std::vector<E> AllOf() {
+    std::vector<E> all;
+    for (std::size_t i = 0; i < EnumNamesOf(E{}).Names().size(); ++i) all.push_back(static_cast<E>(i));
+    return all;
+}
+
+void CheckTalents(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& talents = static_cast<TalentConfig&>(table);
+    CheckUniqueIds(talents.Talents, "Talents", problems);
+}
+
+// Boxes are drawn by level, so every level needs a box.
+void CheckBoxes(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& boxes = static_cast<RewardBoxConfig&>(table);
+    CheckUniqueIds(boxes.BaseItemList, "BaseItemList", problems);
+    for (RewardBoxLv lv : AllOf<RewardBoxLv>()) {
+        bool found = false;
+        for (const auto& box : boxes.BaseItemList) found = found || (box && box->RewardBoxLv == lv);
+        if (!found) problems.push_back("BaseItemList: no box of RewardBoxLv " + NameOf(lv));
+    }
+}
+
+// Any quality of item can be given, so every quality needs a gift row.
+void CheckGifts(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& gifts = static_cast<GiftConfig&>(table);
+    for (ItemQuality quality : AllOf<ItemQuality>()) {
+        bool found = false;
+        for (const auto& gift : gifts.BaseItemList) found = found || (gift && gift->Quality == quality);
+        if (!found) problems.push_back("BaseItemList: no gift of Quality " + NameOf(quality));
+    }
+}
+
+// A herb or elixir of any quality may roll a fragment revealed by items.
+void CheckBowFrags(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& frags = static_cast<BowFragConfig&>(table);
+    CheckUniqueIds(frags.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < frags.BaseItemList.size(); ++i) {
+        const auto& frag = frags.BaseItemList[i];
+        if (!frag || (frag->EventType != BowFragEventTriggerType::ByHearb &&
+                      frag->EventType != BowFragEventTriggerType::ByElixir))
+            continue;
+        for (ItemQuality quality : AllOf<ItemQuality>()) {
+            bool found = false;
+            for (const auto& entry : frag->ItemQualities) found = found || entry.Quality == quality;
+            if (!found)
+                problems.push_back("BaseItemList[" + std::to_string(i) +
+                                   "].ItemQualities: no entry of Quality " + NameOf(quality));
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterTalentTables(ConfigSchema& schema) {
+    // The developer talent cycle steps through talents 1 to 74; 58 and 60 give fish, 62 copies a talent.
+    schema.Table<TalentConfig>(ConfigType::TalentConfig)
+        .RequireKeys(ConfigType::TalentConfig, "Talents[].Id", IdsFromTo(1, 74))
+        .Refers(ConfigType::TalentConfig, "InfOtherTalents[]", ConfigType::TalentConfig, "Talents[].Id")
+        .Refers(ConfigType::TalentConfig, "Talents[].EnvironmentLimit[]", ConfigType::EnvironmentConfig,
+                "BaseItemList[].Id")
+        .AddCheck(ConfigType::TalentConfig, CheckTalents);
+    schema.Table<RewardBoxConfig>(ConfigType::RewardBoxConfig)
+        .AddCheck(ConfigType::RewardBoxConfig, CheckBoxes);
+    schema.Table<NameConfig>(ConfigType::NameConfig);
+    schema.Table<GiftConfig>(ConfigType::GiftConfig).AddCheck(ConfigType::GiftConfig, CheckGifts);
+    // The seven fragments 0 to 6, each raised by its own game action.
+    schema.Table<BowFragConfig>(ConfigType::BowFragConfig)
+        .RequireKeys(ConfigType::BowFragConfig, "BaseItemList[].Id", IdsFromTo(0, 6))
+        .AddCheck(ConfigType::BowFragConfig, CheckBowFrags);
+}
+
+}  // namespace Halvoran::Config

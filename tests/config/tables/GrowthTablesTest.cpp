@@ -1,0 +1,156 @@
+// Loading the growth tables: enumerations by name, the rows the code relies on, each table's own
+// checks, and the real tables of content/config and content/config-foreign.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigLoader.h"
+#include "config/tables/CharacterTemplateConfig.h"
+#include "config/tables/CloudGameRewardConfig.h"
+#include "config/tables/EnvironmentConfig.h"
+#include "config/tables/PracticeLvConfig.h"
+#include "tests/config/tables/GrowthSetTest.h"
+
+namespace growth_tests {
+namespace {
+
+// Loads one table from text and runs the checks across the loaded tables.
+std::vector<std::string> Load(ConfigType type, const std::string& text) {
+    std::vector<std::string> errors;
+    std::string source = "t/" + std::string(ConfigTypeName(type)) + ".json";
+    auto table = ConfigLoader::LoadTable(GrowthSchema(), type, text, source, errors);
+    if (table) ConfigLoader::CheckTables(GrowthSchema(), {{type, source, table}}, errors);
+    return errors;
+}
+
+TEST(GrowthTablesTest, RelationshipTypesLoadByNameFromNone) {
+    std::vector<std::string> errors;
+    std::string text =
+        R"({"Datas": [{"Id": 0, "Type": "None"}, {"Id": 1, "Type": "Master"}, {"Id": 2, "Type": "SectMate"}]})";
+    auto loaded = std::dynamic_pointer_cast<CharacterTemplateConfig>(
+        ConfigLoader::LoadTable(GrowthSchema(), ConfigType::CharacterTemplateConfig, text, "t", errors));
+    ASSERT_NE(loaded, nullptr) << ::testing::PrintToString(errors);
+    EXPECT_EQ(loaded->Datas[0].Type, RelationshipType::None);
+    EXPECT_EQ(loaded->Datas[1].Type, RelationshipType::Master);
+    EXPECT_EQ(loaded->Datas[2].Type, RelationshipType::SectMate);
+    EXPECT_EQ(static_cast<int>(loaded->Datas[2].Type), 9);
+}
+
+TEST(GrowthTablesTest, LoadErrorsNameTheTableRowAndField) {
+    struct Case {
+        ConfigType type;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {ConfigType::CharacterTemplateConfig, R"({"Datas": [{"Id": 0}, {"Id": 1, "Type": "Cousin"}]})",
+         "t/CharacterTemplateConfig.json: Datas[1].Type"},
+        {ConfigType::CloudGameRewardConfig,
+         R"({"BaseItemList": [{"Id": 2, "Rewards2": [{"EndType": "WinEvil"}]}]})",
+         "t/CloudGameRewardConfig.json: BaseItemList[0].Rewards2[0].EndType"},
+        {ConfigType::InitialAttrConfig, R"({"AtkAttr": {}, "HpAttr": {}})",
+         "t/InitialAttrConfig.json: LifeAttr"},
+        {ConfigType::PayingRoleConfig, R"({"BaseItemList": [{"Id": 1, "RoleNum": 28}]})",
+         "t/PayingRoleConfig.json: BaseItemList[0].RoleSex"},
+        {ConfigType::LvRankConfig, R"({"RankDatas": [{"CurrentLv": 1, "LvRankIncrese": 2}]})",
+         "t/LvRankConfig.json: RankDatas[0].LvRankIncrese"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::vector<std::string> errors = Load(c.type, c.text);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0].rfind(c.error + ":", 0), 0u) << errors[0];
+    }
+}
+
+TEST(GrowthTablesTest, TableChecksAndRequiredRows) {
+    struct Case {
+        ConfigType type;
+        std::string text;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {ConfigType::BodyLvConfig,
+         R"({"BodyNames": ["a", "b"], "Datas": [{"BodyLv": 1, "IsLvLimit": true}, {"BodyLv": 5, "IsLvLimit": true},
+             {"BodyLv": 7}]})",
+         {"t/BodyLvConfig.json: Datas[1]: a capped level 5 has no name in BodyNames"}},
+        {ConfigType::LinggenConfig,
+         R"({"LinggenNames": [], "Datas": [{"Lv": 0, "IsLvLimit": true}]})",
+         {"t/LinggenConfig.json: Datas[0]: a capped level 0 has no name in LinggenNames"}},
+        {ConfigType::InitialAttrConfig,
+         R"({"AtkAttr": {}, "HpAttr": {}, "LifeAttr": {}, "InitialHp": [{"HighLv": 3}, {"HighLv": 2}]})",
+         {"t/InitialAttrConfig.json: InitialHp[1].HighLv: 2 is below the row before it (3)"}},
+        {ConfigType::PracticeLvConfig,
+         R"({"CloudDatas": [{"Lv": 0, "PracticeLvNames": ["a", "b"]}, {"Lv": 1, "PracticeLvNames": ["a"]}]})",
+         {"t/PracticeLvConfig.json: CloudDatas[1].PracticeLvNames: 1 names, the first cloud level has 2"}},
+        {ConfigType::PracticeLvConfig,
+         R"({"CloudDatas": []})",
+         {"t/PracticeLvConfig.json: CloudDatas: the ladder needs at least one cloud level"}},
+        {ConfigType::EnvironmentConfig,
+         R"({"BaseItemList": [{"Id": 1, "WeatherType": "Sunny"}, {"Id": 4, "WeatherType": "Overcast"}],
+             "WeatherPowerParts": [{"WeatherType": "Sunny", "Power": 1}]})",
+         {"t/EnvironmentConfig.json: BaseItemList[1].WeatherType: Overcast has no entry in "
+          "WeatherPowerParts"}},
+        {ConfigType::EnvironmentConfig,
+         R"({"BaseItemList": [{"Id": 2, "WeatherType": "Sunny"}],
+             "WeatherPowerParts": [{"WeatherType": "Sunny", "Power": 1}]})",
+         {"t/EnvironmentConfig.json: BaseItemList[].Id: no row with Id 1, which the game relies on",
+          "t/EnvironmentConfig.json: BaseItemList[].Id: no row with Id 4, which the game relies on"}},
+        {ConfigType::CharacterTemplateConfig,
+         R"({"Datas": [{"Id": 1}]})",
+         {"t/CharacterTemplateConfig.json: Datas[].Id: no row with Id 0, which the game relies on"}},
+        {ConfigType::PayingRoleConfig,
+         R"({"BaseItemList": [{"Id": 1, "RoleNum": 28, "RoleSex": "Male", "Talents": [3]}]})",
+         {"t/PayingRoleConfig.json: BaseItemList[].Talents[]: names rows of TalentConfig, which is not "
+          "loaded"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errors.front());
+        EXPECT_EQ(Load(c.type, c.text), c.errors);
+    }
+}
+
+class RealGrowthTablesTest : public GrowthSetTest {};
+
+TEST_F(RealGrowthTablesTest, BothSetsLoadWithoutErrorAndHoldTheRowsTheGameNames) {
+    const ConfigSchema& game = ConfigSchema::Game();
+    std::vector<std::string> errors;
+    ConfigDataMgr::CheckContentAt(engine::Paths::ContentDir(), errors, game);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+
+    for (const char* set : {"config", "config-foreign"}) {
+        SCOPED_TRACE(set);
+        ConfigStore::Clear();
+        errors.clear();
+        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), set),
+                                                  errors, game))
+            << ::testing::PrintToString(errors);
+        for (ConfigType type : GrowthSchema().Types()) EXPECT_NE(ConfigDataMgr::GetConfigObj(type), nullptr);
+        // A whole life: ten cloud levels of twelve practice levels, each with its cost.
+        EXPECT_EQ(ConfigDataMgr::GetCloudLvCount(), 10);
+        EXPECT_EQ(ConfigDataMgr::GetPracticeLvNameCount(), 12);
+        for (int lv = 0; lv < 12; ++lv) EXPECT_NE(ConfigDataMgr::GetPracticeLvDataByLv(lv), nullptr) << lv;
+        for (int cloud = 0; cloud < 10; ++cloud)
+            EXPECT_NE(ConfigDataMgr::GetPracticeLvNameByLv(0, cloud), "");
+        EXPECT_EQ(ConfigDataMgr::GetEnvironmentDataById(1)->WeatherType, WeatherType::Sunny);
+        EXPECT_EQ(ConfigDataMgr::GetEnvironmentDataById(4)->WeatherType, WeatherType::SpWeatherNineSun);
+        for (auto type : {RelationshipType::Master, RelationshipType::Father, RelationshipType::Mother,
+                          RelationshipType::Brother, RelationshipType::Friend, RelationshipType::Partner,
+                          RelationshipType::Apprentice, RelationshipType::Children, RelationshipType::Enemy,
+                          RelationshipType::SectMate})
+            EXPECT_NE(ConfigDataMgr::GetTemplateByRelationshipType(type), nullptr) << static_cast<int>(type);
+        for (int game2to10 = 2; game2to10 <= 10; ++game2to10)
+            EXPECT_NE(ConfigDataMgr::GetCloudGameRewardPartByScore(game2to10, 0, false), nullptr)
+                << game2to10;
+        for (int cloud = 0; cloud < 9; ++cloud)
+            EXPECT_NE(ConfigDataMgr::GetCloudGameEventDataByCloudLv(cloud), nullptr) << cloud;
+        for (auto end :
+             {GameEndType::WinJustice, GameEndType::WinNormal, GameEndType::WinEveil, GameEndType::Lose})
+            EXPECT_NE(ConfigDataMgr::GetCloudGameRewardPart2(end), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace growth_tests
