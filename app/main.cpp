@@ -12,6 +12,7 @@
 #include "framework/core/StartScene.h"
 #include "framework/resources/ContentCheck.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/events/EventGraphCheck.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     engine::MainThread::BindCurrentThread();
     if (options.checkContent) {
         Halvoran::ContentCheck::AddCheck(&Halvoran::ConfigDataMgr::CheckContent);
+        Halvoran::NodeEditor::EventGraphCheck::Install();
         return Halvoran::ContentCheck::Main(options);
     }
     // Before the start, so that expect-log sees every line the run writes.

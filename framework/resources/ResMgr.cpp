@@ -1,6 +1,7 @@
 #include "framework/resources/ResMgr.h"
 
 #include <exception>
+#include <random>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/TextAsset.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/tasks/Detached.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,8 @@
 #include "framework/core/CoreMain.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resources/AssetReferenceSpriteAsset.h"
+#include "framework/resources/EventDataBase.h"
+#include "framework/resources/IEventRuntime.h"
 #include "framework/resources/MaterialAsset.h"
 
 namespace Halvoran {
@@ -40,7 +45,132 @@ std::string StemOf(const std::string& file) {
     return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
 }
 
+IEventRuntime*& InstalledEventRuntime() {
+    static IEventRuntime* runtime = nullptr;
+    return runtime;
+}
+
+// A version-4 GUID in its 36-character lowercase text form.
+std::string NewGuidText() {
+    static std::mt19937_64 rng{std::random_device{}()};
+    static const char* digits = "0123456789abcdef";
+    uint64_t hi = rng(), lo = rng();
+    hi = (hi & ~0xF000ull) | 0x4000ull;
+    lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);
+    std::string text;
+    for (int i = 15; i >= 0; --i) text += digits[(hi >> (i * 4)) & 0xF];
+    for (int i = 15; i >= 0; --i) text += digits[(lo >> (i * 4)) & 0xF];
+    for (std::size_t at : {8u, 13u, 18u, 23u}) text.insert(at, "-");
+    return text;
+}
+
+// Fire and forget: a failure after TriggerEventByGuid has returned goes to the log.
+engine::Detached RunTrigger(engine::Ref<ResMgr> self, std::string tmpGuid, bool triggerDirect) {
+    ResMgr* mgr = self.Get();
+    if (!mgr) co_return;
+    std::shared_ptr<NodeEditor::EventNodeViewAsset> asset;
+    auto hit = mgr->EventAssetsCache().find(tmpGuid);
+    if (hit != mgr->EventAssetsCache().end()) {
+        asset = hit->second;
+    } else {
+        ResMgr::EventAssetHandle handle = co_await mgr->LoadRoamEventByGuid(tmpGuid);
+        mgr = self.Get();
+        IEventRuntime* runtime = ResMgr::EventRuntime();
+        if (!mgr || !runtime) co_return;
+        if (handle.IsValid() && handle.Result()) {
+            asset = handle.Result();
+            mgr->EventAssetsCache().emplace(runtime->AssetGuid(*asset), asset);
+        }
+    }
+    if (!asset) co_return;
+    if (IEventRuntime* runtime = ResMgr::EventRuntime()) runtime->TriggerEvent(asset, triggerDirect);
+}
+
 }  // namespace
+
+void ResMgr::SetEventRuntime(IEventRuntime* runtime) {
+    InstalledEventRuntime() = runtime;
+}
+
+IEventRuntime* ResMgr::EventRuntime() {
+    return InstalledEventRuntime();
+}
+
+engine::Task<> ResMgr::LoadEvent() {
+    // Unset, the UI language decides, so that a first start does not mix languages.
+    std::string language;
+    if (engine::PlayerPrefs::HasKey("SystemLanguage"))
+        language = engine::PlayerPrefs::GetString("SystemLanguage");
+    else if (CurrentLanguage() != Language::Unspecified)
+        language = std::string(Corvane::Framework::Runtime::Localization::LanguageName(CurrentLanguage()));
+    else
+        language = "ChineseTraditional";
+    engine::Ref<ResMgr> self(this);
+    using Load = engine::AsyncOperationHandle<std::vector<std::shared_ptr<engine::TextAsset>>>;
+    Load load = engine::Content::LoadAssetsAsync<engine::TextAsset>({"Event", language},
+                                                                    engine::MergeMode::Intersection);
+    load.OnCompleted([self](const Load& done) {
+        if (done.Status() != engine::AsyncOperationStatus::Succeeded) {
+            engine::Log::Error("事件加载失败");
+            return;
+        }
+        ResMgr* mgr = self.Get();
+        if (!mgr || done.Result().empty() || !done.Result().front()) return;
+        const engine::TextAsset& text = *done.Result().front();
+        try {
+            mgr->m_EventDatabase = NodeEditor::EventDataBase::Parse(text.text(), text.name());
+        } catch (const std::exception& e) {
+            // A database that does not read is no database: the previous one stays.
+            engine::Log::Error(e.what());
+        }
+        // The manager keeps the database it took; the operation is let go.
+        Load handle = done;
+        handle.Release();
+    });
+    co_await load;
+}
+
+void ResMgr::LoadEventByKeys(const std::vector<std::string>& keys) {
+    if (keys.empty()) return;
+    for (const std::string& key : keys) {
+        NodeEditor::EventLibrary* library = nullptr;
+        if (m_EventDatabase) {
+            auto it = m_EventDatabase->Values.find(key);
+            if (it != m_EventDatabase->Values.end()) library = &it->second;
+        }
+        if (!library) {
+            // One missing library must not keep the later ones from registering.
+            engine::Log::Warning("检查传入事件库key值和EventNodeBase中的事件库key值: " + key);
+            continue;
+        }
+        for (auto& entry : library->EventNodeViewAssets) {
+            if (!entry) continue;
+            while (m_EventDatas.count(entry->Guid)) entry->Guid = NewGuidText();
+            m_EventDatas.emplace(entry->Guid, entry);
+        }
+    }
+}
+
+engine::Task<ResMgr::EventAssetHandle> ResMgr::LoadRoamEventByGuid(std::string tmpGuid) {
+    if (m_EventAssetsCache.count(tmpGuid)) co_return EventAssetHandle();
+    auto entry = m_EventDatas.find(tmpGuid);
+    IEventRuntime* runtime = EventRuntime();
+    if (entry == m_EventDatas.end() || !entry->second || !runtime) co_return EventAssetHandle();
+    EventAssetHandle handle = runtime->LoadAsset(entry->second->Asset);
+    co_await handle;
+    co_return handle;
+}
+
+void ResMgr::TriggerEventByGuid(std::string tmpGuid, bool triggerDirect) {
+    RunTrigger(engine::Ref<ResMgr>(this), std::move(tmpGuid), triggerDirect);
+}
+
+std::unordered_map<std::string, std::string> ResMgr::GetAllEventName() const {
+    std::unordered_map<std::string, std::string> names;
+    for (auto& [guid, entry] : m_EventDatas)
+        if (entry) names.emplace(guid, entry->Asset.SubObjectName());
+    return names;
+}
 
 void ResMgr::SetConfigTableFilter(TableFilter filter) {
     ConfigTableFilter() = std::move(filter);

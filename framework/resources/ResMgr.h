@@ -36,7 +36,15 @@ namespace Halvoran::Config {
 class AssetReferenceSpriteAsset;
 }
 
+namespace Halvoran::NodeEditor {
+class EventDataBase;
+class EventNodeViewAsset;
+struct EventNodeViewData;
+}  // namespace Halvoran::NodeEditor
+
 namespace Halvoran {
+
+class IEventRuntime;
 
 class ResMgr : public MonoSingleton<ResMgr> {
 public:
@@ -87,6 +95,26 @@ public:
     engine::Task<> LoadPrefab(std::optional<std::vector<std::string>> keys = std::nullopt);
     engine::Task<> LoadUIForms();
 
+    // Event graphs. The events layer installs its runtime; the manager does not own it.
+    static void SetEventRuntime(IEventRuntime* runtime);
+    static IEventRuntime* EventRuntime();
+    using EventAssetHandle = engine::AsyncOperationHandle<std::shared_ptr<NodeEditor::EventNodeViewAsset>>;
+    // The database labelled "Event" and the "SystemLanguage" preference (the UI language when unset).
+    engine::Task<> LoadEvent();
+    // Registers the graph entries of the libraries by GUID; a missing key is logged and skipped.
+    void LoadEventByKeys(const std::vector<std::string>& keys);
+    // An invalid handle at once when the GUID is cached or unknown; the result is not cached here.
+    engine::Task<EventAssetHandle> LoadRoamEventByGuid(std::string tmpGuid);
+    // Returns at once; the graph is loaded (once per run) and handed to the event runtime.
+    void TriggerEventByGuid(std::string tmpGuid, bool triggerDirect);
+    std::unordered_map<std::string, std::string> GetAllEventName() const;
+
+    const std::shared_ptr<NodeEditor::EventDataBase>& EventDatabase() const { return m_EventDatabase; }
+    std::unordered_map<std::string, std::shared_ptr<NodeEditor::EventNodeViewData>>& EventDatas() {
+        return m_EventDatas;
+    }
+    Cache<NodeEditor::EventNodeViewAsset>& EventAssetsCache() { return m_EventAssetsCache; }
+
     Cache<engine::TextAsset>& ConfigObjDic() { return configObjDic; }
     Cache<engine::Sprite>& SpriteDic() { return spriteDic; }
     Cache<engine::ObjectTemplate>& GoDic() { return goDic; }
@@ -105,6 +133,9 @@ private:
                                 std::function<std::string(const T&)> nameOf);
 
     Cache<engine::TextAsset> configObjDic;
+    std::shared_ptr<NodeEditor::EventDataBase> m_EventDatabase;
+    std::unordered_map<std::string, std::shared_ptr<NodeEditor::EventNodeViewData>> m_EventDatas;
+    Cache<NodeEditor::EventNodeViewAsset> m_EventAssetsCache;
     Cache<engine::Sprite> spriteDic;
     Cache<engine::ObjectTemplate> goDic;
     Cache<engine::ObjectTemplate> uiFormsDic;
