@@ -272,6 +272,15 @@ public:
     static std::shared_ptr<Config::BowFragData> GetRandomFragDataPlayerNotGot();
     // --- end talent and reward-box queries ---
 
+    // --- queries of the xinfa, affix and entry level-up tables ---
+    // --- end xinfa, affix and entry level-up queries ---
+
+    // --- queries of the skill, equipment and samsara tables ---
+    // --- end skill, equipment and samsara queries ---
+
+    // --- queries of the event, festival, home and mission tables ---
+    // --- end event, festival, home and mission queries ---
+
 private:
     [[noreturn]] static void FailWrongClass(Config::ConfigType type, const std::type_info& wanted);
     [[noreturn]] static void FailNotLoaded(Config::ConfigType type);

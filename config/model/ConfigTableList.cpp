@@ -16,6 +16,12 @@ void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
     // --- talent, reward-box, name, gift and bow-fragment tables ---
     RegisterTalentTables(schema);
     // --- end talent and reward-box tables ---
+    // --- xinfa, affix and entry level-up tables ---
+    // --- end xinfa, affix and entry level-up tables ---
+    // --- skill, equipment and samsara tables ---
+    // --- end skill, equipment and samsara tables ---
+    // --- event, festival, home and mission tables ---
+    // --- end event, festival, home and mission tables ---
     (void)schema;
 }
 
