@@ -12,12 +12,14 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/TemplateContext.h"
 #include "framework/ads/AdsComponent.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CenterHotFixComponent.h"
 #include "framework/core/CorvaneFramework.h"
 #include "framework/core/Launcher.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/splash/SplashAnimation.h"
@@ -92,6 +94,14 @@ void Build(engine::Scene&) {
 }  // namespace
 
 void StartScene::Register() {
+    // Templates name sprites and materials by the names the resource manager cached them under at start.
+    engine::TemplateContext::SetSpriteResolver([](const std::string& key) -> std::shared_ptr<engine::Sprite> {
+        auto& sprites = Halvoran::ResMgr::Instance()->SpriteDic();
+        auto it = sprites.find(key);
+        return it == sprites.end() ? nullptr : it->second;
+    });
+    engine::TemplateContext::SetMaterialResolver(
+        [](const std::string& key) { return Halvoran::ResMgr::Instance()->GetMaterial(key); });
     HotFix::UI::UIComponent::RegisterType();
     Halvoran::CenterHotFixComponent::RegisterType();
     if (!engine::SceneManager::HasScene(kName)) engine::SceneManager::RegisterScene(kName, Build);
