@@ -3,6 +3,7 @@
 // (GetConfig: one look-up among the loaded tables) and walks its rows afresh (ConfigQuery). The
 // tables are made once at start from the table assets the resource manager holds (LoadAll), or, for
 // tests and tools, straight from a content folder (LoadFromFolder).
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -62,6 +63,80 @@ class BowFragConfig;
 struct BowFragData;
 enum class ItemQuality : int;
 enum class RewardBoxLv : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the event, festival, home and mission queries (config/tables/).
+namespace Halvoran::Config {
+class EventConfig;
+struct EventItemData;
+enum class EventType : int;
+enum class RevengeRelationShip : int;
+class HerbConfig;
+struct HerbData;
+struct HerbQualityData;
+class ElixirConfig;
+struct ElixirData;
+enum class ElementType : int;
+class EarthConfig;
+struct EarthData;
+struct EarthElement;
+class ReikiLvConfig;
+struct ReikiLvData;
+class FurnaceConfig;
+struct FurnaceData;
+class MaterialConfig;
+struct MaterialData;
+enum class MaterialType : int;
+class UpgradeConfig;
+struct UpgradeMaterial;
+class HangConfig;
+struct HangRewardData;
+struct RewardPara;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the xinfa and entry level-up queries (config/tables/).
+
+namespace Halvoran::Config {
+class EntryLvUpConfig;
+struct EntryLvUpData;
+class ExtraEntryTemplateConfig;
+struct ExtraEntryTemplateData;
+class PetEntryLvUpConfig;
+class XinfaRateConfig;
+class LearnXFQuaConfig;
+class XinfaUpgradeConfig;
+struct XinfaUpgradeData;
+class XinfaTemplateConfig;
+struct XinfaTemplateData;
+class TagConfig;
+class XinfaDescConfig;
+class XinfaConfig;
+struct XinfaData;
+class LastAffixConfig;
+struct LastAffixData;
+class XinfaAffixConfig;
+struct XinfaEntryData;
+struct XinfaAffixData;
+class ExtraEntryConfig;
+class GongfaQuaConfig;
+class GongfaLastAffix;
+class CampRatioConfig;
+struct CampRatioData;
+struct FullXinfaData;
+struct EntryData;
+enum class EntryType : int;
+enum class AffixType : int;
+enum class EntryLv : int;
+enum class BuffQuality : int;
+enum class StandPoint : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the equipment queries (config/tables/).
+namespace Halvoran::Config {
+class EquipConfig;
+struct EquipItemData;
+enum class EquipTag : int;
+enum class ItemQuality : int;
 }  // namespace Halvoran::Config
 
 namespace Halvoran {
@@ -273,12 +348,182 @@ public:
     // --- end talent and reward-box queries ---
 
     // --- queries of the xinfa, affix and entry level-up tables ---
+    // Entry growth per advance. The lookups by attribute write a red debug line when no row has it.
+    static std::shared_ptr<Config::EntryLvUpConfig> GetEntryLvUpConfig();
+    static std::shared_ptr<Config::ExtraEntryTemplateConfig> GetExtraEntryLvUpConfig();
+    static std::shared_ptr<Config::PetEntryLvUpConfig> GetPetEntryLvUpConfig();
+    static Config::EntryLvUpData* GetEntryLvDataByType(Config::AttributeType type);
+    static Config::EntryLvUpData* GetMainEntryLvDataByType(Config::AttributeType type);
+    static std::shared_ptr<Config::ExtraEntryTemplateData> GetExtraEntryLvDataByType(
+        Config::AttributeType type);
+    // A uniform pick among the templates whose attribute is not in types (all when types is null).
+    static std::shared_ptr<Config::ExtraEntryTemplateData> GetRandExtraEntryLvData(
+        const std::vector<Config::AttributeType>* types);
+    static std::shared_ptr<Config::ExtraEntryTemplateData> GetExtraEntryById(int id);
+    // Silent: nothing when the attribute has no row.
+    static Config::EntryLvUpData* GetPetEntryLvUpData(Config::AttributeType attr);
+
+    // Art quality, learning, advance, templates, tags and descriptions.
+    static std::shared_ptr<Config::XinfaRateConfig> GetXinfaRateConfig();
+    static std::shared_ptr<Config::LearnXFQuaConfig> GetLearnXFQuaConfig();
+    static std::shared_ptr<Config::XinfaUpgradeConfig> GetXinfaUpgradeConfig();
+    static std::shared_ptr<Config::XinfaTemplateConfig> GetXinfaTemplateConfig();
+    static std::shared_ptr<Config::TagConfig> GetTagConfig();
+    static std::shared_ptr<Config::XinfaDescConfig> GetXinfaDescConfig();
+    // Weighted pick by Rate; an empty table is a ConfigQueryError.
+    static Config::ItemQuality GetRandXinfaQuality();
+    // The quality of an art learned at player level lv. Pending compensation or the advertisement flag
+    // of the current player takes the first two weights away; the flag is cleared. White without a row.
+    static Config::ItemQuality GetRandLearnXFQuaByLv(int lv);
+    // Each quality's share of the level's weights (divided by their sum when it is at least 1).
+    static std::map<Config::ItemQuality, float> GetQualityRateDicByLv(int lv);
+    // Name of the last chance band with Rate <= value; empty when none.
+    static std::string GetRateNameByValue(float value);
+    static std::shared_ptr<Config::XinfaUpgradeData> GetXinfaUpgradeDataByQua(Config::ItemQuality qua);
+    // UpgradeMaxLv, at least 1.
+    static int32_t GetXinfaMaxUpgradeLv();
+    // Weighted pick by Rate; an empty table is a ConfigQueryError.
+    static Config::XinfaTemplateData* GetRandXinfaTemplateData();
+    // The template of the id, else the first one; a ConfigQueryError when there is none.
+    static Config::XinfaTemplateData* GetXinfaTemplateById(int id);
+    // Empty text outside the list.
+    static std::string GetTagByIndex(int index);
+    static std::vector<std::string> GetRandTagsByCount(int count);
+    static std::string GetXinfaDescByQuality(Config::ItemQuality qua);
+
+    // Art generation: affix tables, last affixes, vice and extra entries, gongfa qualities, stand points.
+    static std::shared_ptr<Config::XinfaConfig> GetFirstAffixConfig();
+    static std::shared_ptr<Config::XinfaConfig> GetSecondAffixConfig();
+    static std::shared_ptr<Config::LastAffixConfig> GetLastAffixConfig();
+    static std::shared_ptr<Config::XinfaAffixConfig> GetXinfaAffixConfig();
+    static std::shared_ptr<Config::ExtraEntryConfig> GetExtraEntryConfig();
+    static std::shared_ptr<Config::GongfaQuaConfig> GetGongfaQuaConfig();
+    static std::shared_ptr<Config::GongfaLastAffix> GetGongfaLastAffix();
+    static std::shared_ptr<Config::CampRatioConfig> GetCampRatioConfig();
+    // One of the two affix tables with equal chance, at an entry level in [minLv, maxLv].
+    static Config::XinfaData* GetRandXinfaDataInAll(int minLv, int maxLv);
+    // A uniform pick among the rows drawable at lv; nothing for a missing table.
+    static Config::XinfaData* GetRandXinfaData(Config::XinfaConfig* config, Config::EntryLv lv);
+    // A new art of quality lv: one valued vice and one valued extra entry at most (the other drawn
+    // attributes pending), a last affix, tags and the name built from the affix words.
+    static Config::FullXinfaData GetRandFullXinfaData(Config::ItemQuality lv);
+    // In [MinCount, MaxCount) of the quality's row; 0 without one.
+    static int32_t GetRandViceCount(Config::ItemQuality qua);
+    // In [MinCount, MaxCount] of the quality's row; 0 without one.
+    static int32_t GetRandExtraCount(Config::ItemQuality qua);
+    // Up to count different values of attrs, in draw order.
+    static std::vector<Config::AttributeType> GetRandAttrsHelp(
+        const std::vector<Config::AttributeType>& attrs, int count);
+    // One entry step of the generator over attrs.
+    static void GetEntryDataHelp(Config::FullXinfaData& fullData,
+                                 const std::vector<Config::AttributeType>& attrs, int count,
+                                 std::string& strName, bool isVice);
+    static std::string GetRandNormalName();
+    // The vice entry row (isVice) or the extra entry row of the attribute.
+    static std::shared_ptr<Config::XinfaEntryData> GetXFDataByType(Config::AttributeType type, bool isVice);
+    static Config::XinfaAffixData* GetRandXFAffix(Config::XinfaEntryData* data);
+    // A new entry of type with a rolled value; value 0 without an affix.
+    static Config::EntryData GetEntryDataByType(Config::AttributeType type, bool isVice);
+    // The value range of the quality, else the first; a ConfigQueryError without any.
+    static const Config::XinfaAffixData& GetXinfaLastAffixDataByQua(Config::ItemQuality qua,
+                                                                    const Config::LastAffixData& lastAffix);
+    // Where value lies in the quality's range, 0 to 1; 1 without a range of the quality or an empty one.
+    static double GetXinfaLastAffixDataRate(Config::ItemQuality qua, const Config::LastAffixData& lastAffix,
+                                            double value);
+    static float GetAddViceEntryRate();
+    static float GetAddExtraEntryRate();
+    // The buff qualities of a weighted choice of the quality's row (the table's own list); nothing
+    // without a row or choices.
+    static std::vector<Config::BuffQuality>* GetBuffQuaByQua(Config::ItemQuality qua);
+    static std::string GetRandGongfaLastAffix();
+    static Config::CampRatioData* GetCampRatioByStandPoint(Config::StandPoint sp);
+    static std::string GetCampRatioDescBySP(Config::StandPoint sp);
+    static std::string GetRandSectName(Config::AttributeType type);
+    // Vice for battle attributes, Extra for earnings attributes, else Main.
+    static Config::EntryType GetEntryTypeByAttrType(Config::AttributeType type);
+    static Config::AffixType GetAffixTypeByType(Config::AttributeType type);
+    // A copy of the tags of the attribute's vice entry row; empty without one.
+    static std::vector<std::string> GetTagByAttrType(Config::AttributeType type);
     // --- end xinfa, affix and entry level-up queries ---
 
     // --- queries of the skill, equipment and samsara tables ---
+    static std::shared_ptr<Config::EquipConfig> GetEquipConfig();
+    // Ignores the account locks.
+    static std::shared_ptr<Config::EquipItemData> GetEquipDataById(int id);
+    // The name of every piece, tagged or not.
+    static std::vector<std::string> GetAllNormalEquipNames();
+    // Random pickers; all but GetRandEquipDataByQua keep limited pieces 50 to 68 out even when unlocked.
+    static std::shared_ptr<Config::EquipItemData> GetRandEquipData();
+    static std::shared_ptr<Config::EquipItemData> GetRandEquipData(const std::vector<Config::EquipTag>* tags);
+    static std::shared_ptr<Config::EquipItemData> GetRandEquipWithTagsData(
+        const std::vector<Config::EquipTag>* tags, bool includeNormalEquip, Config::ItemQuality q);
+    static std::shared_ptr<Config::EquipItemData> GetRandEquipDataByQua(Config::ItemQuality qua);
+    static std::shared_ptr<Config::EquipItemData> GetRandEquipByQuaAndTag(
+        const std::vector<Config::EquipTag>* tags, Config::ItemQuality q);
     // --- end skill, equipment and samsara queries ---
 
     // --- queries of the event, festival, home and mission tables ---
+    // Events. The trigger rules read the player and the battle through Config::IEventQueryContext.
+    static std::shared_ptr<Config::EventConfig> GetEventConfig();
+    static std::shared_ptr<Config::EventItemData> GetEventItemDataById(int id);
+    // A new list, empty when no row has the type.
+    static std::vector<std::shared_ptr<Config::EventItemData>> GetAllEventItemDataByType(Config::EventType type);
+    // A uniform pick among the rows of the type whose trigger rules hold; nothing when none does. The
+    // chosen row's toast text goes to tip (empty when it has none): judging shows nothing, the caller
+    // that takes the event shows it once.
+    static std::shared_ptr<Config::EventItemData> GetRandomEventItemData(Config::EventType type,
+                                                                         std::string* tip = nullptr);
+    // Whether the row may fire now. Posts nothing: an interval row that fires writes its toast text to
+    // tip. A missing row or context is a Config::ConfigQueryError.
+    static bool JudgeEventMeetConditions(const Config::EventItemData* data, std::string* tip = nullptr);
+    // A uniform pick among the entries of the relationship in the first RevengeDeath row; "" when none.
+    static std::string GetRandRevengeDeathDesByRelationship(Config::RevengeRelationShip revengeRelationShip);
+
+    // Herbs and elixirs; a query whose table is not loaded fails.
+    static std::shared_ptr<Config::HerbConfig> GetHerbConfig();
+    static std::shared_ptr<Config::HerbData> GetHerbDataById(int id);
+    // A uniform pick over all herbs; nothing when there are none.
+    static std::shared_ptr<Config::HerbData> GetRandHerbData();
+    static Config::HerbQualityData* GetHerbQualityDataByQua(Config::ItemQuality qua);
+    // The quality of a herb of that age by the ladder; White without a ladder.
+    static Config::ItemQuality GetHerbQualityByYear(double year);
+    // An age from the LvLimit of the step below qua (1 when none) to the LvLimit of qua's step (1 when none).
+    static float GetRandHerbYearByQua(Config::ItemQuality qua);
+    // A uniform pick among the herbs whose AppearCost the cost reaches; nothing when none.
+    static std::shared_ptr<Config::HerbData> GetHerbDataByCost(float cost);
+    static std::shared_ptr<Config::ElixirConfig> GetElixirConfig();
+    // A uniform pick among the elixirs holding every element of types (all elixirs for none).
+    static std::shared_ptr<Config::ElixirData> GetElixirDataByEle(const std::vector<Config::ElementType>& types);
+    // A uniform pick among the elixirs with CanRoll; nothing when none.
+    static std::shared_ptr<Config::ElixirData> GetRandElixirData();
+    static std::shared_ptr<Config::ElixirData> GetElixirDataById(int id);
+    static std::shared_ptr<Config::EarthConfig> GetEarthConfig();
+    static std::shared_ptr<Config::EarthData> GetEarthDataById(int id);
+    static std::vector<Config::EarthElement>& GetEarthElements();
+    // Spirit-energy levels; the last row is the highest (true for any id when there are none).
+    static std::shared_ptr<Config::ReikiLvConfig> GetQiLvConfig();
+    static Config::ReikiLvData* GetQiLvDataById(int id);
+    static bool JudgeIsQiLvLimit(int id);
+    static std::shared_ptr<Config::FurnaceConfig> GetFurnaceConfig();
+    static Config::FurnaceData* GetFurnaceDateByLv(int lv);
+    static std::shared_ptr<Config::MaterialConfig> GetMaterialConfig();
+    static std::shared_ptr<Config::MaterialData> GetMaterialById(int id);
+    // A uniform pick among the materials of the kind with MinLv <= lv <= MaxLv; nothing when none.
+    static std::shared_ptr<Config::MaterialData> GetMaterialByLv(int lv, Config::MaterialType type);
+    // The advance from practice level lv: its materials (nothing without a row), its survive trial, and
+    // whether it needs any material (false without a row).
+    static std::shared_ptr<Config::UpgradeConfig> GetUpgradeConfig();
+    static std::vector<Config::UpgradeMaterial>* GetUpgradeMaterial(int lv);
+    static bool JudgeHasSurviveByLv(int lv);
+    static bool JudgeUpgradeNeedMaterial(int lv);
+
+    // Idle rewards. The next one: a weighted pick by Rate, its amount, quality and (herbs and arts) age;
+    // a new RewardPara when the table has no rows.
+    static std::shared_ptr<Config::HangConfig> GetHangConfig();
+    static Config::RewardPara GetRandHangRewardData();
+    // A weighted pick over QualityRates; an empty list is a Config::ConfigQueryError.
+    static Config::ItemQuality GetQualityByRate(const Config::HangRewardData& data);
+    static float GetRandHangRewardYear();
     // --- end event, festival, home and mission queries ---
 
 private:

@@ -4,8 +4,11 @@
 //     schema.Refers(ConfigType::TalentConfig, "BaseItemList[].BoxId", ConfigType::RewardBoxConfig,
 //                   "BaseItemList[].Id", {0});
 #include "config/model/ConfigSchema.h"
+#include "config/tables/EquipTables.h"
+#include "config/tables/EventTables.h"
 #include "config/tables/GrowthTables.h"
 #include "config/tables/TalentTables.h"
+#include "config/tables/XinfaTables.h"
 
 namespace Halvoran::Config {
 
@@ -17,10 +20,13 @@ void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
     RegisterTalentTables(schema);
     // --- end talent and reward-box tables ---
     // --- xinfa, affix and entry level-up tables ---
+    RegisterXinfaTables(schema);
     // --- end xinfa, affix and entry level-up tables ---
     // --- skill, equipment and samsara tables ---
+    RegisterEquipTables(schema);
     // --- end skill, equipment and samsara tables ---
     // --- event, festival, home and mission tables ---
+    RegisterEventTables(schema);
     // --- end event, festival, home and mission tables ---
     (void)schema;
 }

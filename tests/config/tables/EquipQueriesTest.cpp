@@ -1,0 +1,187 @@
+// The equipment queries on small tables of their own, and the game's own equipment rows.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigLoader.h"
+#include "config/model/ConfigSchema.h"
+#include "config/model/ConfigStore.h"
+#include "config/tables/EquipConfig.h"
+#include "config/tables/EquipTables.h"
+#include "engine/io/Paths.h"
+#include "tests/config/FakeConfigQueryContext.h"
+#include "tests/support/TestSupport.h"
+
+namespace config_tests {
+namespace {
+
+using namespace Halvoran::Config;
+using Halvoran::ConfigDataMgr;
+
+class EquipQueriesTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        ConfigStore::Clear();
+    }
+    void TearDown() override {
+        ConfigStore::Clear();
+        WorldTest::TearDown();
+    }
+
+    static const ConfigSchema& Schema() {
+        static const ConfigSchema schema = [] {
+            ConfigSchema s;
+            RegisterEquipTables(s);
+            return s;
+        }();
+        return schema;
+    }
+
+    void Load(const std::string& json) {
+        std::vector<std::string> errors;
+        auto table = ConfigLoader::LoadTable(Schema(), ConfigType::EquipConfig, json, "EquipConfig", errors);
+        ASSERT_TRUE(table) << ::testing::PrintToString(errors);
+        ConfigStore::Register(ConfigType::EquipConfig, table);
+    }
+
+    // Every id a picker returns over many draws.
+    template <typename Draw>
+    static std::set<int> IdsDrawn(Draw&& draw) {
+        std::set<int> ids;
+        for (int i = 0; i < 300; ++i)
+            if (auto e = draw()) ids.insert(e->Id);
+        return ids;
+    }
+
+    FakeConfigQueryContext context;
+};
+
+// All Purple: 49, 55 and 69 are limited and unlocked, 56 limited and locked, 60 unlimited, 70 a trophy,
+// 71 a roam special, 72 a normal Blue piece.
+const char* kTable = R"({"EquipItamDatas": [
+    {"Id": 49, "Name": "a", "EquipQuality": "Purple", "IsAchieveLimit": true},
+    {"Id": 55, "Name": "b", "EquipQuality": "Purple", "IsFesDragonBoatLimit": true},
+    {"Id": 56, "Name": "c", "EquipQuality": "Purple", "IsArcheryLImit": true},
+    {"Id": 60, "Name": "d", "EquipQuality": "Purple"},
+    {"Id": 69, "Name": "e", "EquipQuality": "Purple", "IsArcheryLImit": true},
+    {"Id": 70, "Name": "f", "EquipQuality": "Purple", "Tags": ["Trophy"]},
+    {"Id": 71, "Name": "g", "EquipQuality": "Purple", "Tags": ["RoamSpecial"]},
+    {"Id": 72, "Name": "h", "EquipQuality": "Blue", "Tags": []}
+]})";
+
+TEST_F(EquipQueriesTest, MissingTableAnswersNothing) {
+    EXPECT_EQ(ConfigDataMgr::GetEquipConfig(), nullptr);
+    EXPECT_EQ(ConfigDataMgr::GetEquipDataById(1), nullptr);
+    EXPECT_TRUE(ConfigDataMgr::GetAllNormalEquipNames().empty());
+    EXPECT_EQ(ConfigDataMgr::GetRandEquipData(), nullptr);
+    EXPECT_EQ(ConfigDataMgr::GetRandEquipDataByQua(ItemQuality::Purple), nullptr);
+}
+
+TEST_F(EquipQueriesTest, LookupByIdAndNamesIgnoreLocksAndTags) {
+    Load(kTable);
+    ASSERT_NE(ConfigDataMgr::GetEquipDataById(56), nullptr);
+    EXPECT_EQ(ConfigDataMgr::GetEquipDataById(56)->Name, "c");
+    EXPECT_EQ(ConfigDataMgr::GetEquipDataById(1), nullptr);
+    EXPECT_EQ(ConfigDataMgr::GetAllNormalEquipNames(),
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
+}
+
+TEST_F(EquipQueriesTest, StrictFilterKeepsUnlockedLimitedPiecesFiftyToSixtyEightOut) {
+    context.unlockEquip = {49, 55, 69};
+    Load(kTable);
+    std::vector<EquipTag> trophy{EquipTag::Trophy};
+    EXPECT_EQ(IdsDrawn([] { return ConfigDataMgr::GetRandEquipData(); }), (std::set<int>{49, 60, 69, 72}));
+    EXPECT_EQ(IdsDrawn([&] { return ConfigDataMgr::GetRandEquipData(&trophy); }),
+              (std::set<int>{49, 60, 69, 70, 72}));
+    EXPECT_EQ(
+        IdsDrawn([&] { return ConfigDataMgr::GetRandEquipWithTagsData(nullptr, true, ItemQuality::Purple); }),
+        (std::set<int>{49, 60, 69}));
+    EXPECT_EQ(IdsDrawn([&] { return ConfigDataMgr::GetRandEquipByQuaAndTag(&trophy, ItemQuality::Purple); }),
+              (std::set<int>{49, 60, 69, 70}));
+    // The plain unlock filter admits the unlocked 55 but still not the locked 56.
+    EXPECT_EQ(IdsDrawn([] { return ConfigDataMgr::GetRandEquipDataByQua(ItemQuality::Purple); }),
+              (std::set<int>{49, 55, 60, 69, 70, 71}));
+}
+
+TEST_F(EquipQueriesTest, LockedLimitedPiecesAreNeverDrawn) {
+    Load(kTable);
+    EXPECT_EQ(IdsDrawn([] { return ConfigDataMgr::GetRandEquipDataByQua(ItemQuality::Purple); }),
+              (std::set<int>{60, 70, 71}));
+    EXPECT_EQ(IdsDrawn([] { return ConfigDataMgr::GetRandEquipData(); }), (std::set<int>{60, 72}));
+}
+
+TEST_F(EquipQueriesTest, TaggedPickersFollowTheTagsAndTheNormalFlag) {
+    Load(kTable);
+    std::vector<EquipTag> trophy{EquipTag::Trophy};
+    std::vector<EquipTag> none;
+    EXPECT_EQ(ConfigDataMgr::GetRandEquipData(&none), nullptr);
+    EXPECT_EQ(ConfigDataMgr::GetRandEquipData(nullptr), nullptr);
+    EXPECT_EQ(
+        IdsDrawn([&] { return ConfigDataMgr::GetRandEquipWithTagsData(&trophy, true, ItemQuality::Purple); }),
+        (std::set<int>{70}));
+    EXPECT_EQ(IdsDrawn([&] {
+                  return ConfigDataMgr::GetRandEquipWithTagsData(&trophy, false, ItemQuality::Purple);
+              }),
+              (std::set<int>{60, 70}));
+    EXPECT_EQ(
+        IdsDrawn([&] { return ConfigDataMgr::GetRandEquipWithTagsData(&none, false, ItemQuality::Blue); }),
+        (std::set<int>{72}));
+    EXPECT_EQ(ConfigDataMgr::GetRandEquipWithTagsData(&trophy, true, ItemQuality::Red), nullptr);
+    EXPECT_EQ(IdsDrawn([] { return ConfigDataMgr::GetRandEquipByQuaAndTag(nullptr, ItemQuality::Purple); }),
+              (std::set<int>{60}));
+}
+
+TEST_F(EquipQueriesTest, DuplicateIdAndMissingRequiredIdAreReported) {
+    std::string rows;
+    for (int id : {72, 83, 104}) rows += R"({"Id": )" + std::to_string(id) + R"(, "EquipQuality": "Red"},)";
+    for (int id = 49; id <= 69; ++id)
+        rows += R"({"Id": )" + std::to_string(id) + R"(, "EquipQuality": "Red"},)";
+    std::string json = R"({"EquipItamDatas": [)" + rows + R"({"Id": 72, "EquipQuality": "Red"}]})";
+    std::vector<std::string> errors;
+    auto table = ConfigLoader::LoadTable(Schema(), ConfigType::EquipConfig, json, "EquipConfig", errors);
+    ASSERT_TRUE(table);
+    ConfigLoader::CheckTables(Schema(), {{ConfigType::EquipConfig, "EquipConfig", table}}, errors);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("EquipItamDatas[24].Id: 72 is already the Id of EquipItamDatas[0]"),
+              std::string::npos)
+        << errors[0];
+
+    errors.clear();
+    table = ConfigLoader::LoadTable(Schema(), ConfigType::EquipConfig,
+                                    R"({"EquipItamDatas": [{"Id": 1, "EquipQuality": "Red"}]})",
+                                    "EquipConfig", errors);
+    ASSERT_TRUE(table);
+    ConfigLoader::CheckTables(Schema(), {{ConfigType::EquipConfig, "EquipConfig", table}}, errors);
+    EXPECT_FALSE(errors.empty());
+}
+
+class RealEquipTableTest : public EquipQueriesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RealEquipTableTest, LoadsWithoutErrors) {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()),
+                                              errors, Schema()))
+        << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    auto table = ConfigDataMgr::GetEquipConfig();
+    ASSERT_NE(table, nullptr);
+    for (int id = 50; id <= 68; ++id) {
+        auto equip = ConfigDataMgr::GetEquipDataById(id);
+        ASSERT_NE(equip, nullptr) << id;
+        EXPECT_TRUE(equip->IsLimited()) << id;
+    }
+    for (int id : {49, 69, 72, 83, 104}) EXPECT_NE(ConfigDataMgr::GetEquipDataById(id), nullptr) << id;
+    // A new account can draw a piece of every quality.
+    for (ItemQuality q :
+         {ItemQuality::White, ItemQuality::Blue, ItemQuality::Purple, ItemQuality::Orange, ItemQuality::Red})
+        EXPECT_NE(ConfigDataMgr::GetRandEquipWithTagsData(nullptr, true, q), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, RealEquipTableTest, ::testing::Values("config", "config-foreign"));
+
+}  // namespace
+}  // namespace config_tests
