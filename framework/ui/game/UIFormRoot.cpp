@@ -16,53 +16,11 @@
 #include "engine/ui/widgets/LayoutRebuilder.h"
 #include "framework/ui/game/EventListener.h"
 #include "framework/ui/game/HtmlColor.h"
+#include "framework/ui/game/UiRoutines.h"
 #include "framework/utilities/CoroutineManager.h"
 
 namespace Halvoran {
 namespace {
-
-engine::Detached SetDestroySymbol(std::shared_ptr<bool> flag, engine::GameObject* object) {
-    co_await engine::WaitDestroyed(object);
-    *flag = true;
-}
-
-// Only the shared flag and weak references: the form object may be gone while this waits.
-engine::Routine Blink(std::shared_ptr<bool> destroyed, engine::Ref<engine::Transform> target, float frequency,
-                      int loopCount) {
-    auto flip = [&] {
-        if (*destroyed) return;
-        if (engine::Transform* t = target.Get()) t->gameObject()->SetActive(!t->gameObject()->activeSelf());
-    };
-    auto show = [&] {
-        if (*destroyed) return;
-        if (engine::Transform* t = target.Get()) t->gameObject()->SetActive(true);
-    };
-    for (int count = 0;; ++count) {
-        flip();
-        if (loopCount != -1 && count >= loopCount) {
-            show();
-            co_return;
-        }
-        co_yield engine::WaitForSeconds(frequency);
-    }
-}
-
-engine::Task<> ColorSteps(engine::Ref<engine::GameObject> form, engine::Ref<engine::Text> text,
-                          engine::Color first, engine::Color last, float interval, int times) {
-    engine::Color next = last;
-    for (; times > 0; --times) {
-        co_await engine::Delay(interval);
-        engine::GameObject* go = form.Get();
-        if (!go || !go->activeInHierarchy()) co_return;
-        if (engine::Text* t = text.Get()) engine::DOColor(t, next, interval);
-        next = next == last ? first : last;
-    }
-}
-
-engine::Routine RebuildAtEndOfFrame(engine::Ref<engine::RectTransform> rect) {
-    co_yield engine::WaitForEndOfFrame();
-    if (engine::RectTransform* rt = rect.Get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-}
 
 std::string Digits(int value) {
     return std::to_string(value);
@@ -73,7 +31,7 @@ std::string Digits(int value) {
 void UIFormRoot::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     isDestroyed_ = std::make_shared<bool>(false);
-    SetDestroySymbol(isDestroyed_, EngineObject());
+    UiRoutines::WatchDestroyed(isDestroyed_, EngineObject());
 }
 
 void UIFormRoot::SetText(engine::Text* text, const std::string& value) {
@@ -129,7 +87,7 @@ bool UIFormRoot::IsSameContext(engine::Transform* target, const std::string& val
 }
 
 void UIFormRoot::LayoutUpdate(engine::RectTransform* rect) {
-    CoroutineManager::Run(RebuildAtEndOfFrame(engine::Ref<engine::RectTransform>(rect)));
+    CoroutineManager::Run(UiRoutines::RebuildAtEndOfFrame(engine::Ref<engine::RectTransform>(rect)));
 }
 
 void UIFormRoot::LayoutUpdateImmediate(engine::RectTransform* rect) {
@@ -159,13 +117,14 @@ bool UIFormRoot::IsChild(engine::GameObject* object, engine::Transform* parent) 
 
 engine::Routine UIFormRoot::BlinkCor(engine::Transform* target, float frequency, int loopCount) {
     if (!isDestroyed_) isDestroyed_ = std::make_shared<bool>(false);
-    return Blink(isDestroyed_, engine::Ref<engine::Transform>(target), frequency, loopCount);
+    // A form blinks until the count runs out, whether or not it is shown.
+    return UiRoutines::Blink(isDestroyed_, {}, engine::Ref<engine::Transform>(target), frequency, loopCount);
 }
 
 engine::Task<> UIFormRoot::ChangeColor(engine::Text* text, engine::Color fCol, engine::Color lCor,
                                        float interval, int times) {
-    return ColorSteps(engine::Ref<engine::GameObject>(EngineObject()), engine::Ref<engine::Text>(text), fCol,
-                      lCor, interval, times);
+    return UiRoutines::TextColorSteps(engine::Ref<engine::GameObject>(EngineObject()),
+                                      engine::Ref<engine::Text>(text), fCol, lCor, interval, times);
 }
 
 void UIFormRoot::OnClick(engine::GameObject* target, std::function<void(const std::any&)> callback,

@@ -18,42 +18,14 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/EventListener.h"
 #include "framework/ui/game/HtmlColor.h"
+#include "framework/ui/game/UiRoutines.h"
 
 namespace Halvoran {
 namespace {
 
-engine::Detached SetDestroySymbol(std::shared_ptr<bool> flag, engine::GameObject* object) {
-    co_await engine::WaitDestroyed(object);
-    *flag = true;
-}
-
 bool Alive(const engine::Ref<engine::GameObject>& widget) {
     engine::GameObject* go = widget.Get();
     return go && go->activeInHierarchy();
-}
-
-engine::Routine Blink(std::shared_ptr<bool> destroyed, engine::Ref<engine::GameObject> widget,
-                      engine::Ref<engine::Transform> target, float frequency, int loopCount) {
-    auto flip = [&] {
-        if (*destroyed) return;
-        if (engine::Transform* t = target.Get()) t->gameObject()->SetActive(!t->gameObject()->activeSelf());
-    };
-    auto show = [&] {
-        if (*destroyed) return;
-        if (engine::Transform* t = target.Get()) t->gameObject()->SetActive(true);
-    };
-    for (int count = 0;; ++count) {
-        flip();
-        if (loopCount != -1 && count >= loopCount) {
-            show();
-            co_return;
-        }
-        co_yield engine::WaitForSeconds(frequency);
-        if (!Alive(widget)) {
-            show();
-            co_return;
-        }
-    }
 }
 
 engine::Task<> FadeBlink(engine::Ref<engine::GameObject> widget, engine::Ref<engine::Image> image,
@@ -85,22 +57,6 @@ engine::Routine ImageColorSteps(engine::Ref<engine::GameObject> widget, engine::
     }
 }
 
-engine::Task<> TextColorSteps(engine::Ref<engine::GameObject> widget, engine::Ref<engine::Text> text,
-                              engine::Color first, engine::Color last, float interval, int times) {
-    engine::Color next = last;
-    for (; times > 0; --times) {
-        co_await engine::Delay(interval);
-        if (!Alive(widget)) co_return;
-        if (engine::Text* t = text.Get()) engine::DOColor(t, next, interval);
-        next = next == last ? first : last;
-    }
-}
-
-engine::Routine RebuildAtEndOfFrame(engine::Ref<engine::RectTransform> rect) {
-    co_yield engine::WaitForEndOfFrame();
-    if (engine::RectTransform* rt = rect.Get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-}
-
 }  // namespace
 
 void UIRoot::SetWndState(bool isActive) {
@@ -115,7 +71,7 @@ void UIRoot::SetWndState(bool isActive) {
 void UIRoot::InitUI() {
     inited = true;
     isDestroyed_ = std::make_shared<bool>(false);
-    SetDestroySymbol(isDestroyed_, gameObject());
+    UiRoutines::WatchDestroyed(isDestroyed_, gameObject());
 }
 
 void UIRoot::DestroySelf() {
@@ -177,7 +133,7 @@ bool UIRoot::IsSameContext(engine::Transform* target, const std::string& value) 
 }
 
 void UIRoot::LayoutUpdate(engine::RectTransform* rect) {
-    engine::Routines::Start(this, RebuildAtEndOfFrame(engine::Ref<engine::RectTransform>(rect)));
+    engine::Routines::Start(this, UiRoutines::RebuildAtEndOfFrame(engine::Ref<engine::RectTransform>(rect)));
 }
 
 void UIRoot::LayoutUpdateImmediate(engine::RectTransform* rect) {
@@ -210,8 +166,8 @@ void UIRoot::BlinkAnim(engine::Transform* target, float frequency, int loopCount
 
 engine::Routine UIRoot::BlinkCor(engine::Transform* target, float frequency, int loopCount) {
     if (!isDestroyed_) isDestroyed_ = std::make_shared<bool>(false);
-    return Blink(isDestroyed_, engine::Ref<engine::GameObject>(gameObject()),
-                 engine::Ref<engine::Transform>(target), frequency, loopCount);
+    return UiRoutines::Blink(isDestroyed_, engine::Ref<engine::GameObject>(gameObject()),
+                             engine::Ref<engine::Transform>(target), frequency, loopCount);
 }
 
 engine::Task<> UIRoot::BlinkAnim(engine::Image* image, engine::CancellationToken token, float frequency,
@@ -228,8 +184,8 @@ engine::Routine UIRoot::ChangeColor(engine::Image* image, engine::Color fCol, en
 
 engine::Task<> UIRoot::ChangeColor(engine::Text* text, engine::Color fCol, engine::Color lCor, float interval,
                                    int times) {
-    return TextColorSteps(engine::Ref<engine::GameObject>(gameObject()), engine::Ref<engine::Text>(text),
-                          fCol, lCor, interval, times);
+    return UiRoutines::TextColorSteps(engine::Ref<engine::GameObject>(gameObject()),
+                                      engine::Ref<engine::Text>(text), fCol, lCor, interval, times);
 }
 
 void UIRoot::OnClick(engine::GameObject* target, std::function<void(const std::any&)> callback,
