@@ -15,14 +15,14 @@ struct BuffData {
     bool IsSpecial = false;
     SpecialRewardData SpecialReward;
     AttributeType Type = AttributeType::Atk;
-    float Value = 0;
+    float Value = 1;
     bool IsPercent = false;
     bool IsInfByAttr = false;
     AttributeType InfAttr = AttributeType::Atk;
     RoleType InfAttrRole = RoleType::Player;
     CharacterAttrType ChaAttrType = CharacterAttrType::Base;
     bool IsMultiply = false;
-    float MultiplyRate = 0;
+    float MultiplyRate = 1;
     std::shared_ptr<EffectData> BuffEffect;
     DurationType DuraType = DurationType::FixedTime;
     WeatherType SpecficWeather = WeatherType::Any;

@@ -139,6 +139,156 @@ enum class EquipTag : int;
 enum class ItemQuality : int;
 }  // namespace Halvoran::Config
 
+// The rows and tables of the skill, gongfa and enemy queries (config/tables/).
+namespace Halvoran::Config {
+class SkillConfig;
+struct SkillData;
+class GongfaConfig;
+struct GongfaData;
+class EnemyConfig;
+struct EnemyItemData;
+enum class ItemQuality : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the mission, monster-fight and rush-job queries (config/tables/).
+namespace Halvoran::Config {
+class MissionConfig;
+struct MissionData;
+class MissionLvConfig;
+struct MissionLvData;
+class MonsterFightConfig;
+struct MonsterFightData;
+class RushJobConfig;
+struct RushJobData;
+struct RushJobReward;
+struct RewardData;
+enum class MissionType : int;
+enum class RushJobType : int;
+enum class ThreeQuality : int;
+enum class StandPoint : int;
+enum class RewardBoxLv : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the sect, sect facility and sect event queries (config/tables/).
+namespace Halvoran::Config {
+class SectConfig;
+struct SectData;
+struct DetachedSectData;
+class SectPosTempConfig;
+struct SectPosTempData;
+class SectBuffConfig;
+struct SectBuffData;
+class SectEntryConfig;
+class SectFacilityConfig;
+struct SectFacilityData;
+struct FacilityGradeConfig;
+struct SectTreasureConfig;
+struct ShopItemPart;
+class SectEventConfig;
+struct SectEventData;
+struct EntryData;
+struct XinfaAffixData;
+enum class SectLv : int;
+enum class StandPoint : int;
+enum class AttributeType : int;
+enum class SectPosition : int;
+enum class SectFacilityType : int;
+enum class ItemType : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the offering, fairyland, cornucopia, social and trade queries (config/tables/).
+namespace Halvoran::Config {
+class SacrificeConfig;
+struct SacrificeData;
+class CornucopiaConfig;
+struct CornucopiaData;
+class SectFairylandConfig;
+struct CushionPracticeData;
+class SocialConfig;
+class SocialGraveConfig;
+struct SocialDialogData;
+struct FavorabilityData;
+class TransactionItemConfig;
+struct TransactionItemPart;
+struct RewardData;
+enum class SacrificeType : int;
+enum class SacrificeRewardType : int;
+enum class SectFairylandType : int;
+enum class TransactionResultType : int;
+enum class SectLv : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the samsara and super-equipment queries (config/tables/).
+#include <optional>
+
+namespace Halvoran::Config {
+class SamsaraConfig;
+struct SamsaraMissionData;
+class SuperEquipConfig;
+struct EquipItemData;
+class SEquipDialogConfig;
+struct SEquipDialogWords;
+class AssetReferenceSpriteAsset;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the pet and spirit-tree queries (config/tables/).
+namespace Halvoran::Config {
+class PetConfig;
+struct PetItemData;
+class PetMoodConfig;
+struct PetMoodData;
+class PetPersonalityConfig;
+struct PetPersonalityData;
+class TreeConfig;
+struct TreeData;
+struct TreeLvData;
+class TreeEventConfig;
+class ReunionTreeConfig;
+struct TreeEventData;
+enum class ItemQuality : int;
+enum class MoodLevel : int;
+enum class TreeEventDatabaseType : int;
+enum class TreeEventPreCondition : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the shop, credit, auction, fish-shop and fishing queries (config/tables/).
+namespace Halvoran::Config {
+class ShopConfig;
+struct ShopItemPart;
+class AuctionConfig;
+struct AuctionPara;
+class FishShopConfig;
+struct FishShopItemData;
+class FishConfig;
+struct FishData;
+class FishToolConfig;
+struct FishToolData;
+class AssetReferenceSpriteAsset;
+enum class ShopItemQuality : int;
+enum class FishToolType : int;
+enum class FishQuality : int;
+enum class ItemQuality : int;
+enum class ItemType : int;
+}  // namespace Halvoran::Config
+
+// The rows and tables of the roam and apotheosis queries (config/tables/).
+namespace Halvoran::Config {
+class RoamBuildingConfig;
+struct RoamBuildingData;
+class RoamEventConfig;
+struct RoamEventData;
+struct SocialWords;
+class ApoEquipConfig;
+struct ApoEquipData;
+class ApoBattleNoteConfig;
+struct ApoBattleNoteData;
+class ApoBattleRewardConfig;
+struct ApoBattleRewardData;
+enum class ConfirmButtonType : int;
+enum class ApoItemType : int;
+enum class ApoBattleParaType : int;
+}  // namespace Halvoran::Config
+
 namespace Halvoran {
 
 class ConfigDataMgr : public MonoSingleton<ConfigDataMgr> {
@@ -525,6 +675,358 @@ public:
     static Config::ItemQuality GetQualityByRate(const Config::HangRewardData& data);
     static float GetRandHangRewardYear();
     // --- end event, festival, home and mission queries ---
+
+    // --- queries of the skill, gongfa and enemy tables ---
+    // A query whose table is not loaded fails, except GetRandEnemy.
+    static std::shared_ptr<Config::SkillConfig> GetSkillConfig();
+    static std::shared_ptr<Config::GongfaConfig> GetGongfaConfig();
+    static std::shared_ptr<Config::EnemyConfig> GetEnemyConfig();
+    // Finds skills that are never drawn too.
+    static std::shared_ptr<Config::SkillData> GetSkillById(int id);
+    // The skills of a new gongfa: different drawable (CanRand) skills, two for Blue, Purple and Red, one
+    // for White and Orange; fewer when fewer may be drawn.
+    static std::vector<int32_t> GetRandSkillId(Config::ItemQuality qua);
+    static std::shared_ptr<Config::EnemyItemData> GetEnemyById(int id);
+    // A uniform pick; nothing when the table or its enemies are missing.
+    static std::shared_ptr<Config::EnemyItemData> GetRandEnemy();
+    static std::shared_ptr<Config::GongfaData> GetGongfaDataById(int id);
+    // A uniform pick; nothing when the table has no rows.
+    static std::shared_ptr<Config::GongfaData> GetRandGongfaData();
+    // A uniform pick among the rows with minLv <= Lv <= maxLv; nothing when none.
+    static std::shared_ptr<Config::GongfaData> GetRandGongfaByLv(int minLv, int maxLv);
+    // --- end skill, gongfa and enemy queries ---
+
+    // --- queries of the samsara and super-equipment tables ---
+    // The samsara item's settings fail without their table; the other lookups answer their default.
+    static std::shared_ptr<Config::SamsaraConfig> GetSamsaraConfig();
+    // The missions with SamsaraCount <= count, in table order.
+    static std::vector<std::shared_ptr<Config::SamsaraMissionData>> GetSamsaraMissionDataByCount(int count);
+    static float GetSamsaraCdTime();
+    static std::string GetSamsaraDescription();
+    static Config::AssetReferenceSpriteAsset& GetSamsaraIcon();
+    static std::shared_ptr<Config::SuperEquipConfig> GetSuperEquipConfig();
+    static std::vector<std::string> GetAllSuperEquipNames();
+    static std::shared_ptr<Config::EquipItemData> GetSuperEquipById(int id);
+    // Up to count different pieces, in draw order, among those of CloudLv <= cloudLv, not in gotEquip
+    // (may be null) and, when limited, unlocked for the account. Nothing (not an empty list) when no
+    // piece may be offered.
+    static std::optional<std::vector<std::shared_ptr<Config::EquipItemData>>> GetRandSuperEquip(
+        const std::vector<int32_t>* gotEquip, int count, int cloudLv);
+    static std::shared_ptr<Config::SEquipDialogConfig> GetSEquipDialogConfig();
+    // The scene's own lines; a scene that does not exist is a Config::ConfigQueryError.
+    static std::vector<Config::SEquipDialogWords>& GetSEquipDialogWordsById(int id);
+    // The lines of a uniformly picked scene; nothing when there is none.
+    static std::vector<Config::SEquipDialogWords>* GetRandSEquipDialogWords();
+    // The event that ends the player's cloud stage (Config::ISamsaraQueryContext); empty when the
+    // cloud level has no entry.
+    static std::string GetCurCloudOverEventGuid();
+    // --- end samsara and super-equipment queries ---
+
+    // --- queries of the mission, monster-fight and rush-job tables ---
+    // The normal missions for Normal, the sect missions for Sect; nothing for any other kind.
+    static std::shared_ptr<Config::MissionConfig> GetMissionConfig(Config::MissionType type);
+    // A uniform pick over the kind's missions; nothing when the kind has no table or no rows.
+    static std::shared_ptr<Config::MissionData> GetRandMissionData(Config::MissionType type);
+    static std::shared_ptr<Config::MissionData> GetMissionDataById(int id, Config::MissionType type);
+    // A new mission for the player (Config::IMissionQueryContext): one of the player's level, of a stand
+    // point open to sp, of cloud level at most cloudLv, neither on offer nor in progress, and for sect
+    // missions not above the rank of the player's sect. Nothing when none is left.
+    static std::shared_ptr<Config::MissionData> GetRandMissionDataByPlayer(Config::MissionType type,
+                                                                           Config::StandPoint sp, int cloudLv);
+    // Normal, then the stand point's own side; for Normal and Rand both sides.
+    static std::vector<Config::StandPoint> GetMissionSPHelp(Config::StandPoint sp);
+    static std::shared_ptr<Config::MissionLvConfig> GetMissionLvConfig();
+    static Config::MissionLvData* GetMissionLvDataById(int id);
+    // A box level drawn by the level's BoxRate; Primary when it has none.
+    static Config::RewardBoxLv GetRandBoxLvByLvData(const Config::MissionLvData& data);
+    static std::shared_ptr<Config::MonsterFightConfig> GetMonsterFightConfig();
+    static std::shared_ptr<Config::MonsterFightData> GetMonsterFightDataById(int id);
+    static std::shared_ptr<Config::MonsterFightData> GetRandMonsterFightData();
+    static std::shared_ptr<Config::RushJobConfig> GetRushJobConfig();
+    static std::shared_ptr<Config::RushJobData> GetRushJobDataByType(Config::RushJobType type);
+    // The cool-down until the next rush job, in [MinCD, MaxCD].
+    static float GetRandRushJobCd();
+    // The Des of the last inspiration tier whose Score is below score; a localized default when none is.
+    // No inspiration rush job is a Config::ConfigQueryError.
+    static std::string GetInspirationScoreLevelDes(int score);
+    // The tier before the first whose Score reaches score (nothing when that is the first), the last
+    // tier when none reaches it; nothing without an inspiration rush job or tiers.
+    static Config::RushJobReward* GetInspirationReward(int score);
+    // The monster fight's level and rewards, drawn by the tiers' Rate; Low and nothing without tiers. No
+    // monster-fight rush job is a Config::ConfigQueryError.
+    static Config::ThreeQuality GetRandMonsterFightLv();
+    static std::vector<Config::RewardData>* GetRandMonsterFightRewards();
+    static std::vector<Config::RewardData>* GetMonsterFightRewardsByQua(Config::ThreeQuality qua);
+    // --- end mission, monster-fight and rush-job queries ---
+
+    // --- queries of the sect, sect facility and sect event tables ---
+    // Sects. Lookups fail without their table unless they say otherwise.
+    static std::shared_ptr<Config::SectConfig> GetSectConfig();
+    static std::shared_ptr<Config::SectData> GetSectDataById(int id);
+    // A uniform pick over all sects; nothing when the table or its list is missing or empty.
+    static std::shared_ptr<Config::SectData> GetRandSectData();
+    static std::shared_ptr<Config::SectData> GetSectDataByStandPoint(Config::StandPoint sp);
+    // Up to count different sects of the grade, in draw order.
+    static std::vector<std::shared_ptr<Config::SectData>> GetSectDataByLv(Config::SectLv lv, int count);
+    // A copy of a hidden sect's texts; the two localized fallback texts when there are none.
+    static Config::DetachedSectData GetRandDetachedSectData();
+    // Up to count texts at different positions of NormalSectDesc, in draw order.
+    static std::vector<std::string> GetRandNormalSectDesc(int count);
+    static float GetSectCompensationRate();
+    // The grade of the first band holding lv; Five when none does.
+    static Config::SectLv GetConpensationSectLvByLv(int lv);
+    // A uniform pick among the name suffixes; empty text when there are none or no table.
+    static std::string GetRandLaseSectName();
+    static std::shared_ptr<Config::SectPosTempConfig> GetSectPosTempConfig();
+    static Config::SectPosTempData* GetSectPosTempDataByLv(Config::SectLv lv);
+    // 0 for a position without a salary.
+    static double GetSectPosSalary(Config::SectPosition pos);
+    static std::shared_ptr<Config::SectBuffConfig> GetSectBuffConfig();
+    static std::shared_ptr<Config::SectBuffData> GetSectBuffDataByLv(Config::SectLv lv);
+    static std::shared_ptr<Config::SectEntryConfig> GetSectEntryConfig();
+    // A new entry of a uniformly picked attribute row at grade lv (value 0 when the row has no affix
+    // of it); nothing when the table or its list is missing or empty.
+    static std::shared_ptr<Config::EntryData> GetRandSectEntryData(Config::SectLv lv);
+    // A new entry of type valued from data and rounded up; value 0 when data is null.
+    static Config::EntryData GetEntryDataByXinfaAffixData(Config::AttributeType type,
+                                                          const Config::XinfaAffixData* data);
+    // A new sect entry of type whose value follows the grade lv (a SectLv value) and the stand point;
+    // value 0 for an attribute sects do not raise.
+    static Config::EntryData GetSectEntryDataByAttrType(Config::AttributeType type, int lv,
+                                                        Config::StandPoint sp);
+    // Up to count attribute types of the rows, drawn without repetition of a row.
+    static std::vector<Config::AttributeType> GetRandSectEntryTypes(int count);
+    // A uniform pick among the name fragments of the attribute's affix at grade lv; empty text when none.
+    static std::string GetRandSectNameByAttr(Config::AttributeType type, Config::SectLv lv);
+
+    // Sect facilities and events. A facility that the query needs and the table lacks is a
+    // Config::ConfigQueryError.
+    static std::shared_ptr<Config::SectFacilityConfig> GetSectFacilityConfig();
+    static std::shared_ptr<Config::SectFacilityData> GetSectFacilityConfigByType(
+        Config::SectFacilityType type);
+    static int32_t GetSectFacilityCount();
+    // The text of the facility's grade of level lv; a ConfigQueryError when it has none.
+    static std::string GetSectFacilityLevelDesc(Config::SectFacilityType type, int lv);
+    // Nothing when the facility has no grade of the level.
+    static Config::FacilityGradeConfig* GetLevelConfigByIdAndAimLevel(Config::SectFacilityType type,
+                                                                     int level);
+    // 2 plus the mission reserves of the mission hall's grades below lv.
+    static int32_t GetSectMissionCountByScretLv(int lv);
+    // The goods of the treasure pavilion's grade; a ConfigQueryError without that grade or its effect.
+    static Config::SectTreasureConfig* GetTreasurePavilionItemByLv(int treasurePavilionLv);
+    // The pavilion's offer of the item type; nothing, after a red debug line, when it has none.
+    static Config::ShopItemPart* GetTreasureItemByType(Config::ItemType type, int treasurePavilionLv);
+    // Count of that offer; 0, silently, when there is none.
+    static int32_t GetSectTreasureItemCountByType(Config::ItemType type, int treasurePavilionLv);
+    static std::shared_ptr<Config::SectEventConfig> GetSectEventConfig();
+    static int32_t GetSectEventConfigCount();
+    static std::shared_ptr<Config::SectEventData> GetSectEventConfigById(int id);
+    // The Id of a uniform pick among the events other than 50 and deleteId (-1 for none); 0 when none.
+    static int32_t GetRandomSectEventId(int deleteId);
+    // --- end sect, sect facility and sect event queries ---
+
+    // --- queries of the shop, credit, auction, fish-shop and fishing tables ---
+    // A query whose table is not loaded fails; only GetShopItemByType logs.
+    static std::shared_ptr<Config::ShopConfig> GetShopConfig();
+    // The offer of the item type in the goods of the shop grade; nothing, after a red debug line, when
+    // there is none.
+    static Config::ShopItemPart* GetShopItemByType(Config::ItemType type, Config::ShopItemQuality qua);
+    // Count of that offer; 0, silently, when there is none.
+    static int32_t GetShopItemCountByType(Config::ItemType type, Config::ShopItemQuality qua);
+    // The credit experience to rise from level lv; 0 for a level without a row.
+    static double GetUpgradeCreditByLv(int lv);
+    // The fee in percent kept from sales at credit level lv; 20 for a level without a row.
+    static double GetServiceRateByLv(int lv);
+    // The base price of equipment of the quality in sect contribution (isCon) or money; 0 without a row.
+    static float GetEquipCostByQuality(Config::ItemQuality qua, bool isCon);
+    // The base price of equipment of the quality in fish coins; 1000 without a row.
+    static float GetFishShopEquipCost(Config::ItemQuality q);
+    // The base price of goods of that age (at least 1): every age step up to the age adds its price per
+    // started period of its Years; 0 without steps.
+    static float GetItemCostByYears(float years, bool isCon);
+    static std::shared_ptr<Config::AuctionConfig> GetAuctionConfig();
+    // The bid increment of the band holding cost; 0 when none does.
+    static double GetAuctionValueByCost(double cost);
+    // The items of a new auction: a count in [MinCount, MaxCount), each with a kind and a quality drawn
+    // by weight. A kind list or quality list that is empty when drawn from is a ConfigQueryError.
+    static std::vector<Config::AuctionPara> GetRandCountAuction();
+    // A uniform pick of a special-event GUID; empty text when the list is empty.
+    static std::string GetRandShopSpEventGuid(bool isHighValueEvent);
+    static std::shared_ptr<Config::FishShopConfig> GetFishShopConfig();
+    static Config::FishShopItemData* GetFishShopItemData(Config::ItemType type);
+    // A new list of the fish shop's goods of the item type.
+    static std::vector<Config::FishShopItemData*> GetFishShopItemDatas(Config::ItemType type);
+    // The fish shop's price of a fish of the quality, in [MinPrice, MaxPrice]; 1 without a row.
+    static float GetRandFishValueByQuality(Config::FishQuality q);
+
+    // Fishing.
+    static std::shared_ptr<Config::FishConfig> GetFishConfig();
+    static std::shared_ptr<Config::FishData> GetFishDataById(int id);
+    // The band's value factor; 1 for a band without an entry.
+    static float GetFishEvaluationByQua(Config::FishQuality q);
+    // The band's rim picture; nothing for a band without an entry.
+    static Config::AssetReferenceSpriteAsset* GetFishQuaRimByQua(Config::FishQuality q);
+    // A uniform pick over all fish; nothing when there are none.
+    static std::shared_ptr<Config::FishData> GetRandFishData();
+    // A uniform pick among the fish of the band, else the table's first fish; no fish at all is a
+    // ConfigQueryError.
+    static std::shared_ptr<Config::FishData> GetRandFishDataByQua(Config::FishQuality q);
+    // The band of the next catch, drawn by Weight; Normal when there are no bands.
+    static Config::FishQuality GetRandFishQuaByWeight();
+    static std::shared_ptr<Config::FishToolConfig> GetFishToolConfig();
+    // The tool's entry of level lv; nothing past its highest level.
+    static std::shared_ptr<Config::FishToolData> GetFishToolData(Config::FishToolType type, int lv);
+    // --- end shop, credit, auction, fish-shop and fishing queries ---
+
+    // --- queries of the pet and spirit-tree tables ---
+    // Pets. A query whose table is not loaded fails.
+    static std::shared_ptr<Config::PetConfig> GetPetConfig();
+    // A uniform pick over all pets; nothing when there are none.
+    static std::shared_ptr<Config::PetItemData> GetRandomPet();
+    static std::shared_ptr<Config::PetItemData> GetPetDataById(int id);
+    // Up to count different pets found at level lv (FindMinLv <= lv <= FindMaxLv), in draw order;
+    // nothing for a count below 1.
+    static std::optional<std::vector<std::shared_ptr<Config::PetItemData>>> GetRandPetsIds(int count, int lv);
+    // The pets met in the secret area of level lv (its grade of Level 4 when it has none of lv): a count
+    // in [MinCount, MaxCount], each a pet of a quality drawn by the grade's weights; kinds may repeat.
+    // A missing grade, effect or pet of a drawn quality is a Config::ConfigQueryError.
+    static std::vector<std::shared_ptr<Config::PetItemData>> GetPetsIdsByFairylandLv(int lv);
+    static std::shared_ptr<Config::PetMoodConfig> GetPetMoodConfig();
+    static std::shared_ptr<Config::PetPersonalityConfig> GetPetPersonalityConfig();
+    // A uniform pick for an id below 0.
+    static std::shared_ptr<Config::PetPersonalityData> GetPetPersonalityDataById(int id);
+    static std::shared_ptr<Config::PetPersonalityData> GetRandPetPersonalityData();
+    // Lowest below 25, Low below 50, High below 75, Highest from 75 on.
+    static Config::MoodLevel GetMoodLevelByValue(float value);
+    // The mood of the personality (a random one for an id below 0) at the level of value; nothing when
+    // that mood has no row. A personality id without a row is a Config::ConfigQueryError.
+    static std::shared_ptr<Config::PetMoodData> GetPetMoodDataByValue(int id, float value);
+    static std::shared_ptr<Config::PetMoodData> GetPetMoodDataById(int id);
+    // A uniform pick among the sun birds of the quality; nothing when none.
+    static std::shared_ptr<Config::PetItemData> GetRandSunPetByQua(Config::ItemQuality QuaLv);
+    static bool JudgeIsSunBird(const Config::PetItemData* petItemData);
+
+    // Spirit trees. A query whose table is not loaded fails.
+    static std::shared_ptr<Config::TreeConfig> GetTreeConfig();
+    static std::shared_ptr<Config::TreeEventConfig> GetTreeEventConfig();
+    static std::shared_ptr<Config::ReunionTreeConfig> GetReunionTreeConfig();
+    static std::shared_ptr<Config::TreeData> GetTreeDataById(int id);
+    static Config::TreeLvData* GetTreeLvDataByLv(int lv);
+    // Lv of the last rung of the ladder; 0 without rungs.
+    static int32_t GetTreeLvLimit();
+    // Up to count different tree ids in draw order; nothing when the table has no trees.
+    static std::optional<std::vector<int32_t>> GetRandTreeIds(int count);
+    // The events needing no condition, then the list of each condition in order (again if repeated).
+    static std::vector<std::shared_ptr<Config::TreeEventData>> GetTreeEventDataByCondition(
+        const std::vector<Config::TreeEventPreCondition>& conditions);
+    // A uniform pick from the normal pool plus the pools of the states, kept to the events the
+    // conditions allow (unfiltered when they allow none); nothing when the pool is empty.
+    static std::shared_ptr<Config::TreeEventData> GetRandTreeEventByCondition(
+        const std::vector<Config::TreeEventDatabaseType>& databaseTypes,
+        const std::vector<Config::TreeEventPreCondition>& conditions);
+    // A uniform pick among the reunion events whose PreCondition is one of conditions; nothing when none.
+    static std::shared_ptr<Config::TreeEventData> GetRandReunionTreeData(
+        const std::vector<Config::TreeEventPreCondition>& conditions);
+    // --- end pet and spirit-tree queries ---
+
+    // --- queries of the offering, fairyland, cornucopia, social and trade tables ---
+    // Offerings: isSect takes the sect's table (SectSacrificeConfig), else the temple's. Queries fail
+    // without their table unless they say otherwise.
+    static std::shared_ptr<Config::SacrificeConfig> GetSacrificeConfig();
+    static std::shared_ptr<Config::SacrificeConfig> GetSectSacrificeConfig();
+    // The kind of outcome drawn by the place's weights, goodRate added to the weight of Good; Nothing
+    // for another place or without weights.
+    static Config::SacrificeRewardType GetRandRewardTypeByType(Config::SacrificeType type, bool isSect,
+                                                               float goodRate);
+    // A uniform pick among the outcomes of the drawn kind (Good when isGood) that the player's highest
+    // level allows (Config::IMissionQueryContext); nothing when none is left.
+    static std::shared_ptr<Config::SacrificeData> GetRandSacrificeDataByType(Config::SacrificeType type,
+                                                                             bool isSect, float goodRate,
+                                                                             bool isGood);
+    // In the temple's table only.
+    static std::shared_ptr<Config::SacrificeData> GetSacrificeDataById(int id);
+    // The cornucopia and the fairyland.
+    static std::shared_ptr<Config::CornucopiaConfig> GetCornucopiaConfig();
+    // A uniform pick among the treasures with MinLv <= lv <= MaxLv; nothing when none.
+    static std::shared_ptr<Config::CornucopiaData> GetRandCornucopiaData(Config::SectLv lv);
+    static std::shared_ptr<Config::SectFairylandConfig> GetSectFairylandConfig();
+    // The part's cool-down; 0 for Shtm and any other value.
+    static double GetCdTimeBySFType(Config::SectFairylandType type);
+    // Nothing when there are no meditations.
+    static Config::CushionPracticeData* GetRandCushionPractice();
+
+    // Talk and trade.
+    static std::shared_ptr<Config::SocialConfig> GetSocialConfig();
+    static std::shared_ptr<Config::SocialGraveConfig> GetSocialGraveConfig();
+    // The last band from the second on whose MinValue value reaches, else the first; nothing without bands.
+    static Config::FavorabilityData* GetFavorDataByValue(float value);
+    // The band's name; a localized fallback without bands.
+    static std::string GetFavorNameByValue(float value);
+    // A uniform pick among the phrases that fit favor, from the grave phrases when isDead; nothing when
+    // none does.
+    static std::shared_ptr<Config::SocialDialogData> GetSocialWordsByFavor(float favor, bool isDead);
+    static std::shared_ptr<Config::TransactionItemConfig> GetTransactionItemConfig();
+    // A part of the row at position id, drawn by Rate; nothing without the table. No row there, or a row
+    // without parts, is a Config::ConfigQueryError.
+    static Config::TransactionItemPart* GetRandomTransactionItemData(int id);
+    // The table's own remarks for the result; a Config::ConfigQueryError when it has none.
+    static std::vector<std::string>& GetTransactionWordsByReusltType(Config::TransactionResultType resultType);
+    static std::vector<Config::RewardData>& GetShuangXiuRewards();
+    // --- end offering, fairyland, cornucopia, social and trade queries ---
+
+    // --- queries of the roam and apotheosis tables ---
+    // Roaming: isApo takes the duel map's tables (ApoBuildingConfig, ApoEventConfig), else the normal
+    // map's. A query whose table is not loaded fails; only GetRoamEventDialogWordsById logs.
+    static std::shared_ptr<Config::RoamBuildingConfig> GetRoamBuildingConfig();
+    static std::shared_ptr<Config::RoamBuildingConfig> GetApoBuildingConfig();
+    // count buildings picked uniformly (repeats allowed when canDup), else up to count different ones in
+    // draw order; nothing when the map has no buildings.
+    static std::optional<std::vector<std::shared_ptr<Config::RoamBuildingData>>> GetRandRoamBuilding(
+        int count, bool canDup, bool isApo);
+    static std::shared_ptr<Config::RoamBuildingData> GetAimRoamBuildingById(int id, bool isApo);
+    static std::shared_ptr<Config::RoamEventConfig> GetRoamEventConfig();
+    static std::shared_ptr<Config::RoamEventConfig> GetApoEventConfig();
+    // A uniform pick over the normal map's events; nothing when there are none.
+    static std::shared_ptr<Config::RoamEventData> GetRandomRoamEvent();
+    static std::shared_ptr<Config::RoamEventData> GetRoamEventById(int id, bool isApo);
+    // A new list with the event of each id in order, an empty entry for an id without a row.
+    static std::vector<std::shared_ptr<Config::RoamEventData>> GetRoamEventDatasByIds(
+        const std::vector<int32_t>& Ids, bool isApo);
+    // A uniform pick among the events of the building that the current player's profession allows
+    // (Config::IRoamQueryContext); nothing without the building or such events. An event id of the
+    // building without a row is a Config::ConfigQueryError.
+    static std::shared_ptr<Config::RoamEventData> GetRandRoamEventById(int id, bool isApo);
+    // The same for the building data and profession pro; on the duel map the ids in found are left out.
+    static std::shared_ptr<Config::RoamEventData> GetRandRoamEventByPro(const Config::RoamBuildingData* data,
+                                                                        int pro, bool isApo,
+                                                                        const std::vector<int32_t>& found);
+    // The table's own dialogue of the normal map event's option on button type: the words of that
+    // option's first effect. Nothing, after a debug line, when that effect is no dialogue.
+    static std::vector<Config::SocialWords>* GetRoamEventDialogWordsById(int id,
+                                                                         Config::ConfirmButtonType type);
+
+    // Duel items, battle log and end rewards. gotIds are the items the character holds, pro its
+    // profession. A query whose table is not loaded fails unless it says otherwise.
+    static std::shared_ptr<Config::ApoEquipConfig> GetApoEquipConfig();
+    static std::shared_ptr<Config::ApoEquipData> GetApoEquipDataById(int id);
+    // The Id of a uniform pick among the items not held that pro may receive; 0 when none.
+    static int32_t GetRandApoEquipId(int pro, const std::vector<int32_t>& gotIds);
+    // The same among the items of the category type.
+    static int32_t GetRandApoEquipId(Config::ApoItemType type, int pro, const std::vector<int32_t>& gotIds);
+    // The Ids of up to count different items open to every profession, in draw order.
+    static std::vector<int32_t> GetRandNormalApoEquip(int count);
+    static std::shared_ptr<Config::ApoBattleNoteConfig> GetApoBattleNoteConfig();
+    // A uniform pick among the templates whose every battle argument shows one of types; nothing when
+    // none can be filled or the table is missing.
+    static std::shared_ptr<Config::ApoBattleNoteData> GetRandApoBattleNoteData(
+        const std::vector<Config::ApoBattleParaType>& types);
+    static std::shared_ptr<Config::ApoBattleRewardConfig> GetApoBattleRewardConfig();
+    // A pick by Weight among the rewards whose win range holds winTimes; nothing when none does.
+    static std::shared_ptr<Config::ApoBattleRewardData> GetRandApoBattleReward(int winTimes);
+    // --- end roam and apotheosis queries ---
+
+    // --- queries of the achievement, card and festival tables ---
+    // --- end achievement, card and festival queries ---
 
 private:
     [[noreturn]] static void FailWrongClass(Config::ConfigType type, const std::type_info& wanted);

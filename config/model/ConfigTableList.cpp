@@ -7,6 +7,14 @@
 #include "config/tables/EquipTables.h"
 #include "config/tables/EventTables.h"
 #include "config/tables/GrowthTables.h"
+#include "config/tables/MissionTables.h"
+#include "config/tables/OfferingTables.h"
+#include "config/tables/PetTables.h"
+#include "config/tables/RoamTables.h"
+#include "config/tables/SamsaraTables.h"
+#include "config/tables/SectTables.h"
+#include "config/tables/ShopTables.h"
+#include "config/tables/SkillTables.h"
 #include "config/tables/TalentTables.h"
 #include "config/tables/XinfaTables.h"
 
@@ -28,6 +36,32 @@ void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
     // --- event, festival, home and mission tables ---
     RegisterEventTables(schema);
     // --- end event, festival, home and mission tables ---
+    // --- skill, gongfa and enemy tables ---
+    RegisterSkillTables(schema);
+    // --- end skill, gongfa and enemy tables ---
+    // --- samsara and super-equipment tables ---
+    RegisterSamsaraTables(schema);
+    // --- end samsara and super-equipment tables ---
+    // --- mission, monster-fight and rush-job tables ---
+    RegisterMissionTables(schema);
+    // --- end mission, monster-fight and rush-job tables ---
+    // --- sect, sect facility and sect event tables ---
+    RegisterSectTables(schema);
+    // --- end sect, sect facility and sect event tables ---
+    // --- shop, credit, auction, fish-shop and fishing tables ---
+    RegisterShopTables(schema);
+    // --- end shop, credit, auction, fish-shop and fishing tables ---
+    // --- pet and spirit-tree tables ---
+    RegisterPetTables(schema);
+    // --- end pet and spirit-tree tables ---
+    // --- offering, fairyland, cornucopia, social and trade tables ---
+    RegisterOfferingTables(schema);
+    // --- end offering, fairyland, cornucopia, social and trade tables ---
+    // --- roam and apotheosis tables ---
+    RegisterRoamTables(schema);
+    // --- end roam and apotheosis tables ---
+    // --- achievement, card and festival tables ---
+    // --- end achievement, card and festival tables ---
     (void)schema;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// A roam effect: rewards and buffs.
+#include <cstdint>
+#include <vector>
+
+#include "config/model/BuffData.h"
+#include "config/model/RewardData.h"
+#include "config/tables/OptionEffectData.h"
+
+namespace Halvoran::Config {
+
+class FieldVisitor;
+
+struct GetRewardOptionEffectData : OptionEffectData {
+    int32_t Count = 0;
+    std::vector<RewardData> Rewards;
+    std::vector<BuffData> Buffs;
+
+    void Visit(FieldVisitor& v) override;
+};
+
+}  // namespace Halvoran::Config

@@ -1,0 +1,86 @@
+#include "config/tables/PetTables.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigSchema.h"
+#include "config/tables/PetConfig.h"
+#include "config/tables/PetMoodConfig.h"
+#include "config/tables/PetPersonalityConfig.h"
+#include "config/tables/ReunionTreeConfig.h"
+#include "config/tables/TreeConfig.h"
+#include "config/tables/TreeEventConfig.h"
+
+namespace Halvoran::Config {
+namespace {
+
+// Lookups by id take the first row, so a second row of an id would never be found.
+template <typename List>
+void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
+    std::map<int32_t, std::size_t> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
+        if (!fresh)
+            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
+                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
+    }
+}
+
+void CheckPets(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& pets = static_cast<PetConfig&>(table);
+    CheckUniqueIds(pets.PetDatas, "PetDatas", problems);
+    for (std::size_t i = 0; i < pets.PetDatas.size(); ++i) {
+        const auto& pet = pets.PetDatas[i];
+        // Such a pet could never be found.
+        if (pet && pet->FindMinLv > pet->FindMaxLv)
+            problems.push_back("PetDatas[" + std::to_string(i) +
+                               "].FindMinLv: " + std::to_string(pet->FindMinLv) + " is above FindMaxLv " +
+                               std::to_string(pet->FindMaxLv));
+    }
+}
+
+template <typename T>
+void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
+    CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
+}
+
+// The level limit is the last rung, so the ladder must climb.
+void CheckTrees(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& trees = static_cast<TreeConfig&>(table);
+    CheckUniqueIds(trees.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 1; i < trees.TreeLvDatas.size(); ++i)
+        if (trees.TreeLvDatas[i].Lv <= trees.TreeLvDatas[i - 1].Lv)
+            problems.push_back("TreeLvDatas[" + std::to_string(i) + "].Lv: " +
+                               std::to_string(trees.TreeLvDatas[i].Lv) + " is not above the Lv before it");
+}
+
+}  // namespace
+
+void RegisterPetTables(ConfigSchema& schema) {
+    // The archery game's sun birds are these pets.
+    schema.Table<PetConfig>(ConfigType::PetConfig)
+        .RequireKeys(ConfigType::PetConfig, "PetDatas[].Id", {6, 9, 11, 14, 15, 17, 24, 27, 28, 29, 30})
+        .AddCheck(ConfigType::PetConfig, CheckPets);
+    schema.Table<PetMoodConfig>(ConfigType::PetMoodConfig)
+        .AddCheck(ConfigType::PetMoodConfig, CheckRowIds<PetMoodConfig>);
+    schema.Table<PetPersonalityConfig>(ConfigType::PetPersonalityConfig)
+        .AddCheck(ConfigType::PetPersonalityConfig, CheckRowIds<PetPersonalityConfig>);
+    for (const char* mood : {"HighestMood", "HighMood", "LowMood", "LowestMood"})
+        schema.Refers(ConfigType::PetPersonalityConfig, std::string("BaseItemList[].") + mood,
+                      ConfigType::PetMoodConfig, "BaseItemList[].Id");
+
+    schema.Table<TreeConfig>(ConfigType::TreeConfig).AddCheck(ConfigType::TreeConfig, CheckTrees);
+    schema.Table<TreeEventConfig>(ConfigType::TreeEventConfig)
+        .AddCheck(ConfigType::TreeEventConfig, CheckRowIds<TreeEventConfig>);
+    for (const char* list : {"NormalEvent", "HasTabuEvent", "WithoutTabuEvent", "HealthEvent", "WeakEvent",
+                             "DeadEvent", "NonePreEvent", "HasHerbEvent", "HasElixirEvent", "HasEquipEvent",
+                             "HasEmptySlotEvent", "IsFullEvent"})
+        schema.Refers(ConfigType::TreeEventConfig, std::string(list) + "[]", ConfigType::TreeEventConfig,
+                      "BaseItemList[].Id");
+    schema.Table<ReunionTreeConfig>(ConfigType::ReunionTreeConfig)
+        .AddCheck(ConfigType::ReunionTreeConfig, CheckRowIds<ReunionTreeConfig>);
+}
+
+}  // namespace Halvoran::Config

@@ -1,0 +1,143 @@
+#include "config/tables/RoamTables.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigSchema.h"
+#include "config/tables/ApoBattleArgs.h"
+#include "config/tables/ApoBattleData.h"
+#include "config/tables/ApoBattleNoteConfig.h"
+#include "config/tables/ApoBattleRewardConfig.h"
+#include "config/tables/ApoEquipConfig.h"
+#include "config/tables/ApoRewardOptionData.h"
+#include "config/tables/DialogOptionEffectData.h"
+#include "config/tables/EventOptionEffectData.h"
+#include "config/tables/GetRewardOptionEffectData.h"
+#include "config/tables/HawkerShopOptionEffectData.h"
+#include "config/tables/RoamAddFriend.h"
+#include "config/tables/RoamBattle.h"
+#include "config/tables/RoamBuildingConfig.h"
+#include "config/tables/RoamDance.h"
+#include "config/tables/RoamEventConfig.h"
+#include "config/tables/RoamFish.h"
+#include "config/tables/RoamInspiration.h"
+#include "config/tables/RoamMonsterBat.h"
+#include "config/tables/TownTicketOptionEffectData.h"
+
+namespace Halvoran::Config {
+namespace {
+
+std::string At(const std::string& list, std::size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+}
+
+// Lookups by id take the first row, so a second row of an id would never be found.
+template <typename List>
+void CheckUniqueIds(const List& rows, std::vector<std::string>& problems) {
+    std::map<int32_t, std::size_t> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
+        if (!fresh)
+            problems.push_back(At("BaseItemList", i) + ".Id: " + std::to_string(rows[i]->Id) +
+                               " is already the Id of " + At("BaseItemList", at->second));
+    }
+}
+
+std::string MapName(RoamType type) {
+    return std::string(EnumNamesOf(type).NameOf(static_cast<int>(type)));
+}
+
+// The game reads the map of a building or event from the table it asked for, so a row of the other
+// map would be shown on the wrong one.
+template <RoamType Map>
+void CheckBuildings(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& buildings = static_cast<RoamBuildingConfig&>(table);
+    CheckUniqueIds(buildings.BaseItemList, problems);
+    if (buildings.RoamType != Map)
+        problems.push_back("RoamType: " + MapName(buildings.RoamType) + ", not " + MapName(Map));
+    for (std::size_t i = 0; i < buildings.BaseItemList.size(); ++i) {
+        const auto& b = buildings.BaseItemList[i];
+        if (!b) continue;
+        if (b->RoamType != Map)
+            problems.push_back(At("BaseItemList", i) + ".RoamType: " + MapName(b->RoamType) + ", not " +
+                               MapName(Map));
+        // The shown name starts with one of them.
+        if (b->FrontName.empty()) problems.push_back(At("BaseItemList", i) + ".FrontName: empty");
+    }
+}
+
+template <RoamType Map>
+void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& events = static_cast<RoamEventConfig&>(table);
+    CheckUniqueIds(events.BaseItemList, problems);
+    if (events.Type != Map) problems.push_back("Type: " + MapName(events.Type) + ", not " + MapName(Map));
+    // The great event, the event after a duel and the bow-fragment event start from these.
+    if constexpr (Map == RoamType::Apotheosis) {
+        if (events.TriggerGreatEventGuid.empty()) problems.push_back("TriggerGreatEventGuid: empty");
+        if (events.ApoTopEventGuid.empty()) problems.push_back("ApoTopEventGuid: empty");
+        if (events.BowFragSysEventGuid.empty()) problems.push_back("BowFragSysEventGuid: empty");
+    }
+}
+
+template <typename T>
+void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
+    CheckUniqueIds(static_cast<T&>(table).BaseItemList, problems);
+}
+
+// A reward whose range is upside down could never be drawn.
+void CheckRewards(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& rewards = static_cast<ApoBattleRewardConfig&>(table);
+    CheckUniqueIds(rewards.BaseItemList, problems);
+    for (std::size_t i = 0; i < rewards.BaseItemList.size(); ++i) {
+        const auto& r = rewards.BaseItemList[i];
+        if (r && r->MaxWin < r->MinWin) problems.push_back(At("BaseItemList", i) + ".MaxWin: below MinWin");
+    }
+}
+
+}  // namespace
+
+void RegisterRoamTables(ConfigSchema& schema) {
+    schema.Subtype<OptionEffectData, OptionEffectData>("OptionEffectData")
+        .Subtype<OptionEffectData, DialogOptionEffectData>("DialogOptionEffectData")
+        .Subtype<OptionEffectData, TownTicketOptionEffectData>("TownTicketOptionEffectData")
+        .Subtype<OptionEffectData, HawkerShopOptionEffectData>("HawkerShopOptionEffectData")
+        .Subtype<OptionEffectData, GetRewardOptionEffectData>("GetRewardOptionEffectData")
+        .Subtype<OptionEffectData, RoamAddFriend>("RoamAddFriend")
+        .Subtype<OptionEffectData, RoamFish>("RoamFish")
+        .Subtype<OptionEffectData, RoamBattle>("RoamBattle")
+        .Subtype<OptionEffectData, RoamMonsterBat>("RoamMonsterBat")
+        .Subtype<OptionEffectData, RoamInspiration>("RoamInspiration")
+        .Subtype<OptionEffectData, RoamDance>("RoamDance")
+        .Subtype<OptionEffectData, EventOptionEffectData>("EventOptionEffectData")
+        .Subtype<OptionEffectData, ApoBattleData>("ApoBattleData")
+        .Subtype<OptionEffectData, ApoRewardOptionData>("ApoRewardOptionData")
+        .Subtype<BaseArgs, BaseArgs>("BaseArgs")
+        .Subtype<BaseArgs, ApoBattleArgs>("ApoBattleArgs");
+
+    schema.Table<RoamBuildingConfig>(ConfigType::RoamBuildingConfig)
+        .AddCheck(ConfigType::RoamBuildingConfig, CheckBuildings<RoamType::Normal>);
+    schema.Table<RoamBuildingConfig>(ConfigType::ApoBuildingConfig)
+        .AddCheck(ConfigType::ApoBuildingConfig, CheckBuildings<RoamType::Apotheosis>)
+        // The duel map opens on these two buildings.
+        .RequireKeys(ConfigType::ApoBuildingConfig, "BaseItemList[].Id", {0, 1});
+    schema.Table<RoamEventConfig>(ConfigType::RoamEventConfig)
+        .AddCheck(ConfigType::RoamEventConfig, CheckEvents<RoamType::Normal>);
+    schema.Table<RoamEventConfig>(ConfigType::ApoEventConfig)
+        .AddCheck(ConfigType::ApoEventConfig, CheckEvents<RoamType::Apotheosis>);
+    // An event id without a row of the same map makes the event draws fail.
+    schema.Refers(ConfigType::RoamBuildingConfig, "BaseItemList[].RoamEventIds[]",
+                  ConfigType::RoamEventConfig, "BaseItemList[].Id");
+    schema.Refers(ConfigType::ApoBuildingConfig, "BaseItemList[].RoamEventIds[]", ConfigType::ApoEventConfig,
+                  "BaseItemList[].Id");
+
+    schema.Table<ApoEquipConfig>(ConfigType::ApoEquipConfig)
+        .AddCheck(ConfigType::ApoEquipConfig, CheckRowIds<ApoEquipConfig>);
+    schema.Table<ApoBattleNoteConfig>(ConfigType::ApoBattleNoteConfig)
+        .AddCheck(ConfigType::ApoBattleNoteConfig, CheckRowIds<ApoBattleNoteConfig>);
+    schema.Table<ApoBattleRewardConfig>(ConfigType::ApoBattleRewardConfig)
+        .AddCheck(ConfigType::ApoBattleRewardConfig, CheckRewards);
+}
+
+}  // namespace Halvoran::Config

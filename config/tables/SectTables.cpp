@@ -1,0 +1,117 @@
+#include "config/tables/SectTables.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigSchema.h"
+#include "config/tables/SectBuffConfig.h"
+#include "config/tables/SectConfig.h"
+#include "config/tables/SectEntryConfig.h"
+#include "config/tables/SectEventConfig.h"
+#include "config/tables/SectFacilityConfig.h"
+#include "config/tables/SectPosTempConfig.h"
+
+namespace Halvoran::Config {
+namespace {
+
+// Lookups by id take the first row, so a second row of an id would never be found.
+template <typename List>
+void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
+    std::map<int32_t, std::size_t> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
+        if (!fresh)
+            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
+                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
+    }
+}
+
+template <typename E>
+std::string NameOf(E value) {
+    return std::string(EnumNamesOf(value).NameOf(static_cast<int>(value)));
+}
+
+template <typename E>
+std::vector<E> AllOf() {
+    std::vector<E> all;
+    for (std::size_t i = 0; i < EnumNamesOf(E{}).Names().size(); ++i) all.push_back(static_cast<E>(i));
+    return all;
+}
+
+template <typename List, typename Pred>
+bool AnyOf(const List& list, Pred&& pred) {
+    for (const auto& e : list)
+        if (pred(e)) return true;
+    return false;
+}
+
+void CheckSects(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& sects = static_cast<SectConfig&>(table);
+    CheckUniqueIds(sects.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < sects.SectCompensations.size(); ++i)
+        if (sects.SectCompensations[i].HighLv < sects.SectCompensations[i].LowLv)
+            problems.push_back("SectCompensations[" + std::to_string(i) + "]: HighLv is below LowLv");
+}
+
+// Sects of every grade are generated and every holder is paid.
+void CheckPositions(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& positions = static_cast<SectPosTempConfig&>(table);
+    for (SectLv lv : AllOf<SectLv>())
+        if (!AnyOf(positions.SectPosTempDatas, [lv](const SectPosTempData& d) { return d.SectLv == lv; }))
+            problems.push_back("SectPosTempDatas: no positions of SectLv " + NameOf(lv));
+    for (SectPosition pos : AllOf<SectPosition>())
+        if (!AnyOf(positions.SalaryDatas,
+                   [pos](const SectPosSalaryData& d) { return d.SectPosition == pos; }))
+            problems.push_back("SalaryDatas: no salary of SectPosition " + NameOf(pos));
+}
+
+void CheckBuffs(ConfigTable& table, std::vector<std::string>& problems) {
+    CheckUniqueIds(static_cast<SectBuffConfig&>(table).BaseItemList, "BaseItemList", problems);
+}
+
+// A new sect of any grade may draw any attribute row, so each row needs an affix of every grade.
+void CheckEntries(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& entries = static_cast<SectEntryConfig&>(table);
+    for (std::size_t i = 0; i < entries.BaseItemList.size(); ++i) {
+        const auto& row = entries.BaseItemList[i];
+        if (!row) continue;
+        for (SectLv lv : AllOf<SectLv>())
+            if (!AnyOf(row->AffixDatas, [lv](const SectAffixData& a) { return a.SectLv == lv; }))
+                problems.push_back("BaseItemList[" + std::to_string(i) + "].AffixDatas: no affix of SectLv " +
+                                   NameOf(lv));
+    }
+}
+
+// Every facility is looked up by its type, and a missing one fails the query.
+void CheckFacilities(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& facilities = static_cast<SectFacilityConfig&>(table);
+    for (SectFacilityType type : AllOf<SectFacilityType>())
+        if (!AnyOf(facilities.BaseItemList, [type](const auto& f) { return f && f->Type == type; }))
+            problems.push_back("BaseItemList: no facility of Type " + NameOf(type));
+}
+
+void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
+    CheckUniqueIds(static_cast<SectEventConfig&>(table).BaseItemList, "BaseItemList", problems);
+}
+
+}  // namespace
+
+void RegisterSectTables(ConfigSchema& schema) {
+    schema.Table<SectConfig>(ConfigType::SectConfig).AddCheck(ConfigType::SectConfig, CheckSects);
+    schema.Table<SectPosTempConfig>(ConfigType::SectPosTempConfig)
+        .AddCheck(ConfigType::SectPosTempConfig, CheckPositions);
+    schema.Table<SectBuffConfig>(ConfigType::SectBuffConfig).AddCheck(ConfigType::SectBuffConfig, CheckBuffs);
+    schema.Table<SectEntryConfig>(ConfigType::SectEntryConfig)
+        .AddCheck(ConfigType::SectEntryConfig, CheckEntries);
+    schema.Table<SectFacilityConfig>(ConfigType::SectFacilityConfig)
+        .AddCheck(ConfigType::SectFacilityConfig, CheckFacilities);
+    // Event 50 is the promotion event of a sect that can rise, raised by name.
+    schema.Table<SectEventConfig>(ConfigType::SectEventConfig)
+        .RequireKeys(ConfigType::SectEventConfig, "BaseItemList[].Id", {50})
+        .AddCheck(ConfigType::SectEventConfig, CheckEvents);
+}
+
+}  // namespace Halvoran::Config

@@ -1,0 +1,65 @@
+#include "config/tables/SkillTables.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigSchema.h"
+#include "config/tables/EnemyConfig.h"
+#include "config/tables/GongfaConfig.h"
+#include "config/tables/SkillConfig.h"
+
+namespace Halvoran::Config {
+namespace {
+
+// Lookups by id take the first row, so a second row of an id would never be found.
+template <typename List>
+void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
+    std::map<int32_t, std::size_t> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
+        if (!fresh)
+            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
+                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
+    }
+}
+
+// A gongfa's parts take any buff quality, so every skill needs a variant of each.
+void CheckSkills(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& skills = static_cast<SkillConfig&>(table);
+    CheckUniqueIds(skills.Skills, "Skills", problems);
+    const auto& qualities = EnumNamesOf(BuffQuality{}).Names();
+    for (std::size_t i = 0; i < skills.Skills.size(); ++i) {
+        const auto& skill = skills.Skills[i];
+        if (!skill) continue;
+        for (std::size_t q = 0; q < qualities.size(); ++q) {
+            bool found = false;
+            for (const auto& part : skill->BuffParts)
+                found = found || part.BuffQuality == static_cast<BuffQuality>(q);
+            if (!found)
+                problems.push_back("Skills[" + std::to_string(i) + "].BuffParts: no part of BuffQuality " +
+                                   qualities[q]);
+        }
+    }
+}
+
+void CheckGongfa(ConfigTable& table, std::vector<std::string>& problems) {
+    CheckUniqueIds(static_cast<GongfaConfig&>(table).BaseItemList, "BaseItemList", problems);
+}
+
+void CheckEnemies(ConfigTable& table, std::vector<std::string>& problems) {
+    CheckUniqueIds(static_cast<EnemyConfig&>(table).EnemyDatas, "EnemyDatas", problems);
+}
+
+}  // namespace
+
+void RegisterSkillTables(ConfigSchema& schema) {
+    schema.Table<SkillConfig>(ConfigType::SkillConfig).AddCheck(ConfigType::SkillConfig, CheckSkills);
+    schema.Table<GongfaConfig>(ConfigType::GongfaConfig)
+        .Refers(ConfigType::GongfaConfig, "BaseItemList[].SkillIds[]", ConfigType::SkillConfig, "Skills[].Id")
+        .AddCheck(ConfigType::GongfaConfig, CheckGongfa);
+    schema.Table<EnemyConfig>(ConfigType::EnemyConfig).AddCheck(ConfigType::EnemyConfig, CheckEnemies);
+}
+
+}  // namespace Halvoran::Config

@@ -1,0 +1,57 @@
+#pragma once
+// What character rules ask of the game manager, the battle manager and the social window, which are
+// built above them. Each owner fills its hook; an unset hook does nothing or answers "none".
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Halvoran {
+
+class CharacterLogic;
+class SectLogic;
+enum class FightRole : int;
+enum class RelationshipGroup : int;
+
+namespace Config {
+enum class RelationshipType : int;
+enum class BattleEndType : int;
+enum class EventType : int;
+}  // namespace Config
+
+struct CharacterHooks {
+    static inline std::function<bool()> isInBattle;
+    // The right-hand leader of the running battle; null when none.
+    static inline std::function<std::shared_ptr<CharacterLogic>()> rightLeader;
+    // The opposing leader of a side; null when none.
+    static inline std::function<std::shared_ptr<CharacterLogic>(FightRole)> getOtherCharacter;
+    // The social group a relationship kind belongs to; false when it belongs to none.
+    static inline std::function<bool(Config::RelationshipType, RelationshipGroup&)> groupByRelationship;
+    // The level of a sect (0 the lowest), which scales salaries.
+    static inline std::function<int(const SectLogic&)> sectLevel;
+    // Starts a battle of help type Click between the player (left) and a character (right); onEnd runs
+    // with how it ended.
+    static inline std::function<void(std::shared_ptr<CharacterLogic> left, std::shared_ptr<CharacterLogic> right,
+                                     std::function<void(Config::BattleEndType)> onEnd)>
+        startBattleWithCharacter;
+    // Ends the running battle as the given end; nothing when none runs.
+    static inline std::function<void(Config::BattleEndType)> battleEnd;
+    // Lets random events of the kind start again.
+    static inline std::function<void(Config::EventType)> removeNoShowType;
+    // False when the social window is closed; else whether its list form is open too and the group the
+    // window has selected.
+    static inline std::function<bool(bool& listOpen, RelationshipGroup& selected)> socialWndState;
+
+    static void Reset() {
+        isInBattle = {};
+        rightLeader = {};
+        getOtherCharacter = {};
+        groupByRelationship = {};
+        sectLevel = {};
+        startBattleWithCharacter = {};
+        battleEnd = {};
+        removeNoShowType = {};
+        socialWndState = {};
+    }
+};
+
+}  // namespace Halvoran

@@ -1,0 +1,95 @@
+#include "game/core/GameQueryContext.h"
+
+#include <memory>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/WeatherPowerPart.h"
+#include "config/tables/EnvironmentConfig.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+
+namespace {
+
+// The player state of missions, learning and bow fragments is not kept on the player yet: until it is,
+// the player has no missions, no compensation due and no fragments found.
+const std::vector<int32_t>& NoIds() {
+    static const std::vector<int32_t> none;
+    return none;
+}
+
+}  // namespace
+
+void GameQueryContext::Install() {
+    static GameQueryContext context;
+    Config::IConfigQueryContext::Install(&context);
+}
+
+int32_t GameQueryContext::EnvironmentId() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->EnvironmentId() : -1;
+}
+
+const std::vector<Config::WeatherPowerPart>& GameQueryContext::EnvPowerList() {
+    // The player keeps no weights of its own yet, so the table's starting weights apply.
+    static const std::vector<Config::WeatherPowerPart> none;
+    std::shared_ptr<Config::EnvironmentConfig> config = ConfigDataMgr::GetEnvironmentConfig();
+    return config ? config->WeatherPowerParts : none;
+}
+
+const std::vector<int32_t>& GameQueryContext::CurNormalMissionIds() {
+    return NoIds();
+}
+
+const std::vector<int32_t>& GameQueryContext::CurSectMissionIds() {
+    return NoIds();
+}
+
+std::vector<int32_t> GameQueryContext::DoingMissionIds() {
+    return {};
+}
+
+std::vector<int32_t> GameQueryContext::DoingSectMissionIds() {
+    return {};
+}
+
+bool GameQueryContext::IsTrigerCompensation() {
+    return false;
+}
+
+bool GameQueryContext::IsAdLearnXinfa() {
+    return false;
+}
+
+void GameQueryContext::SetIsAdLearnXinfa(bool /*value*/) {}
+
+const std::vector<int32_t>& GameQueryContext::GotBowFragIDList() {
+    return NoIds();
+}
+
+const std::vector<int32_t>& GameQueryContext::FinishAchieve() {
+    return GeneralInfoLogic::Instance()->FinishAchieve();
+}
+
+int32_t GameQueryContext::RoleCount() {
+    return GeneralInfoLogic::Instance()->RoleCount();
+}
+
+const std::vector<int32_t>& GameQueryContext::HasGotDBRewardId() {
+    return GeneralInfoLogic::Instance()->HasGotDBRewardId();
+}
+
+const std::vector<int32_t>& GameQueryContext::UnlockSuperEquip() {
+    return GeneralInfoLogic::Instance()->UnlockSuperEquip();
+}
+
+const std::vector<int32_t>& GameQueryContext::UnlockTalent() {
+    return GeneralInfoLogic::Instance()->UnlockTalent();
+}
+
+const std::vector<int32_t>& GameQueryContext::UnlockEquip() {
+    return GeneralInfoLogic::Instance()->UnlockEquip();
+}
+
+}  // namespace Halvoran

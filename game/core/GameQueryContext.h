@@ -1,0 +1,32 @@
+#pragma once
+// Answers the table queries' questions about the current player and the account-wide record from the
+// running game. Start-up installs it once (Install) before any query that reads them runs.
+#include "config/model/IConfigQueryContext.h"
+
+namespace Halvoran {
+
+class GameQueryContext : public Config::IConfigQueryContext {
+public:
+    // Installs the one context for the table queries.
+    static void Install();
+
+    int32_t EnvironmentId() const override;
+    const std::vector<Config::WeatherPowerPart>& EnvPowerList() override;
+    const std::vector<int32_t>& CurNormalMissionIds() override;
+    const std::vector<int32_t>& CurSectMissionIds() override;
+    std::vector<int32_t> DoingMissionIds() override;
+    std::vector<int32_t> DoingSectMissionIds() override;
+    bool IsTrigerCompensation() override;
+    bool IsAdLearnXinfa() override;
+    void SetIsAdLearnXinfa(bool value) override;
+    const std::vector<int32_t>& GotBowFragIDList() override;
+
+    const std::vector<int32_t>& FinishAchieve() override;
+    int32_t RoleCount() override;
+    const std::vector<int32_t>& HasGotDBRewardId() override;
+    const std::vector<int32_t>& UnlockSuperEquip() override;
+    const std::vector<int32_t>& UnlockTalent() override;
+    const std::vector<int32_t>& UnlockEquip() override;
+};
+
+}  // namespace Halvoran

@@ -1,0 +1,28 @@
+#pragma once
+// A cultivation art, an item of type Xinfa that the player learns by using it.
+#include <cstdint>
+
+#include "game/items/ItemLogic.h"
+
+namespace Halvoran {
+
+class XinfaLogic : public ItemLogic {
+public:
+    XinfaLogic() = default;
+
+    int32_t IconId() const { return iconId; }
+    void SetIconId(int32_t value) { iconId = value; }
+    // The icon band by the art's highest entry level: 0 below 4, 1 for 4 to 7, 2 for 8 to 10, 3 above.
+    int32_t GetIconLastNum() const;
+
+    using ItemLogic::Use;
+    void Use() override;
+    void Load() override;
+
+    void Serialize(engine::save::Archive& ar) override;
+
+private:
+    int32_t iconId = 0;
+};
+
+}  // namespace Halvoran

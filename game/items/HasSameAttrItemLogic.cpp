@@ -1,0 +1,75 @@
+#include "game/items/HasSameAttrItemLogic.h"
+
+#include "config/model/ConfigEnums.h"
+#include "engine/save/Archive.h"
+#include "engine/save/TypeRegistry.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardLogic.h"
+
+namespace Halvoran {
+
+namespace {
+
+// Rewards that arrive as bag items and so need a free slot; kinds added after CardTicket count too.
+bool IsRealItem(Config::RewardType type) {
+    using RT = Config::RewardType;
+    switch (type) {
+        case RT::Xinfa:
+        case RT::Box:
+        case RT::Herb:
+        case RT::Elixir:
+        case RT::Material:
+        case RT::Equip:
+        case RT::SectDeatils:
+        case RT::ExpIncSpeed:
+            return true;
+        default:
+            return static_cast<int>(type) > 16;
+    }
+}
+
+}  // namespace
+
+bool HasSameAttrItemLogic::JudgeHasEnoughSlot() {
+    int need = GetNeedCount();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (player && ItemHooks::judgeHasEnoughSlot) return ItemHooks::judgeHasEnoughSlot(*player, need);
+    // Without a bag to ask, only rewards that need no slot can be granted.
+    return need <= 0;
+}
+
+int HasSameAttrItemLogic::GetNeedCount() {
+    int need = 0;
+    for (const auto& reward : rewards) {
+        if (!reward || !IsRealItem(reward->RewardType())) continue;
+        // One stack takes one slot whatever its size.
+        if (reward->RewardType() == Config::RewardType::Material ||
+            reward->RewardType() == Config::RewardType::Box)
+            need += 1;
+        else
+            need += static_cast<int>(reward->Value());
+    }
+    return need;
+}
+
+std::string HasSameAttrItemLogic::GetRewardDesc() {
+    std::string text;
+    bool first = true;
+    for (const auto& reward : rewards) {
+        if (!reward) continue;
+        if (!first) text += "\n";
+        text += reward->GetRewardDesc(false, 0);
+        first = false;
+    }
+    return text;
+}
+
+void HasSameAttrItemLogic::Serialize(engine::save::Archive& ar) {
+    ItemLogic::Serialize(ar);
+    ar.Field("rewards", rewards);
+}
+
+}  // namespace Halvoran
+
+ENGINE_SAVE_REGISTER(Halvoran::HasSameAttrItemLogic, "HasSameAttrItemLogic")

@@ -1,0 +1,37 @@
+#pragma once
+// One festival mission of the day, kept per save slot on the account record.
+#include <cstdint>
+
+namespace engine::save {
+class Archive;
+}
+
+namespace Halvoran {
+
+class FesDBMissionItemLogic {
+public:
+    // Out of line so that every program making missions also links their save registration.
+    FesDBMissionItemLogic();
+
+    int32_t Id() const { return id; }
+    void SetId(int32_t value) { id = value; }
+    bool HasFinished() const { return hasFinished; }
+    void SetHasFinished(bool value) { hasFinished = value; }
+    int32_t RewardMakeCount() const { return rewardMakeCount; }
+    void SetRewardMakeCount(int32_t value) { rewardMakeCount = value; }
+    double MissionRequireValue() const { return missionRequiresValue; }
+    void SetMissionRequireValue(double value) { missionRequiresValue = value; }
+    double MissionProcessValue() const { return missionProcessValue; }
+    void SetMissionProcessValue(double value) { missionProcessValue = value; }
+
+    void Serialize(engine::save::Archive& ar);
+
+private:
+    int32_t id = 0;
+    bool hasFinished = false;
+    int32_t rewardMakeCount = 0;
+    double missionRequiresValue = 0;
+    double missionProcessValue = 0;
+};
+
+}  // namespace Halvoran

@@ -1,0 +1,61 @@
+#include "tests/game/character/CharacterTestFixture.h"
+
+#include "config/model/ConfigDataMgr.h"
+#include "engine/io/Paths.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/character/CharacterHooks.h"
+#include "game/mainui/TipPara.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+CharacterTest::CharacterTest() = default;
+CharacterTest::~CharacterTest() = default;
+
+void CharacterTest::SetUpTestSuite() {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+        << (errors.empty() ? "" : errors.front());
+}
+
+void CharacterTest::TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+
+void CharacterTest::SetUp() {
+    WorldTest::SetUp();
+    PlayerHooks::Reset();
+    CharacterHooks::Reset();
+    PlayerLogic::SetCurrent(nullptr);
+    ui_ = std::make_unique<HotFix::UI::UIComponent>();
+    HotFix::CoreHotFix::UI = ui_.get();
+    for (const char* key : {"TipPanelShowTip", "AirBagRefreshSlotInfo", "PlayerStatusWndChangeShowTipState"}) {
+        std::string k = key;
+        ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
+                                           messageKeys.push_back(k);
+                                           if (const auto* tip = std::any_cast<TipPara>(&p)) toasts.push_back(*tip);
+                                       }));
+    }
+}
+
+void CharacterTest::TearDown() {
+    HotFix::CoreHotFix::UI = nullptr;
+    ui_.reset();
+    PlayerLogic::SetCurrent(nullptr);
+    PlayerHooks::Reset();
+    CharacterHooks::Reset();
+    WorldTest::TearDown();
+}
+
+std::shared_ptr<PlayerLogic> CharacterTest::MakeCurrentPlayer() {
+    auto player = std::make_shared<PlayerLogic>();
+    PlayerLogic::SetCurrent(player);
+    return player;
+}
+
+std::vector<std::string> CharacterTest::ToastTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& t : toasts) texts.push_back(t.info);
+    return texts;
+}

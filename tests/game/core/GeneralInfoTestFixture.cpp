@@ -1,0 +1,69 @@
+#include "tests/game/core/GeneralInfoTestFixture.h"
+
+#include <any>
+
+#include "config/model/ConfigDataMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Paths.h"
+#include "framework/core/CoreMain.h"
+#include "framework/core/build/ChannelSetting.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/player/PlayerLogic.h"
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+using Corvane::Framework::Runtime::CoreMain;
+using Corvane::Framework::Runtime::Localization::LocalizationComponent;
+using CorvaneBuild::Runtime::ChannelSetting;
+
+GeneralInfoTest::GeneralInfoTest() = default;
+GeneralInfoTest::~GeneralInfoTest() = default;
+
+void GeneralInfoTest::SetUpTestSuite() {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(
+        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+        << (errors.empty() ? "" : errors.front());
+}
+
+void GeneralInfoTest::TearDownTestSuite() {
+    ConfigDataMgr::UnloadAll();
+}
+
+void GeneralInfoTest::SetUp() {
+    WorldTest::SetUp();
+    ChannelSetting::SetInstanceForTests(ChannelSetting::FromJson(
+        std::string(R"({"Config": {"Name": "Test", "ApplicationIdentifier": ")") + kPackage + "\"}}",
+        "test"));
+    savedLoc_ = CoreMain::Loc;
+    auto* loc = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
+    loc->AddRawString(kCardAdded, "收入{0}");
+    loc->AddRawString(kCardsFull, "卡册已满");
+    CoreMain::Loc = loc;
+    ui_ = std::make_unique<HotFix::UI::UIComponent>();
+    HotFix::CoreHotFix::UI = ui_.get();
+    ui_->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
+                                       if (const auto* tip = std::any_cast<TipPara>(&p))
+                                           toasts.push_back(*tip);
+                                   }));
+    record = std::make_shared<GeneralInfoLogic>();
+    GeneralInfoLogic::SetInstance(record);
+    GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic& saved) {
+        EXPECT_EQ(&saved, record.get());
+        ++saves;
+    };
+}
+
+void GeneralInfoTest::TearDown() {
+    GeneralInfoLogic::saveRecord = nullptr;
+    GeneralInfoLogic::SetInstance(nullptr);
+    PlayerLogic::SetCurrent(nullptr);
+    HotFix::CoreHotFix::UI = nullptr;
+    ui_.reset();
+    CoreMain::Loc = savedLoc_;
+    ChannelSetting::SetInstanceForTests(nullptr);
+    WorldTest::TearDown();
+}

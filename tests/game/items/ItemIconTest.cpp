@@ -1,0 +1,63 @@
+// Item icons: loaded from the row at Init, never saved, and loaded again by Load after a save is read.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/model/ConfigStore.h"
+#include "config/model/ConfigType.h"
+#include "config/tables/MaterialConfig.h"
+#include "engine/save/SaveGraph.h"
+#include "framework/resources/AssetReferenceSpriteAsset.h"
+#include "game/items/MaterialLogic.h"
+#include "tests/framework/resources/ResMgrTestSupport.h"
+
+namespace Halvoran {
+namespace {
+
+const char* kGuid = "0123456789abcdef0123456789abcdef";
+
+class ItemIconTest : public res_test::ResContentTest {
+protected:
+    void SetUp() override {
+        ResContentTest::SetUp();
+        Config::ConfigStore::Clear();
+        Ship({{"icons/Ore", "Sprite", "icons/Ore.png", res_test::Png(), {}, kGuid}});
+        auto table = std::make_shared<Config::MaterialConfig>();
+        row = std::make_shared<Config::MaterialData>();
+        row->Id = 5;
+        row->IconAsset = Config::AssetReferenceSpriteAsset(kGuid);
+        table->BaseItemList.push_back(row);
+        Config::ConfigStore::Register(Config::ConfigType::MaterialConfig, table);
+    }
+    void TearDown() override {
+        Config::ConfigStore::Clear();
+        ResContentTest::TearDown();
+    }
+    std::shared_ptr<Config::MaterialData> row;
+};
+
+TEST_F(ItemIconTest, InitLoadsTheRowsIconAndLoadBringsItBackAfterASave) {
+    auto material = std::make_shared<MaterialLogic>();
+    material->Init(*row);
+    ASSERT_TRUE(PumpUntil([&] { return material->Icon() != nullptr; }));
+
+    std::string error;
+    std::optional<std::shared_ptr<MaterialLogic>> copy = engine::save::DeepCopyValue(material, &error);
+    ASSERT_TRUE(copy && *copy) << error;
+    EXPECT_EQ((*copy)->Icon(), nullptr);
+    (*copy)->Load();
+    ASSERT_TRUE(PumpUntil([&] { return (*copy)->Icon() != nullptr; }));
+    EXPECT_EQ((*copy)->Icon(), material->Icon());
+}
+
+TEST_F(ItemIconTest, AnIconArrivingAfterTheItemIsGoneIsDropped) {
+    auto material = std::make_shared<MaterialLogic>();
+    material->Init(*row);
+    material.reset();
+    Frames(5);
+}
+
+}  // namespace
+}  // namespace Halvoran

@@ -1,0 +1,79 @@
+#include "tests/game/items/ItemTestFixture.h"
+
+#include "config/model/ConfigDataMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Paths.h"
+#include "framework/core/CoreMain.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "game/character/CharacterHooks.h"
+#include "game/mainui/TipPara.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+using Corvane::Framework::Runtime::CoreMain;
+using Corvane::Framework::Runtime::Localization::LocalizationComponent;
+
+ItemTest::ItemTest() = default;
+ItemTest::~ItemTest() = default;
+
+void ItemTest::SetUpTestSuite() {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(
+        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+        << (errors.empty() ? "" : errors.front());
+}
+
+void ItemTest::TearDownTestSuite() {
+    ConfigDataMgr::UnloadAll();
+}
+
+void ItemTest::SetUp() {
+    WorldTest::SetUp();
+    PlayerHooks::Reset();
+    ItemHooks::Reset();
+    CharacterHooks::Reset();
+    savedLoc_ = CoreMain::Loc;
+    CoreMain::Loc = nullptr;
+    player = std::make_shared<PlayerLogic>();
+    PlayerLogic::SetCurrent(player);
+    ui_ = std::make_unique<HotFix::UI::UIComponent>();
+    HotFix::CoreHotFix::UI = ui_.get();
+    for (const char* key : {"TipPanelShowTip", "AirBagRefreshSlotInfo", "AirBagHideBag",
+                            "HomeWndResetCurHomeLogic", "HomeWndCreateEarthArea"}) {
+        std::string k = key;
+        ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
+                                           messageKeys.push_back(k);
+                                           messageParas.push_back(p);
+                                           if (const auto* tip = std::any_cast<TipPara>(&p))
+                                               toasts.push_back(*tip);
+                                       }));
+    }
+}
+
+void ItemTest::TearDown() {
+    HotFix::CoreHotFix::UI = nullptr;
+    ui_.reset();
+    CoreMain::Loc = savedLoc_;
+    PlayerLogic::SetCurrent(nullptr);
+    player.reset();
+    PlayerHooks::Reset();
+    ItemHooks::Reset();
+    CharacterHooks::Reset();
+    WorldTest::TearDown();
+}
+
+void ItemTest::UseTexts(const std::map<std::string, std::string>& texts) {
+    auto* loc = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
+    for (const auto& [key, text] : texts) loc->AddRawString(key, text);
+    CoreMain::Loc = loc;
+}
+
+std::vector<std::string> ItemTest::ToastTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& t : toasts) texts.push_back(t.info);
+    return texts;
+}

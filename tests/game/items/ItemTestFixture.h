@@ -1,0 +1,48 @@
+#pragma once
+// A clean world with the shipped tables loaded, every hook empty, a current player, a UI component that
+// records what the item rules post, and a way to give localization keys texts of the test's own.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/mainui/TipPara.h"
+#include "tests/support/TestSupport.h"
+
+namespace Corvane::Framework::Runtime::HotFix::UI {
+class UIComponent;
+}
+namespace Corvane::Framework::Runtime::Localization {
+class LocalizationComponent;
+}
+
+namespace Halvoran {
+class PlayerLogic;
+}
+
+class ItemTest : public testing_support::WorldTest {
+protected:
+    ItemTest();
+    ~ItemTest() override;
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Installs a localization that knows exactly these texts.
+    void UseTexts(const std::map<std::string, std::string>& texts);
+    std::vector<std::string> ToastTexts() const;
+
+    std::shared_ptr<Halvoran::PlayerLogic> player;
+    // Keys of the recorded messages in the order they were posted, with their parameters.
+    std::vector<std::string> messageKeys;
+    std::vector<std::any> messageParas;
+    std::vector<Halvoran::TipPara> toasts;
+
+private:
+    std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui_;
+    Corvane::Framework::Runtime::Localization::LocalizationComponent* savedLoc_ = nullptr;
+};

@@ -1,0 +1,174 @@
+# Usage: python3 tools/gen_offering_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
+# Writes the offering, sect offering, cornucopia, sect fairyland, social, grave and trade-goods tables
+# (Simplified set); the Traditional set is the same files through opencc s2tw, with the shared-life event
+# graph of that language's event set.
+import json, os, subprocess, sys
+
+root = sys.argv[1]
+
+def reward(kind, value=0, **more):
+    r = {"RewardType": kind, "Value": value}
+    r.update(more)
+    return r
+
+def herb(lo, hi):
+    return reward("Herb", 1, MinYear=lo, MaxYear=hi)
+
+def box(lv):
+    return reward("Box", 1, BoxLv=lv)
+
+def buff(attr, value, years, pct=True):
+    b = {"Type": attr, "Value": value, "DuraType": "FixedTime", "Duration": years}
+    if pct: b["IsPercent"] = True
+    return b
+
+def outcome(oid, name, desc, kind, min_lv, rewards=(), buffs=(), spe=()):
+    return {"Id": oid, "Name": name, "Description": desc, "RewardType": kind, "MinLv": min_lv,
+            "RewardItems": list(rewards), "RewardBuffs": list(buffs), "SpeDatas": list(spe)}
+
+RAND_ENV = {"SpeType": "ChangeRandEnv"}
+def aim_env(env_id):
+    return {"SpeType": "ChangeAimEnv", "EnvId": env_id}
+
+# The weather ids are those of EnvironmentConfig: 0 blood moon, 1 sunny, 2 overcast, 3 rainstorm.
+temple = {
+    "BaseItemList": [
+        outcome(1, "香火灵验", "青烟直上，似有仙音回应。", "Good", 0, [reward("Exp", 200)]),
+        outcome(2, "福缘小至", "供桌上多了几枚来历不明的铜钱。", "Good", 0, [reward("Money", 300)]),
+        outcome(3, "神像垂目", "神像仿佛看了你一眼，心头一片清明。", "Good", 0, [],
+                [buff("ExpIncSpeed", 10, 5)]),
+        outcome(4, "云开日出", "祷告方毕，天边的乌云便散了。", "Good", 0, [], [], [aim_env(1)]),
+        outcome(5, "灵草相赠", "庙祝送来一株养在香炉旁的灵草。", "Good", 2, [herb(50, 200)]),
+        outcome(6, "仙人指路", "梦中有白衣仙人为你讲道一夜。", "Good", 4, [reward("Exp", 2000)],
+                [buff("PracticeInc", 15, 10)]),
+        outcome(7, "宝光乍现", "香炉底下压着一只古旧的宝箱。", "Good", 6, [box("High")]),
+        outcome(11, "香灰迷眼", "一阵怪风吹起香灰，迷得你睁不开眼。", "Bad", 0, [],
+                [buff("Atk", -5, 3)]),
+        outcome(12, "破财消灾", "出门时发觉钱袋轻了许多。", "Bad", 0, [reward("Money", -200)]),
+        outcome(13, "天色骤变", "供品刚摆上，天色便阴沉下来。", "Bad", 0, [], [], [RAND_ENV]),
+        outcome(14, "血月当空", "庙外忽然一片猩红，血月升起。", "Bad", 3, [], [buff("HpLimit", -10, 5)],
+                [aim_env(0)]),
+        outcome(15, "心魔暗生", "香火缭绕之中，心底浮起一丝杂念。", "Bad", 5, [],
+                [buff("ExpIncSpeed", -10, 8)]),
+    ],
+    "TempleRewardRate": [{"Rate": 4, "Type": "Good"}, {"Rate": 2, "Type": "Bad"}, {"Rate": 4, "Type": "Nothing"}],
+    "SecretRewardRate": [{"Rate": 5, "Type": "Good"}, {"Rate": 3, "Type": "Bad"}, {"Rate": 2, "Type": "Nothing"}],
+}
+
+sect = {
+    "BaseItemList": [
+        outcome(101, "祖师显灵", "祖师画像微微发光，一缕灵气没入眉心。", "Good", 0, [reward("Exp", 500)]),
+        outcome(102, "宗门赏赐", "执事长老记下了你的虔诚，赐下贡献。", "Good", 0,
+                [reward("SectContribution", 50)]),
+        outcome(103, "秘境灵泉", "秘境深处涌出一汪灵泉，饮之神清气爽。", "Good", 0, [],
+                [buff("LifeTimeIncSpeed", -5, 10)]),
+        outcome(104, "灵兽献宝", "一只灵兽衔来一株百年灵草。", "Good", 2, [herb(100, 500)]),
+        outcome(105, "秘境藏宝", "石壁后藏着前辈留下的宝箱。", "Good", 4, [box("Super")]),
+        outcome(106, "道韵加身", "秘境中的道韵与你共鸣。", "Good", 6, [reward("Exp", 5000)],
+                [buff("PracticeInc", 20, 10)]),
+        outcome(111, "禁制反噬", "不慎触动了秘境禁制，气血翻涌。", "Bad", 0, [], [buff("Def", -8, 5)]),
+        outcome(112, "瘴气弥漫", "秘境中瘴气骤起，天色随之昏暗。", "Bad", 0, [], [], [aim_env(2)]),
+        outcome(113, "供奉落空", "献上的贡品被一只灵猴抢走了。", "Bad", 0, [reward("SectContribution", -20)]),
+        outcome(114, "阴风过境", "一股阴风卷过秘境，吹散了你的灵力。", "Bad", 4, [],
+                [buff("ExpIncSpeed", -15, 8)], [RAND_ENV]),
+    ],
+    "TempleRewardRate": [{"Rate": 4, "Type": "Good"}, {"Rate": 2, "Type": "Bad"}, {"Rate": 4, "Type": "Nothing"}],
+    "SecretRewardRate": [{"Rate": 6, "Type": "Good"}, {"Rate": 2, "Type": "Bad"}, {"Rate": 2, "Type": "Nothing"}],
+}
+
+def treasure(tid, desc, lo, hi, rewards=(), buffs=()):
+    return {"Id": tid, "Desc": desc, "MinLv": lo, "MaxLv": hi, "RewardItems": list(rewards),
+            "RewardBuffs": list(buffs)}
+
+# Grades from the lowest: Five, Four, Three, Two, One.
+cornucopia = {"BaseItemList": [
+    treasure(1, "聚宝盆中滚出一把灵石。", "Five", "Three", [reward("Money", 500)]),
+    treasure(2, "盆中升起一团灵雾，吸之修为精进。", "Five", "Three", [reward("Exp", 300)]),
+    treasure(3, "盆底躺着一株年份不浅的灵草。", "Four", "Two", [herb(50, 300)]),
+    treasure(4, "盆中金光流转，照得人神清气爽。", "Three", "One", [], [buff("ExpIncSpeed", 15, 10)]),
+    treasure(5, "盆里竟托着一只精致的宝箱。", "Two", "One", [box("High")]),
+    treasure(6, "盆中灵光冲天，化作一件宗门至宝。", "One", "One", [box("Supreme")]),
+    treasure(7, "盆中只有些许碎银，聊胜于无。", "Five", "One", [reward("Money", 100)]),
+]}
+
+fairyland = {
+    "CushionCdTime": 3.0,
+    "PracticeDatas": [{"Id": 1, "PracticeYear": 1}, {"Id": 2, "PracticeYear": 3}, {"Id": 3, "PracticeYear": 5},
+                      {"Id": 4, "PracticeYear": 10}],
+    "StatueCdTime": 5.0,
+    "CornucopiaCdTime": 10.0,
+    "ShtmDatas": [{"Id": 1, "AreaCount": 1, "Speed": 1}, {"Id": 2, "AreaCount": 2, "Speed": 1.5}],
+}
+
+def phrase(pid, note, lines, add, lo=None, hi=None):
+    p = {"Id": pid, "Note": note, "Words": [{"IsLeftRole": left, "Words": w} for left, w in lines],
+         "AddFavor": add}
+    if lo is not None:
+        p.update({"NeedFavor": True, "MinValue": lo, "MaxValue": hi})
+    return p
+
+social = {
+    "BaseItemList": [
+        phrase(1, "寒暄", [(True, "近来可好？"), (False, "托你的福，还算过得去。")], 2),
+        phrase(2, "闲谈天气", [(True, "今日天色不错。"), (False, "是啊，正适合打坐。")], 1),
+        phrase(3, "冷淡", [(True, "道友请留步。"), (False, "我与你没什么好说的。")], 1, -1000, -1),
+        phrase(4, "敌意", [(True, "你我之间，何必如此？"), (False, "哼，少来套近乎。")], 0, -1000, -100),
+        phrase(5, "初识", [(True, "在下初来乍到，还请多多指教。"), (False, "好说，好说。")], 3, 0, 99),
+        phrase(6, "熟络", [(True, "又见面了。"), (False, "正想找你喝杯茶呢。")], 3, 100, 499),
+        phrase(7, "知己", [(True, "有你在，修行路上不寂寞。"), (False, "彼此彼此，知己难求。")], 5, 500, 100000),
+    ],
+    "FavorabilityDatas": [
+        {"Lv": 0, "MinValue": -1000, "Name": "仇视"},
+        {"Lv": 1, "MinValue": -100, "Name": "冷淡"},
+        {"Lv": 2, "MinValue": 0, "Name": "陌生"},
+        {"Lv": 3, "MinValue": 100, "Name": "熟识"},
+        {"Lv": 4, "MinValue": 300, "Name": "友好"},
+        {"Lv": 5, "MinValue": 500, "Name": "知己"},
+        {"Lv": 6, "MinValue": 1000, "Name": "生死之交"},
+    ],
+    "TransactionWords": [
+        {"EndType": "Success", "Words": ["成交，这东西归你了。", "道友爽快，下次再来。", "这笔买卖做得值。"]},
+        {"EndType": "Faild", "Words": ["这价钱可不行。", "道友若无诚意，便请回吧。", "罢了，下回再说。"]},
+    ],
+    "ShuangXiuRewards": [reward("Exp", 500), reward("ExtraAttribute", 1, AttrType="PracticeInc", IsPer=True),
+                         dict(reward("Money", 200), Rate=0.5)],
+    "ShareLifeTimeEventGuid": "",
+}
+
+grave = {"BaseItemList": [
+    phrase(1, "祭拜", [(True, "故人已去，愿你来世安好。")], 0),
+    phrase(2, "敌人之墓", [(True, "你我恩怨，就此一笔勾销。")], 0, -100000, -1),
+    phrase(3, "故友之墓", [(True, "当年一起论道的日子，我一直记得。")], 0, 100, 100000),
+]}
+
+def quas(*weights):
+    return [{"Quality": q, "Rate": w} for q, w in zip(["White", "Blue", "Purple", "Orange", "Red"], weights) if w]
+
+transaction = {"BaseItemList": [
+    {"Parts": [
+        {"TransactionItemType": "Herb", "Rate": 4, "ItemQualities": quas(40, 30, 20, 8, 2)},
+        {"TransactionItemType": "Elixir", "Rate": 3, "ItemQualities": quas(40, 30, 20, 8, 2)},
+        {"TransactionItemType": "Equip", "Rate": 2, "ItemQualities": quas(30, 35, 25, 8, 2)},
+        {"TransactionItemType": "Xinfa", "Rate": 1, "ItemQualities": quas(30, 35, 25, 8, 2)},
+    ]},
+]}
+
+def event_guid(language):
+    path = os.path.join(root, "events", language, "graphs", "ShareLifeTimeEvent_0.json")
+    with open(path, encoding="utf-8") as fh:
+        return json.load(fh)["Guid"]
+
+tables = {"SacrificeConfig": temple, "SectSacrificeConfig": sect, "CornucopiaConfig": cornucopia,
+          "SectFairylandConfig": fairyland, "SocialConfig": social, "SocialGraveConfig": grave,
+          "TransactionItemConfig": transaction}
+for folder, language in (("config", "ChineseSimplified"), ("config-foreign", "ChineseTraditional")):
+    social["ShareLifeTimeEventGuid"] = event_guid(language)
+    os.makedirs(os.path.join(root, folder), exist_ok=True)
+    for name, table in tables.items():
+        out = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
+        if folder == "config-foreign":
+            out = subprocess.run(["opencc", "-c", "s2tw.json"], input=out, capture_output=True, text=True,
+                                 check=True).stdout
+        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
+            fh.write(out)
+print("ok")

@@ -1,0 +1,159 @@
+# Usage: python3 tools/gen_samsara_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
+# Writes the samsara, super-equipment and super-equipment dialogue tables (Simplified set); the
+# Traditional set is the same files through opencc s2tw.
+import json, os, subprocess, sys
+
+root = sys.argv[1]
+
+
+def effect(grow=0.0, ele=0.0, practice=0.0, talent=0.0):
+    return {"GrowRate": grow, "ElementAffinity": ele, "PracticeRate": practice, "RollTalentRate": talent}
+
+
+def lv_need(steps):
+    return {"NeedType": "HighLv", "LvNeeds": [{"Lv": lv, "Effect": e} for lv, e in steps]}
+
+
+def ele_need(bands):
+    return {"NeedType": "Element",
+            "EleNeeds": [{"MaxValue": hi, "MinValue": lo, "Effect": e} for hi, lo, e in bands]}
+
+
+def xinfa_need(steps):
+    return {"NeedType": "XinfaMaster",
+            "XinfaNeed": [{"TotalQualityMin": q, "Effect": e} for q, e in steps]}
+
+
+missions = [
+    {"Name": "初入轮回", "SamsaraCount": 0, "Needs": [
+        lv_need([(5, effect(practice=0.05)), (10, effect(practice=0.1)), (20, effect(practice=0.2))])]},
+    {"Name": "灵根淬炼", "SamsaraCount": 1, "Needs": [
+        ele_need([(50, 0, effect(ele=0.05)), (120, 0, effect(ele=0.1)), (300, 0, effect(ele=0.2))])]},
+    {"Name": "博览群书", "SamsaraCount": 1, "Needs": [
+        xinfa_need([(5, effect(talent=0.05)), (12, effect(talent=0.1)), (25, effect(talent=0.2))])]},
+    {"Name": "再世为人", "SamsaraCount": 2, "Needs": [
+        lv_need([(15, effect(grow=0.05)), (30, effect(grow=0.1))]),
+        xinfa_need([(10, effect(practice=0.05)), (20, effect(practice=0.1))])]},
+    {"Name": "五行归一", "SamsaraCount": 3, "Needs": [
+        ele_need([(200, 0, effect(ele=0.1, grow=0.05)), (500, 0, effect(ele=0.2, grow=0.1))]),
+        lv_need([(25, effect(practice=0.1))])]},
+    {"Name": "万劫不磨", "SamsaraCount": 5, "Needs": [
+        lv_need([(40, effect(grow=0.1, practice=0.1)), (60, effect(grow=0.2, practice=0.2))]),
+        xinfa_need([(30, effect(talent=0.1)), (45, effect(talent=0.2))]),
+        ele_need([(800, 0, effect(ele=0.3))])]},
+]
+
+samsara = {
+    "BaseItemList": missions,
+    "CDTime": 100,
+    "Description": "记载前尘往事的轮回之书。\n冷却期满后可开启轮回，带着今生的感悟重入凡尘。",
+}
+
+
+def reward(kind, value, **more):
+    r = {"RewardType": kind, "Value": value}
+    r.update(more)
+    return r
+
+
+def entry(eid, condition, rewards):
+    return {"Id": eid, "Condition": condition, "Rewards": rewards}
+
+
+def piece(pid, name, desc, quality, cloud, entries, limit=None, buffs=None):
+    row = {"Id": pid, "Name": name, "Description": desc, "EquipQuality": quality, "EquipType": "Buff",
+           "IsSuperEquip": True, "CloudLv": cloud, "EntryDatas": entries}
+    if limit:
+        row[limit] = True
+    if buffs:
+        row["BuffDatas"] = buffs
+    return row
+
+
+def buff(attr, value):
+    return {"Type": attr, "Value": value, "IsPercent": True, "ChaAttrType": "Equip"}
+
+
+equips = [
+    piece(1, "问心铃", "轻摇一声，心神澄明。\n每修炼100次，获得修为。", "Orange", 0,
+          [entry(1, {"ConditionType": "ClickCount", "ClickCount": 100}, [reward("Exp", 200)])]),
+    piece(2, "聚宝葫芦", "葫中自有乾坤，日久生财。\n每过10年，获得灵石。", "Orange", 0,
+          [entry(1, {"ConditionType": "PassedYears", "Years": 10}, [reward("Money", 500)])]),
+    piece(3, "勤修尺", "丈量勤勉的戒尺。\n5年内修炼满300次，攻击永久提升。", "Orange", 0,
+          [entry(1, {"ConditionType": "ClickCountInYears", "ClickCount": 300, "DurationYears": 5},
+                 [reward("ExtraAttribute", 2, AttrType="Atk", IsPer=True)])]),
+    piece(4, "悟道蒲团", "坐而论道，一悟千里。\n每学会2部心法，修为上限提升。", "Red", 1,
+          [entry(1, {"ConditionType": "LearnXinfa", "LearnXinfaCount": 2},
+                 [reward("ExtraAttribute", 3, AttrType="ExpLimit", IsPer=True)])],
+          buffs=[buff("PracticeInc", 5)]),
+    piece(5, "招财金蟾", "口衔铜钱的灵蟾。\n每获得10000灵石，额外获得声望。", "Orange", 2,
+          [entry(1, {"ConditionType": "GetMoney", "Money": 10000}, [reward("Renown", 50)])]),
+    piece(6, "侠义令", "行侠仗义者的信物。\n每完成3个任务，获得宗门贡献。", "Orange", 2,
+          [entry(1, {"ConditionType": "FinishMission", "FinishMissionCount": 3},
+                 [reward("SectContribution", 100)])]),
+    piece(7, "玄龟甲", "万年玄龟所蜕之甲。\n每过20年，气血上限提升。", "Red", 3,
+          [entry(1, {"ConditionType": "PassedYears", "Years": 20},
+                 [reward("ExtraAttribute", 3, AttrType="HpLimit", IsPer=True)])],
+          buffs=[buff("Def", 10)]),
+    piece(8, "流光剑", "剑光如流星划过。\n每修炼200次，攻击提升；每学会1部心法，获得修为。", "Red", 4,
+          [entry(1, {"ConditionType": "ClickCount", "ClickCount": 200},
+                 [reward("ExtraAttribute", 1, AttrType="Atk", IsPer=True)]),
+           entry(2, {"ConditionType": "LearnXinfa", "LearnXinfaCount": 1}, [reward("Exp", 1000)])],
+          buffs=[buff("Atk", 10)]),
+    piece(9, "功勋玉璧", "成就斐然者方可执掌。\n每过15年，寿元增加。", "Red", 0,
+          [entry(1, {"ConditionType": "PassedYears", "Years": 15},
+                 [reward("ExtraAttribute", 5, AttrType="LifeTime")])],
+          limit="IsAchieveLimit"),
+    piece(10, "粽香玉佩", "端阳时节所得的玉佩，清香不散。\n每完成2个任务，获得灵石。", "Orange", 0,
+          [entry(1, {"ConditionType": "FinishMission", "FinishMissionCount": 2}, [reward("Money", 800)])],
+          limit="IsFesDragonBoatLimit"),
+    piece(11, "穿云弓", "百步穿杨的神弓。\n每修炼150次，攻击提升。", "Red", 0,
+          [entry(1, {"ConditionType": "ClickCount", "ClickCount": 150},
+                 [reward("ExtraAttribute", 2, AttrType="Atk", IsPer=True)])],
+          limit="IsArcheryLImit", buffs=[buff("Atk", 8)]),
+    piece(12, "太虚镜", "照见本心的古镜。\n10年内修炼满500次，修为上限大幅提升。", "Red", 5,
+          [entry(1, {"ConditionType": "ClickCountInYears", "ClickCount": 500, "DurationYears": 10},
+                 [reward("ExtraAttribute", 5, AttrType="ExpLimit", IsPer=True)])],
+          buffs=[buff("ExpIncSpeed", 10)]),
+]
+
+
+def line(left, words, choose=False):
+    w = {"IsLeftRole": left, "Words": words}
+    if choose:
+        w["BeginChooseSEquip"] = True
+    return w
+
+
+dialogs = [
+    {"Id": 1, "Note": "初遇器灵", "Words": [
+        line(False, "小友留步，老夫在此等候有缘人已久。"),
+        line(True, "前辈是……？"),
+        line(False, "老夫乃一缕器灵，这几件宝物中，你可择其一带走。", True),
+        line(True, "多谢前辈厚赐！")]},
+    {"Id": 2, "Note": "轮回之际", "Words": [
+        line(False, "前尘已了，来世再续。"),
+        line(False, "带上一件宝物，莫要空手入轮回。", True),
+        line(True, "晚辈记下了。")]},
+    {"Id": 3, "Note": "云游道人", "Words": [
+        line(True, "道长为何拦住在下？"),
+        line(False, "贫道观你骨骼清奇，特来结个善缘。"),
+        line(False, "这些法宝你且挑选一件。", True)]},
+]
+
+tables = {
+    "SamsaraConfig": samsara,
+    "SuperEquipConfig": {"BaseItemList": equips},
+    "SEquipDialogConfig": {"BaseItemList": dialogs},
+}
+
+for name, table in tables.items():
+    text = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
+    for folder, convert in (("config", False), ("config-foreign", True)):
+        os.makedirs(os.path.join(root, folder), exist_ok=True)
+        out = text
+        if convert:
+            out = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
+                                 check=True).stdout
+        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
+            fh.write(out)

@@ -1,0 +1,175 @@
+# Usage: python3 tools/gen_shop_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
+# Writes the shop, auction, fish-shop, fish and fish-tool tables (Simplified set); the Traditional set is
+# the same files through opencc s2tw. The auction's special events are the AuctionSpEvent graphs of each
+# language's event library.
+import json, os, subprocess, sys
+
+root = sys.argv[1]
+QUAS = ["White", "Blue", "Purple", "Orange", "Red"]
+
+def quas(weights):
+    return [{"Quality": q, "Rate": w} for q, w in zip(QUAS, weights) if w]
+
+def boxes(rows):
+    return [{"BoxLv": lv, "Rate": rate, "Cost": cost, "CostContri": contri} for lv, rate, cost, contri in rows]
+
+# The grades stock the same kinds; the first grade is the best, with dearer and rarer goods.
+def grade(name, factor, weights, box_rows):
+    return {"ShopItemQuality": name, "Parts": [
+        {"ShopItemType": "Gongfa", "Count": 2, "Cost": 300 * factor, "CostContribution": 30 * factor,
+         "ItemQualities": quas(weights)},
+        {"ShopItemType": "Xinfa", "Count": 2, "XinfaDesc": "记载修炼法门的心法秘籍，可参悟习得。",
+         "Cost": 400 * factor, "CostContribution": 40 * factor, "ItemQualities": quas(weights)},
+        {"ShopItemType": "Equip", "Count": 3, "ItemQualities": quas(weights)},
+        {"ShopItemType": "Herb", "Count": 4, "CostContribution": 1},
+        {"ShopItemType": "Elixir", "Count": 3, "CostContribution": 1},
+        {"ShopItemType": "Box", "Count": 1, "BoxLvs": boxes(box_rows)},
+    ]}
+
+shop = {
+    "Datas": [
+        grade("First", 4, [0, 10, 40, 35, 15],
+              [("High", 50, 2000, 200), ("Super", 35, 5000, 500), ("Supreme", 15, 12000, 1200)]),
+        grade("Second", 2, [10, 40, 35, 15, 0],
+              [("Middle", 50, 800, 80), ("High", 40, 2000, 200), ("Super", 10, 5000, 500)]),
+        grade("Third", 1, [50, 40, 10, 0, 0],
+              [("Primary", 60, 200, 20), ("Middle", 35, 800, 80), ("High", 5, 2000, 200)]),
+    ],
+    "CreditDatas": [
+        {"Lv": 0, "CreditNeed": 1000, "ServiceRate": 20},
+        {"Lv": 1, "CreditNeed": 5000, "ServiceRate": 15},
+        {"Lv": 2, "CreditNeed": 20000, "ServiceRate": 10},
+        {"Lv": 3, "CreditNeed": 100000, "ServiceRate": 5},
+    ],
+    "EquipCost": [
+        {"Quality": q, "Cost": c, "CostContribution": con, "CostFishCoin": fish}
+        for q, c, con, fish in [("White", 100, 10, 50), ("Blue", 400, 40, 150), ("Purple", 1500, 150, 400),
+                                ("Orange", 6000, 600, 1000), ("Red", 24000, 2400, 2500)]
+    ],
+    "ItemCostWithYears": [
+        {"Years": 1, "Value": 10, "CostContribution": 1},
+        {"Years": 100, "Value": 500, "CostContribution": 50},
+        {"Years": 1000, "Value": 20000, "CostContribution": 2000},
+        {"Years": 10000, "Value": 500000, "CostContribution": 50000},
+    ],
+}
+
+def auction(lang):
+    def guid(name):
+        with open(os.path.join(root, "events", lang, "graphs", name + ".json"), encoding="utf-8") as fh:
+            return json.load(fh)["Guid"]
+    sp = guid("AuctionSpEvent_0")
+    return {
+        "BaseItemList": [
+            {"Min": 0, "Max": 1000, "AddValue": 100},
+            {"Min": 1000, "Max": 5000, "AddValue": 500},
+            {"Min": 5000, "Max": 20000, "AddValue": 1000},
+            {"Min": 20000, "Max": 100000, "AddValue": 5000},
+            {"Min": 100000, "HasMaxLimit": False, "AddValue": 20000},
+        ],
+        "Words": [
+            {"AuctionTimes": 1, "Word": "有人出价了，还有更高的吗？"},
+            {"AuctionTimes": 3, "Word": "价钱越抬越高，场中一片低语。"},
+            {"AuctionTimes": 5, "Word": "竟争到这个地步，此宝怕是非同小可。"},
+        ],
+        "MinCount": 3,
+        "MaxCount": 6,
+        "AuctionItems": [
+            {"Type": "Equip", "Rate": 40, "ItemQualities": quas([0, 30, 40, 20, 10])},
+            {"Type": "Herb", "Rate": 20, "ItemQualities": quas([0, 40, 35, 20, 5])},
+            {"Type": "Elixir", "Rate": 20, "ItemQualities": quas([0, 40, 35, 20, 5])},
+            {"Type": "Xinfa", "Rate": 10, "ItemQualities": quas([0, 20, 40, 30, 10])},
+            {"Type": "Gongfa", "Rate": 10, "ItemQualities": quas([0, 20, 40, 30, 10])},
+        ],
+        "AuctionHighValueSpEventGuid": [sp],
+        "AuctionNormalSpEventGuid": [sp],
+    }
+
+fish_shop = {
+    "Parts": [
+        {"ShopItemType": "Equip", "Count": 2, "Cost": 0, "XinfaDesc": "渔翁珍藏的奇物，沾着湖水的清气。",
+         "EquipTags": ["RoamSpecial"], "ItemQualities": quas([0, 40, 35, 20, 5])},
+        {"ShopItemType": "Equip", "Count": 1, "Cost": 0, "XinfaDesc": "从湖底捞起的战利品，来历不明。",
+         "EquipTags": ["Trophy"], "ItemQualities": quas([0, 20, 40, 30, 10])},
+        {"ShopItemType": "Box", "Count": 2, "XinfaDesc": "渔翁攒下的宝箱，装着些零碎好物。",
+         "BoxLvs": [{"BoxLv": "Primary", "Rate": 50, "Cost": 100}, {"BoxLv": "Middle", "Rate": 35, "Cost": 300},
+                    {"BoxLv": "High", "Rate": 15, "Cost": 800}]},
+    ],
+    "FishPriceData": [
+        {"Quality": "Normal", "MaxPrice": 20, "MinPrice": 10},
+        {"Quality": "Good", "MaxPrice": 60, "MinPrice": 30},
+        {"Quality": "Halvoran", "MaxPrice": 200, "MinPrice": 100},
+        {"Quality": "Amazing", "MaxPrice": 800, "MinPrice": 400},
+    ],
+}
+
+def reward(kind, value, **extra):
+    r = {"RewardType": kind, "Value": value}
+    r.update(extra)
+    return r
+
+def buff(attr, value, years):
+    return {"Type": attr, "Value": value, "IsPercent": True, "DuraType": "FixedTime", "Duration": years}
+
+# id, name, description, quality, mean size, spread, rewards, buffs, rewards on catch, buffs on catch, toast
+F = [
+    (1, "鲫鱼", "湖中最常见的小鱼，肉质细嫩。", "Normal", 12, 4, [reward("Money", 5)], [], [], [], ""),
+    (2, "草鱼", "以水草为食，身形修长。", "Normal", 35, 10, [reward("Money", 8)], [], [], [], ""),
+    (3, "鲤鱼", "鳞片金红，传说能跃过龙门。", "Normal", 30, 8, [reward("Exp", 20)], [], [], [], ""),
+    (4, "银鳞鱼", "鳞片如银，在月光下闪闪发亮。", "Good", 25, 6, [reward("Money", 30)], [], [], [], ""),
+    (5, "青背鲈", "背如青玉，性情机警，不易上钩。", "Good", 40, 10, [reward("Exp", 80)],
+     [buff("ExpIncSpeed", 5, 1)], [], [], ""),
+    (6, "灵纹鳜", "身上天生灵纹，食之可助修行。", "Halvoran", 45, 12, [reward("Exp", 300)],
+     [buff("ExpIncSpeed", 10, 2)], [reward("Exp", 100)], [], "灵纹鳜吐出一缕灵气，修为略有精进。"),
+    (7, "玉髓鳗", "通体晶莹，据说饮玉髓而生。", "Halvoran", 60, 15, [reward("Money", 200)], [],
+     [], [buff("LifeTimeIncSpeed", -5, 5)], "玉髓鳗的清气入体，只觉神清气爽。"),
+    (8, "金鳞龙鲤", "百年难遇的异种，金鳞隐现龙纹。", "Amazing", 80, 20, [reward("Exp", 1500)],
+     [buff("ExpIncSpeed", 20, 5)], [reward("Money", 1000)], [buff("Atk", 10, 10)],
+     "金鳞龙鲤出水时霞光满湖，引来众人围观。"),
+]
+fish = {
+    "BaseItemList": [
+        {"Id": i, "Name": n, "Description": d, "Quality": q, "AverageSize": s, "DifValue": dv, "Rewards": rw,
+         "Buffs": bf, "RewardsOnGot": rg, "BuffsOnGot": bg, "GotDesc": gd}
+        for i, n, d, q, s, dv, rw, bf, rg, bg, gd in F
+    ],
+    "QuaDatas": [
+        {"Quality": "Normal", "Evaluation": 1, "Weight": 60},
+        {"Quality": "Good", "Evaluation": 3, "Weight": 28},
+        {"Quality": "Halvoran", "Evaluation": 10, "Weight": 10},
+        {"Quality": "Amazing", "Evaluation": 40, "Weight": 2},
+    ],
+}
+
+def ladder(tool, tag, names, extra=None):
+    rows = []
+    for lv, name in enumerate(names):
+        row = {"$type": tag, "Lv": lv, "Name": name, "UpgradeCost": float(100 * 3 ** lv)}
+        if extra: row.update(extra(lv))
+        rows.append(row)
+    return {"ToolType": tool, "ToolDatas": rows}
+
+tools = {"BaseItemList": [
+    ladder("LakePearl", "LakePearlToolData", ["蒙尘湖珠", "清光湖珠", "碧波湖珠", "澄心湖珠", "万顷湖珠"],
+           lambda lv: {"Capacity": 10 + 10 * lv, "BaitCount": 3 + 2 * lv}),
+    ladder("Pole", "FishToolData", ["竹竿", "紫竹竿", "乌木竿", "寒铁竿", "灵犀竿"]),
+    ladder("Line", "FishToolData", ["麻线", "丝线", "蛟筋线", "天蚕线"]),
+]}
+
+def write(name, table, lang_tables=None):
+    for folder, lang in (("config", "ChineseSimplified"), ("config-foreign", "ChineseTraditional")):
+        t = lang_tables(lang) if lang_tables else table
+        text = json.dumps(t, ensure_ascii=False, indent=2) + "\n"
+        if folder == "config-foreign":
+            text = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
+                                  check=True).stdout
+        os.makedirs(os.path.join(root, folder), exist_ok=True)
+        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
+            fh.write(text)
+
+write("ShopConfig", shop)
+write("AuctionConfig", None, auction)
+write("FishShopConfig", fish_shop)
+write("FishConfig", fish)
+write("FishToolConfig", tools)
+print("ok")
