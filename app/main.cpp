@@ -12,6 +12,7 @@
 #include "framework/core/StartScene.h"
 #include "framework/resources/ContentCheck.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/core/GameMgr.h"
 #include "game/events/EventGraphCheck.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     else
         engine::AppRunner::SetStartHook([] {
             Halvoran::FilterHelp::LoadSensitiveWords();
+            Halvoran::GameMgr::RegisterStartUp();
             Corvane::Framework::Runtime::StartScene::Load();
         });
     return engine::AppRunner::Run(options);

@@ -289,6 +289,37 @@ enum class ApoItemType : int;
 enum class ApoBattleParaType : int;
 }  // namespace Halvoran::Config
 
+// The rows and tables of the achievement, card and festival queries (config/tables/).
+namespace Halvoran::Config {
+class AchieveConfig;
+struct AchieveData;
+struct AchieveLvData;
+class CardConfig;
+struct CardItemData;
+class CardShopConfig;
+struct CardShopItemData;
+class CardLevelConfig;
+struct CardLevelPart;
+struct CardLevelItemData;
+struct CardPackPowerPart;
+class CardTagConfig;
+struct CardTagItemData;
+class CardSkillConfig;
+struct CardSkillItemData;
+class BFLevelConfig;
+struct BFLevelItemData;
+class DragonBoatFesMissionConfig;
+struct DragonBoatFesMissionData;
+struct DragonBoatFesMissionRewardPart;
+class ICardRole;
+struct RewardData;
+enum class CardType : int;
+enum class CardLevel : int;
+enum class CardPackType : int;
+enum class BFLevelType : int;
+enum class AILevelType : int;
+}  // namespace Halvoran::Config
+
 namespace Halvoran {
 
 class ConfigDataMgr : public MonoSingleton<ConfigDataMgr> {
@@ -1026,6 +1057,93 @@ public:
     // --- end roam and apotheosis queries ---
 
     // --- queries of the achievement, card and festival tables ---
+    // Achievements. The trophy levels reached are the account's (Config::IConfigQueryContext). A query
+    // whose table is not loaded fails unless it says otherwise.
+    static std::shared_ptr<Config::AchieveConfig> GetAchieveConfig();
+    static std::shared_ptr<Config::AchieveData> GetAchieveDataById(int id);
+    // The chain heads: every achievement that no achievement with HasNext names as its successor.
+    static std::vector<std::shared_ptr<Config::AchieveData>> GetAchieveWithoutLock();
+    // The trophy levels reached with count trophies that the account has not yet taken, in table order;
+    // nothing without levels.
+    static std::optional<std::vector<Config::AchieveLvData*>> GetUnlockData(int count);
+    // The first level that needs more than count trophies; nothing when none does.
+    static Config::AchieveLvData* GetNextLvData(int count);
+
+    // Cards. Lookups give nothing without their table unless they say otherwise; the card makers build
+    // new rows, never changing the table's.
+    static std::shared_ptr<Config::CardConfig> GetCardConfig();
+    // A uniform pick over the authored cards; nothing when there are none.
+    static std::shared_ptr<Config::CardItemData> GetRandCardData();
+    static std::shared_ptr<Config::CardItemData> GetAimCardDataById(int aimCardId);
+    static std::shared_ptr<Config::CardLevelConfig> GetCardLevelConfig();
+    static Config::CardLevelPart* GetAimCardLevelDataByCardType(Config::CardType type);
+    // The grade's power range within the school's part; a school without a part is a ConfigQueryError.
+    static Config::CardLevelItemData* GetCardLevelDataByLevel(Config::CardType cardType,
+                                                              Config::CardLevel level);
+    // A power drawn in the grade's range, both ends included; 0 without parts. A school or grade without
+    // a range is a ConfigQueryError; the table is required.
+    static int32_t GetCardPowerValueByLevel(Config::CardType cardType, Config::CardLevel cardLevel);
+    static std::shared_ptr<Config::CardShopConfig> GetCardShopConfig();
+    static int32_t GetCardShopItemCount();
+    static std::shared_ptr<Config::CardShopItemData> GetCardShopItemDataById(int id);
+    static Config::CardPackPowerPart* GetCardPackPowerPartByType(Config::CardPackType packType);
+    // A card of a character generated from a uniformly picked template (Config::ICardMakerContext): its
+    // grade drawn by the pack's weights unless setCardLevel gives setLevel, its type setType or, for
+    // None, the character's profession; the power range always that of the profession.
+    static std::shared_ptr<Config::CardItemData> CreateRandCard(Config::CardPackType packType,
+                                                                Config::CardType setType, bool setCardLevel,
+                                                                Config::CardLevel setLevel);
+    // The card of that character, its grade drawn by the pack's weights.
+    static std::shared_ptr<Config::CardItemData> CreateAimRoleCard(
+        Config::CardPackType packType, const Config::ICardRole& tmpCharacterLogic);
+    // A new card copied from the authored card of that id and completed with a generated character;
+    // nothing when no card has the id.
+    static std::shared_ptr<Config::CardItemData> CreateAimCardById(int tmpId);
+    static std::shared_ptr<Config::CardTagConfig> GetCardTagConfig();
+    // The Id of a uniform pick among the tags whose IsRoleLimit is isLimit; -1 without tags or for counts
+    // of 0 or less. Tags but none of that kind is a ConfigQueryError.
+    static int32_t GetRandCardTagId(bool isLimit, int counts);
+    static Config::CardTagItemData* GetAimTagDataByTagId(int id);
+    static std::shared_ptr<Config::CardSkillConfig> GetCardSkillConfig();
+    // The table's list; nothing when it is missing or empty.
+    static std::vector<std::shared_ptr<Config::CardSkillItemData>>* GetAllCardSkillItemDatas();
+    static std::shared_ptr<Config::CardSkillItemData> GetCardSkillItemDataById(int tmpid);
+    // A uniform pick among the skills whose IsRoleLimit is isLimit, for a skill card only those not
+    // acting on the card itself; nothing without skills, a ConfigQueryError when none is of that kind.
+    static std::shared_ptr<Config::CardSkillItemData> GetRandCardSkillItemData(bool isLimit,
+                                                                               bool isSkillCard);
+    // A uniform pick among the school's skills: ShuXiu those acting on the enemy, QiXiu those acting on
+    // its own side (neither on the card itself), TiXiu any; nothing for None or a school without a part.
+    // A school with skills but none of its kind is a ConfigQueryError.
+    static std::shared_ptr<Config::CardSkillItemData> GetRandSkillItemDataByCardType(Config::CardType type);
+
+    // Battle fields.
+    static std::shared_ptr<Config::BFLevelConfig> GetBFLevelConfig();
+    static Config::BFLevelItemData* GetBfLevelItemDataByLevel(Config::BFLevelType levelType);
+    // The table's list; nothing when it is missing or empty.
+    static std::vector<Config::BFLevelItemData>* GetAllBFLevelDatas();
+    // One reward for each of 1 to 5 wins in a row, picked uniformly from its pool (card tickets only when
+    // canGetTicet). A missing level, win count or an empty pick is a ConfigQueryError.
+    static std::vector<Config::RewardData*> GetBFRewardDatasByBFLevelType(Config::BFLevelType type,
+                                                                          bool canGetTicet);
+    // The reward for five wins: the pool's first card ticket while none was won today, else that ticket
+    // one time in nine and otherwise a uniform pick among the other rewards.
+    static Config::RewardData* GetFiveWinRewardByBFLevelType(Config::BFLevelType levelType,
+                                                             bool hasGetTicketDaily);
+    static std::string GetCardBattleEventGuid();
+    // (MinCount, MaxCount) of the top-grade cards of an opponent of that difficulty.
+    static std::pair<int32_t, int32_t> GetAIAimLevelXianCardCountRange(Config::AILevelType levelType);
+
+    // Festival missions. The granted tiers are the account's (Config::IConfigQueryContext).
+    static std::shared_ptr<Config::DragonBoatFesMissionConfig> GetFesDBMissionConfig();
+    // A ConfigQueryError when no mission has the id.
+    static std::shared_ptr<Config::DragonBoatFesMissionData> GetFesDBMissionDataByID(int id);
+    // The tiers reached with count tokens and not yet granted, in table order; nothing without tiers.
+    static std::optional<std::vector<Config::DragonBoatFesMissionRewardPart*>> GetFesDBUnlockRewardData(
+        int count);
+    // The first tier not yet granted that needs more than count tokens; nothing without tiers or once the
+    // account holds as many granted tiers as there are tiers.
+    static Config::DragonBoatFesMissionRewardPart* GetNextFesDBRewardData(int count);
     // --- end achievement, card and festival queries ---
 
 private:

@@ -4,6 +4,7 @@
 //     schema.Refers(ConfigType::TalentConfig, "BaseItemList[].BoxId", ConfigType::RewardBoxConfig,
 //                   "BaseItemList[].Id", {0});
 #include "config/model/ConfigSchema.h"
+#include "config/tables/AchieveTables.h"
 #include "config/tables/EquipTables.h"
 #include "config/tables/EventTables.h"
 #include "config/tables/GrowthTables.h"
@@ -61,6 +62,7 @@ void ConfigSchema::RegisterGameTables(ConfigSchema& schema) {
     RegisterRoamTables(schema);
     // --- end roam and apotheosis tables ---
     // --- achievement, card and festival tables ---
+    RegisterAchieveTables(schema);
     // --- end achievement, card and festival tables ---
     (void)schema;
 }

@@ -13,7 +13,6 @@ enum class FightRole : int;
 enum class RelationshipGroup : int;
 
 namespace Config {
-enum class RelationshipType : int;
 enum class BattleEndType : int;
 enum class EventType : int;
 }  // namespace Config
@@ -24,13 +23,12 @@ struct CharacterHooks {
     static inline std::function<std::shared_ptr<CharacterLogic>()> rightLeader;
     // The opposing leader of a side; null when none.
     static inline std::function<std::shared_ptr<CharacterLogic>(FightRole)> getOtherCharacter;
-    // The social group a relationship kind belongs to; false when it belongs to none.
-    static inline std::function<bool(Config::RelationshipType, RelationshipGroup&)> groupByRelationship;
     // The level of a sect (0 the lowest), which scales salaries.
     static inline std::function<int(const SectLogic&)> sectLevel;
     // Starts a battle of help type Click between the player (left) and a character (right); onEnd runs
     // with how it ended.
-    static inline std::function<void(std::shared_ptr<CharacterLogic> left, std::shared_ptr<CharacterLogic> right,
+    static inline std::function<void(std::shared_ptr<CharacterLogic> left,
+                                     std::shared_ptr<CharacterLogic> right,
                                      std::function<void(Config::BattleEndType)> onEnd)>
         startBattleWithCharacter;
     // Ends the running battle as the given end; nothing when none runs.
@@ -45,7 +43,6 @@ struct CharacterHooks {
         isInBattle = {};
         rightLeader = {};
         getOtherCharacter = {};
-        groupByRelationship = {};
         sectLevel = {};
         startBattleWithCharacter = {};
         battleEnd = {};

@@ -40,6 +40,7 @@
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
+#include "game/social/SocialWnd.h"
 
 namespace Halvoran {
 
@@ -154,7 +155,7 @@ void CharacterLogic::SetLifeTime(double v) {
     lifeTime = value;
     if (lifeTime < 1) {
         if (player && player->PhoenixNirvanaCount() > 0) {
-            if (PlayerHooks::nirvana) PlayerHooks::nirvana(*player);
+            player->Nirvana();
             lifeTime = 100000;
         } else {
             NaturalDead(false);
@@ -231,7 +232,7 @@ void CharacterLogic::SetTotalLifeTime(double v) {
         if (!row) return;
         auto bow = std::make_shared<EquipItemLogic>();
         bow->Init(*row);
-        if (PlayerHooks::addItem && PlayerHooks::addItem(*player, bow)) {
+        if (player->AddItem(bow, false, true, true)) {
             player->SetHasGotSuperBow(true);
             Toast(ItemText::GS("[CharacterLogic.b328326f982a708df68095da8785c57a]"), TipType::Normal, false);
         }
@@ -435,6 +436,7 @@ void CharacterLogic::GetRandTalentAtBirth(int count) {
         if (!row) continue;
         auto talent = std::make_shared<TalentItemLogic>();
         talent->Init(*row);
+        talent->TalentTakeEffect(this, false);
         talents.Add(talent);
     }
 }
@@ -597,9 +599,8 @@ void CharacterLogic::CostNeed() {
     auto* rows = ConfigDataMgr::GetUpgradeMaterial(player->HighLv());
     if (!rows || rows->empty()) return;
     for (const auto& row : *rows)
-        if (PlayerHooks::removeItemByCount)
-            PlayerHooks::removeItemByCount(*player, row.MaterialId, row.NeedCount,
-                                           row.IsHerb ? Config::ItemType::Herb : Config::ItemType::Material);
+        player->RemoveItemByCount(row.IsHerb ? Config::ItemType::Herb : Config::ItemType::Material,
+                                  row.MaterialId, row.NeedCount);
     Post("AirBagRefreshSlotInfo", std::any());
 }
 
@@ -653,11 +654,8 @@ CharacterLogic::CharacterList* CharacterLogic::GetCharactersByRelationshipType(C
 
 int CharacterLogic::GetRelationshipGroupCount(RelationshipGroup group) {
     int count = 0;
-    if (!CharacterHooks::groupByRelationship) return 0;
-    for (const auto& [type, list] : relationships) {
-        RelationshipGroup g{};
-        if (CharacterHooks::groupByRelationship(type, g) && g == group) count += static_cast<int>(list.size());
-    }
+    for (const auto& [type, list] : relationships)
+        if (SocialWnd::GetGroupByRelationship(type) == group) count += static_cast<int>(list.size());
     return count;
 }
 

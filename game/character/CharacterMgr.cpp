@@ -268,7 +268,7 @@ void CharacterMgr::AddRelationship(const std::shared_ptr<CharacterLogic>& add,
         add->SetRelationshipType(type);
     aim->AddRelationship(add, type);
     auto* player = dynamic_cast<PlayerLogic*>(aim.get());
-    // TEMP: if (player) player->AddGotRelationship(type);
+    if (player) player->AddGotRelationship(type);
     if (showTip) {
         TipPara para;
         para.SetTipType(TipType::Relationship)

@@ -25,6 +25,8 @@
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
+#include "game/social/SocialWnd.h"
 
 namespace Halvoran {
 
@@ -198,10 +200,7 @@ void PartnerLogic::EndPartnerBattle(bool isDuel, Kind kindBefore, Config::Battle
             Toast(begin + Name() + ItemText::GS("[PartnerLogic.b414ce5caacaede839d50cc5312b8c49]"));
         SetFavorability(favorability - kFightFavorLoss);
     }
-    RelationshipGroup group = RelationshipGroup::Relative;
-    if (CharacterHooks::groupByRelationship && !CharacterHooks::groupByRelationship(kindBefore, group))
-        group = RelationshipGroup::Relative;
-    Post("SocialInfoLogicRefreshPartner", std::any(group));
+    Post("SocialInfoLogicRefreshPartner", std::any(SocialWnd::GetGroupByRelationship(kindBefore)));
     if (CharacterHooks::removeNoShowType) CharacterHooks::removeNoShowType(Config::EventType::BattleTrigger);
 }
 
@@ -265,7 +264,21 @@ void PartnerLogic::Steal() {
         if (t != ItemType::All && t != ItemType::Gongfa) kinds.push_back(t);
     std::shared_ptr<ItemLogic> item;
     switch (GameMgr::GetRandData(kinds)) {
-        // TEMP: boxes and arts wait for the reward box and art operations.
+        case ItemType::Box: {
+            auto lv = static_cast<Config::RewardBoxLv>(engine::Random::Range(0, 3));
+            if (auto row = ConfigDataMgr::GetRewardBoxDataByLv(lv, false)) {
+                auto box = std::make_shared<RewardBoxLogic>();
+                box->Init(*row, Config::MissionType::Normal, Config::StandPoint::Normal);
+                item = box;
+            }
+            break;
+        }
+        case ItemType::Xinfa: {
+            auto art = std::make_shared<XinfaLogic>();
+            art->Init(static_cast<ItemQuality>(engine::Random::Range(0, 3)), GetCurStandPoint(nullptr), "");
+            item = art;
+            break;
+        }
         default:
             break;
     }
@@ -274,7 +287,7 @@ void PartnerLogic::Steal() {
         Toast(ItemText::GS("[PartnerLogic.9d8b8ca83bc41d21beea8a2560393adc]"), false);
         return;
     }
-    // TEMP: the bag operation.
+    if (player) player->AddItem(item, false, true, true);
     Post("AirBagRefreshSlotInfo", std::any());
     Toast(Text::Format(ItemText::GS("[PartnerLogic.5460ca8e99ea3cbf1b4475cfb43d36a6]"), item->Name()), false);
 }

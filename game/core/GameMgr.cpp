@@ -42,6 +42,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
 
 namespace Halvoran {
 namespace {
@@ -543,6 +544,110 @@ std::string GameMgr::GetPlatform() {
     if (platform == "Windows") return "WindowsPlayer";
     if (platform == "macOS") return "OSXPlayer";
     throw std::out_of_range("GameMgr: unknown platform " + platform);
+}
+
+// ---------------------------------------------------------------- object shortcuts
+
+namespace {
+
+void PostUI(const std::string& key, const std::any& para) {
+    namespace HotFix = Corvane::Framework::Runtime::HotFix;
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
+}
+
+}  // namespace
+
+void GameMgr::GetBox() {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return;
+    for (Config::RewardBoxLv lv : ItemEnum::GetFullEnum<Config::RewardBoxLv>()) {
+        auto row = ConfigDataMgr::GetRewardBoxDataByLv(lv, false);
+        if (!row) continue;
+        auto box = std::make_shared<RewardBoxLogic>();
+        box->Init(*row, Config::MissionType::Normal, Config::StandPoint::Normal);
+        player->AddItem(box, false, true, true);
+    }
+    PostUI("AirBagRefreshSlotInfo", std::any());
+}
+
+void GameMgr::GetPet() {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return;
+    auto row = ConfigDataMgr::GetRandomPet();
+    if (!row) return;
+    auto pet = std::make_shared<PetLogic>();
+    pet->Init(*row);
+    player->GetPet(pet);
+}
+
+void GameMgr::RemovePet() {
+    const auto& player = PlayerLogic::Current();
+    if (player && !player->Pets().empty()) player->Pets().clear();
+}
+
+void GameMgr::AddRandFish() {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return;
+    auto row = ConfigDataMgr::GetRandFishDataByQua(ItemEnum::GetRandomEnum<Config::FishQuality>());
+    if (!row) return;
+    auto fish = std::make_shared<FishLogic>();
+    fish->Init(*row);
+    if (PlayerHooks::getFish) PlayerHooks::getFish(*player, fish, true, true);
+}
+
+void GameMgr::SpawnEnemyAndFight(int hLv) {
+    namespace UI = Corvane::Framework::Runtime::HotFix::UI;
+    namespace HotFix = Corvane::Framework::Runtime::HotFix;
+    const auto& player = PlayerLogic::Current();
+    if (!player) return;
+    if (const UI::UIFormType* wnd = UI::UIFormType::Find("BattleWnd"); wnd && HotFix::CoreHotFix::UI)
+        HotFix::CoreHotFix::UI->Open(*wnd, UI::OpenMode::Cover, std::any(true));
+    const auto* data = ConfigDataMgr::GetRandCharacterDataByType(Config::RelationshipType::Enemy);
+    if (!data) {
+        engine::Log::Error("GameMgr: no character template for enemies");
+        return;
+    }
+    auto enemy = CharacterMgr::SpawnCharacter(Config::RelationshipType::Enemy, *data, hLv, -1);
+    BattlePara para;
+    para.SetLeft(player).SetRight(enemy);
+    PostUI("BattleWndBattleBeginAni", std::any(para));
+}
+
+bool GameMgr::SpawnXinfa(CharacterLogic* character, int bookLv, Config::StandPoint point,
+                         const std::string& extraName) {
+    auto* player = dynamic_cast<PlayerLogic*>(character);
+    if (!player || !player->JudgeHasEnoughSlot(1)) return false;
+    int quality = bookLv == -1 ? engine::Random::Range(0, 5) : bookLv;
+    auto art = std::make_shared<XinfaLogic>();
+    art->Init(static_cast<Config::ItemQuality>(quality), point, extraName);
+    player->AddItem(art, false, true, true);
+    PostUI("AirBagRefreshSlotInfo", std::any(std::static_pointer_cast<ItemLogic>(art)));
+    return true;
+}
+
+void GameMgr::SpawnRandEquip(CharacterLogic* character) {
+    if (!character) return;
+    auto row = ConfigDataMgr::GetRandEquipData();
+    if (!row) return;
+    auto equip = std::make_shared<EquipItemLogic>();
+    equip->Init(*row);
+    auto* player = dynamic_cast<PlayerLogic*>(character);
+    if (!player) return;
+    player->AddItem(equip, false, true, true);
+    PostUI("AirBagRefreshSlotInfo", std::any());
+}
+
+void GameMgr::RemoveAllEquip(CharacterLogic* character) {
+    if (character && !character->EquipLogics().empty()) character->EquipLogics().clear();
+}
+
+void GameMgr::AddPartner(std::shared_ptr<CharacterLogic> character, Config::RelationshipType relationship) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return;
+    if (!character) character = CharacterMgr::SpawnCharacter(relationship, 0, -1);
+    if (!character) return;
+    character->SetRelationshipType(Config::RelationshipType::Friend);
+    CharacterMgr::AddRelationship(character, player, Config::RelationshipType::Friend, false, {}, false);
 }
 
 }  // namespace Halvoran

@@ -1,8 +1,9 @@
 #pragma once
-// The game's central manager. This part carries the helpers the whole game shares: short texts for very
-// large numbers, time texts, weighted and uniform random picks, list helpers, deep copies, quality
-// colours and small UI and engine shortcuts. The suffix tables and the seeded generator are built once
-// by InitMath at start-up.
+// The game's central manager: it starts the game layer once the framework is up, loads or rebuilds the
+// chosen life and switches scenes, keeps game time (pause, speed), the back stack and the per-frame step,
+// and guards saving. It also carries the helpers the whole game shares: short texts for very large
+// numbers, time texts, weighted and uniform random picks, list helpers, deep copies, quality colours and
+// small UI and engine shortcuts. The suffix tables and the seeded generator are built once by InitMath.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -24,7 +25,12 @@
 #include "engine/io/Random.h"
 #include "engine/save/SaveGraph.h"
 #include "engine/tasks/Routine.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/DateTime.h"
 #include "framework/core/MonoSingleton.h"
+#include "framework/resources/ObjectPool.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/core/FestivalType.h"
 
 namespace engine {
 class Animator;
@@ -38,16 +44,116 @@ namespace Halvoran::Config {
 enum class RelationshipType : int;
 }
 
+namespace Corvane::Framework::Runtime {
+class CorvaneFramework;
+}
+
 namespace Halvoran {
 
 class CharacterLogic;
+class FesDBMissionProcessPara;
+class PlayerLogic;
 
-class GameMgr : public MonoSingleton<GameMgr> {
+class GameMgr : public MonoSingleton<GameMgr>, public IGameMgr {
 public:
+    using Action = std::function<void()>;
+
+    static constexpr const char* kBeginScene = "Begin";
+    static constexpr const char* kMainScene = "HalvoranMain";
+
+    GameMgr();
+
+    // --- start-up and scene flow ---
+    // Puts the start sequence, the forms opened by name, the query contexts and the hooks of the player in
+    // place; the application's start-up calls it once before the framework launches.
+    static void RegisterStartUp();
+    // Registers the two scenes when nothing else has.
+    static void RegisterScenes();
+
+    // Between start-up and a running main scene (and again while returning to the title).
+    static inline bool IsLoaded = false;
+    // The remaining managers were initialised for the running life.
+    static inline bool Inited = false;
+    static inline const engine::DateTime FesDBBeginTime{2022, 6, 3};
+    static inline const engine::DateTime FesDBEndTime{2022, 6, 22};
+    static inline std::string stringBuilder;
+
+    // Awaits the tables, runs InitMgr, then awaits the event libraries, sounds and materials together.
+    engine::Task<> InitAfterCorvaneFramework();
+    void InitMgr();
+    void InitCorvaneGame();
+    void SetCorvaneFramework(engine::GameObject* frameworkObject);
+    void StartGameAfterChooseSave();
+    void StartGame();
+    void LoadPlayer();
+    void InitOtherMgr();
+    void AdaptDeviceScreen();
+    // 100 on the two screens that report their safe area wrongly, else what the safe area leaves at the top.
+    static float TopMargin();
+    void SetCorvaneFrameworkUI(bool isMain);
+    void ReloadScene(const std::string& unload, const std::string& load, Action finishAction);
+    engine::Routine LoadScene(std::string unload, std::string load, Action finishAction);
+    engine::Routine LoadScene(std::string load, Action finishAction);
+    engine::Routine UnloadScene(std::string unload, Action finishAction);
+    void OnApplicationFocus(bool hasFocus);
+    bool JudgeCanSave() const;
+    void Jump2Google();
+
+    std::shared_ptr<PlayerLogic> Player() const;
+    void SetPlayer(std::shared_ptr<PlayerLogic> value);
+    bool IsCreatePlayer() const { return isCreatePlayer; }
+    void SetIsCreatePlayer(bool v) { isCreatePlayer = v; }
+    bool GotOfflineOver() const { return gotOfflineOver; }
+    void SetGotOfflineOver(bool v) { gotOfflineOver = v; }
+    engine::DateTime LoadMissionHelpDate() const { return loadMissionHelpDate; }
+    void SetLoadMissionHelpDate(engine::DateTime v) { loadMissionHelpDate = v; }
+    ObjectPool<FesDBMissionProcessPara>& FesDBMissionParaPool() { return fesDBMissionParaPool; }
+    engine::DateTime PreTime() const { return preTime; }
+    engine::DateTime CurTime() const { return curTime; }
+    // --- end start-up and scene flow ---
+
+    // --- game time and back stack ---
+    void ChangeTimePauseState(bool isPause) override;
+    void ChangeTimeState(TimeState state) override { timeState = state; }
+    void SetCanGetPracticeInc(bool can) override { canGetPracticeInc = can; }
+    void InitTime();
+    void ChangeSpeedUp(float v) { curSpeedUp = v; }
+    TimeState GetTimeState() const { return timeState; }
+    bool CanGetPracticeInc() const { return canGetPracticeInc; }
+    // The base speed doubled while speed-up time remains; 0.01 or less gives exactly 0.01.
+    float CurSpeedUp() const;
+    void SetCurSpeedUp(float v) { curSpeedUp = v; }
+
+    void SetExitGameAction(Action action) override;
+    void ResetPreCanExitGameState(bool isManualPop, bool isReset) override;
+    void SetCanExitGame(bool canExit) override;
+    // True when the back stack is empty, else its top level's flag.
+    bool CanExitGame() const;
+    const Action& ReturnAction() const { return returnAction; }
+    void SetReturnAction(Action v) { returnAction = std::move(v); }
+    const std::vector<bool>& CanExitGameStack() const { return canExitGameStack; }
+    // Replaces the stack and logs its depth.
+    void SetCanExitGameStack(std::vector<bool> stack);
+    const std::vector<Action>& PreExitActionStack() const { return preExitActionStack; }
+    bool PreCanExitGame() const { return preCanExitGame; }
+    void SetPreCanExitGame(bool v);
+
+    std::map<FestivalType, bool>& IsInFestivalTimeDic() { return isInFestivalTimeDic; }
+    void InitIsInFestivalTimeDic();
+    void RefreshFestivalTime();
+    // The once-per-frame work; nothing while Inited is false or IsLoaded true.
+    void FrameStep();
+    // The trusted clock (network time).
+    static engine::DateTime NetworkNow();
+    // --- end game time and back stack ---
+
     // Entry i stands for 1000^i.
     static std::vector<std::string> numberSuffixes;
     // Entry k stands for 10^(4(k+1)), in the current language.
     static std::vector<std::string> cnNumberSuffixes;
+
+    // Set by the debug tools: the yearly update skips its first experience grant.
+    static inline bool JumpExpInc = false;
 
     // Source of RandRange; seeded with 1000 so every start repeats the same sequence.
     std::mt19937 randSeed{1000};
@@ -229,7 +335,36 @@ public:
     // Joins the character (a new one of that relationship when none is given) to the player as a friend.
     void AddPartner(std::shared_ptr<CharacterLogic> character, Config::RelationshipType relationship);
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
 private:
+    // Per-day counters of the player, reset once for each new date.
+    void DayReset();
+    void BackKey();
+
+    engine::DateTime preTime;
+    engine::DateTime curTime;
+    TimeState timeState = TimeState::Normal;
+    float curSpeedUp = 1;
+    bool canGetPracticeInc = false;
+    engine::DateTime loadMissionHelpDate;
+    std::map<FestivalType, bool> isInFestivalTimeDic;
+    ObjectPool<FesDBMissionProcessPara> fesDBMissionParaPool;
+    bool preCanExitGame = false;
+    bool canExitGame = false;
+    std::vector<bool> canExitGameStack;
+    std::vector<Action> preExitActionStack;
+    Action returnAction;
+    bool isCreatePlayer = false;
+    bool gotOfflineOver = false;
+    engine::Ref<Corvane::Framework::Runtime::CorvaneFramework> corvaneFramework;
+    int focusListener = -1;
+    bool timeStarted = false;
+
     template <typename T>
     struct IsSharedPtr : std::false_type {};
     template <typename T>

@@ -6,14 +6,15 @@
 #include "config/model/WeatherPowerPart.h"
 #include "config/tables/EnvironmentConfig.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/character/ProfessionLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 
 namespace {
 
-// The player state of missions, learning and bow fragments is not kept on the player yet: until it is,
-// the player has no missions, no compensation due and no fragments found.
+// The player state of missions and learning is not kept on the player yet: until it is, the player has
+// no missions and no compensation due.
 const std::vector<int32_t>& NoIds() {
     static const std::vector<int32_t> none;
     return none;
@@ -24,6 +25,9 @@ const std::vector<int32_t>& NoIds() {
 void GameQueryContext::Install() {
     static GameQueryContext context;
     Config::IConfigQueryContext::Install(&context);
+    Config::IMissionQueryContext::Install(&context);
+    Config::ISamsaraQueryContext::Install(&context);
+    Config::IRoamQueryContext::Install(&context);
 }
 
 int32_t GameQueryContext::EnvironmentId() const {
@@ -32,7 +36,9 @@ int32_t GameQueryContext::EnvironmentId() const {
 }
 
 const std::vector<Config::WeatherPowerPart>& GameQueryContext::EnvPowerList() {
-    // The player keeps no weights of its own yet, so the table's starting weights apply.
+    // Without a player, or before its life took its weights, the table's starting weights apply.
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (player && !player->EnvPowerList().empty()) return player->EnvPowerList();
     static const std::vector<Config::WeatherPowerPart> none;
     std::shared_ptr<Config::EnvironmentConfig> config = ConfigDataMgr::GetEnvironmentConfig();
     return config ? config->WeatherPowerParts : none;
@@ -65,7 +71,8 @@ bool GameQueryContext::IsAdLearnXinfa() {
 void GameQueryContext::SetIsAdLearnXinfa(bool /*value*/) {}
 
 const std::vector<int32_t>& GameQueryContext::GotBowFragIDList() {
-    return NoIds();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->GotBowFragIDList() : NoIds();
 }
 
 const std::vector<int32_t>& GameQueryContext::FinishAchieve() {
@@ -90,6 +97,29 @@ const std::vector<int32_t>& GameQueryContext::UnlockTalent() {
 
 const std::vector<int32_t>& GameQueryContext::UnlockEquip() {
     return GeneralInfoLogic::Instance()->UnlockEquip();
+}
+
+int GameQueryContext::HighLv() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->HighLv() : 0;
+}
+
+bool GameQueryContext::HasSect() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player && player->SectLogic();
+}
+
+// The sect's own rank comes with the sect rules; until then every sect ranks lowest.
+Config::SectLv GameQueryContext::SectRank() const { return Config::SectLv::Five; }
+
+int32_t GameQueryContext::CloudLv() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->CloudLv() : 0;
+}
+
+int32_t GameQueryContext::ProfessionId() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player && player->Profession() ? player->Profession()->Id() : 0;
 }
 
 }  // namespace Halvoran

@@ -2,12 +2,18 @@
 // Answers the table queries' questions about the current player and the account-wide record from the
 // running game. Start-up installs it once (Install) before any query that reads them runs.
 #include "config/model/IConfigQueryContext.h"
+#include "config/tables/IMissionQueryContext.h"
+#include "config/tables/IRoamQueryContext.h"
+#include "config/tables/ISamsaraQueryContext.h"
 
 namespace Halvoran {
 
-class GameQueryContext : public Config::IConfigQueryContext {
+class GameQueryContext : public Config::IConfigQueryContext,
+                         public Config::IMissionQueryContext,
+                         public Config::ISamsaraQueryContext,
+                         public Config::IRoamQueryContext {
 public:
-    // Installs the one context for the table queries.
+    // Installs the one context for every table query that reads the player or the account.
     static void Install();
 
     int32_t EnvironmentId() const override;
@@ -27,6 +33,13 @@ public:
     const std::vector<int32_t>& UnlockSuperEquip() override;
     const std::vector<int32_t>& UnlockTalent() override;
     const std::vector<int32_t>& UnlockEquip() override;
+
+    // Of the current player; a game without one answers 0, no sect and no profession.
+    int HighLv() const override;
+    bool HasSect() const override;
+    Config::SectLv SectRank() const override;
+    int32_t CloudLv() const override;
+    int32_t ProfessionId() const override;
 };
 
 }  // namespace Halvoran

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <any>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/AchieveConfig.h"
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/SacrificeConfig.h"
 #include "engine/core/Log.h"
@@ -166,8 +168,24 @@ GeneralInfoLogic::IdList& GeneralInfoLogic::AllPayCharacterList() {
 }
 
 void GeneralInfoLogic::InitAchieve() {
-    // Held states are renewed from, and new ones made from, the achievement table's rows; the game has
-    // no achievement table yet, so only the held states are checked.
+    // Without the achievement table the held states keep their needs and are only checked.
+    if (ConfigDataMgr::GetAchieveConfig()) {
+        // A changed table applies to the achievements already held.
+        for (const auto& achieve : achieves)
+            if (achieve)
+                if (std::shared_ptr<Config::AchieveData> row =
+                        ConfigDataMgr::GetAchieveDataById(achieve->Id()))
+                    achieve->RefreshNeed(*row);
+        for (const auto& head : ConfigDataMgr::GetAchieveWithoutLock()) {
+            bool held = std::any_of(achieves.begin(), achieves.end(), [&head](const auto& achieve) {
+                return achieve && achieve->Id() == head->Id;
+            });
+            if (held) continue;
+            auto achieve = std::make_shared<AchieveLogic>();
+            achieve->Init(*head);
+            achieves.push_back(std::move(achieve));
+        }
+    }
     CheckAllAchieve();
 }
 
@@ -238,8 +256,16 @@ void GeneralInfoLogic::GetTrophy(int32_t count) {
 }
 
 void GeneralInfoLogic::CheckAchieve() {
-    // The trophy levels are rows of the achievement table, which the game does not have yet: with no
-    // level rows nothing is reached.
+    // Without the achievement table there are no levels to reach.
+    if (!ConfigDataMgr::GetAchieveConfig()) return;
+    std::optional<std::vector<Config::AchieveLvData*>> reached = ConfigDataMgr::GetUnlockData(trophyCount);
+    if (!reached) return;
+    for (const Config::AchieveLvData* level : *reached) {
+        AddOnce(finishAchieve, level->Id);
+        for (int32_t id : level->UnlockTalent) UnlockItem(UnlockItemType::Talent, id);
+        for (int32_t id : level->UnlockEquip) UnlockItem(UnlockItemType::Equip, id);
+        for (int32_t id : level->UnlockSuperEquip) UnlockItem(UnlockItemType::SuperEquip, id);
+    }
 }
 
 void GeneralInfoLogic::UnlockItem(UnlockItemType type, int32_t id) {

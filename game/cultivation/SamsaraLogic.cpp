@@ -1,17 +1,53 @@
 #include "game/cultivation/SamsaraLogic.h"
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
+#include "engine/content/Content.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
+#include "framework/resources/AssetReferenceSpriteAsset.h"
+#include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/items/ItemText.h"
+#include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 
-// The cool-down text comes with the rebirth features; until then the stored description stands.
-std::string SamsaraLogic::GetDescription() { return ItemLogic::GetDescription(); }
+using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
+
+void SamsaraLogic::Init() {
+    curSamsaraCount = 1;
+    name = ItemText::GS(kNameKey);
+    type = Config::ItemType::Samsara;
+    InitMission();
+    samsaraCDTime = ConfigDataMgr::GetSamsaraCdTime();
+    curSamsaraTime = samsaraCDTime;
+}
+
+void SamsaraLogic::InitMission() {
+    description = ConfigDataMgr::GetSamsaraDescription();
+    const Config::AssetReferenceSpriteAsset& asset = ConfigDataMgr::GetSamsaraIcon();
+    if (!asset.RuntimeKeyIsValid() || asset.AssetGUID().empty()) return;
+    auto handle = engine::Content::LoadAssetAsync<engine::Sprite>(asset.AssetGUID());
+    std::weak_ptr<const bool> alive = alive_;
+    handle.OnCompleted(
+        [this, alive](const engine::AsyncOperationHandle<std::shared_ptr<engine::Sprite>>& done) {
+            if (alive.expired() || !done.IsValid()) return;
+            if (const std::shared_ptr<engine::Sprite>& sprite = done.Result()) icon = sprite;
+        });
+}
+
+std::string SamsaraLogic::GetDescription() {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return ItemLogic::GetDescription();
+    return Text::Format(ItemText::GS(kDescriptionKey), ConfigDataMgr::GetCloudLvNameByLv(player->CloudLv()),
+                        player->PracticeRate());
+}
 
 void SamsaraLogic::Serialize(engine::save::Archive& ar) {
     ItemLogic::Serialize(ar);
-    ar.Field("curSamsaraCount", curSamsaraCount);
     ar.Field("samsaraCDTime", samsaraCDTime);
+    ar.Field("curSamsaraCount", curSamsaraCount);
     ar.Field("curSamsaraTime", curSamsaraTime);
 }
 

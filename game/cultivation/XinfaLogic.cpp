@@ -5,6 +5,11 @@
 
 namespace Halvoran {
 
+void XinfaLogic::Init(Config::ItemQuality artQuality, Config::StandPoint, const std::string&) {
+    type = Config::ItemType::Xinfa;
+    quality = artQuality;
+}
+
 // The entries that decide the band come with the cultivation features; an art without entries is in band 0.
 int32_t XinfaLogic::GetIconLastNum() const { return 0; }
 

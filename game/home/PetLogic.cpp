@@ -10,7 +10,9 @@ namespace Halvoran {
 
 void PetLogic::SetMoodValue(float value) { moodValue = std::clamp(value, 0.0f, 100.0f); }
 
-void PetLogic::Init(const Config::PetItemData& row) { name = row.Name; }
+void PetLogic::Init(const Config::PetItemData& row) {
+    name = row.Name;
+}
 
 void PetLogic::Load() {}
 

@@ -26,6 +26,7 @@
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -179,7 +180,8 @@ engine::Task<> EquipItemLogic::GetReward(CharacterLogic* c) {
     if (got.empty()) co_return;
     using Corvane::Framework::Runtime::CoreMain;
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(kRewardSound, 0, 0);
-    if (ItemHooks::openRewardTip) ItemHooks::openRewardTip(got);
+    namespace HotFix = Corvane::Framework::Runtime::HotFix;
+    if (auto* ui = HotFix::CoreHotFix::UI) ui->Open<RewardBoxTip>(HotFix::UI::OpenMode::Cover, std::any(got));
 }
 
 std::string EquipItemLogic::GetDesc() {

@@ -3,38 +3,16 @@
 #include "config/model/ConfigEnums.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
-#include "game/player/PlayerHooks.h"
+#include "game/items/AirBag.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
 namespace Halvoran {
 
-namespace {
-
-// Rewards that arrive as bag items and so need a free slot; kinds added after CardTicket count too.
-bool IsRealItem(Config::RewardType type) {
-    using RT = Config::RewardType;
-    switch (type) {
-        case RT::Xinfa:
-        case RT::Box:
-        case RT::Herb:
-        case RT::Elixir:
-        case RT::Material:
-        case RT::Equip:
-        case RT::SectDeatils:
-        case RT::ExpIncSpeed:
-            return true;
-        default:
-            return static_cast<int>(type) > 16;
-    }
-}
-
-}  // namespace
-
 bool HasSameAttrItemLogic::JudgeHasEnoughSlot() {
     int need = GetNeedCount();
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (player && ItemHooks::judgeHasEnoughSlot) return ItemHooks::judgeHasEnoughSlot(*player, need);
+    if (player) return player->JudgeHasEnoughSlot(need);
     // Without a bag to ask, only rewards that need no slot can be granted.
     return need <= 0;
 }
@@ -42,7 +20,7 @@ bool HasSameAttrItemLogic::JudgeHasEnoughSlot() {
 int HasSameAttrItemLogic::GetNeedCount() {
     int need = 0;
     for (const auto& reward : rewards) {
-        if (!reward || !IsRealItem(reward->RewardType())) continue;
+        if (!reward || !AirBag::IsRealItem(reward->RewardType())) continue;
         // One stack takes one slot whatever its size.
         if (reward->RewardType() == Config::RewardType::Material ||
             reward->RewardType() == Config::RewardType::Box)

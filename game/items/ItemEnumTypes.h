@@ -1,13 +1,17 @@
 #pragma once
-// Game-layer enumerations that ItemEnum names and that no table reads yet. Members count from 0 in the
+// Game-layer enumerations that ItemEnum names; those a table reads are the table's own. Members count from 0 in the
 // order written, so the saved and configured numbers stay those of the authored data.
 #include "config/model/EnumNames.h"
+#include "config/tables/CardEnums.h"
 #include "config/tables/SectEnums.h"
 #include "config/tables/ShopEnums.h"
 
 namespace Halvoran {
 
 // Table enumerations the game layer names without the namespace.
+using Config::BFLevelType;
+using Config::CardLevel;
+using Config::CardType;
 using Config::SectFacilityType;
 using Config::SectPosition;
 using Config::ShopItemQuality;
@@ -17,13 +21,7 @@ HALVORAN_CONFIG_ENUM(DanceType, Up, Left, Down, Right)
 HALVORAN_CONFIG_ENUM(RelationshipGroup, Relative, Friend, Parents, Partner, Enemy, RoamPartner,
                      TransactionPartner)
 HALVORAN_CONFIG_ENUM(PetLv, Person, Earth, Sky, LessSacred)
-// First is the best grade.
 HALVORAN_CONFIG_ENUM(SectDonateType, Coin, Qi, Renown)
-HALVORAN_CONFIG_ENUM(CardLevel, Fan, You, Xian)
-// None asks the card makers to take the type from the portrayed character's profession.
-HALVORAN_CONFIG_ENUM(CardType, ShuXiu, TiXiu, QiXiu, None)
-// SBBattle is the street battle, which has no level row.
-HALVORAN_CONFIG_ENUM(BFLevelType, Primary, Middle, High, SBBattle)
 HALVORAN_CONFIG_ENUM(CardSortType, Rarity, Power)
 
 static_assert(static_cast<int>(SectPosition::SectLeader) == 4);

@@ -1,28 +1,18 @@
 #pragma once
-// The player operations that character rules call but later features own (bag, save, rebirth, super
+// The player operations that character rules call but later features own (save, super
 // equipment, analytics, guide, tree events, survive game). Each feature fills its hook;
 // an unset hook does nothing.
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace Halvoran::Config {
-enum class ItemType : int;
-}
-
 namespace Halvoran {
 
 class CharacterLogic;
 class FishLogic;
-class ItemLogic;
 class PlayerLogic;
 
 struct PlayerHooks {
-    // Revives the player instead of letting it die.
-    static inline std::function<void(PlayerLogic&)> nirvana;
-    static inline std::function<void(PlayerLogic&, int id, int count, Config::ItemType type)> removeItemByCount;
-    // Adds a new item to the bag and saves; false when it was not added (a full bag).
-    static inline std::function<bool(PlayerLogic&, std::shared_ptr<ItemLogic>)> addItem;
     static inline std::function<void()> save;
     // Progress of a super-equipment condition by its name ("GetMoney", "PassedYears").
     static inline std::function<void(PlayerLogic&, const std::string& condition, double value)> superEquipCondition;
@@ -39,9 +29,6 @@ struct PlayerHooks {
 
     // Empties every hook (tests).
     static void Reset() {
-        nirvana = {};
-        removeItemByCount = {};
-        addItem = {};
         save = {};
         superEquipCondition = {};
         superEquipDuraYears = {};
@@ -57,29 +44,19 @@ struct PlayerHooks {
 
 // --- item hooks ---
 // What equipment and other items ask of the bag, the home and forms built later; unset hooks do nothing.
-#include <vector>
-
 namespace Halvoran {
 
 class ConfirmPara;
-class RewardInfoPara;
 
 struct ItemHooks {
-    // Whether the player's bag has at least count free slots (it may offer the extra bag when not);
-    // unset: only a need of 0 fits.
-    static inline std::function<bool(PlayerLogic&, int count)> judgeHasEnoughSlot;
     // Opens the confirm dialog with the record.
     static inline std::function<void(const ConfirmPara&)> openConfirm;
-    // Opens the reward tip over the current form with what was received.
-    static inline std::function<void(const std::vector<std::shared_ptr<RewardInfoPara>>&)> openRewardTip;
     static inline std::function<void()> closeHomeWnd;
     static inline std::function<void(PlayerLogic&)> clearHomeHerbs;
 
     // Empties every hook (tests).
     static void Reset() {
-        judgeHasEnoughSlot = {};
         openConfirm = {};
-        openRewardTip = {};
         closeHomeWnd = {};
         clearHomeHerbs = {};
     }

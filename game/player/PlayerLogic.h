@@ -2,17 +2,45 @@
 // The player's character with its life state. One per save slot; the game manager keeps the current
 // one (Current), and it is written whole into its slot.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "config/model/WeatherPowerPart.h"
+#include "config/tables/CardEnums.h"
+#include "config/tables/PetEnums.h"
+#include "engine/core/Signal.h"
+#include "engine/time/DateTime.h"
 #include "game/character/CharacterLogic.h"
+#include "game/events/AfterEventNodeId.h"
+#include "game/events/EventNodeId.h"
+#include "game/home/TreeSlotPos.h"
+#include "game/missions/GuideType.h"
+#include "game/platform/ADType.h"
 
 namespace Halvoran {
 
+class EnvironmentLogic;
+class FesDBMissionItemLogic;
+class FishLogic;
+class HerbLogic;
+class HomeBuffLogic;
+class ItemLogic;
+class LakePearlLogic;
+class RewardLogic;
+class RoamBuildingLogic;
+class RushJobRewardInfoPara;
+class SalePara;
+class SectUIParam;
+class TreeLogic;
 class SamsaraLogic;
 
 class PlayerLogic : public CharacterLogic {
 public:
-    PlayerLogic() = default;
+    // A new life with every default of a first start.
+    PlayerLogic();
 
     // The player of the running life; null before one is made.
     static const std::shared_ptr<PlayerLogic>& Current();
@@ -23,7 +51,8 @@ public:
     bool CantDeadOneThouandYears() const { return cantDeadOneThouandYears; }
     void SetCantDeadOneThouandYears(bool v) { cantDeadOneThouandYears = v; }
     int32_t PhoenixNirvanaCount() const { return phoenixNirvanaCount; }
-    void SetPhoenixNirvanaCount(int32_t v) { phoenixNirvanaCount = v; }
+    // Never below 0.
+    void SetPhoenixNirvanaCount(int32_t v) { phoenixNirvanaCount = v < 0 ? 0 : v; }
     bool IsShowSurvive() const { return isShowSurvive; }
     void SetIsShowSurvive(bool v) { isShowSurvive = v; }
     int32_t MissionReserve() const { return missionReserve; }
@@ -45,17 +74,214 @@ public:
     bool HasTriggeredIncarnationEffect() const { return hasTriggeredIncarnationEffect; }
     void SetHasTriggeredIncarnationEffect(bool v) { hasTriggeredIncarnationEffect = v; }
     float LeftTimeInfluencedByCangEr() const { return leftTimeInfluencedByCangEr; }
-    void SetLeftTimeInfluencedByCangEr(float v) { leftTimeInfluencedByCangEr = v; }
+    // Not below 0; reaching exactly 0 tells the forms the lifetime speed changed back.
+    void SetLeftTimeInfluencedByCangEr(float v);
     bool Missed() const { return missed; }
     void SetMissed(bool v) { missed = v; }
-    const std::shared_ptr<Halvoran::SamsaraLogic>& SamsaraLogic() const { return samsaraLogic; }
-    void SetSamsaraLogic(std::shared_ptr<Halvoran::SamsaraLogic> v) { samsaraLogic = std::move(v); }
     float PracticeRate() const { return practiceRate; }
     void SetPracticeRate(float v) { practiceRate = v; }
-    int32_t EnvironmentId() const { return environmentId; }
-    void SetEnvironmentId(int32_t v) { environmentId = v; }
+
+    // ---- Life record ----
+    std::vector<std::string>& Notes() { return notes; }
+    // Appends one line; the notes have no limit.
+    void AddNote(const std::string& info);
+    engine::DateTime LeftTime() const { return leftTime; }
+    void SetLeftTime(engine::DateTime v) { leftTime = v; }
+    float CanGetOfflineTime() const { return canGetOfflineTime; }
+    void SetCanGetOfflineTime(float v) { canGetOfflineTime = v; }
+    // The save slot of this life (0 to 2); the setter logs it.
+    int32_t SaveSymbol() const { return saveSymbol; }
+    void SetSaveSymbol(int32_t v);
+
+    // ---- Death, rebirth and samsara ----
+    bool IsAscension() const { return isAscension; }
+    // Also logs the new value.
+    void SetIsAscension(bool v);
+    bool IsReSamsara() const { return isReSamsara; }
+    void SetIsReSamsara(bool v) { isReSamsara = v; }
+    int32_t PreHighestLv() const { return preHighestLv; }
+    float SummaryNum() const { return summaryNum; }
+    void SetSummaryNum(float v) { summaryNum = v; }
+    const std::string& PreFirstName() const { return preFirstName; }
+    const std::string& PreLastName() const { return preLastName; }
+    bool HasSummary() const { return hasSummary; }
+    void SetHasSummary(bool v) { hasSummary = v; }
+    bool HasShowClimaxAni() const { return hasShowClimaxAni; }
+    void SetHasShowClimaxAni(bool v) { hasShowClimaxAni = v; }
+    float ClickRate() const { return clickRate; }
+    void SetClickRate(float v) { clickRate = v; }
+
+    // Ends the life (plain death or ascension): prepares the next life, saves and returns to the title.
+    void BeginSamsara(bool isAsc, bool showTip, const std::string& tipInfo);
+    void Ascension();
+    // Ends the life through the samsara item, which keeps progress but costs a cloud level.
+    void ReSamsara();
+    // Death in the archery game; a revival is offered while revivals are left.
+    void DeadBySunBird(ADType aDType, bool isInitiative, const std::string& tip);
+    // Closes the forms and reloads the title scene behind the loading form; extraAc runs at the end.
+    void ChangeToBegin(std::function<void()> extraAc);
+    // The phoenix revival; the lifetime setter then sets the life to 100000.
+    void Nirvana();
+    void BlockMadOnce();
+    bool JudgeCanTriggerGreatEvent() const;
+    static int GetSummaryNumByQua(int qua);
+    // The next life of this ended one: a new player holding what a rebirth carries over, made current and
+    // initialised.
+    std::shared_ptr<PlayerLogic> CreateNextLife();
+
+    // ---- Experience, money, buffs ----
+    // Experience gained over rate years.
+    double GetTotalExp(float rate) const;
+    void AutoGetExp(float rate) { AddExp(GetTotalExp(rate)); }
+    // One practice click; with the click-with-money effect it also pays the money speed.
+    void PracticeAddExp(double value);
+    void LoadBuff();
+    // Switches off every timed buff that ran out while the game was closed.
+    void DealFinishBuff();
+    bool JudgeIsNextSectPosition(Config::SectPosition position) const;
+    static int CompareSectPosition(Config::SectPosition a, Config::SectPosition b);
+
+    // Completes a new or reborn life.
+    void Init();
+    // The yearly update: every feature's per-life timers advance here. isLoad: offline years in one call,
+    // which never end the life.
+    void RefreshAttrByYear(float year, bool isLoad);
+
+    void Dead() override;
+    void NaturalDead(bool isInitiative) override;
+    void AddMoney(double value) override;
+    void ClearAction() override;
+    void ResetApoAttr() override;
+    void AddApoItem(int id, int count, bool showTip) override;
+
+    // ---- Per-feature state whose rules come with the features ----
+    bool IsAdLearnXinfa() const { return isAdLearnXinfa; }
+    void SetIsAdLearnXinfa(bool v) { isAdLearnXinfa = v; }
+    engine::OrderedMap<ADType, int32_t>& ShowAdTimes() { return showAdTimes; }
+    float SpeedUpLeftTime() const { return speedUpLeftTime; }
+    void SetSpeedUpLeftTime(float v) { speedUpLeftTime = v; }
+
+    float BFCD() const { return bFCD; }
+    // Running out while no window is open opens the card-battle window.
+    void SetBFCD(float value);
+    float BFLastTime() const { return bFLastTime; }
+    // The window closing starts a new count-down of 100 to 299 years.
+    void SetBFLastTime(float value);
+    engine::OrderedMap<Config::BFLevelType, std::vector<std::shared_ptr<RewardLogic>>>& CurBFRewardDic() {
+        return curBFRewardDic;
+    }
+    engine::OrderedMap<Config::BFLevelType, int32_t>& DaySuccessiveCountDic() {
+        return daySuccessiveCountDic;
+    }
+    engine::OrderedMap<Config::BFLevelType, int32_t>& SessionSuccessiveCountDic() {
+        return sessionSuccessiveCountDic;
+    }
+    engine::OrderedMap<Config::CardPackType, int32_t>& LeftLimitBuyCountDic() { return leftLimitBuyCountDic; }
+    float CloudGameCd() const { return cloudGameCd; }
+    void SetCloudGameCd(float v) { cloudGameCd = v; }
+    bool HasTriggerCloudGameEvent() const { return hasTriggerCloudGameEvent; }
+    void SetHasTriggerCloudGameEvent(bool v) { hasTriggerCloudGameEvent = v; }
+
+    std::vector<std::shared_ptr<FesDBMissionItemLogic>>& FesDBMission() { return fesDBMission; }
+    int32_t GotZongZiCount() const { return gotZongZiCount; }
+    int32_t GotMakeZongZiCount() const { return gotMakeZongZiCount; }
+
+    std::vector<std::shared_ptr<FishLogic>>& Fishes() { return fishes; }
+    float CurHangTime() const { return curHangTime; }
+    // Raises OnHangTime.
+    void SetCurHangTime(float v);
+    float TotalHangTime() const { return totalHangTime; }
+    std::vector<std::shared_ptr<RewardLogic>>& HangRewards() { return hangRewards; }
+
+    std::vector<std::shared_ptr<HerbLogic>>& HomeHerbs() { return homeHerbs; }
+    engine::OrderedMap<Config::HomeBuffType, std::vector<float>>& HomeAttrs() { return homeAttrs; }
+    std::vector<std::shared_ptr<HomeBuffLogic>>& HomeBuffs() { return homeBuffs; }
+    float PowerTransRoomEffectYears() const { return powerTransRoomEffectYears; }
+
+    bool IsLearnCD() const { return isLearnCD; }
+    void SetIsLearnCD(bool v) { isLearnCD = v; }
+    float LearnCD() const { return learnCD; }
+    void SetLearnCD(float v) { learnCD = v; }
+    engine::OrderedMap<Config::AttributeType, std::vector<double>>& AttrXinfaEntries() {
+        return attrXinfaEntries;
+    }
+
+    int32_t MissionCanDo() const { return missionCanDo; }
+    void SetMissionCanDo(int32_t v);
+    bool NeedRefreshMission() const { return needRefreshMission; }
+    void SetNeedRefreshMission(bool v) { needRefreshMission = v; }
+    engine::OrderedMap<int32_t, engine::DateTime>& DoingMission() { return doingMission; }
+
+    engine::OrderedMap<Config::AttributeType, std::vector<double>>& AttrPetEntries() {
+        return attrPetEntries;
+    }
+    float FindPetCd() const { return findPetCd; }
+    void SetFindPetCd(float v) { findPetCd = v; }
+
+    // Created on first use.
+    std::vector<std::shared_ptr<RoamBuildingLogic>>& RoamBuildings() { return roamBuildings; }
+    int32_t RoamPoints() const { return roamPoints; }
+    void SetRoamPoints(int32_t v);
+    int32_t CanRoamTime() const { return canRoamTime; }
+    // Clamped to the account's roam limit; below it the cool-down runs, at it the cool-down restarts.
+    void SetCanRoamTime(int32_t value);
+    float CanRoamTimeCD() const { return canRoamTimeCD; }
+    void SetCanRoamTimeCD(float v);
+    bool IsInCanRoamTimeCD() const { return isInCanRoamTimeCD; }
+    // Not saved: a loaded life starts with none.
+    std::vector<int32_t>& FoundApoEvent() { return foundApoEvent; }
+    int32_t AdGetPropCount() const { return adGetPropCount; }
+    void SetAdGetPropCount(int32_t v) { adGetPropCount = v; }
+
+    std::vector<std::shared_ptr<EquipItemLogic>>& SuperEquip() { return superEquip; }
+    std::vector<int32_t>& AppearSEquipId() { return appearSEquipId; }
+    bool HasGotSEquip() const { return hasGotSEquip; }
+    void SetHasGotSEquip(bool v) { hasGotSEquip = v; }
+
+    float FindSectCd() const { return findSectCd; }
+    bool IsFindSectCd() const { return isFindSectCd; }
+    void SetIsFindSectCd(bool v) { isFindSectCd = v; }
+    float SacrificeCd() const { return sacrificeCd; }
+    bool IsSacrificeCd() const { return isSacrificeCd; }
+    void SetIsSacrificeCd(bool v) { isSacrificeCd = v; }
+    const std::shared_ptr<HerbLogic>& ShtmHerb() const { return shtmHerb; }
+    void SetShtmHerb(std::shared_ptr<HerbLogic> v) { shtmHerb = std::move(v); }
+
+    using OnSaleList = std::vector<std::pair<std::shared_ptr<ItemLogic>, std::shared_ptr<SalePara>>>;
+    // Items on sale with their terms, keyed by the item object itself.
+    OnSaleList& OnSaleItems() { return onSaleItems; }
+    float AuctionCD() const { return auctionCD; }
+    void SetAuctionCD(float v) { auctionCD = v; }
+
+    const std::shared_ptr<Halvoran::TreeLogic>& TreeLogic() const { return treeLogic; }
+    void SetTreeLogic(std::shared_ptr<Halvoran::TreeLogic> v) { treeLogic = std::move(v); }
+    // Created on first use.
+    std::vector<TreeSlotPos>& UnLockedTreeSlot() { return unLockedTreeSlot; }
+    std::vector<std::string>& TreeNotes() { return treeNotes; }
+    // The new life takes over the tree, its slots, a new map of its buried items and its notes.
+    void SetTreeOverSamsara(std::shared_ptr<Halvoran::TreeLogic> tree, std::vector<TreeSlotPos> slots,
+                            const engine::OrderedMap<TreeSlotPos, std::shared_ptr<ItemLogic>>& items,
+                            std::vector<std::string> preNotes);
+
+    // Change events of the player (never saved).
+    engine::Signal<int> OnGotZongZiCount;
+    engine::Signal<int> OnGotMakeZongZiCount;
+    engine::Signal<float> OnHangTime;
+    engine::Signal<> OnRefreshTime;
+    engine::Signal<float> OnPowerTransRoomEffectYears;
+    engine::Signal<double> OnPowerTransRoomGetExp;
+    engine::Signal<double> OnPowerTransRoomGetRealLife;
+    engine::Signal<int> OnRoamPoints;
+    engine::Signal<float> OnCanRoamTime;
+    engine::Signal<float> OnCanRoamTimeCD;
+    engine::Signal<int> OnFinishMisCount;
+    engine::Signal<int> OnClickCount;
+    engine::Signal<int> OnLearnCount;
+    engine::Signal<> OnMissionCanDo;
 
     void Serialize(engine::save::Archive& ar) override;
+    // The duel's unsaved counters read as nothing until the next duel resets them.
+    void OnAfterLoad();
 
 protected:
     bool CanMeetTribulation() const override { return isShowSurvive; }
@@ -76,9 +302,475 @@ private:
     bool hasTriggeredIncarnationEffect = false;
     float leftTimeInfluencedByCangEr = 0;
     bool missed = false;
-    std::shared_ptr<Halvoran::SamsaraLogic> samsaraLogic;
     float practiceRate = 0;
+
+    // Life record.
+    std::vector<std::string> notes;
+    engine::DateTime leftTime = engine::DateTime::MinValue();
+    float canGetOfflineTime = 0;
+    int32_t saveSymbol = 0;
+
+    // Death, rebirth and samsara.
+    bool isReSamsara = false;
+    bool isAscension = false;
+    int32_t preHighestLv = 0;
+    float summaryNum = 0;
+    std::string preFirstName, preLastName;
+    bool hasSummary = false;
+    bool hasShowClimaxAni = false;
+    float clickRate = 1;
+
+    // Advertising and speed-up.
+    bool isAdLearnXinfa = false;
+    engine::OrderedMap<ADType, int32_t> showAdTimes;
+    float speedUpLeftTime = 0;
+
+    // Card battle and the cloud game.
+    engine::DateTime lastUpdatCardRelativeTime = engine::DateTime::MinValue();
+    engine::DateTime lastRefreshWinCountTime = engine::DateTime::MinValue();
+    bool hasGetFreeCardPackDaily = false;
+    int32_t leftDailyCanGetFreeCardCountByAd = 3;
+    engine::OrderedMap<Config::CardPackType, int32_t> leftLimitBuyCountDic;
+    engine::OrderedMap<Config::BFLevelType, std::vector<std::shared_ptr<RewardLogic>>> curBFRewardDic;
+    engine::OrderedMap<Config::BFLevelType, int32_t> daySuccessiveCountDic;
+    engine::OrderedMap<Config::BFLevelType, int32_t> sessionSuccessiveCountDic;
+    float bFCD = 0;
+    float bFLastTime = 0;
+    float cloudGameCd = 0;
+    bool hasTriggerCloudGameEvent = false;
+
+    // Festival.
+    engine::DateTime fesDBMisLastRefreshTime = engine::DateTime::MinValue();
+    std::vector<std::shared_ptr<FesDBMissionItemLogic>> fesDBMission;
+    int32_t gotMakeZongZiCount = 0;
+    int32_t gotZongZiCount = 0;
+
+    // Fishing and idle rewards.
+    std::vector<std::shared_ptr<FishLogic>> fishes;
+    int32_t poleLv = 0;
+    int32_t lineLv = 0;
+    float fishCoin = 0;
+    float curHangTime = 0;
+    float totalHangTime = 3600;
+    std::vector<std::shared_ptr<RewardLogic>> hangRewards;
+
+    // Home and the power transfer room.
+    std::vector<std::shared_ptr<HerbLogic>> homeHerbs;
+    engine::OrderedMap<Config::HomeBuffType, std::vector<float>> homeAttrs;
+    std::vector<std::shared_ptr<HomeBuffLogic>> homeBuffs;
+    double powerTransRoomGetExp = 0;
+    double powerTransRoomGetRealLife = 0;
+    float powerTransRoomEffectYears = 0;
+
+    // Cultivation-art learning.
+    int32_t compensationCount = 5;
+    int32_t compensationLimit = 5;
+    float learnCD = 100;
+    float learnCdLimit = 100;
+    bool isLearnCD = false;
+    engine::OrderedMap<Config::AttributeType, std::vector<double>> attrXinfaEntries;
+    double learnCost = 10;
+    double learnCostLife = 10;
+    int32_t learnCount = 0;
+
+    // Missions.
+    int32_t curDoingMissionCount = 0;
+    engine::OrderedMap<int32_t, engine::DateTime> doingMission;
+    engine::OrderedMap<int32_t, engine::DateTime> doingSectMission;
+    int32_t sectMissionReserve = 2;
+    int32_t missionCanDo = 2;
+    std::vector<int32_t> curNormalMissionIds;
+    std::vector<int32_t> curSectMissionIds;
+    bool needLoadMission = false;
+    bool needRefreshMission = false;
+    float curRefreshMissionTime = 600;
+    int32_t finishMisCount = 0;
+
+    // Pets.
+    float petAngryYear = 0;
+    engine::OrderedMap<Config::AttributeType, std::vector<double>> attrPetEntries;
+    float findPetCd = 100;
+    float findPetCdLimit = 100;
+
+    // Roaming and the duel.
+    std::vector<std::shared_ptr<RoamBuildingLogic>> roamBuildings;
+    int32_t roamPoints = 0;
+    int32_t canRoamTime = 0;
+    float canRoamTimeCD = 500;
+    bool isInCanRoamTimeCD = false;
+    // Not saved.
+    std::vector<int32_t> foundApoEvent;
+    int32_t adGetPropCount = 2;
+
+    // Super equipment.
+    std::vector<std::shared_ptr<EquipItemLogic>> superEquip;
+    std::vector<int32_t> appearSEquipId;
+    int32_t refreshSEquipCount = 1;
+    bool hasGotSEquip = true;
+    bool hasGotFreeEquip = false;
+    int32_t clickCount = 0;
+
+    // Sect and sacrifice.
+    float findSectCdLimit = 100;
+    float findSectCd = 100;
+    bool isFindSectCd = false;
+    float sacrificeCd = 100;
+    bool isSacrificeCd = false;
+    std::shared_ptr<HerbLogic> shtmHerb;
+    std::vector<std::shared_ptr<SectUIParam>> sectUIParams;
+
+    // Shop, sale and auction.
+    OnSaleList onSaleItems;
+    int32_t curBuyCount = 0;
+    engine::OrderedMap<Config::ItemType, int32_t> buyItemDic;
+    float auctionCD = 0;
+    float saleCheckYear = 30;
+
+    // Spirit tree.
+    std::shared_ptr<Halvoran::TreeLogic> treeLogic;
+    float tabuChangeSpeed = 0;
+    std::vector<TreeSlotPos> unLockedTreeSlot;
+    std::vector<std::string> treeNotes;
+    float treeEventTime = 55;
+
+    // --- bag ---
+public:
+    using ItemList = std::vector<std::shared_ptr<ItemLogic>>;
+
+    int32_t BagSlotCount() const { return bagSlotCount; }
+    void SetBagSlotCount(int32_t v) { bagSlotCount = v; }
+    // One list per item type that ever held an item, entries in the order they came.
+    engine::OrderedMap<Config::ItemType, ItemList>& GotItems() { return gotItems; }
+    bool HasDDBox() const { return hasDDBox; }
+    void SetHasDDBox(bool v) { hasDDBox = v; }
+    engine::OrderedMap<TreeSlotPos, std::shared_ptr<ItemLogic>>& TreeItems() { return treeItems; }
+    // Every id ever got, per type (arts by quality).
+    engine::OrderedMap<Config::ItemType, std::vector<int32_t>>& HasGotItems() { return hasGotItems; }
+    std::vector<GuideType>& FinishGuides() { return finishGuides; }
+    const std::shared_ptr<LakePearlLogic>& LakePearl() const { return lakePearl; }
+    void SetLakePearl(std::shared_ptr<LakePearlLogic> v) { lakePearl = std::move(v); }
+
+    // False (nothing stored) while loading, for a missing item and when the bag is full; a full bag
+    // still takes a Box or Material whose id it holds, without saving or redrawing.
+    bool AddItem(std::shared_ptr<ItemLogic> logic, bool isLoad, bool needSave, bool isNew);
+    // A full bag first asks for the extra-bag offer.
+    bool JudgeHasEnoughSlot(int count);
+    bool JudgeCanAddToBag(const std::shared_ptr<ItemLogic>& logic);
+    bool JudgeCanAddToBag(TreeSlotPos pos);
+    bool JudgeAirBagHasAimTypeItem(const ItemLogic& logic) const;
+    // A Box or Material joins the held entry of its id; anything else is appended.
+    void AddItemToAirBag(std::shared_ptr<ItemLogic> logic);
+    void RefreshGotItem(Config::ItemType type, int32_t id);
+    // Removes this very object; a stack of more than one is left alone.
+    void RemoveItem(const std::shared_ptr<ItemLogic>& logic);
+    void RemoveItemByCount(Config::ItemType type, int32_t id, int32_t count);
+    int32_t GetItemCountById(Config::ItemType type, int32_t id) const;
+    int32_t GetUsedCount() const;
+    // Negative when more items lie in the bag than it has slots.
+    int32_t GetFreeAirBagCount() const { return bagSlotCount - GetUsedCount(); }
+    bool JudgeAirBagHasCanTransactionItem() const;
+    void ClearBag();
+    void AddSamsara();
+    // The type from the item's class; other classes keep theirs.
+    static void SetItemTypeHelp(ItemLogic* l);
+    void LoadItems();
+    // Files items an older save kept under None by their real type.
+    void DealGotItems();
+    void ResetBoxRealRewards();
+    void SetOldSaveHasGotDDBoxItem();
+    void GetRewardsNeedAirBagCount(RushJobRewardInfoPara& p) const;
+    // Grants every reward of a job and shows one toast with what they gave.
+    void DealRewards(RushJobRewardInfoPara& p);
+
+private:
+    // The first entry of the type with the id; null when absent.
+    std::shared_ptr<ItemLogic> FindById(Config::ItemType type, int32_t id) const;
+
+    int32_t bagSlotCount = 12;
+    engine::OrderedMap<Config::ItemType, ItemList> gotItems;
+    bool hasDDBox = false;
+    engine::OrderedMap<TreeSlotPos, std::shared_ptr<ItemLogic>> treeItems;
+    engine::OrderedMap<Config::ItemType, std::vector<int32_t>> hasGotItems;
+    std::vector<GuideType> finishGuides;
+    std::shared_ptr<LakePearlLogic> lakePearl;
+    // --- end bag ---
+
+    // --- relationships ---
+public:
+    using CharacterLogic::AddRelationship;
+
+    // Years since each relationship kind was first got.
+    engine::OrderedMap<Config::RelationshipType, float>& GotRelationship() { return gotRelationship; }
+    float ShuangXiuCd() const { return shuangXiuCd; }
+    void SetShuangXiuCd(float v) { shuangXiuCd = v; }
+
+    // A new related character of the type, made from its template and joined to the player.
+    void AddRelationship(Config::RelationshipType type, bool isNewSave);
+    void AddGotRelationship(Config::RelationshipType type);
+    // Also forgets the kind's years once the player has none of it left.
+    void RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic, Config::RelationshipType type) override;
+    // A living character of the given kinds drawn uniformly; null when there is none.
+    std::shared_ptr<CharacterLogic> GetRandRelativeOrFriend(const std::vector<Config::RelationshipType>* types);
+    // Ages every related character by year; each is aged once even when deaths or changes of kind
+    // reorder the lists meanwhile.
+    void RefreshRelationshipAttr(float year);
+    void RefreshPartnerTransactionItem(float year);
+    bool JudgeHasCanTransactionPartner();
+    void LoadTransactionItem();
+    void TriggerShareLifeTimeEvent();
+
+private:
+    engine::OrderedMap<Config::RelationshipType, float> gotRelationship;
+    float shuangXiuCd = 100;
+    // --- end relationships ---
+
+    // --- rewards ---
+public:
+    // Card tickets held; card-ticket rewards add to it.
+    int32_t LeftCardTicketCount() const { return leftCardTicketCount; }
+    void SetLeftCardTicketCount(int32_t v) { leftCardTicketCount = v; }
+
+private:
+    int32_t leftCardTicketCount = 0;
+    // --- end rewards ---
+
+    // --- environment and life flags ---
+public:
+    // Character creation offers one more talent (its talent advertisement was watched).
+    bool HasExtraTalent() const { return hasExtraTalent; }
+    void SetHasExtraTalent(bool v) { hasExtraTalent = v; }
+    // Revivals left after death in this life.
+    int32_t ReLifeCount() const { return reLifeCount; }
+    void SetReLifeCount(int32_t v) { reLifeCount = v; }
+    // The temple luck rate counts only while lucky offerings are left.
+    float GoodRate() const { return goodRateTimes > 0 ? goodRate : 0; }
+    void SetGoodRate(float v) { goodRate = v; }
+    int32_t GoodRateTimes() const { return goodRateTimes; }
+    // Never below 0; raises OnLuckyTimes.
+    void SetGoodRateTimes(int32_t value);
+    int32_t WatchExpAdCountCurDay() const { return watchExpAdCountCurDay; }
+    void SetWatchExpAdCountCurDay(int32_t v) { watchExpAdCountCurDay = v; }
+    // Experience-elixir advertisements still offered today.
+    int32_t LeftWatchExpAdCountCurDay() const { return leftWatchExpAdCountCurDay; }
+    void SetLeftWatchExpAdCountCurDay(int32_t v) { leftWatchExpAdCountCurDay = v; }
+    engine::DateTime LastWatchExpAdTime() const { return lastWatchExpAdTime; }
+    void SetLastWatchExpAdTime(engine::DateTime v) { lastWatchExpAdTime = v; }
+    // The extra bag of 12 slots has been taken.
+    bool HasAdBag() const { return hasAdBag; }
+    void SetHasAdBag(bool v) { hasAdBag = v; }
+    // Madness outcomes still blocked when an art advances; never below 0.
+    int32_t CanBlockMadTime() const { return canBlockMadTime; }
+    void SetCanBlockMadTime(int32_t value);
+    std::vector<int32_t>& GotBowFragIDList() { return gotBowFragIDList; }
+    // Arrows cast in the altitude shooting game.
+    float CastArrorCount() const { return castArrorCount; }
+    void SetCastArrorCount(float v) { castArrorCount = v; }
+    int32_t OpenBoxCount() const { return openBoxCount; }
+    void SetOpenBoxCount(int32_t v) { openBoxCount = v; }
+    bool HasTriggerGreatEvent() const { return hasTriggerGreatEvent; }
+    // Also logs the new value.
+    void SetHasTriggerGreatEvent(bool value);
+    bool HasTriggerArchery() const { return hasTriggerArchery; }
+    void SetHasTriggerArchery(bool v) { hasTriggerArchery = v; }
+    // Years counted towards the next lifetime-growth penalty of the archery weather.
+    float SpWeatherLifeTimeIncCD() const { return spWeatherLifeTimeIncCD; }
+    // Reaching 100 starts the count again and lowers the lifetime growth speed by 0.2.
+    void SetSpWeatherLifeTimeIncCD(float value);
+    bool HasFinishedArcheryEvent() const { return hasFinishedArcheryEvent; }
+    void SetHasFinishedArcheryEvent(bool v) { hasFinishedArcheryEvent = v; }
+    bool HasShowTriggerGreatEventTip() const { return hasShowTriggerGreatEventTip; }
+    void SetHasShowTriggerGreatEventTip(bool v) { hasShowTriggerGreatEventTip = v; }
+    // Graph ids of the ordinary random events already seen; the event draw skips them.
+    std::vector<std::string>& OccuredNormalEventId() { return occuredNormalEventId; }
+    // Event-graph nodes waiting for a condition and for a number of years; they last as long as the life.
+    std::vector<NodeEditor::EventNodeId>& UntilNodeIds() { return m_UntilNodeIds; }
+    std::vector<NodeEditor::AfterEventNodeId>& AfterNodeIds() { return m_AfterNodeIds; }
+    // Mails whose attachment has been taken.
+    std::vector<int64_t>& MailGotRewardIds() { return mailGotRewardIds; }
+    // The character was created from a special role.
+    bool IsPayringRole() const { return isPayringRole; }
+    void SetIsPayringRole(bool v) { isPayringRole = v; }
+
+    // Clears what events put into the experience speed, then saves the slot.
+    void ResetEventAttr();
+    // Takes this slot's great-event and archery flags from the account record (made false when new).
+    void InitArcheryEventRelative();
+    // Yearly step: while the archery event runs, its weather counts the years towards the next penalty.
+    void RefreshArcheryWeather(float year);
+
+    engine::Signal<int> OnLuckyTimes;
+    engine::Signal<float> OnSpeedUp;
+
+private:
+    void SerializeLifeFlags(engine::save::Archive& ar);
+
+    bool hasExtraTalent = false;
+    int32_t reLifeCount = 1;
+    float goodRate = 100;
+    int32_t goodRateTimes = 3;
+    int32_t watchExpAdCountCurDay = 0;
+    int32_t leftWatchExpAdCountCurDay = 10;
+    engine::DateTime lastWatchExpAdTime = engine::DateTime::MinValue();
+    bool hasAdBag = false;
+    int32_t canBlockMadTime = 0;
+    std::vector<int32_t> gotBowFragIDList;
+    float castArrorCount = 0;
+    int32_t openBoxCount = 0;
+    bool hasTriggerGreatEvent = false;
+    bool hasTriggerArchery = false;
+    float spWeatherLifeTimeIncCD = 0;
+    bool hasFinishedArcheryEvent = false;
+    bool hasShowTriggerGreatEventTip = false;
+    std::vector<std::string> occuredNormalEventId;
+    std::vector<NodeEditor::EventNodeId> m_UntilNodeIds;
+    std::vector<NodeEditor::AfterEventNodeId> m_AfterNodeIds;
+    std::vector<int64_t> mailGotRewardIds;
+    bool isPayringRole = false;
+    // --- end environment and life flags ---
+
+    // --- weather ---
+public:
+    static constexpr int32_t kNewLifeEnvironmentId = 1;
+    // The weather that always shows one year left.
+    static constexpr int32_t kLastingEnvironmentId = 4;
+
+    // The current weather (an environment row's id); -1 before the first one.
+    int32_t EnvironmentId() const { return environmentId; }
+    void SetEnvironmentId(int32_t v) { environmentId = v; }
+    // Game years the current weather still lasts.
+    float EnvDuration() const { return envDuration; }
+    // The lasting weather keeps 1 whatever is given.
+    void SetEnvDuration(float value);
+    // Weights of the weather kinds in this life's weather draws.
+    std::vector<Config::WeatherPowerPart>& EnvPowerList() { return envPowerList; }
+    // The current weather; none before the first one and until a loaded life rebuilds it.
+    const std::shared_ptr<Halvoran::EnvironmentLogic>& EnvironmentLogic() const { return environmentLogic; }
+
+    // An empty list takes the environment table's starting weights.
+    void InitEnvPowerList();
+    // A loaded life rebuilds its weather; a new one starts in the new-life weather with its effect on.
+    void InitPlayerEnvironment();
+    // Rebuilds the current weather object without switching its effect on: the saved attributes hold it.
+    void LoadEnvironment();
+    // Makes the weather current (its id and its years) without switching effects.
+    void SetEnvironment(std::shared_ptr<Halvoran::EnvironmentLogic> logic);
+    // Switches the current weather's effect off and forgets it; the id stays.
+    void RemoveEnvironment();
+    // A weather drawn by this life's weights (with isDif one other than the current), effect on.
+    void SetRandEnvironment(bool isDif, bool showTip);
+    // The weather of row id, or a random other one when there is no such row; effect on.
+    void SetAimEnvironment(int id, bool showTip);
+    // Lets every talent follow the new weather.
+    void CheckEnvLimitTalent();
+
+private:
+    void SerializeWeather(engine::save::Archive& ar);
+    // Switches the weather's effect on, makes it current and, with showTip, posts its description.
+    void StartEnvironment(std::shared_ptr<Halvoran::EnvironmentLogic> logic, bool showTip);
+
+    std::vector<Config::WeatherPowerPart> envPowerList;
     int32_t environmentId = -1;
+    float envDuration = 0;
+    // Not saved: rebuilt from environmentId after a load.
+    std::shared_ptr<Halvoran::EnvironmentLogic> environmentLogic;
+    // --- end weather ---
+
+    // --- samsara ---
+public:
+    const std::shared_ptr<Halvoran::SamsaraLogic>& SamsaraLogic() const { return samsaraLogic; }
+    void SetSamsaraLogic(std::shared_ptr<Halvoran::SamsaraLogic> v) { samsaraLogic = std::move(v); }
+    bool IsSamsaraInited() const { return isSamsaraInited; }
+    void SetIsSamsaraInited(bool v) { isSamsaraInited = v; }
+    // The saved life has ended and waits to be reborn; setting it logs the value.
+    bool IsInSamsara() const { return isInSamsara; }
+    void SetIsInSamsara(bool v);
+
+    // The first time makes the record; later refreshes it from the table. Then puts it into the bag.
+    void InitSamsara();
+    // The yearly countdown of the record's cool-down; it stops once it is no longer above 0.
+    void RefreshSamsaraTime(float years);
+
+private:
+    std::shared_ptr<Halvoran::SamsaraLogic> samsaraLogic;
+    bool isSamsaraInited = false;
+    bool isInSamsara = false;
+    // --- end samsara ---
+
+    // --- special effects ---
+public:
+    float CPYMultiplicity() const { return cPYMultiplicity; }
+    void SetCPYMultiplicity(float v) { cPYMultiplicity = v; }
+    bool DontNeedMat() const { return dontNeedMat; }
+    void SetDontNeedMat(bool v) { dontNeedMat = v; }
+    // The spirit tree's health never falls below it.
+    float TreeLowLimit() const { return treeLowLimit; }
+    void SetTreeLowLimit(float v) { treeLowLimit = v; }
+    float TreeCultivateAdd() const { return treeCultivateAdd; }
+    void SetTreeCultivateAdd(float v) { treeCultivateAdd = v; }
+    bool IsAutoPestAndWater() const { return isAutoPestAndWater; }
+    void SetIsAutoPestAndWater(bool v) { isAutoPestAndWater = v; }
+    // Not above 0: the years between tree events are drawn.
+    float TreeEventTriYear() const { return treeEventTriYear; }
+    void SetTreeEventTriYear(float v) { treeEventTriYear = v; }
+    // The spirit tree's target taboo value; -1 when none is set.
+    float AimTabuLimit() const { return aimTabuLimit; }
+    void SetAimTabuLimit(float v) { aimTabuLimit = v; }
+    // Percent; read clamped to 0..100 whatever is stored.
+    float ExtraSacrificeRate() const;
+    void SetExtraSacrificeRate(float v) { extraSacrificeRate = v; }
+    float ReduceSacrificeCost() const;
+    void SetReduceSacrificeCost(float v) { reduceSacrificeCost = v; }
+    float ClickWithMoney() const { return clickWithMoney; }
+    void SetClickWithMoney(float v) { clickWithMoney = v; }
+    float SpTalentGetFishCount() const { return spTalentGetFishCount; }
+    void SetSpTalentGetFishCount(float v) { spTalentGetFishCount = v; }
+    float SpTalentGetXianFishCount() const { return spTalentGetXianFishCount; }
+    void SetSpTalentGetXianFishCount(float v) { spTalentGetXianFishCount = v; }
+    // Shop prices are multiplied by it.
+    float ShopDiscount() const { return shopDiscount; }
+    void SetShopDiscount(float v) { shopDiscount = v; }
+    bool BlockMadForever() const { return blockMadForever; }
+    void SetBlockMadForever(bool v) { blockMadForever = v; }
+    // The two counts never go under 0.
+    int32_t HasLeftIncarnationTalentCount() const { return hasLeftIncarnationTalentCount; }
+    void SetHasLeftIncarnationTalentCount(int32_t v);
+    int32_t HasRightIncarnationTalentCount() const { return hasRightIncarnationTalentCount; }
+    void SetHasRightIncarnationTalentCount(int32_t v);
+    // Coins paid for each new ordinary equipment, by its quality.
+    engine::OrderedMap<Config::ItemQuality, int32_t>& GetEquipRewardMoneyDic() { return getEquipRewardMoneyDic; }
+    bool CanTamePetDirect() const { return canTamePetDirect; }
+    void SetCanTamePetDirect(bool v) { canTamePetDirect = v; }
+    float PetEffectAddValuePercent() const { return petEffectAddValuePercent; }
+    void SetPetEffectAddValuePercent(float v) { petEffectAddValuePercent = v; }
+    bool CanGetSuperBoxWithCatchPet() const { return canGetSuperBoxWithCatchPet; }
+    void SetCanGetSuperBoxWithCatchPet(bool v) { canGetSuperBoxWithCatchPet = v; }
+    // Years the player cannot die; reaching 0 ends that protection.
+    float LeftTimeInfluencedByBuMieZhu() const { return leftTimeInfluencedByBuMieZhu; }
+    void SetLeftTimeInfluencedByBuMieZhu(float v);
+
+private:
+    float cPYMultiplicity = 0;
+    bool dontNeedMat = false;
+    float treeLowLimit = 0;
+    float treeCultivateAdd = 0;
+    bool isAutoPestAndWater = false;
+    float treeEventTriYear = -1;
+    float aimTabuLimit = -1;
+    float extraSacrificeRate = 0;
+    float reduceSacrificeCost = 0;
+    float clickWithMoney = 0;
+    float spTalentGetFishCount = 0;
+    float spTalentGetXianFishCount = 0;
+    float shopDiscount = 1;
+    bool blockMadForever = false;
+    int32_t hasLeftIncarnationTalentCount = 0;
+    int32_t hasRightIncarnationTalentCount = 0;
+    engine::OrderedMap<Config::ItemQuality, int32_t> getEquipRewardMoneyDic;
+    bool canTamePetDirect = false;
+    float petEffectAddValuePercent = 0;
+    bool canGetSuperBoxWithCatchPet = false;
+    float leftTimeInfluencedByBuMieZhu = 0;
+    // --- end special effects ---
 };
 
 }  // namespace Halvoran

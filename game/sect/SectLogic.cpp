@@ -1,9 +1,17 @@
 #include "game/sect/SectLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 
 namespace Halvoran {
+
+void SectLogic::SetSectDetails(double value) {
+    sectDetails = std::max(0.0, std::floor(value));
+    OnSectDetails.Invoke(sectDetails);
+}
 
 void SectLogic::Init(bool isDet) {
     isDetached = isDet;
@@ -11,6 +19,7 @@ void SectLogic::Init(bool isDet) {
 
 void SectLogic::Serialize(engine::save::Archive& ar) {
     ItemLogic::Serialize(ar);
+    ar.Field("sectDetails", sectDetails);
     ar.Field("isDetached", isDetached);
 }
 

@@ -139,7 +139,7 @@ TEST_F(CharacterTest, FixedTimeBuffEndsOnTheCharacterThatHoldsIt) {
     EXPECT_TRUE(buff->IsDone());
     EXPECT_TRUE(npc->Buffs().empty());
     EXPECT_DOUBLE_EQ(npc->GetCurAtk(), 0);
-    EXPECT_DOUBLE_EQ(player->GetCurAtk(), 0);  // not taken off the player, who never had it
+    EXPECT_DOUBLE_EQ(player->GetCurAtk(), player->Atk());  // not taken off the player, who never had it
 }
 
 TEST_F(CharacterTest, OnlyFixedTimeBuffsCountDown) {
@@ -183,12 +183,12 @@ TEST_F(CharacterTest, CharacterRoundTripKeepsSharedObjects) {
     EXPECT_EQ(loaded->Pets().size(), 1u);
     ASSERT_EQ(loaded->Buffs().size(), 1u);
     EXPECT_EQ(loaded->Buffs()[0]->CurEffectCharacter(), loaded);
-    EXPECT_DOUBLE_EQ(loaded->GetCurAtk(), 5);
+    EXPECT_DOUBLE_EQ(loaded->GetCurAtk(), loaded->Atk() + 5);
     // After the load the countdown ends the buff again and takes it off.
     loaded->Buffs()[0]->Load();
     loaded->RefreshCharacterBuff(10);
     EXPECT_TRUE(loaded->Buffs().empty());
-    EXPECT_DOUBLE_EQ(loaded->GetCurAtk(), 0);
+    EXPECT_DOUBLE_EQ(loaded->GetCurAtk(), loaded->Atk());
     loaded->Relationships().clear();
     player->Relationships().clear();
 }

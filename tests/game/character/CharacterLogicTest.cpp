@@ -142,11 +142,9 @@ TEST_F(CharacterTest, LifetimeFallsToDeathOrNirvana) {
     auto p = MakeCurrentPlayer();
     p->SetLifeTimeLimit(100);
     p->SetPhoenixNirvanaCount(1);
-    int nirvanas = 0;
-    PlayerHooks::nirvana = [&](PlayerLogic&) { ++nirvanas; };
     p->SetLifeTime(-3);
     EXPECT_DOUBLE_EQ(p->LifeTime(), 100000);
-    EXPECT_EQ(nirvanas, 1);
+    EXPECT_EQ(p->PhoenixNirvanaCount(), 0);  // the revival used it
     EXPECT_FALSE(p->IsDead());
 }
 
@@ -305,17 +303,13 @@ TEST_F(CharacterTest, SuperBowComesOnCrossingTenThousandYears) {
         toasts.clear();
         auto p = std::make_shared<PlayerLogic>();
         p->SetCanGetSuperBow(true);
-        PlayerHooks::addItem = {};
+        // Reaching the start grants nothing: the bag is full until then.
+        p->SetBagSlotCount(0);
         p->SetTotalLifeTime(tc.from);
+        p->SetBagSlotCount(12);
         toasts.clear();
-        int added = 0;
-        PlayerHooks::addItem = [&](PlayerLogic&, std::shared_ptr<ItemLogic> item) {
-            ++added;
-            EXPECT_EQ(item->Id(), 104);
-            return true;
-        };
         p->SetTotalLifeTime(tc.to);
-        EXPECT_EQ(added, tc.granted ? 1 : 0) << tc.name;
+        EXPECT_EQ(p->GetItemCountById(Config::ItemType::Equip, 104), tc.granted ? 1 : 0) << tc.name;
         EXPECT_EQ(p->HasGotSuperBow(), tc.granted) << tc.name;
         EXPECT_EQ(toasts.size(), size_t(tc.toast) + size_t(tc.granted)) << tc.name;
         for (const auto& t : toasts) EXPECT_FALSE(t.needNote) << tc.name;
@@ -326,15 +320,15 @@ TEST_F(CharacterTest, SuperBowFlagStaysClearWhenTheBagRefuses) {
     auto p = std::make_shared<PlayerLogic>();
     p->SetCanGetSuperBow(true);
     p->SetTotalLifeTime(9999);
-    PlayerHooks::addItem = [](PlayerLogic&, std::shared_ptr<ItemLogic>) { return false; };
+    p->SetBagSlotCount(0);  // a full bag refuses the bow
     p->SetTotalLifeTime(10001);
     EXPECT_FALSE(p->HasGotSuperBow());
-    int added = 0;
-    PlayerHooks::addItem = [&](PlayerLogic&, std::shared_ptr<ItemLogic>) { return ++added > 0; };
+    EXPECT_FALSE(p->GotItems().contains(Config::ItemType::Equip));
+    p->SetBagSlotCount(12);
     p->SetTotalLifeTime(20000);
     EXPECT_TRUE(p->HasGotSuperBow());
     p->SetTotalLifeTime(30000);  // once per life
-    EXPECT_EQ(added, 1);
+    EXPECT_EQ(p->GotItems().at(Config::ItemType::Equip).size(), 1u);
 }
 
 TEST_F(CharacterTest, TotalLifeReportsTheGainToThePlayerFeatures) {

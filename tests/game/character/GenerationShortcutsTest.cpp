@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/FishData.h"
+#include "config/tables/MissionEnums.h"
 #include "config/tables/RelationshipType.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
@@ -17,6 +19,7 @@
 #include "game/home/PetLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"
 
 using namespace Halvoran;
@@ -69,7 +72,8 @@ TEST_F(GenerationTest, PetAndFishShortcutsUseTheShippedRows) {
     EXPECT_TRUE(player->Pets().empty());
 
     std::vector<std::shared_ptr<FishLogic>> caught;
-    PlayerHooks::getFish = [&caught](PlayerLogic&, std::shared_ptr<FishLogic> fish, bool needSave, bool refresh) {
+    PlayerHooks::getFish = [&caught](PlayerLogic&, std::shared_ptr<FishLogic> fish, bool needSave,
+                                     bool refresh) {
         EXPECT_TRUE(needSave);
         EXPECT_TRUE(refresh);
         caught.push_back(std::move(fish));
@@ -82,4 +86,39 @@ TEST_F(GenerationTest, PetAndFishShortcutsUseTheShippedRows) {
         ASSERT_TRUE(row);
         EXPECT_EQ(fish->FishQuality(), row->Quality);
     }
+}
+
+TEST_F(GenerationTest, BagShortcutsFillThePlayersBag) {
+    using Config::ItemType;
+    auto player = MakePlayer(0, 0);
+    player->SetBagSlotCount(40);
+    GameMgr::Instance()->GetBox();
+    auto& boxes = player->GotItems()[ItemType::Box];
+    ASSERT_EQ(boxes.size(), 8u) << "one box of each of the eight box levels of the shipped table";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        auto box = std::dynamic_pointer_cast<RewardBoxLogic>(boxes[i]);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->BoxLv(), static_cast<int>(i));
+        EXPECT_EQ(box->MissionType(), Config::MissionType::Normal);
+    }
+
+    EXPECT_TRUE(GameMgr::SpawnXinfa(player.get(), 3, Config::StandPoint::Evil, ""));
+    EXPECT_TRUE(GameMgr::SpawnXinfa(player.get(), -1, Config::StandPoint::Normal, ""));
+    auto& arts = player->GotItems()[ItemType::Xinfa];
+    ASSERT_EQ(arts.size(), 2u);
+    EXPECT_EQ(arts[0]->Quality(), Config::ItemQuality::Orange);
+    EXPECT_EQ(arts[0]->Type(), ItemType::Xinfa);
+    auto other = PartnerLogic::New();
+    EXPECT_FALSE(GameMgr::SpawnXinfa(other.get(), 1, Config::StandPoint::Normal, "")) << "only the player";
+
+    GameMgr::Instance()->SpawnRandEquip(player.get());
+    ASSERT_EQ(player->GotItems()[ItemType::Equip].size(), 1u);
+    EXPECT_EQ(player->EquipLogics().size(), 1u) << "an equipment in the bag is in effect";
+    GameMgr::Instance()->SpawnRandEquip(other.get());
+    EXPECT_TRUE(other->EquipLogics().empty()) << "another character's equipment goes nowhere";
+    GameMgr::Instance()->RemoveAllEquip(player.get());
+    EXPECT_TRUE(player->EquipLogics().empty());
+
+    player->SetBagSlotCount(player->GetUsedCount());
+    EXPECT_FALSE(GameMgr::SpawnXinfa(player.get(), 1, Config::StandPoint::Normal, "")) << "a full bag";
 }

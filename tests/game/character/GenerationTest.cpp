@@ -91,7 +91,28 @@ TEST_F(GenerationTest, SpawnedCharactersComeFromTheShippedTables) {
         EXPECT_EQ(c->Talents().size(), 1u);
         ASSERT_TRUE(c->SectLogic());
 
-        // Starting values: attack 10 and HP 100 each within 20 percent, lifetime 70 from -10 to +20.
+        // The level values come from the starting values (which a birth talent may have raised).
+        double hp = InitialFlat(*c, AttributeType::HpLimit);
+        double atk = InitialFlat(*c, AttributeType::Atk);
+        double life = InitialFlat(*c, AttributeType::LifeTime);
+        EXPECT_GE(life, 60 - 1e-3);
+        EXPECT_DOUBLE_EQ(c->HpLimit(), hp);
+        EXPECT_DOUBLE_EQ(c->Hp(), hp);
+        EXPECT_DOUBLE_EQ(c->Atk(), atk);
+        EXPECT_DOUBLE_EQ(c->LifeTimeLimit(), std::ceil(std::pow(2.0, c->HighLv()) * std::ceil(life)));
+        EXPECT_DOUBLE_EQ(c->LifeTime(), c->LifeTimeLimit());
+        EXPECT_GT(EntryFlat(*c, AttributeType::ExpIncSpeed), 0);
+        EXPECT_GE(c->LvRank(), 5 + ConfigDataMgr::GetLvRankTotalIncByLv(c->HighLv()));
+        EXPECT_LE(c->LvRank(), 14 + ConfigDataMgr::GetLvRankTotalIncByLv(c->HighLv()));
+    }
+}
+
+TEST_F(GenerationTest, StartingValuesAreDrawnAroundTheTableBases) {
+    // The shipped table: attack 10 and HP 100 each within 20 percent, lifetime 70 from -10 to +20.
+    MakePlayer(0, 0);
+    for (int i = 0; i < 200; ++i) {
+        auto c = PartnerLogic::New();
+        CharacterMgr::SetCharacterAttr(*c, -1);
         double hp = InitialFlat(*c, AttributeType::HpLimit);
         double atk = InitialFlat(*c, AttributeType::Atk);
         double life = InitialFlat(*c, AttributeType::LifeTime);
@@ -101,14 +122,7 @@ TEST_F(GenerationTest, SpawnedCharactersComeFromTheShippedTables) {
         EXPECT_LE(atk, 12 + 1e-3);
         EXPECT_GE(life, 60 - 1e-3);
         EXPECT_LE(life, 90 + 1e-3);
-        EXPECT_DOUBLE_EQ(c->HpLimit(), hp);
-        EXPECT_DOUBLE_EQ(c->Hp(), hp);
-        EXPECT_DOUBLE_EQ(c->Atk(), atk);
-        EXPECT_DOUBLE_EQ(c->LifeTimeLimit(), std::ceil(std::pow(2.0, c->HighLv()) * std::ceil(life)));
-        EXPECT_DOUBLE_EQ(c->LifeTime(), c->LifeTimeLimit());
-        EXPECT_GT(EntryFlat(*c, AttributeType::ExpIncSpeed), 0);
-        EXPECT_GE(c->LvRank(), 5 + ConfigDataMgr::GetLvRankTotalIncByLv(c->HighLv()));
-        EXPECT_LE(c->LvRank(), 14 + ConfigDataMgr::GetLvRankTotalIncByLv(c->HighLv()));
+        EXPECT_DOUBLE_EQ(c->LifeTimeLimit(), std::ceil(life)) << "level 0";
     }
 }
 
@@ -353,7 +367,7 @@ TEST_F(GenerationTest, AddRelationshipLinksAndAnnounces) {
     EXPECT_EQ(friendOne->RelationshipType(), RelationshipType::Master);
     ASSERT_TRUE(player->GetCharactersByRelationshipType(RelationshipType::Master));
     EXPECT_EQ(player->GetCharactersByRelationshipType(RelationshipType::Master)->front(), friendOne);
-    // TEMPGOT EXPECT_TRUE(player->GotRelationship().contains(RelationshipType::Master));
+    EXPECT_TRUE(player->GotRelationship().contains(RelationshipType::Master));
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].type, TipType::Relationship);
     EXPECT_EQ(toasts[0].curCharacterLogic, friendOne);

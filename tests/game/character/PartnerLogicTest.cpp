@@ -215,8 +215,20 @@ TEST_F(GenerationTest, DuelsAndFights) {
         auto refresh = std::find_if(social.begin(), social.end(),
                                     [](const auto& m) { return m.first == "SocialInfoLogicRefreshPartner"; });
         ASSERT_NE(refresh, social.end()) << tc.name;
-        EXPECT_EQ(std::any_cast<RelationshipGroup>(refresh->second), RelationshipGroup::Relative) << tc.name;
+        // The group of the kind the partner had before the battle.
+        EXPECT_EQ(std::any_cast<RelationshipGroup>(refresh->second),
+                  tc.favour < 0 ? RelationshipGroup::Enemy : RelationshipGroup::Friend)
+            << tc.name;
     }
+    // A partner in none of the player's lists refreshes the relatives.
+    CharacterHooks::removeNoShowType = {};
+    CharacterHooks::startBattleWithCharacter = [](auto, auto, auto onEnd) { onEnd(BattleEndType::Draw); };
+    auto stranger = PartnerLogic::New();
+    social.clear();
+    stranger->BattleWithPartner(true);
+    ASSERT_FALSE(social.empty());
+    EXPECT_EQ(social.back().first, "SocialInfoLogicRefreshPartner");
+    EXPECT_EQ(std::any_cast<RelationshipGroup>(social.back().second), RelationshipGroup::Relative);
     // Without a battle manager nothing starts and nothing changes.
     CharacterHooks::startBattleWithCharacter = {};
     MakePlayer(0, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/AchieveData.h"
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/SacrificeConfig.h"
 #include "engine/save/SaveGraph.h"
@@ -261,7 +262,12 @@ TEST_F(GeneralInfoTest, AchievementChecksSurviveBrokenEntries) {
     record->Achieves() = {nullptr, achieve};
     record->AddFish(FishQuality::Halvoran);
     record->InitAchieve();
-    EXPECT_EQ(record->Achieves().size(), 2u);
+    // The broken entries stay where they were; the table's chain heads follow them, in table order.
+    auto heads = ConfigDataMgr::GetAchieveWithoutLock();
+    ASSERT_GE(record->Achieves().size(), 2u + heads.size());
+    EXPECT_EQ(record->Achieves()[0], nullptr);
+    EXPECT_EQ(record->Achieves()[1], achieve);
+    for (std::size_t i = 0; i < heads.size(); ++i) EXPECT_EQ(record->Achieves()[2 + i]->Id(), heads[i]->Id);
 }
 
 TEST_F(GeneralInfoTest, SpecialRoleListsPerSexAlwaysExist) {

@@ -16,13 +16,17 @@
 #include "engine/save/Archive.h"
 #include "engine/save/SaveGraph.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIComponent.h"
 #include "game/character/BuffLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardLogic.h"
+#include "game/rewards/RewardTipItem.h"
 #include "tests/game/items/ItemTestFixture.h"
 
 namespace Halvoran {
@@ -87,11 +91,6 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         player->SetAtk(kBaseAtk);
-        ItemHooks::openRewardTip = [this](const std::vector<std::shared_ptr<RewardInfoPara>>& got) {
-            std::vector<std::string> names;
-            for (const auto& r : got) names.push_back(r->RewardName());
-            shownTips.push_back(names);
-        };
     }
 
     // What the bag does when the piece enters and leaves it.
@@ -109,7 +108,19 @@ protected:
     void SetWeather(int id) { player->SetEnvironmentId(id); }
     double Atk() const { return player->GetCurValue(AttributeType::Atk); }
 
-    std::vector<std::vector<std::string>> shownTips;
+    // The names the reward tip lists, one list while it is open and none while it is closed; reading
+    // closes it, so each check sees only what was shown since the last one.
+    std::vector<std::vector<std::string>> ShownTips() {
+        Frames(6);
+        auto* tip = Ui().Get<RewardBoxTip>();
+        if (!tip) return {};
+        std::vector<std::string> names;
+        for (const auto& row : tip->tipItems)
+            if (RewardTipItem* item = row.Get()) names.push_back(item->txtTitle->text());
+        Ui().Close<RewardBoxTip>();
+        Frames(1);
+        return {names};
+    }
 };
 
 TEST_F(EquipItemEffectTest, WornPieceAddsItsBuffsOnceAndTakingItOffRestoresTheBase) {
@@ -256,7 +267,7 @@ TEST_F(EquipItemEffectTest, UseGrantsTheRewardsToThePlayerAndShowsThem) {
     equip->Use();
     EXPECT_EQ(coins->grants, 1);
     EXPECT_EQ(coins->target, player.get());
-    EXPECT_EQ(shownTips, (std::vector<std::vector<std::string>>{{"coins"}}));
+    EXPECT_EQ(ShownTips(), (std::vector<std::vector<std::string>>{{"coins"}}));
 }
 
 TEST_F(EquipItemEffectTest, GetRewardGrantsEachRewardWhoseDrawIsAtMostItsRate) {
@@ -280,7 +291,7 @@ TEST_F(EquipItemEffectTest, GetRewardGrantsEachRewardWhoseDrawIsAtMostItsRate) {
     EXPECT_EQ(equal->grants, 1);
     EXPECT_EQ(below->grants, 0);
     EXPECT_EQ(sure->grants, 1);
-    EXPECT_EQ(shownTips, (std::vector<std::vector<std::string>>{{"equal", "sure"}}));
+    EXPECT_EQ(ShownTips(), (std::vector<std::vector<std::string>>{{"equal", "sure"}}));
 }
 
 TEST_F(EquipItemEffectTest, GetRewardShowsNothingWhenNothingWasRecorded) {
@@ -290,7 +301,7 @@ TEST_F(EquipItemEffectTest, GetRewardShowsNothingWhenNothingWasRecorded) {
     equip->Rewards() = {never};
     engine::Task<> missed = equip->GetReward(player.get());
     EXPECT_EQ(never->grants, 0);
-    EXPECT_TRUE(shownTips.empty());
+    EXPECT_TRUE(ShownTips().empty());
 }
 
 TEST_F(EquipItemEffectTest, GetRewardWaitsForAGrantBeforeShowingIt) {
@@ -300,11 +311,11 @@ TEST_F(EquipItemEffectTest, GetRewardWaitsForAGrantBeforeShowingIt) {
     equip->Rewards() = {slow};
     engine::Task<> shown = equip->GetReward(player.get());
     Frames(2);
-    EXPECT_TRUE(shownTips.empty());
+    EXPECT_TRUE(ShownTips().empty());
     slow->wait->SetResult();
     Frames(2);
     EXPECT_TRUE(shown.IsCompleted());
-    EXPECT_EQ(shownTips, (std::vector<std::vector<std::string>>{{"slow"}}));
+    EXPECT_EQ(ShownTips(), (std::vector<std::vector<std::string>>{{"slow"}}));
 }
 
 TEST_F(EquipItemEffectTest, WornPieceRoundTripsWithItsBuffsSharedWithThePlayer) {

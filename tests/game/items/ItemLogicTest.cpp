@@ -235,29 +235,21 @@ TEST_F(HasSameAttrSlotTest, EnoughSlotAsksThePlayersBagForWhatTheRewardsNeed) {
     HasSameAttrItemLogic item;
     item.Rewards() = {Reward(RewardType::Herb, 2), Reward(RewardType::Material, 5),
                       Reward(RewardType::Money, 9)};
-    // Without a bag to ask, only a need of nothing fits.
-    EXPECT_FALSE(item.JudgeHasEnoughSlot());
     HasSameAttrItemLogic nothing;
     nothing.Rewards() = {Reward(RewardType::Money, 9)};
-    EXPECT_TRUE(nothing.JudgeHasEnoughSlot());
 
-    std::vector<int> asked;
-    int free = 0;
-    ItemHooks::judgeHasEnoughSlot = [&](PlayerLogic& p, int count) {
-        EXPECT_EQ(&p, player.get());
-        asked.push_back(count);
-        return free >= count;
-    };
+    // Two herbs and one stack of materials need three free slots of the player's bag.
     struct Case {
         int free;
         bool enough;
     };
-    for (Case c : std::vector<Case>{{3, true}, {2, false}, {12, true}}) {
-        free = c.free;
+    for (Case c : std::vector<Case>{{3, true}, {2, false}, {12, true}, {0, false}}) {
+        player->SetBagSlotCount(c.free);
         EXPECT_EQ(item.JudgeHasEnoughSlot(), c.enough) << c.free;
+        EXPECT_TRUE(nothing.JudgeHasEnoughSlot()) << c.free;
     }
-    EXPECT_EQ(asked, (std::vector<int>{3, 3, 3}));
 
+    // Without a bag to ask, only a need of nothing fits.
     PlayerLogic::SetCurrent(nullptr);
     EXPECT_FALSE(item.JudgeHasEnoughSlot());
     EXPECT_TRUE(nothing.JudgeHasEnoughSlot());

@@ -3,10 +3,14 @@
 #include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/localization/LocalizedWidgetTemplates.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/UIConfig.h"
 #include "game/character/CharacterHooks.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
@@ -40,7 +44,20 @@ void ItemTest::SetUp() {
     CoreMain::Loc = nullptr;
     player = std::make_shared<PlayerLogic>();
     PlayerLogic::SetCurrent(player);
-    ui_ = std::make_unique<HotFix::UI::UIComponent>();
+    // Forms open from the shipped templates, so rules that show one can be watched through it; the
+    // templates use the localized widgets.
+    Corvane::Framework::Runtime::Localization::LocalizedWidgetTemplates::Register();
+    engine::GameObject* canvas = engine::CreateUIObject("UI");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* standBy = engine::CreateUIObject("StandBy", canvas);
+    standBy->SetActive(false);
+    auto* config =
+        engine::GameObject::Create("UIConfig")->AddComponent<Corvane::Framework::Runtime::UI::UIConfig>();
+    config->SetMaskUiFormTemplate("ui/MaskUIForm.json");
+    config->SetRoot(engine::CreateUIObject("Root", canvas)->transform());
+    config->SetStandBy(standBy->transform());
+    config->SetTemplatePath("ui");
+    ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui_.get();
     for (const char* key : {"TipPanelShowTip", "AirBagRefreshSlotInfo", "AirBagHideBag",
                             "HomeWndResetCurHomeLogic", "HomeWndCreateEarthArea"}) {

@@ -1,6 +1,7 @@
 #pragma once
 // A clean world with the shipped tables loaded, every hook empty, a current player, a UI component that
-// records what the item rules post, and a way to give localization keys texts of the test's own.
+// records what the item rules post and opens forms from the shipped templates, and a way to give
+// localization keys texts of the test's own.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -41,6 +42,9 @@ protected:
     std::vector<std::string> messageKeys;
     std::vector<std::any> messageParas;
     std::vector<Halvoran::TipPara> toasts;
+
+protected:
+    Corvane::Framework::Runtime::HotFix::UI::UIComponent& Ui() { return *ui_; }
 
 private:
     std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui_;

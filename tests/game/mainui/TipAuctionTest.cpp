@@ -96,6 +96,7 @@ TEST_F(TipAuctionTest, NothingSoldShowsZeroes) {
     EXPECT_TRUE(ActiveAt("AuctionOverTip"));
     EXPECT_TRUE(form->auctionTips.empty());
     EXPECT_EQ(TextAt("AuctionOverTip/Rim/Fees"), "手续费（0.1%）");
+    EXPECT_EQ(TextAt("AuctionOverTip/Rim/Fees/FeesInfo"), "0");
     EXPECT_EQ(TextAt("AuctionOverTip/Rim/Total/TotalInfo"), "0");
 }
 

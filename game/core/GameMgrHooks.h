@@ -1,0 +1,70 @@
+#pragma once
+// What the game manager's start-up and frame step ask of managers and forms built above it (the store
+// bridge, the battle manager, the random-event manager, the guide, the story dialogue, the character
+// creation, advertising, the offline reward, the archery game). Each owner fills its hook; an unset hook
+// is logged once per call by the manager and does nothing (queries answer "none").
+#include <functional>
+#include <string>
+
+namespace engine {
+class DateTime;
+}
+
+namespace Halvoran {
+
+struct GameMgrHooks {
+    using Action = std::function<void()>;
+
+    // The roles of the story dialogue shown before a reborn ascension creates its character.
+    struct DialogRoles {
+        std::string leftName;
+        int leftSex = 0;
+        int leftHeadSymbol = 0;
+        std::string rightName;
+        int rightSex = 0;
+        int rightHeadSymbol = 0;
+    };
+
+    // The store and account bridge's init and login.
+    static inline Action initStoreBridge;
+    static inline Action initBattleMgr;
+    static inline std::function<bool()> isInBattle;
+    static inline Action initRandEventMgr;
+    // Opens the guide of the main functions.
+    static inline Action openMainFuncGuide;
+    static inline std::function<void(const std::string& eventName)> analytics;
+    static inline std::function<void(const DialogRoles&, Action finish)> openStoryDialog;
+    // Opens the character-creation window.
+    static inline Action openBeginWnd;
+    // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
+    static inline Action restartAimAdCD;
+    // Settles the offline reward; isFocus tells the return to the application from a start.
+    static inline std::function<void(bool isFocus)> getOfflineReward;
+    static inline std::function<bool()> isInArchery;
+    static inline std::function<int()> archeryAimCount;
+    // The trusted clock, its refresh and its reach; unset, the network time service.
+    static inline std::function<engine::DateTime()> networkNow;
+    static inline Action refreshNetworkTime;
+    static inline std::function<bool()> hasInternet;
+
+    // Empties every hook (tests).
+    static void Reset() {
+        initStoreBridge = {};
+        initBattleMgr = {};
+        isInBattle = {};
+        initRandEventMgr = {};
+        openMainFuncGuide = {};
+        analytics = {};
+        openStoryDialog = {};
+        openBeginWnd = {};
+        restartAimAdCD = {};
+        getOfflineReward = {};
+        isInArchery = {};
+        archeryAimCount = {};
+        networkNow = {};
+        refreshNetworkTime = {};
+        hasInternet = {};
+    }
+};
+
+}  // namespace Halvoran

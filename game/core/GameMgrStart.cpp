@@ -1,0 +1,420 @@
+// The game manager's start-up, the start of play from the chosen slot, the scene flow, focus and the save
+// guard.
+#include <algorithm>
+#include <any>
+#include <cstdlib>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/IMissionQueryContext.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/tasks/Routines.h"
+#include "engine/tasks/WhenAll.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "framework/audio/AudioController.h"
+#include "framework/core/CenterHotFixComponent.h"
+#include "framework/core/CorvaneFramework.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/core/time/NetworkTime.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/WndMgr.h"
+#include "framework/utilities/GameSpeed.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/core/GameQueryContext.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/mainui/TipPanel.h"
+#include "game/missions/FesDBMissionProcessPara.h"
+#include "game/player/LifeHooks.h"
+#include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxTip.h"
+#include "game/weather/EnvironmentWnd.h"
+
+namespace Halvoran {
+namespace {
+
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+// Event graphs asked for once the event libraries are in; the repeated last entry is as shipped.
+const std::vector<std::string> kEventKeys = {"travelling",
+                                             "Apo",
+                                             "Cloudover",
+                                             "BuyTrigger",
+                                             "BowFrag",
+                                             "CloudGame\\CloudGameEvent",
+                                             "CloudGame\\CloudGameReward",
+                                             "PayingRoleStoryEvent",
+                                             "Auction",
+                                             "GreatEvent",
+                                             "PlayerLvUp",
+                                             "CardEvent",
+                                             "PayingRoleStoryEvent"};
+
+// A stand-in for a manager or form not built yet: one line, nothing else.
+void Missing(const char* what) {
+    engine::Log::Debug(std::string("GameMgr: no ") + what + " yet");
+}
+
+void Run(const GameMgrHooks::Action& hook, const char* what) {
+    if (hook)
+        hook();
+    else
+        Missing(what);
+}
+
+void Analytics(const std::string& eventName) {
+    if (GameMgrHooks::analytics)
+        GameMgrHooks::analytics(eventName);
+    else
+        Missing("analytics bridge");
+}
+
+bool InBattle() {
+    return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
+}
+
+void OpenBeginWnd() {
+    Run(GameMgrHooks::openBeginWnd, "character creation");
+}
+
+engine::Task<> LoadEvents(ResMgr* res) {
+    auto load = res->LoadEvent();
+    co_await load;
+    engine::Log::Debug("Load Event Over");
+    res->LoadEventByKeys(kEventKeys);
+}
+
+}  // namespace
+
+GameMgr::GameMgr() : fesDBMissionParaPool([] { return std::make_shared<FesDBMissionProcessPara>(); }) {
+    stringBuilder.reserve(1024);
+}
+
+void GameMgr::RegisterScenes() {
+    // The scenes' own objects come with the title page and the main screens; the flow needs only the names.
+    for (const char* name : {kBeginScene, kMainScene})
+        if (!engine::SceneManager::HasScene(name))
+            engine::SceneManager::RegisterScene(name, [](engine::Scene&) {});
+}
+
+void GameMgr::RegisterStartUp() {
+    RegisterScenes();
+    GameQueryContext::Install();
+    TipPanel::RegisterType();
+    ConfirmPanel::RegisterType();
+    EnvironmentWnd::RegisterType();
+    RewardBoxTip::RegisterType();
+
+    CenterHotFixComponent::Steps steps;
+    steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
+    steps.initAchieve = [] { GeneralInfoLogic::Instance()->InitAchieve(); };
+    steps.openForm = [](const std::string& name) {
+        const HotFix::UI::UIFormType* type = HotFix::UI::UIFormType::Find(name);
+        if (!type) {
+            engine::Log::Debug("GameMgr: no form " + name + " yet");
+            return;
+        }
+        if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open(*type, HotFix::UI::OpenMode::Cover);
+    };
+    steps.reportLoadingFinished = [] { Analytics("LoadingFi"); };
+    steps.loadAllSaveSlots = [] { ProfileMgr::Instance()->LoadAllPlayerLogic(); };
+    CenterHotFixComponent::InstallSteps(std::move(steps));
+
+    GameSpeed::SetProvider([] { return GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f; });
+    LifeHooks::setIsLoaded = [](bool v) { GameMgr::IsLoaded = v; };
+    LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
+    LifeHooks::reloadScene = [](LifeHooks::Action onLoaded) {
+        GameMgr::Instance()->ReloadScene(kMainScene, kBeginScene, std::move(onLoaded));
+    };
+}
+
+void GameMgr::Awake() {
+    IGameMgr::Install(this);
+    focusListener =
+        engine::Application::onApplicationFocus().AddListener([this](bool f) { OnApplicationFocus(f); });
+}
+
+void GameMgr::Start() {
+    preTime = curTime = NetworkNow();
+    timeStarted = true;
+}
+
+void GameMgr::OnDestroy() {
+    if (focusListener >= 0) engine::Application::onApplicationFocus().RemoveListener(focusListener);
+    focusListener = -1;
+    if (&IGameMgr::Current() == this) IGameMgr::Install(nullptr);
+    MonoSingleton<GameMgr>::OnDestroy();
+}
+
+engine::Task<> GameMgr::InitAfterCorvaneFramework() {
+    engine::Ref<GameMgr> self(this);
+    ResMgr* res = ResMgr::Instance();
+    ConfigDataMgr::InstallResFilter();
+    auto config = res->LoadConfig();
+    co_await config;
+    std::vector<std::string> errors;
+    // Each bad table is logged by the load; the tables that fit are kept and the game goes on.
+    if (!ConfigDataMgr::LoadAll(errors))
+        engine::Log::Error("GameMgr: " + std::to_string(errors.size()) + " table errors at start-up");
+    if (GameMgr* mgr = self.Get()) mgr->InitMgr();
+    std::vector<engine::Task<>> loads;
+    loads.push_back(LoadEvents(res));
+    loads.push_back(res->LoadAudio());
+    loads.push_back(res->LoadMaterial());
+    auto all = engine::WhenAll(std::move(loads));
+    co_await all;
+}
+
+void GameMgr::InitMgr() {
+    SetPlayer(std::make_shared<PlayerLogic>());
+    InitMath();
+    timeState = TimeState::Normal;
+    curSpeedUp = 1;
+    canGetPracticeInc = true;
+    IsLoaded = true;
+    InitCorvaneGame();
+    Inited = false;
+    gotOfflineOver = false;
+}
+
+void GameMgr::InitCorvaneGame() {
+    Run(GameMgrHooks::initStoreBridge, "store bridge");
+}
+
+void GameMgr::SetCorvaneFramework(engine::GameObject* frameworkObject) {
+    using Corvane::Framework::Runtime::CorvaneFramework;
+    corvaneFramework = engine::Ref<CorvaneFramework>(
+        frameworkObject ? frameworkObject->GetComponent<CorvaneFramework>() : nullptr);
+}
+
+std::shared_ptr<PlayerLogic> GameMgr::Player() const {
+    return PlayerLogic::Current();
+}
+
+void GameMgr::SetPlayer(std::shared_ptr<PlayerLogic> value) {
+    PlayerLogic::SetCurrent(std::move(value));
+}
+
+void GameMgr::StartGameAfterChooseSave() {
+    LoadPlayer();
+    StartGame();
+    if (!gameObject()->GetComponent<AudioController>()) gameObject()->AddComponent<AudioController>()->Init();
+}
+
+void GameMgr::LoadPlayer() {
+    const std::shared_ptr<PlayerLogic> saved = ProfileMgr::Instance()->PlayerSave();
+    if (!saved) {
+        auto player = std::make_shared<PlayerLogic>();
+        SetPlayer(player);
+        player->Init();
+        return;
+    }
+    if (saved->IsInSamsara()) {
+        // The rebirth rules live with the ended life.
+        saved->CreateNextLife();
+        return;
+    }
+    SetPlayer(saved);
+    PlayerLogic& p = *saved;
+    // Home attributes, the home, super equipment, missions, items on sale, the tree and the fish come
+    // back with their own features.
+    p.LoadPets();
+    p.LoadEnvironment();
+    p.LoadTalents();
+    p.InitSamsara();
+    p.LoadItems();
+    p.DealGotItems();
+    p.SetExpLimit();
+    p.LoadBuff();
+    p.DealFinishBuff();
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("OfflinePanelRefreshInfo", std::any());
+    p.ResetBoxRealRewards();
+    p.SetHasExpLimit(p.HighLv() <= 10);
+    p.LoadTransactionItem();
+}
+
+void GameMgr::StartGame() {
+    ProfileMgr* profiles = ProfileMgr::Instance();
+    const std::shared_ptr<PlayerLogic> saved = profiles->PlayerSave();
+    engine::Ref<GameMgr> self(this);
+    if (saved && !saved->IsInSamsara()) {
+        engine::Routines::Start(
+            this, LoadScene(kBeginScene, kMainScene, [self] {
+                GameMgr* mgr = self.Get();
+                if (!mgr) return;
+                mgr->SetCorvaneFrameworkUI(true);
+                mgr->InitOtherMgr();
+                const auto& guides = mgr->Player()->FinishGuides();
+                if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
+                    Run(GameMgrHooks::openMainFuncGuide, "guide");
+                    Analytics("GuideSt");
+                }
+                IsLoaded = false;
+            }));
+    } else if (saved) {
+        // The life was already rebuilt by LoadPlayer on the slot chooser's road (the rebirth flows rebuild
+        // it before calling here too): a second rebuild would carry cards and analytics over twice.
+        const std::shared_ptr<PlayerLogic> player = Player();
+        if (player && player->IsAscension() && !player->AppearSEquipId().empty()) {
+            GameMgrHooks::DialogRoles roles;
+            roles.leftName = "？？？";
+            roles.leftHeadSymbol = RandRange(0, 3);
+            roles.leftSex = RandRange(0, 2);
+            roles.rightName = player->PreLastName() + player->PreFirstName();
+            roles.rightSex = static_cast<int>(player->CharacterSex());
+            roles.rightHeadSymbol = player->HeadSymbol();
+            if (GameMgrHooks::openStoryDialog)
+                GameMgrHooks::openStoryDialog(roles, OpenBeginWnd);
+            else {
+                Missing("story dialogue");
+                OpenBeginWnd();
+            }
+        } else {
+            OpenBeginWnd();
+        }
+    } else {
+        if (Player()) Player()->SetSaveSymbol(profiles->CurSaveSymbol());
+        OpenBeginWnd();
+    }
+    Run(GameMgrHooks::restartAimAdCD, "advertising cool-down");
+}
+
+void GameMgr::InitOtherMgr() {
+    WndMgr::Instance()->InitMgr();
+    Run(GameMgrHooks::initBattleMgr, "battle manager");
+    AdaptDeviceScreen();
+    Run(GameMgrHooks::initRandEventMgr, "random-event manager");
+    if (const std::shared_ptr<PlayerLogic> player = Player()) {
+        player->InvokeActionOnStart();
+        if (player->OnSpeedUp.listenerCount() > 0) player->OnSpeedUp.Invoke(player->SpeedUpLeftTime());
+    }
+    Inited = true;
+}
+
+float GameMgr::TopMargin() {
+    const int w = engine::Screen::width();
+    const int h = engine::Screen::height();
+    if ((w == 720 && h == 1520) || (w == 1080 && h == 2280)) return 100;
+    return static_cast<float>(h) - engine::Screen::safeArea().height;
+}
+
+void GameMgr::AdaptDeviceScreen() {
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SetRectMargin(TopMargin(), 0, 0, 0);
+}
+
+void GameMgr::SetCorvaneFrameworkUI(bool isMain) {
+    auto* framework = corvaneFramework.Get();
+    if (!framework) {
+        engine::Log::Warning("GameMgr: no framework object set");
+        return;
+    }
+    engine::GameObject* ui = framework->gameObject()->Find("UI");
+    engine::Canvas* canvas = ui ? ui->GetComponent<engine::Canvas>() : nullptr;
+    if (!canvas) {
+        engine::Log::Warning("GameMgr: the framework object has no UI canvas");
+        return;
+    }
+    if (!isMain) {
+        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+        return;
+    }
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    for (engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>())
+        if (camera->gameObject()->tag() == "UICamera") {
+            canvas->SetWorldCamera(camera);
+            break;
+        }
+}
+
+void GameMgr::ReloadScene(const std::string& unload, const std::string& load, Action finishAction) {
+    engine::Routines::Start(this, LoadScene(unload, load, std::move(finishAction)));
+}
+
+namespace {
+
+bool SceneLoaded(const std::string& name) {
+    engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+    return scene && scene->isLoaded();
+}
+
+}  // namespace
+
+engine::Routine GameMgr::LoadScene(std::string unload, std::string load, Action finishAction) {
+    if (SceneLoaded(load)) {
+        engine::Log::Debug(load + " is Loaded");
+        co_return;
+    }
+    engine::SceneManager::LoadScene(load, engine::LoadSceneMode::Additive);
+    co_yield nullptr;
+    if (!SceneLoaded(unload)) {
+        engine::Log::Debug(unload + " is not Loaded");
+        co_return;
+    }
+    engine::SceneManager::UnloadScene(unload);
+    co_yield nullptr;
+    if (finishAction) finishAction();
+}
+
+engine::Routine GameMgr::LoadScene(std::string load, Action finishAction) {
+    if (SceneLoaded(load)) {
+        engine::Log::Debug(load + " is Loaded");
+        co_return;
+    }
+    engine::SceneManager::LoadScene(load, engine::LoadSceneMode::Additive);
+    co_yield nullptr;
+    if (finishAction) finishAction();
+}
+
+engine::Routine GameMgr::UnloadScene(std::string unload, Action) {
+    if (!SceneLoaded(unload)) {
+        engine::Log::Debug(unload + " is not Loaded");
+        co_return;
+    }
+    engine::SceneManager::UnloadScene(unload);
+    co_yield nullptr;
+}
+
+void GameMgr::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        if (GameMgrHooks::refreshNetworkTime)
+            GameMgrHooks::refreshNetworkTime();
+        else
+            NetworkTime::GetInstance()->RefreshTime();
+        const bool online = GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet()
+                                                      : NetworkTime::GetInstance()->HasInternet();
+        if (timeState != TimeState::Pause && online && JudgeCanSave()) {
+            if (GameMgrHooks::getOfflineReward)
+                GameMgrHooks::getOfflineReward(true);
+            else
+                Missing("offline reward");
+        }
+        return;
+    }
+    if (JudgeCanSave()) ProfileMgr::Instance()->Save();
+}
+
+bool GameMgr::JudgeCanSave() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return Inited && player && !player->IsDead() && !InBattle() && !isCreatePlayer && gotOfflineOver;
+}
+
+void GameMgr::Jump2Google() {
+    // The store page is a setting of the build.
+    const char* url = std::getenv("HALVORAN_STORE_PAGE");
+    if (!url || !*url) {
+        engine::Log::Debug("GameMgr: no store page set");
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+}  // namespace Halvoran

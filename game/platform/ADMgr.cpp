@@ -1,0 +1,7 @@
+#include "game/platform/ADMgr.h"
+
+namespace Halvoran {
+
+void ADMgr::ShowAdBag() {}
+
+}  // namespace Halvoran

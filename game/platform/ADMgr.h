@@ -1,0 +1,14 @@
+#pragma once
+// The advertising manager: rewarded videos, the advertising offers and their cool-downs.
+#include "framework/core/MonoSingleton.h"
+
+namespace Halvoran {
+
+class ADMgr : public MonoSingleton<ADMgr> {
+public:
+    // Offers the extra bag when the player has not taken it and its offer is not cooling down; the offer
+    // form and the extra-bag flag come with the advertising offers, so for now nothing is offered.
+    void ShowAdBag();
+};
+
+}  // namespace Halvoran

@@ -1,0 +1,158 @@
+// The player's yearly update: the one place where every feature's per-life timers advance.
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <string>
+
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/core/GameMgr.h"
+#include "game/cultivation/SamsaraLogic.h"
+#include "game/home/HerbLogic.h"
+#include "game/items/ItemText.h"
+#include "game/mainui/TipPara.h"
+#include "game/player/PlayerLogic.h"
+#include "game/player/YearSteps.h"
+
+namespace Halvoran {
+
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+namespace {
+
+void Post(const std::string& key, const std::any& para = {}) {
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
+}
+
+// Years past this in one offline catch-up that would end the life give it 100 years back with a toast.
+constexpr float kOfflineRescueYears = 60;
+constexpr float kShareLifeTimeEventYears = 20;
+
+}  // namespace
+
+void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
+    // 1. Experience, twice: the second grant is computed from the raised experience.
+    if (!GameMgr::JumpExpInc) AddExp(GetTotalExp(year));
+    AddExp(GetTotalExp(year));
+
+    // 2. Money.
+    AddMoney(GetCurMoneyIncSpeed() * year);
+
+    // 3. Lifetime; offline years never end the life.
+    const double n = GetCurLifeIncSpeed() * year + LifeTime();
+    if (n >= 1 || !isLoad) {
+        SetLifeTime(n);
+    } else if (year > kOfflineRescueYears) {
+        SetLifeTime(100);
+        TipPara para;
+        para.SetTipType(TipType::Normal)
+            .SetInfo(ItemText::GS("[PlayerLogic.78bb2d665da12a0badcce2f07b39afe0]"));
+        Post("TipPanelShowTip", std::any(para));
+    } else {
+        SetLifeTime(1);
+    }
+
+    // 4. Total years lived.
+    SetTotalLifeTime(TotalLifeTime() + year);
+
+    // 5. Cultivation-art learning cool-down; it is not reset here.
+    if (isLearnCD) {
+        learnCD -= year;
+        if (learnCD < 1) isLearnCD = false;
+    }
+    Post("GotXinfaPanelRefreshTimeInfo");
+
+    // 6-7. Related characters and the sect fairyland.
+    RefreshRelationshipAttr(year);
+    RefreshSectFairylandCd(year);
+
+    // 8. Sect salary and the fairyland herb.
+    if (SectLogic()) {
+        RefreshSectSalaryTime(year);
+        if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb && YearSteps::growShtmHerb)
+            YearSteps::growShtmHerb(*this, *shtmHerb, year * 10);
+    }
+
+    // 9. Finding a sect.
+    if (isFindSectCd) {
+        findSectCd -= year;
+        if (findSectCd < 1) {
+            isFindSectCd = false;
+            findSectCd = findSectCdLimit;
+        }
+        Post("SectWndRefreshFindSectInfo");
+    }
+
+    // 10. Buffs, pets and the home's buffs.
+    RefreshCharacterBuff(year);
+    RefreshPetWalkCd(year);
+    RefreshPetMood();
+    if (YearSteps::checkHomeBuffEffect) YearSteps::checkHomeBuffEffect(*this);
+
+    // 11. Finding a pet, only inside a sect.
+    if (SectLogic() && findPetCd > 0) {
+        findPetCd -= year;
+        Post("FindPetPanelRefreshCdTime");
+    }
+
+    // 12. Samsara cool-down.
+    RefreshSamsaraTime(year);
+
+    // 13. Sacrifice cool-down.
+    if (isSacrificeCd) {
+        sacrificeCd -= year;
+        if (sacrificeCd < 1) {
+            isSacrificeCd = false;
+            sacrificeCd = 100;
+        }
+    }
+
+    // 14-16. Home reiki, the sale check and the tree.
+    if (HomeLogic() && YearSteps::reduceReiki) YearSteps::reduceReiki(*this, year);
+    if (YearSteps::refreshSaleCheckYear) YearSteps::refreshSaleCheckYear(*this, year);
+    if (treeLogic && YearSteps::refreshTree) YearSteps::refreshTree(*this, year);
+
+    // 17. The sect's own cool-downs.
+    if (SectLogic() && YearSteps::refreshSectEventCd) YearSteps::refreshSectEventCd(*this, year);
+
+    // 18-20. Roaming, partner trade and bow fragments.
+    if (YearSteps::refreshRoamRelativeCD) YearSteps::refreshRoamRelativeCD(*this, year);
+    RefreshPartnerTransactionItem(year);
+    if (YearSteps::triggerBowFragEvent) YearSteps::triggerBowFragEvent(*this);
+
+    // 21. The archery weather's lifetime penalty.
+    RefreshArcheryWeather(year);
+
+    // 22. Cloud game and auction cool-downs (no floor).
+    if (cloudGameCd > 0) cloudGameCd -= year;
+    if (auctionCD > 0) auctionCD -= year;
+
+    // 23. The power transfer room.
+    if (YearSteps::powerTransRoomAutoGetReward) YearSteps::powerTransRoomAutoGetReward(*this, year);
+
+    // 24. Years left of the lifetime effects.
+    if (leftTimeInfluencedByCangEr > 0) SetLeftTimeInfluencedByCangEr(leftTimeInfluencedByCangEr - year);
+    if (LeftTimeInfluencedByBuMieZhu() > 0)
+        SetLeftTimeInfluencedByBuMieZhu(std::max(0.0f, LeftTimeInfluencedByBuMieZhu() - year));
+
+    // 25. Dual cultivation cool-down (no floor).
+    shuangXiuCd -= year;
+
+    // 26. Card battle; an offline catch-up never lets the count-down run out.
+    float c = bFCD - year;
+    if (isLoad && c <= 0) c = bFCD - 3;
+    SetBFCD(c);
+    SetBFLastTime(bFLastTime - year);
+
+    // 27. Shared life: at level 0 the event is lost for this life.
+    shareLifeTimeEventCd += year;
+    if (shareLifeTimeEventCd >= kShareLifeTimeEventYears) {
+        if (HighLv() == 0) {
+            hasTriggerLifeTimeEvent = true;
+        } else if (!hasTriggerLifeTimeEvent) {
+            TriggerShareLifeTimeEvent();
+        }
+    }
+}
+
+}  // namespace Halvoran

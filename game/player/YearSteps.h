@@ -1,0 +1,47 @@
+#pragma once
+// The steps of the player's yearly update that belong to features built above the player's core (home,
+// tree, sale, sect events, roaming, bow fragments, card battle). Each feature fills its step; an unset
+// step does nothing. The order they run in is RefreshAttrByYear's.
+#include <functional>
+#include <memory>
+
+namespace Halvoran {
+
+class HerbLogic;
+class PlayerLogic;
+
+struct YearSteps {
+    using Step = std::function<void(PlayerLogic&, float year)>;
+
+    // The herb of the sect's fairyland grows by the given years.
+    static inline std::function<void(PlayerLogic&, HerbLogic&, float years)> growShtmHerb;
+    static inline std::function<void(PlayerLogic&)> checkHomeBuffEffect;
+    // Only while the player has a home.
+    static inline Step reduceReiki;
+    static inline Step refreshSaleCheckYear;
+    // Health, events and state of the tree; only while the player has one.
+    static inline Step refreshTree;
+    // The sect's event and details cool-downs; only while the player is in a sect.
+    static inline Step refreshSectEventCd;
+    static inline Step refreshRoamRelativeCD;
+    static inline std::function<void(PlayerLogic&)> triggerBowFragEvent;
+    static inline Step powerTransRoomAutoGetReward;
+    // Opens the card-battle window once its count-down has run out.
+    static inline std::function<void(PlayerLogic&)> openCardBattleWindow;
+
+    // Empties every step (tests).
+    static void Reset() {
+        growShtmHerb = {};
+        checkHomeBuffEffect = {};
+        reduceReiki = {};
+        refreshSaleCheckYear = {};
+        refreshTree = {};
+        refreshSectEventCd = {};
+        refreshRoamRelativeCD = {};
+        triggerBowFragEvent = {};
+        powerTransRoomAutoGetReward = {};
+        openCardBattleWindow = {};
+    }
+};
+
+}  // namespace Halvoran

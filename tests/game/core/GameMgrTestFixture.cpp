@@ -1,0 +1,82 @@
+#include "tests/game/core/GameMgrTestFixture.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/MessageReceiver.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIConfig.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/player/LifeHooks.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+GameMgrTest::GameMgrTest() = default;
+GameMgrTest::~GameMgrTest() = default;
+
+void GameMgrTest::SetUp() {
+    WorldTest::SetUp();
+    GameMgrHooks::Reset();
+    PlayerHooks::Reset();
+    ItemHooks::Reset();
+    LifeHooks::Reset();
+    GameMgrHooks::networkNow = [this] { return now; };
+    GameMgrHooks::refreshNetworkTime = [] {};
+    GameMgrHooks::hasInternet = [] { return true; };
+    GameMgr::IsLoaded = false;
+    GameMgr::Inited = false;
+    engine::GameObject* canvas = engine::CreateUIObject("UI");
+    canvas->AddComponent<engine::Canvas>();
+    auto* config =
+        engine::GameObject::Create("UIConfig")->AddComponent<Corvane::Framework::Runtime::UI::UIConfig>();
+    config->SetRoot(engine::CreateUIObject("Root", canvas)->transform());
+    config->SetTemplatePath("ui");
+    ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
+    HotFix::CoreHotFix::UI = ui_.get();
+    for (const char* key : {"PlayerStatusWndPracticeClick", "ArcheryPanelShootAni",
+                            "MainWndRefreshFesDBEnter", "OfflinePanelRefreshInfo"}) {
+        std::string k = key;
+        ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
+                                           messages.push_back(k);
+                                           paras.push_back(p);
+                                       }));
+    }
+    mgr = GameMgr::Instance();
+    player = std::make_shared<PlayerLogic>();
+    PlayerLogic::SetCurrent(player);
+}
+
+void GameMgrTest::TearDown() {
+    HotFix::CoreHotFix::UI = nullptr;
+    ui_.reset();
+    PlayerLogic::SetCurrent(nullptr);
+    player.reset();
+    GameMgrHooks::Reset();
+    PlayerHooks::Reset();
+    ItemHooks::Reset();
+    LifeHooks::Reset();
+    GameMgr::IsLoaded = false;
+    GameMgr::Inited = false;
+    WorldTest::TearDown();
+    IGameMgr::Install(nullptr);
+}
+
+void GameMgrTest::Running() {
+    GameMgr::Inited = true;
+    GameMgr::IsLoaded = false;
+}
+
+int GameMgrTest::Count(const std::string& key) const {
+    return static_cast<int>(std::count(messages.begin(), messages.end(), key));
+}
+
+}  // namespace Halvoran

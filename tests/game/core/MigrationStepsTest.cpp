@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipItemData.h"
+#include "config/tables/ProfessionData.h"
+#include "engine/io/Paths.h"
+#include "framework/core/time/NetworkTime.h"
+#include "game/character/ProfessionLogic.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/core/SaveMigration.h"
+#include "game/cultivation/SpecialRewardLogic.h"
+#include "game/home/HomeLogic.h"
+#include "game/items/EquipItemLogic.h"
+#include "game/missions/GuideType.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Halvoran;
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+// A fresh life and account record, shaped per case like an older save, with the shipped tables loaded.
+class MigrationStepsTest : public testing_support::WorldTest {
+protected:
+    static void SetUpTestSuite() {
+        std::vector<std::string> errors;
+        ASSERT_TRUE(
+            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+            << (errors.empty() ? "" : errors.front());
+    }
+    static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        PlayerHooks::Reset();
+        account = std::make_shared<GeneralInfoLogic>();
+        GeneralInfoLogic::SetInstance(account);
+        GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic&) { ++accountSaves; };
+        player = std::make_shared<PlayerLogic>();
+    }
+    void TearDown() override {
+        GeneralInfoLogic::saveRecord = nullptr;
+        GeneralInfoLogic::SetInstance(nullptr);
+        PlayerHooks::Reset();
+        WorldTest::TearDown();
+    }
+
+    // Runs exactly the one step of that number.
+    void RunStep(int step) { SaveMigration::Run(*player, *account, step - 1, step); }
+
+    static std::shared_ptr<EquipItemLogic> Equip(int32_t id, bool isSuper) {
+        auto equip = std::make_shared<EquipItemLogic>();
+        equip->SetId(id);
+        equip->SetIsSuperEquip(isSuper);
+        return equip;
+    }
+
+    std::shared_ptr<GeneralInfoLogic> account;
+    std::shared_ptr<PlayerLogic> player;
+    int accountSaves = 0;
+};
+
+struct StepCase {
+    const char* name;
+    int step;
+    std::function<void(PlayerLogic&, GeneralInfoLogic&)> older;
+    std::function<void(PlayerLogic&, GeneralInfoLogic&)> check;
+};
+
+class MigrationStepCases : public MigrationStepsTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(MigrationStepCases, BringsTheOlderShapeUpToDate) {
+    const StepCase& c = GetParam();
+    c.older(*player, *account);
+    RunStep(c.step);
+    c.check(*player, *account);
+}
+
+const StepCase kStepCases[] = {
+    {"Step2ClearsAdArtAndSpeedUp", 2,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetIsAdLearnXinfa(true);
+         p.SetSpeedUpLeftTime(120);
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         EXPECT_FALSE(p.IsAdLearnXinfa());
+         EXPECT_EQ(p.SpeedUpLeftTime(), 0);
+     }},
+    {"Step3AddsThreeLuckyOfferings", 3, [](PlayerLogic& p, GeneralInfoLogic&) { p.SetGoodRateTimes(1); },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_EQ(p.GoodRateTimes(), 4); }},
+    {"Step4TakesTheExtraBagBack", 4, [](PlayerLogic& p, GeneralInfoLogic&) { p.SetHasAdBag(true); },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_FALSE(p.HasAdBag()); }},
+    {"Step6RepeatsTheEquipGuideOfAHomeOwner", 6,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetHomeLogic(std::make_shared<HomeLogic>());
+         p.FinishGuides() = {GuideType::Home, GuideType::Equip};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         EXPECT_EQ(p.FinishGuides(),
+                   (std::vector<GuideType>{GuideType::Home, GuideType::Equip, GuideType::Equip}));
+     }},
+    {"Step6LeavesALifeWithoutHomeAlone", 6,
+     [](PlayerLogic& p, GeneralInfoLogic&) { p.FinishGuides() = {GuideType::Equip}; },
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         EXPECT_EQ(p.FinishGuides(), (std::vector<GuideType>{GuideType::Equip}));
+     }},
+    {"Step6LeavesAnUnfinishedGuideAlone", 6,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetHomeLogic(std::make_shared<HomeLogic>());
+         p.FinishGuides() = {GuideType::Home};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         EXPECT_EQ(p.FinishGuides(), (std::vector<GuideType>{GuideType::Home}));
+     }},
+    {"Step7EmptiesTheHomeAttributes", 7,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.HomeAttrs()[Config::HomeBuffType{}] = {3.0f, 4.0f};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_TRUE(p.HomeAttrs().empty()); }},
+    {"Step14ResetsTheShopDiscount", 14, [](PlayerLogic& p, GeneralInfoLogic&) { p.SetShopDiscount(0.5f); },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_EQ(p.ShopDiscount(), 1.0f); }},
+    {"Step16ClearsTheEventExperienceSpeed", 16,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.EventEffectAttr()[Config::AttributeType::ExpIncSpeed] = {5, 10};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         EXPECT_EQ(p.EventEffectAttr()[Config::AttributeType::ExpIncSpeed], (std::vector<double>{0, 0}));
+     }},
+    {"Step17RefillsTheExperienceAdvertisements", 17,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetLeftWatchExpAdCountCurDay(0);
+         p.SetLastWatchExpAdTime(engine::DateTime::MinValue());
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         EXPECT_EQ(p.LeftWatchExpAdCountCurDay(), 10);
+         const int64_t behind =
+             NetworkTime::GetInstance()->GetCurrentTime().Ticks() - p.LastWatchExpAdTime().Ticks();
+         EXPECT_GE(behind, 0);
+         EXPECT_LT(behind, kTicksPerSecond * 5) << "stamped with the network clock, not left at the minimum";
+     }},
+    {"Step19ResetsTheCardSlotsOnce", 19,
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         a.SetCardSlotCount(40);
+         a.SetHasUpdateCardVersion(false);
+     },
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         EXPECT_EQ(a.CardSlotCount(), 12);
+         EXPECT_TRUE(a.HasUpdateCardVersion());
+     }},
+    {"Step19KeepsTheSlotsOfAnUpdatedAccount", 19,
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         a.SetCardSlotCount(40);
+         a.SetHasUpdateCardVersion(true);
+     },
+     [](PlayerLogic&, GeneralInfoLogic& a) { EXPECT_EQ(a.CardSlotCount(), 40); }},
+    {"Step20AddsTheNewSpecialRole", 20,
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         a.SetRoleCount(26);
+         a.UnlockedPayCharacterList() = {3, 26};
+     },
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         EXPECT_EQ(a.RoleCount(), 33);
+         EXPECT_EQ(a.UnlockedPayCharacterList(), (std::vector<int32_t>{3, 26, 31}));
+     }},
+    {"Step20AddsNoRoleTwice", 20,
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         a.UnlockedPayCharacterList() = {31, 26};
+     },
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         EXPECT_EQ(a.UnlockedPayCharacterList(), (std::vector<int32_t>{31, 26}));
+     }},
+    {"Step20NeedsTheOldRole", 20,
+     [](PlayerLogic&, GeneralInfoLogic& a) { a.UnlockedPayCharacterList() = {3}; },
+     [](PlayerLogic&, GeneralInfoLogic& a) {
+         EXPECT_EQ(a.UnlockedPayCharacterList(), (std::vector<int32_t>{3}));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, MigrationStepCases, ::testing::ValuesIn(kStepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MigrationStepsTest, Step11SetsRoamTimesAndEntersEverythingGotInTheHandbook) {
+    player->GotItems()[Config::ItemType::Equip] = {Equip(5, false), Equip(6, false)};
+    player->SuperEquip() = {Equip(8, true)};
+    RunStep(11);
+    EXPECT_EQ(player->CanRoamTime(), 3);
+    EXPECT_EQ(account->GotEquips(), (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(account->GotSuperEquips(), (std::vector<int32_t>{8}));
+    EXPECT_GT(accountSaves, 0) << "the handbook entries are written with the record";
+}
+
+TEST_F(MigrationStepsTest, Step15RebuildsOnlyTheRepairedSuperEquipment) {
+    auto repaired = Equip(37, true);
+    repaired->SpecialRewardLogic() = {std::make_shared<SpecialRewardLogic>()};
+    auto other = Equip(8, true);
+    other->SpecialRewardLogic() = {std::make_shared<SpecialRewardLogic>()};
+    player->SuperEquip() = {other, repaired};
+    player->SetPetEffectAddValuePercent(50);
+    RunStep(15);
+    EXPECT_EQ(player->PetEffectAddValuePercent(), 0);
+    EXPECT_EQ(repaired->SpecialRewardLogic().size(),
+              ConfigDataMgr::GetSuperEquipById(37)
+                  ? ConfigDataMgr::GetSuperEquipById(37)->SpecialRewards.size()
+                  : 0u)
+        << "the stale rewards are rebuilt from the table row";
+    EXPECT_EQ(other->SpecialRewardLogic().size(), 1u);
+}
+
+TEST_F(MigrationStepsTest, Step15LeavesALifeWithoutThatEquipmentAlone) {
+    player->SuperEquip() = {Equip(8, true)};
+    player->SetPetEffectAddValuePercent(50);
+    RunStep(15);
+    EXPECT_EQ(player->PetEffectAddValuePercent(), 50);
+}
+
+TEST_F(MigrationStepsTest, ProfessionStepsGiveARowToALifeWithout) {
+    for (int step : {18, 21}) {
+        SCOPED_TRACE(step);
+        player->SetProfession(nullptr);
+        RunStep(step);
+        ASSERT_NE(player->Profession(), nullptr);
+        Config::ProfessionData* row = ConfigDataMgr::GetProfessionDataById(player->Profession()->Id());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(player->Profession()->Name(), row->Name) << "id and name come from one profession row";
+    }
+}
+
+TEST_F(MigrationStepsTest, ProfessionStepsKeepAHeldProfession) {
+    auto held = std::make_shared<ProfessionLogic>();
+    held->SetId(-4);
+    held->SetName("held");
+    player->SetProfession(held);
+    RunStep(18);
+    RunStep(21);
+    EXPECT_EQ(player->Profession(), held);
+}
+
+TEST_F(MigrationStepsTest, RunsEveryStepAboveTheStoredVersionInAscendingOrder) {
+    auto saved = SaveMigration::Steps();
+    std::vector<int> ran;
+    for (auto& [number, step] : SaveMigration::Steps())
+        step = [&ran, number = number](PlayerLogic&, GeneralInfoLogic&) { ran.push_back(number); };
+    SaveMigration::Run(*player, *account, 1, SaveMigration::kLastStep);
+    std::vector<int> fromOne = ran;
+    ran.clear();
+    SaveMigration::Run(*player, *account, 13, 17);
+    std::vector<int> middle = ran;
+    ran.clear();
+    SaveMigration::Run(*player, *account, SaveMigration::kLastStep, SaveMigration::kLastStep);
+    SaveMigration::Steps() = saved;
+
+    ASSERT_FALSE(fromOne.empty());
+    EXPECT_EQ(fromOne.front(), 2);
+    EXPECT_EQ(fromOne.back(), 21);
+    EXPECT_TRUE(std::is_sorted(fromOne.begin(), fromOne.end()));
+    EXPECT_EQ(middle, (std::vector<int>{14, 15, 16, 17}));
+    EXPECT_TRUE(ran.empty()) << "a life of the current sub version runs no step";
+}
+
+TEST_F(MigrationStepsTest, AFailingStepStopsTheLaterOnes) {
+    auto saved = SaveMigration::Steps();
+    SaveMigration::Steps()[5] = [](PlayerLogic&, GeneralInfoLogic&) {
+        throw std::runtime_error("step 5 broke");
+    };
+    player->SetShopDiscount(0.5f);
+    EXPECT_THROW(SaveMigration::Run(*player, *account, 4, SaveMigration::kLastStep), std::runtime_error);
+    SaveMigration::Steps() = saved;
+    EXPECT_EQ(player->ShopDiscount(), 0.5f) << "step 14 never ran";
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "tests/game/cultivation/CultivationTestFixture.h"
+
+#include <algorithm>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/IConfigQueryContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Paths.h"
+#include "framework/core/CoreMain.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "game/character/CharacterHooks.h"
+#include "game/core/GameQueryContext.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+using Corvane::Framework::Runtime::CoreMain;
+using Corvane::Framework::Runtime::Localization::LocalizationComponent;
+
+CultivationTest::CultivationTest() = default;
+CultivationTest::~CultivationTest() = default;
+
+void CultivationTest::SetUpTestSuite() {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(
+        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+        << (errors.empty() ? "" : errors.front());
+}
+
+void CultivationTest::TearDownTestSuite() {
+    ConfigDataMgr::UnloadAll();
+}
+
+void CultivationTest::SetUp() {
+    WorldTest::SetUp();
+    PlayerHooks::Reset();
+    ItemHooks::Reset();
+    CharacterHooks::Reset();
+    PlayerHooks::save = [this] { ++saves; };
+    GeneralInfoLogic::SetInstance(nullptr);
+    GameQueryContext::Install();
+    savedLoc_ = CoreMain::Loc;
+    CoreMain::Loc = nullptr;
+    player = std::make_shared<PlayerLogic>();
+    PlayerLogic::SetCurrent(player);
+    ui_ = std::make_unique<HotFix::UI::UIComponent>();
+    HotFix::CoreHotFix::UI = ui_.get();
+    for (const char* key :
+         {"TipPanelShowTip", "MainWndChangeEnv", "ItemInfoRefreshSamsaraTime", "AirBagRefreshSlotInfo"}) {
+        std::string k = key;
+        ui_->RegisterUIMessageReceiver(
+            k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
+    }
+}
+
+void CultivationTest::TearDown() {
+    HotFix::CoreHotFix::UI = nullptr;
+    ui_.reset();
+    CoreMain::Loc = savedLoc_;
+    PlayerLogic::SetCurrent(nullptr);
+    player.reset();
+    Config::IConfigQueryContext::Install(nullptr);
+    GeneralInfoLogic::SetInstance(nullptr);
+    PlayerHooks::Reset();
+    ItemHooks::Reset();
+    CharacterHooks::Reset();
+    WorldTest::TearDown();
+}
+
+void CultivationTest::UseTexts(const std::map<std::string, std::string>& texts) {
+    auto* loc = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
+    for (const auto& [key, text] : texts) loc->AddRawString(key, text);
+    CoreMain::Loc = loc;
+}
+
+int CultivationTest::Posted(const std::string& key) const {
+    return static_cast<int>(
+        std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.first == key; }));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Fixture of the dialog and transition form tests: a clean world with the phone-sized screen, a content
+// folder of the test's own holding the shipped dialog templates and dictionaries (Simplified Chinese
+// running), a sound library without clips (so every sound asked for is logged with its id), the UI
+// component with an event system for injected taps, and a fresh game manager. The toasts the forms post
+// are recorded.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BasicGameMgr.h"
+#include "game/mainui/TipPara.h"
+#include "tests/support/TestSupport.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace dialog_tests {
+
+class FormTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the form with the payload and runs the frames its first load takes.
+    template <typename T>
+    T* OpenForm(const std::any& para = {}) {
+        ui->Open<T>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover, para);
+        Frames(2);
+        return ui->Get<T>();
+    }
+    // A press and a release at the object's screen centre through the input queue, one frame each.
+    static void Tap(engine::GameObject* target);
+    // Focuses the input field by a tap, then types the text through the input queue.
+    static void Type(engine::GameObject* field, const std::string& text);
+    static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    // The sounds asked for since the capture began, by id.
+    static std::vector<int> Sounds(const engine::LogCapture& log);
+    // Pauses by the game manager that forms talk to.
+    bool TimePaused() const { return gameMgr.IsTimePaused(); }
+
+    std::shared_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui;
+    Halvoran::BasicGameMgr gameMgr;
+    std::vector<Halvoran::TipPara> toasts;
+
+private:
+    void Write(const std::string& relative, const std::string& text);
+    testing_support::TempDir content_, data_;
+};
+
+}  // namespace dialog_tests

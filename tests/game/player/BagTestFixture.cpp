@@ -1,0 +1,32 @@
+#include "tests/game/player/BagTestFixture.h"
+
+#include <any>
+
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/items/ItemLogic.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+void BagTest::SetUp() {
+    GenerationTest::SetUp();
+    player = MakeCurrentPlayer();
+    saves = 0;
+    PlayerHooks::save = [this] { ++saves; };
+    for (const char* key : {"AirBagSetBagTipState", "ChangePanelShowSpecificWnd", "AirBagShowEquipGuide"}) {
+        std::string k = key;
+        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+            k, HotFix::UI::MessageReceiver([this, k](const std::any&) { messageKeys.push_back(k); }));
+    }
+}
+
+std::shared_ptr<ItemLogic> BagTest::Item(Config::ItemType type, int id, int count) {
+    auto item = std::make_shared<ItemLogic>();
+    item->SetType(type);
+    item->SetId(id);
+    item->SetCount(count);
+    return item;
+}

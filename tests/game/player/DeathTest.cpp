@@ -1,0 +1,428 @@
+// The end of a life: death, ascension and the samsara item, the return to the title scene, the carry-over
+// into the next life, and the revival effects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/tables/EventEnums.h"
+#include "engine/core/Log.h"
+#include "game/cards/CardLogic.h"
+#include "game/character/AttrStoreHelp.h"
+#include "game/character/CharacterHooks.h"
+#include "game/character/ProfessionLogic.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/cultivation/SamsaraLogic.h"
+#include "game/cultivation/XinfaLogic.h"
+#include "game/events/RandEventMgr.h"
+#include "game/home/TreeLogic.h"
+#include "game/items/EquipItemLogic.h"
+#include "game/items/ItemText.h"
+#include "game/mainui/TipPara.h"
+#include "game/player/LifeHooks.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/player/LifeTestFixture.h"
+
+using namespace Halvoran;
+
+namespace {
+
+std::shared_ptr<XinfaLogic> Art(Config::ItemQuality quality) {
+    auto art = std::make_shared<XinfaLogic>();
+    art->SetQuality(quality);
+    return art;
+}
+
+std::shared_ptr<EquipItemLogic> Equip(int id) {
+    auto e = std::make_shared<EquipItemLogic>();
+    e->SetId(id);
+    e->SetType(Config::ItemType::Equip);
+    return e;
+}
+
+}  // namespace
+
+TEST_F(LifeTest, EndingALifePreparesTheNextOne) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayerLogic&)> end;
+        int level, cloud;
+        float rate;
+        float expectedRate;
+        int expectedCloud;
+        bool ascension, reSamsara, summary;
+    } cases[] = {
+        {"plain death at level 9", [](PlayerLogic& p) { p.BeginSamsara(false, false, ""); }, 9, 2, 5, 0, 2,
+         false, false, false},
+        {"plain death at level 20", [](PlayerLogic& p) { p.BeginSamsara(false, false, ""); }, 20, 2, 5, 22, 2,
+         false, false, false},
+        {"ascension", [](PlayerLogic& p) { p.Ascension(); }, 20, 2, 5, 11, 3, true, false, true},
+        {"samsara item", [](PlayerLogic& p) { p.ReSamsara(); }, 20, 2, 10, 4, 1, false, true, true},
+        {"samsara item never below 0", [](PlayerLogic& p) { p.ReSamsara(); }, 20, 0, 4, 0, 0, false, true,
+         true},
+    };
+    for (const auto& c : cases) {
+        auto p = NewLife();
+        p->SetHighLv(c.level);
+        p->SetCloudLv(c.cloud);
+        p->SetPracticeRate(c.rate);
+        p->SetFirstName("F");
+        p->SetLastName("L");
+        saves = 0;
+        c.end(*p);
+        EXPECT_TRUE(p->IsInSamsara()) << c.name;
+        EXPECT_EQ(p->IsAscension(), c.ascension) << c.name;
+        EXPECT_EQ(p->IsReSamsara(), c.reSamsara) << c.name;
+        EXPECT_EQ(p->HasSummary(), c.summary) << c.name;
+        EXPECT_FLOAT_EQ(p->PracticeRate(), c.expectedRate) << c.name;
+        EXPECT_EQ(p->CloudLv(), c.expectedCloud) << c.name;
+        EXPECT_EQ(p->PreHighestLv(), c.level) << c.name;
+        EXPECT_EQ(p->PreFirstName(), "F") << c.name;
+        EXPECT_EQ(p->PreLastName(), "L") << c.name;
+        EXPECT_EQ(p->SamsaraLogic()->CurSamsaraCount(), 2) << c.name;
+        EXPECT_EQ(saves, 1) << c.name;
+        EXPECT_TRUE(RandEventMgr::Instance()->DontTriggerEvent()) << c.name;
+        RandEventMgr::Instance()->SetDontTriggerEvent(false);
+    }
+}
+
+TEST_F(LifeTest, AscensionRollsTheOfferedSuperEquipmentAndLogsTheCloudLevel) {
+    auto p = NewLife();
+    p->SetCloudLv(1);
+    std::vector<std::string> events;
+    int rolls = 0;
+    PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
+    LifeHooks::refreshAppearSEquipId = [&](PlayerLogic& pl) {
+        ++rolls;
+        EXPECT_FALSE(pl.HasGotSEquip());
+    };
+    p->Ascension();
+    EXPECT_EQ(rolls, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"UpCloudLv"});
+}
+
+TEST_F(LifeTest, SummaryIsTheMeanValueOfTheLearntArts) {
+    auto p = NewLife();
+    p->SetSummaryNum(1.25f);
+    p->BeginSamsara(false, false, "");
+    EXPECT_FLOAT_EQ(p->SummaryNum(), 1.25f);  // no art learnt: the previous value stays
+
+    auto q = NewLife();
+    for (auto quality : {Config::ItemQuality::White, Config::ItemQuality::Purple, Config::ItemQuality::Red})
+        q->LearntXinfas().push_back(Art(quality));
+    q->BeginSamsara(false, false, "");
+    EXPECT_FLOAT_EQ(q->SummaryNum(), (0 + 2 + 4) / 3.0f);
+    EXPECT_EQ(PlayerLogic::GetSummaryNumByQua(5), 0);
+    EXPECT_EQ(PlayerLogic::GetSummaryNumByQua(-1), 0);
+}
+
+TEST_F(LifeTest, SamsaraItemDropsTheLastSuperEquipment) {
+    auto p = NewLife();
+    auto first = Equip(1), last = Equip(2);
+    p->SuperEquip() = {first, last};
+    p->ReSamsara();
+    ASSERT_EQ(p->SuperEquip().size(), 1u);
+    EXPECT_EQ(p->SuperEquip()[0], first);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().type, TipType::Confirm);
+    EXPECT_EQ(toasts.back().info, ItemText::GS("[PlayerLogic.Samsara.17d72675b503c7bed1feb2f63afd2045]"));
+}
+
+TEST_F(LifeTest, ConfirmedDeathReturnsToTheTitleThroughTheLoadingForm) {
+    auto p = NewLife();
+    std::vector<std::string> steps;
+    bool loaded = false;
+    std::shared_ptr<PlayerLogic> savedPlayer;
+    int cleared = 0;
+    p->OnSpeedUp.AddListener([&](float) { ++cleared; });
+    LifeHooks::openLoading = [&](std::function<void()> ac) {
+        steps.push_back("loading");
+        ac();
+    };
+    LifeHooks::setIsLoaded = [&](bool v) { loaded = v; };
+    LifeHooks::playerSave = [&](std::shared_ptr<PlayerLogic> pl) {
+        steps.push_back("slot");
+        savedPlayer = pl;
+    };
+    LifeHooks::reloadScene = [&](std::function<void()> done) {
+        steps.push_back("reload");
+        done();
+    };
+    LifeHooks::showTitleUI = [&] { steps.push_back("title ui"); };
+    LifeHooks::startGame = [&] { steps.push_back("start game"); };
+
+    p->SetLifeTime(0);  // natural death
+    EXPECT_TRUE(p->IsDead());
+    EXPECT_TRUE(steps.empty());  // waits for the confirmation
+    ASSERT_FALSE(toasts.empty());
+    ASSERT_TRUE(toasts.back().finishAction);
+    toasts.back().finishAction();
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"loading", "slot", "reload", "title ui", "start game"}));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(savedPlayer, p);
+    p->OnSpeedUp.Invoke(1);
+    EXPECT_EQ(cleared, 0);  // the ended life's events were cleared
+}
+
+TEST_F(LifeTest, AscensionReturnsAtOnce) {
+    auto p = NewLife();
+    int starts = 0;
+    LifeHooks::openLoading = [](std::function<void()> ac) { ac(); };
+    LifeHooks::reloadScene = [](std::function<void()> done) { done(); };
+    LifeHooks::startGame = [&] { ++starts; };
+    toasts.clear();
+    p->Ascension();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(LifeTest, DeathInBattleEndsTheBattleAsLost) {
+    auto p = NewLife();
+    std::vector<Config::BattleEndType> ends;
+    CharacterHooks::battleEnd = [&](Config::BattleEndType t) { ends.push_back(t); };
+    p->Dead();
+    EXPECT_EQ(ends, std::vector<Config::BattleEndType>{Config::BattleEndType::Lose});
+}
+
+TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
+    struct Case {
+        const char* name;
+        bool ascension, reSamsara;
+        int expectedCloud;
+        std::size_t superEquips;  // the samsara item has dropped the last one
+        bool keepsOffered;
+        bool archeryBefore, archeryFinishedBefore, archeryAfter;
+        bool collectsCard;
+        std::vector<std::string> analytics;
+    } cases[] = {
+        {"plain death", false, false, 0, 0, false, true, true, true, false, {"ReBorn"}},
+        {"ascension", true, false, 4, 2, true, true, false, false, true, {}},
+        {"samsara item", false, true, 4, 1, true, false, true, false, false, {}},
+    };
+    std::vector<std::string> events;
+    PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
+    std::shared_ptr<CardLogic> card;
+    LifeHooks::lastCloudSelfCards = [&](PlayerLogic&) {
+        card = std::make_shared<CardLogic>();
+        return std::vector<std::shared_ptr<CardLogic>>{card};
+    };
+    for (const auto& c : cases) {
+        auto old = NewLife();
+        old->SetCharacterSex(Config::SexType::Male);
+        old->SetHeadSymbol(2);
+        old->SetFirstName("Yun");
+        old->SetLastName("Mo");
+        auto profession = std::make_shared<ProfessionLogic>();
+        old->SetProfession(profession);
+        old->SetSaveSymbol(1);
+        old->SetCloudLv(4);
+        old->SetSummaryNum(2.5f);
+        old->FinishGuides().push_back(static_cast<GuideType>(1));
+        old->SuperEquip() = {Equip(7), Equip(8)};
+        old->AppearSEquipId() = {3, 4};
+        auto tree = std::make_shared<TreeLogic>();
+        old->SetTreeLogic(tree);
+        old->UnLockedTreeSlot().push_back(static_cast<TreeSlotPos>(0));
+        old->TreeNotes().push_back("planted");
+        old->SetHasTriggerGreatEvent(true);
+        old->SetHasTriggerArchery(c.archeryBefore);
+        old->SetHasFinishedArcheryEvent(c.archeryFinishedBefore);
+        old->SetMoney(9999);
+        old->SetHighLv(12);
+        old->SamsaraLogic()->SetCurSamsaraTime(-3);
+        if (c.ascension) {
+            old->Ascension();
+            old->SetCloudLv(4);  // compare against the same carried level in every case
+        } else if (c.reSamsara) {
+            old->ReSamsara();
+            old->SetCloudLv(4);
+        } else {
+            old->BeginSamsara(false, false, "");
+        }
+        old->SetPracticeRate(7);
+        const bool hadSummary = old->HasSummary();
+        events.clear();
+        card = nullptr;
+
+        auto next = old->CreateNextLife();
+
+        ASSERT_NE(next, old) << c.name;
+        EXPECT_EQ(events, c.analytics) << c.name;
+        EXPECT_EQ(next->CharacterSex(), Config::SexType::Male) << c.name;
+        EXPECT_EQ(next->HeadSymbol(), 2) << c.name;
+        EXPECT_EQ(next->PreFirstName(), "Yun") << c.name;
+        EXPECT_EQ(next->PreLastName(), "Mo") << c.name;
+        EXPECT_EQ(next->Profession(), profession) << c.name;
+        EXPECT_EQ(next->SaveSymbol(), 1) << c.name;
+        EXPECT_EQ(next->SamsaraLogic(), old->SamsaraLogic()) << c.name;
+        EXPECT_FLOAT_EQ(next->SamsaraLogic()->CurSamsaraTime(), next->SamsaraLogic()->SamsaraCdTime())
+            << c.name;
+        EXPECT_EQ(next->SamsaraLogic()->CurSamsaraCount(), 2) << c.name;
+        EXPECT_TRUE(next->IsSamsaraInited()) << c.name;
+        EXPECT_FLOAT_EQ(next->SummaryNum(), 2.5f) << c.name;
+        EXPECT_EQ(next->HasSummary(), hadSummary) << c.name;
+        EXPECT_FLOAT_EQ(next->PracticeRate(), 7) << c.name;
+        EXPECT_EQ(next->IsAscension(), c.ascension) << c.name;
+        EXPECT_EQ(next->FinishGuides(), old->FinishGuides()) << c.name;
+        EXPECT_EQ(next->CloudLv(), c.expectedCloud) << c.name;
+        EXPECT_EQ(next->SuperEquip().size(), c.superEquips) << c.name;
+        const std::vector<int32_t> offered =
+            c.keepsOffered ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{};
+        EXPECT_EQ(next->AppearSEquipId(), offered) << c.name;
+        EXPECT_EQ(next->TreeLogic(), tree) << c.name;
+        EXPECT_EQ(next->UnLockedTreeSlot(), old->UnLockedTreeSlot()) << c.name;
+        EXPECT_EQ(next->TreeNotes(), std::vector<std::string>{"planted"}) << c.name;
+        EXPECT_TRUE(next->HasTriggerGreatEvent()) << c.name;
+        EXPECT_EQ(next->HasTriggerArchery(), c.archeryAfter) << c.name;
+        EXPECT_EQ(next->HasFinishedArcheryEvent(), c.archeryAfter) << c.name;
+        const auto& collection = GeneralInfoLogic::Instance()->Cards();
+        const bool collected =
+            card && std::find(collection.begin(), collection.end(), card) != collection.end();
+        EXPECT_EQ(collected, c.collectsCard) << c.name;
+        // Given anew rather than carried.
+        EXPECT_TRUE(next->NeedRefreshMission()) << c.name;
+        EXPECT_EQ(next->MissionCanDo(), 2) << c.name;
+        EXPECT_FALSE(next->IsInSamsara()) << c.name;
+        EXPECT_FALSE(next->IsReSamsara()) << c.name;
+        EXPECT_DOUBLE_EQ(next->Money(), 100) << c.name;
+        EXPECT_EQ(next->HighLv(), 0) << c.name;
+        EXPECT_NE(next->FirstName(), "Yun") << c.name;
+        // Init ran: new relatives and the record in the bag.
+        EXPECT_TRUE(next->GetCharactersByRelationshipType(Config::RelationshipType::Father)) << c.name;
+        EXPECT_TRUE(next->GotItems().contains(Config::ItemType::Samsara)) << c.name;
+    }
+}
+
+TEST_F(LifeTest, PhoenixRevivalUsesItsCountAndMarksOneEquipment) {
+    struct Case {
+        const char* name;
+        std::vector<int> equipIds;
+        bool alreadyFired;
+        int toasts, saves;
+    } cases[] = {
+        {"no equipment of its kind", {5}, false, 0, 0},
+        {"one unfired phoenix equipment", {72, 5}, false, 1, 1},
+        {"only a fired one", {72}, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto p = NewLife();
+        auto& list = p->GotItems()[Config::ItemType::Equip];
+        for (int id : c.equipIds) {
+            auto e = Equip(id);
+            e->SetHasTriggerSpEffect(c.alreadyFired);
+            list.push_back(e);
+        }
+        p->SetPhoenixNirvanaCount(1);
+        const double percent =
+            AttrStoreHelp::Cell(p->EquipEffectAttr(), Config::AttributeType::ExpIncSpeed, 1);
+        toasts.clear();
+        saves = 0;
+        p->SetLifeTime(-1);
+        EXPECT_DOUBLE_EQ(p->LifeTime(), 100000) << c.name;
+        EXPECT_EQ(p->PhoenixNirvanaCount(), 0) << c.name;
+        EXPECT_DOUBLE_EQ(AttrStoreHelp::Cell(p->EquipEffectAttr(), Config::AttributeType::ExpIncSpeed, 1),
+                         percent + 30)
+            << c.name;
+        EXPECT_EQ(static_cast<int>(toasts.size()), c.toasts) << c.name;
+        EXPECT_EQ(saves, c.saves) << c.name;
+        if (c.toasts == 1) {
+            EXPECT_EQ(toasts[0].info, ItemText::GS("[PlayerLogic.Special.bd13adc3b03376503e3f4a679b942057]"));
+            EXPECT_TRUE(std::dynamic_pointer_cast<EquipItemLogic>(list[0])->HasTriggerSpEffect());
+        }
+    }
+}
+
+TEST_F(LifeTest, BlockMadOnceUsesItsCountEvenWithoutEquipment) {
+    auto p = NewLife();
+    saves = 0;
+    toasts.clear();
+    p->SetCanBlockMadTime(1);
+    p->BlockMadOnce();
+    EXPECT_EQ(p->CanBlockMadTime(), 0);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(saves, 0);
+    p->GotItems()[Config::ItemType::Equip].push_back(Equip(83));
+    p->BlockMadOnce();
+    EXPECT_EQ(p->CanBlockMadTime(), 0);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, ItemText::GS("[PlayerLogic.Special.6d9ab75a4dfa26cc4ec2df48722fcfd8]"));
+    EXPECT_TRUE(toasts[0].needNote);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
+    struct Case {
+        const char* name;
+        bool initiative;
+        int reLives;
+        bool watch;
+        bool offered, dead, inSamsara;
+        int reLivesAfter;
+    } cases[] = {
+        {"initiative death", true, 1, true, false, true, true, 1},
+        {"no revival left", false, 0, true, false, true, true, 0},
+        {"watched the advertisement", false, 1, true, true, false, false, 0},
+        {"cancelled", false, 1, false, true, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        auto p = NewLife();
+        p->SetReLifeCount(c.reLives);
+        p->SetHasTriggerArchery(true);
+        p->SetLifeTime(3);
+        bool offered = false;
+        int closed = 0;
+        LifeHooks::offerAd = [&](ADType type, const std::string&, const std::string&,
+                                 std::function<void()> watched, std::function<void()> cancelled) {
+            offered = true;
+            EXPECT_EQ(type, ADType::ArcheryRestart);
+            (c.watch ? watched : cancelled)();
+        };
+        LifeHooks::closeArcheryPanel = [&] { ++closed; };
+        messageKeys.clear();
+        p->DeadBySunBird(ADType::ArcheryRestart, c.initiative, "shot down");
+        EXPECT_EQ(offered, c.offered) << c.name;
+        EXPECT_EQ(p->IsDead(), c.dead) << c.name;
+        EXPECT_EQ(p->IsInSamsara(), c.inSamsara) << c.name;
+        EXPECT_EQ(p->ReLifeCount(), c.reLivesAfter) << c.name;
+        if (c.offered && c.watch) {
+            EXPECT_DOUBLE_EQ(p->LifeTime(), p->LifeTimeLimit()) << c.name;
+            EXPECT_EQ(Posted("ArcheryPanelResetArcheryPanel"), 1) << c.name;
+        }
+        if (c.offered && !c.watch) {
+            EXPECT_EQ(closed, 1) << c.name;
+            EXPECT_FALSE(p->HasTriggerArchery()) << c.name;
+        }
+        if (c.inSamsara) {
+            ASSERT_FALSE(toasts.empty());
+            EXPECT_EQ(toasts.back().info, "shot down") << c.name;
+        }
+        RandEventMgr::Instance()->SetDontTriggerEvent(false);
+    }
+}
+
+TEST_F(LifeTest, GreatEventNeedsACloudLevelAndHappensOnce) {
+    auto p = MakeCurrentPlayer();
+    EXPECT_FALSE(p->JudgeCanTriggerGreatEvent());  // cloud level 0
+    p->SetCloudLv(9);
+    EXPECT_TRUE(p->JudgeCanTriggerGreatEvent());  // the top cloud level always may
+    p->SetHasTriggerGreatEvent(true);
+    EXPECT_FALSE(p->JudgeCanTriggerGreatEvent());
+    p->SetHasTriggerGreatEvent(false);
+    p->SetCloudLv(1);
+    int yes = 0;
+    for (int i = 0; i < 2000; ++i) yes += p->JudgeCanTriggerGreatEvent() ? 1 : 0;
+    EXPECT_GT(yes, 450);  // about 30 in 100
+    EXPECT_LT(yes, 750);
+}
+
+TEST_F(LifeTest, AscensionLogsItsFlagWithTheFullWidthColon) {
+    engine::LogCapture log;
+    auto p = MakeCurrentPlayer();
+    p->SetIsAscension(true);
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Debug, "IsAscension is ：True")) << log.Dump();
+}

@@ -1,0 +1,44 @@
+#include "tests/game/player/LifeTestFixture.h"
+
+#include <any>
+#include <string>
+
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/core/GameMgr.h"
+#include "game/player/LifeHooks.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/PlayerLogic.h"
+#include "game/player/YearSteps.h"
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+void LifeTest::SetUp() {
+    GenerationTest::SetUp();
+    YearSteps::Reset();
+    LifeHooks::Reset();
+    GameMgr::JumpExpInc = false;
+    saves = 0;
+    PlayerHooks::save = [this] { ++saves; };
+    for (const char* key :
+         {"GotXinfaPanelRefreshTimeInfo", "SectWndRefreshFindSectInfo", "FindPetPanelRefreshCdTime",
+          "ItemInfoRefreshSamsaraTime", "ArcheryPanelResetArcheryPanel", "ApoItemPanelRefreshItem"}) {
+        std::string k = key;
+        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+            k, HotFix::UI::MessageReceiver([this, k](const std::any&) { messageKeys.push_back(k); }));
+    }
+}
+
+void LifeTest::TearDown() {
+    YearSteps::Reset();
+    LifeHooks::Reset();
+    GameMgr::JumpExpInc = false;
+    GenerationTest::TearDown();
+}
+
+std::shared_ptr<PlayerLogic> LifeTest::NewLife() {
+    auto player = MakeCurrentPlayer();
+    player->Init();
+    return player;
+}

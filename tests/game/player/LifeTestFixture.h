@@ -1,0 +1,17 @@
+#pragma once
+// The generation fixture with every hook of the life's end and of the yearly update empty, the saves
+// counted, and the messages of the yearly update and of the life's end recorded in messageKeys.
+#include <memory>
+
+#include "tests/game/character/GenerationTestFixture.h"
+
+class LifeTest : public GenerationTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new life, made current and initialised as the game manager does.
+    std::shared_ptr<Halvoran::PlayerLogic> NewLife();
+
+    int saves = 0;
+};
