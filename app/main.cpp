@@ -14,6 +14,7 @@
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
 #include "game/events/EventGraphCheck.h"
+#include "game/events/EventGuidCheck.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     if (options.checkContent) {
         Halvoran::ContentCheck::AddCheck(&Halvoran::ConfigDataMgr::CheckContent);
         Halvoran::NodeEditor::EventGraphCheck::Install();
+        Halvoran::NodeEditor::EventGuidCheck::Install();
         return Halvoran::ContentCheck::Main(options);
     }
     // Before the start, so that expect-log sees every line the run writes.

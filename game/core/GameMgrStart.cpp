@@ -28,6 +28,7 @@
 #include "framework/utilities/GameSpeed.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/core/CardMakerContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -109,6 +110,7 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
+    CardMakerContext::Install();
     TipPanel::RegisterType();
     ConfirmPanel::RegisterType();
     EnvironmentWnd::RegisterType();

@@ -30,6 +30,13 @@ void GameQueryContext::Install() {
     Config::IRoamQueryContext::Install(&context);
 }
 
+void GameQueryContext::Uninstall() {
+    Config::IConfigQueryContext::Install(nullptr);
+    Config::IMissionQueryContext::Install(nullptr);
+    Config::ISamsaraQueryContext::Install(nullptr);
+    Config::IRoamQueryContext::Install(nullptr);
+}
+
 int32_t GameQueryContext::EnvironmentId() const {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     return player ? player->EnvironmentId() : -1;

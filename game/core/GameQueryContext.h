@@ -15,6 +15,8 @@ class GameQueryContext : public Config::IConfigQueryContext,
 public:
     // Installs the one context for every table query that reads the player or the account.
     static void Install();
+    // Back to no context (tests).
+    static void Uninstall();
 
     int32_t EnvironmentId() const override;
     const std::vector<Config::WeatherPowerPart>& EnvPowerList() override;

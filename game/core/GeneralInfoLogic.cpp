@@ -91,6 +91,7 @@ GeneralInfoLogic::GeneralInfoLogic() : sId(NewSId()), sName(NewSName()), role(Ne
 
 const std::shared_ptr<GeneralInfoLogic>& GeneralInfoLogic::Instance() {
     std::shared_ptr<GeneralInfoLogic>& instance = InstanceSlot();
+    if (!instance && loadRecord) instance = loadRecord();
     if (!instance) instance = std::make_shared<GeneralInfoLogic>();
     return instance;
 }

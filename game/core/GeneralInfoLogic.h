@@ -47,6 +47,8 @@ public:
     static void SetInstance(std::shared_ptr<GeneralInfoLogic> record);
     // Writes the record to its file; filled by the save slots (unset: nothing is written).
     static inline std::function<void(GeneralInfoLogic&)> saveRecord;
+    // Reads the account file for the first Instance; unset or nothing read makes a new record.
+    static inline std::function<std::shared_ptr<GeneralInfoLogic>()> loadRecord;
 
     IdList& UnlockTalent() { return unlockTalent; }
     IdList& UnlockEquip() { return unlockEquip; }

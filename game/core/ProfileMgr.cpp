@@ -29,6 +29,7 @@ void ProfileMgr::InstallHooks() {
     GeneralInfoLogic::saveRecord = [](GeneralInfoLogic& record) {
         ProfileMgr::Instance()->WriteRecord(record);
     };
+    GeneralInfoLogic::loadRecord = [] { return ProfileMgr::Instance()->LoadGeneralInfo(); };
     PlayerHooks::save = [] { ProfileMgr::Instance()->Save(); };
 }
 
@@ -38,6 +39,7 @@ void ProfileMgr::Awake() {
 
 void ProfileMgr::OnDestroy() {
     GeneralInfoLogic::saveRecord = nullptr;
+    GeneralInfoLogic::loadRecord = nullptr;
     PlayerHooks::save = nullptr;
     MonoSingleton<ProfileMgr>::OnDestroy();
 }

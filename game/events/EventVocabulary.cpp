@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/utilities/RuntimeUtilities.h"
+#include "game/events/CharacterVocabulary.h"
 #include "game/events/nodegraph/BoolVariable.h"
 #include "game/events/nodegraph/IntVariable.h"
 #include "game/events/nodegraph/NodeGraphRegistryTypes.h"
@@ -48,6 +49,7 @@ void EventVocabulary::Register() {
         });
     RegisterVariableClass<BoolVariable>(BoolVariable::kClassName, "Boolean");
     RegisterVariableClass<IntVariable>(IntVariable::kClassName, "Int32");
+    CharacterVocabulary::Register();
 }
 
 }  // namespace Halvoran::NodeEditor

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the names the event graphs of this layer offer: the plain variable classes,
-// and the comparison operator.
+// the comparison operator and the character model's vocabulary (CharacterVocabulary).
 // Features that own further producers, conditions, results and members register
 // them themselves. Idempotent.
 namespace Halvoran::NodeEditor {

@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/io/Paths.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameQueryContext.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
@@ -151,6 +152,8 @@ TEST_F(GameMgrStartTest, ARebornLifeBuiltOnTheChooserRoadIsNotRebuiltByStartGame
     std::vector<std::string> errors;
     ASSERT_TRUE(
         ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors));
+    // The new life draws from the account record like a real start.
+    GameQueryContext::Install();
     auto ended = std::make_shared<PlayerLogic>();
     ended->SetIsInSamsara(true);
     ended->SetSaveSymbol(1);
@@ -163,6 +166,7 @@ TEST_F(GameMgrStartTest, ARebornLifeBuiltOnTheChooserRoadIsNotRebuiltByStartGame
     EXPECT_NE(PlayerLogic::Current(), ended);
     EXPECT_EQ(PlayerLogic::Current()->SaveSymbol(), 1);
     EXPECT_FALSE(Loaded(GameMgr::kMainScene));
+    GameQueryContext::Uninstall();
     ConfigDataMgr::UnloadAll();
 }
 

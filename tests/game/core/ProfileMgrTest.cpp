@@ -54,6 +54,7 @@ protected:
         CoreMain::Save = nullptr;
         WorldTest::TearDown();
         GeneralInfoLogic::saveRecord = nullptr;
+        GeneralInfoLogic::loadRecord = nullptr;
         PlayerHooks::Reset();
         CorvaneFrameworkComponent::ResetRegistryForTests();
         engine::Paths::SetDataDir("");
@@ -149,6 +150,25 @@ TEST_F(ProfileMgrTest, AccountFileIsNotReplacedBeforeItWasRead) {
     loaded->SetTrophyCount(31);
     profiles->SaveGeneralInfo();
     EXPECT_EQ(profiles->LoadGeneralInfo()->TrophyCount(), 31) << "once read, the file takes the record";
+}
+
+// The first use of the account record reads the stored file, so a start never begins with a blank account.
+TEST_F(ProfileMgrTest, TheFirstRecordUseReadsTheAccountFile) {
+    auto stored = std::make_shared<GeneralInfoLogic>();
+    stored->SetTrophyCount(42);
+    ASSERT_TRUE(save->BinarySave("GeneralInfo", stored));
+    GeneralInfoLogic::SetInstance(nullptr);
+    EXPECT_EQ(GeneralInfoLogic::Instance()->TrophyCount(), 42);
+    GeneralInfoLogic::Instance()->SetTrophyCount(43);
+    profiles->SaveGeneralInfo();
+    EXPECT_EQ(profiles->LoadGeneralInfo()->TrophyCount(), 43) << "a record read this run may be written";
+}
+
+TEST_F(ProfileMgrTest, WithoutAnAccountFileTheFirstUseMakesANewRecord) {
+    GeneralInfoLogic::SetInstance(nullptr);
+    EXPECT_EQ(GeneralInfoLogic::Instance()->TrophyCount(), 0);
+    profiles->SaveGeneralInfo();
+    EXPECT_TRUE(Exists("GeneralInfo"));
 }
 
 TEST_F(ProfileMgrTest, NothingIsWrittenBeforeTheOfflineRewardIsSettled) {

@@ -28,7 +28,8 @@ std::map<std::string, std::string> ShippedTexts(Language language) {
     return texts;
 }
 
-class BagShippedTextsTest : public testing_support::WorldTest, public ::testing::WithParamInterface<Language> {};
+class BagShippedTextsTest : public testing_support::WorldTest,
+                            public ::testing::WithParamInterface<Language> {};
 
 TEST_P(BagShippedTextsTest, EveryKeyHasAText) {
     const std::map<std::string, std::string> texts = ShippedTexts(GetParam());
