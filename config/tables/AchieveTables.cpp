@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/AchieveConfig.h"
 #include "config/tables/BFLevelConfig.h"
 #include "config/tables/CardConfig.h"
@@ -29,20 +30,6 @@ const Row* RowOf(const std::shared_ptr<Row>& row) {
 template <typename Row>
 const Row* RowOf(const Row& row) {
     return &row;
-}
-
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto* row = RowOf(rows[i]);
-        if (!row) continue;
-        auto [at, fresh] = seen.emplace(row->Id, i);
-        if (!fresh)
-            problems.push_back(At(list, i) + ".Id: " + std::to_string(row->Id) + " is already the Id of " +
-                               At(list, at->second));
-    }
 }
 
 template <typename E>
@@ -69,8 +56,8 @@ void CheckAscending(const List& rows, const std::string& list, const char* field
 
 void CheckAchieves(ConfigTable& table, std::vector<std::string>& problems) {
     auto& achieves = static_cast<AchieveConfig&>(table);
-    CheckUniqueIds(achieves.BaseItemList, "BaseItemList", problems);
-    CheckUniqueIds(achieves.LvDatas, "LvDatas", problems);
+    RowChecks::CheckUniqueIds(achieves.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(achieves.LvDatas, "LvDatas", problems);
     CheckAscending(
         achieves.LvDatas, "LvDatas", "TrophyCount", [](const AchieveLvData& lv) { return lv.TrophyCount; },
         problems);
@@ -104,8 +91,8 @@ void CheckAchieves(ConfigTable& table, std::vector<std::string>& problems) {
 
 void CheckFesMissions(ConfigTable& table, std::vector<std::string>& problems) {
     auto& fes = static_cast<DragonBoatFesMissionConfig&>(table);
-    CheckUniqueIds(fes.BaseItemList, "BaseItemList", problems);
-    CheckUniqueIds(fes.Rewards, "Rewards", problems);
+    RowChecks::CheckUniqueIds(fes.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(fes.Rewards, "Rewards", problems);
     CheckAscending(
         fes.Rewards, "Rewards", "CountLimit",
         [](const DragonBoatFesMissionRewardPart& tier) { return tier.CountLimit; }, problems);
@@ -180,7 +167,7 @@ void CheckCardShop(ConfigTable& table, std::vector<std::string>& problems) {
 // The card makers draw a tag meant for any card.
 void CheckCardTags(ConfigTable& table, std::vector<std::string>& problems) {
     auto& tags = static_cast<CardTagConfig&>(table);
-    CheckUniqueIds(tags.CardTagItemDatas, "CardTagItemDatas", problems);
+    RowChecks::CheckUniqueIds(tags.CardTagItemDatas, "CardTagItemDatas", problems);
     bool common = false;
     for (const auto& tag : tags.CardTagItemDatas) common = common || !tag.IsRoleLimit;
     if (!common) problems.push_back("CardTagItemDatas: no tag with IsRoleLimit false");
@@ -188,7 +175,7 @@ void CheckCardTags(ConfigTable& table, std::vector<std::string>& problems) {
 
 void CheckCardSkills(ConfigTable& table, std::vector<std::string>& problems) {
     auto& skills = static_cast<CardSkillConfig&>(table);
-    CheckUniqueIds(skills.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(skills.BaseItemList, "BaseItemList", problems);
     // An authored card gets a skill for any card, drawn among those without the role limit.
     bool common = false;
     for (const auto& skill : skills.BaseItemList) common = common || (skill && !skill->IsRoleLimit);
@@ -197,7 +184,7 @@ void CheckCardSkills(ConfigTable& table, std::vector<std::string>& problems) {
 
 void CheckCards(ConfigTable& table, std::vector<std::string>& problems) {
     auto& cards = static_cast<CardConfig&>(table);
-    CheckUniqueIds(cards.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(cards.BaseItemList, "BaseItemList", problems);
     for (std::size_t i = 0; i < cards.BaseItemList.size(); ++i) {
         const auto& card = cards.BaseItemList[i];
         if (card && card->CardSkillDatas.empty())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/EquipConfig.h"
 
 namespace Halvoran::Config {
@@ -14,15 +15,7 @@ namespace {
 // Lookups by id take the first row, so a second row of an id would never be found.
 void CheckEquips(ConfigTable& table, std::vector<std::string>& problems) {
     auto& equips = static_cast<EquipConfig&>(table);
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < equips.EquipItamDatas.size(); ++i) {
-        const auto& row = equips.EquipItamDatas[i];
-        if (!row) continue;
-        auto [at, fresh] = seen.emplace(row->Id, i);
-        if (!fresh)
-            problems.push_back("EquipItamDatas[" + std::to_string(i) + "].Id: " + std::to_string(row->Id) +
-                               " is already the Id of EquipItamDatas[" + std::to_string(at->second) + "]");
-    }
+    RowChecks::CheckUniqueIds(equips.EquipItamDatas, "EquipItamDatas", problems);
 }
 
 }  // namespace

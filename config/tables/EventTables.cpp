@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/EarthConfig.h"
 #include "config/tables/ElixirConfig.h"
 #include "config/tables/EventConfig.h"
@@ -16,23 +17,10 @@
 namespace Halvoran::Config {
 namespace {
 
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
-    }
-}
-
 // A partner's death reads the first Death row, a death by revenge the first RevengeDeath row.
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& events = static_cast<EventConfig&>(table);
-    CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
     const EventItemData* death = nullptr;
     const EventItemData* revenge = nullptr;
     for (const auto& row : events.BaseItemList) {
@@ -61,7 +49,7 @@ void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
 // Herb ages are read along the ladder, so it must climb in quality and in age.
 void CheckHerbs(ConfigTable& table, std::vector<std::string>& problems) {
     auto& herbs = static_cast<HerbConfig&>(table);
-    CheckUniqueIds(herbs.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(herbs.BaseItemList, "BaseItemList", problems);
     if (herbs.QualityDatas.empty()) problems.push_back("QualityDatas: the herb quality ladder is empty");
     for (std::size_t i = 1; i < herbs.QualityDatas.size(); ++i) {
         const auto& before = herbs.QualityDatas[i - 1];
@@ -74,7 +62,7 @@ void CheckHerbs(ConfigTable& table, std::vector<std::string>& problems) {
 // The furnace asks for an elixir by the first elements of two herbs, so every pair needs one.
 void CheckElixirs(ConfigTable& table, std::vector<std::string>& problems) {
     auto& elixirs = static_cast<ElixirConfig&>(table);
-    CheckUniqueIds(elixirs.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(elixirs.BaseItemList, "BaseItemList", problems);
     const auto& names = EnumNamesOf(ElementType{}).Names();
     for (std::size_t a = 0; a < names.size(); ++a)
         for (std::size_t b = a; b < names.size(); ++b) {

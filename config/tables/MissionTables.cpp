@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/MissionConfig.h"
 #include "config/tables/MissionLvConfig.h"
 #include "config/tables/MonsterFightConfig.h"
@@ -13,30 +14,10 @@
 namespace Halvoran::Config {
 namespace {
 
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename Row>
-void CheckUniqueIds(const std::vector<Row>& rows, const std::string& list,
-                    std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        int32_t id;
-        if constexpr (requires { rows[i]->Id; }) {
-            if (!rows[i]) continue;
-            id = rows[i]->Id;
-        } else {
-            id = rows[i].Id;
-        }
-        auto [at, fresh] = seen.emplace(id, i);
-        if (!fresh)
-            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(id) +
-                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
-    }
-}
-
 // A mission whose level range is empty is never offered, and one taking no place would never fill them.
 void CheckMissions(ConfigTable& table, std::vector<std::string>& problems) {
     auto& missions = static_cast<MissionConfig&>(table);
-    CheckUniqueIds(missions.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(missions.BaseItemList, "BaseItemList", problems);
     for (std::size_t i = 0; i < missions.BaseItemList.size(); ++i) {
         const auto& m = missions.BaseItemList[i];
         if (!m) continue;
@@ -47,11 +28,11 @@ void CheckMissions(ConfigTable& table, std::vector<std::string>& problems) {
 }
 
 void CheckMissionLvs(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<MissionLvConfig&>(table).MissionLvs, "MissionLvs", problems);
+    RowChecks::CheckUniqueIds(static_cast<MissionLvConfig&>(table).MissionLvs, "MissionLvs", problems);
 }
 
 void CheckMonsters(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<MonsterFightConfig&>(table).BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(static_cast<MonsterFightConfig&>(table).BaseItemList, "BaseItemList", problems);
 }
 
 // Every game is found by its type; the inspiration tiers are read as a ladder of rising scores.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/CornucopiaConfig.h"
 #include "config/tables/SacrificeConfig.h"
 #include "config/tables/SectFairylandConfig.h"
@@ -32,19 +33,6 @@ std::string At(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "]";
 }
 
-// Lookups by id take the first row, so a second row of an id would never be found.
-void CheckUniqueIds(const std::vector<std::shared_ptr<SacrificeData>>& rows,
-                    std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(At("BaseItemList", i) + ".Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + At("BaseItemList", at->second));
-    }
-}
-
 bool HasOutcome(const SacrificeConfig& table, SacrificeRewardType kind) {
     for (const auto& row : table.BaseItemList)
         if (row && row->RewardType == kind) return true;
@@ -55,7 +43,7 @@ bool HasOutcome(const SacrificeConfig& table, SacrificeRewardType kind) {
 // kind that a place may draw, except Nothing, which may find no outcome by design.
 void CheckSacrifices(ConfigTable& table, std::vector<std::string>& problems) {
     auto& sacrifices = static_cast<SacrificeConfig&>(table);
-    CheckUniqueIds(sacrifices.BaseItemList, problems);
+    RowChecks::CheckUniqueIds(sacrifices.BaseItemList, "BaseItemList", problems);
     std::vector<bool> drawable(AllOf<SacrificeRewardType>().size(), false);
     drawable[static_cast<std::size_t>(SacrificeRewardType::Good)] = true;
     for (const auto* rates : {&sacrifices.TempleRewardRate, &sacrifices.SecretRewardRate})

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/PetConfig.h"
 #include "config/tables/PetMoodConfig.h"
 #include "config/tables/PetPersonalityConfig.h"
@@ -15,22 +16,9 @@
 namespace Halvoran::Config {
 namespace {
 
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
-    }
-}
-
 void CheckPets(ConfigTable& table, std::vector<std::string>& problems) {
     auto& pets = static_cast<PetConfig&>(table);
-    CheckUniqueIds(pets.PetDatas, "PetDatas", problems);
+    RowChecks::CheckUniqueIds(pets.PetDatas, "PetDatas", problems);
     for (std::size_t i = 0; i < pets.PetDatas.size(); ++i) {
         const auto& pet = pets.PetDatas[i];
         // Such a pet could never be found.
@@ -43,13 +31,13 @@ void CheckPets(ConfigTable& table, std::vector<std::string>& problems) {
 
 template <typename T>
 void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
 }
 
 // The level limit is the last rung, so the ladder must climb.
 void CheckTrees(ConfigTable& table, std::vector<std::string>& problems) {
     auto& trees = static_cast<TreeConfig&>(table);
-    CheckUniqueIds(trees.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(trees.BaseItemList, "BaseItemList", problems);
     for (std::size_t i = 1; i < trees.TreeLvDatas.size(); ++i)
         if (trees.TreeLvDatas[i].Lv <= trees.TreeLvDatas[i - 1].Lv)
             problems.push_back("TreeLvDatas[" + std::to_string(i) + "].Lv: " +

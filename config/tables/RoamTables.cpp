@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/ApoBattleArgs.h"
 #include "config/tables/ApoBattleData.h"
 #include "config/tables/ApoBattleNoteConfig.h"
@@ -32,19 +33,6 @@ std::string At(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "]";
 }
 
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(At("BaseItemList", i) + ".Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + At("BaseItemList", at->second));
-    }
-}
-
 std::string MapName(RoamType type) {
     return std::string(EnumNamesOf(type).NameOf(static_cast<int>(type)));
 }
@@ -54,7 +42,7 @@ std::string MapName(RoamType type) {
 template <RoamType Map>
 void CheckBuildings(ConfigTable& table, std::vector<std::string>& problems) {
     auto& buildings = static_cast<RoamBuildingConfig&>(table);
-    CheckUniqueIds(buildings.BaseItemList, problems);
+    RowChecks::CheckUniqueIds(buildings.BaseItemList, "BaseItemList", problems);
     if (buildings.RoamType != Map)
         problems.push_back("RoamType: " + MapName(buildings.RoamType) + ", not " + MapName(Map));
     for (std::size_t i = 0; i < buildings.BaseItemList.size(); ++i) {
@@ -71,7 +59,7 @@ void CheckBuildings(ConfigTable& table, std::vector<std::string>& problems) {
 template <RoamType Map>
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& events = static_cast<RoamEventConfig&>(table);
-    CheckUniqueIds(events.BaseItemList, problems);
+    RowChecks::CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
     if (events.Type != Map) problems.push_back("Type: " + MapName(events.Type) + ", not " + MapName(Map));
     // The great event, the event after a duel and the bow-fragment event start from these.
     if constexpr (Map == RoamType::Apotheosis) {
@@ -83,13 +71,13 @@ void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
 
 template <typename T>
 void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<T&>(table).BaseItemList, problems);
+    RowChecks::CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
 }
 
 // A reward whose range is upside down could never be drawn.
 void CheckRewards(ConfigTable& table, std::vector<std::string>& problems) {
     auto& rewards = static_cast<ApoBattleRewardConfig&>(table);
-    CheckUniqueIds(rewards.BaseItemList, problems);
+    RowChecks::CheckUniqueIds(rewards.BaseItemList, "BaseItemList", problems);
     for (std::size_t i = 0; i < rewards.BaseItemList.size(); ++i) {
         const auto& r = rewards.BaseItemList[i];
         if (r && r->MaxWin < r->MinWin) problems.push_back(At("BaseItemList", i) + ".MaxWin: below MinWin");

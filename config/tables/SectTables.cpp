@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/SectBuffConfig.h"
 #include "config/tables/SectConfig.h"
 #include "config/tables/SectEntryConfig.h"
@@ -15,19 +16,6 @@
 
 namespace Halvoran::Config {
 namespace {
-
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
-    }
-}
 
 template <typename E>
 std::string NameOf(E value) {
@@ -50,7 +38,7 @@ bool AnyOf(const List& list, Pred&& pred) {
 
 void CheckSects(ConfigTable& table, std::vector<std::string>& problems) {
     auto& sects = static_cast<SectConfig&>(table);
-    CheckUniqueIds(sects.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(sects.BaseItemList, "BaseItemList", problems);
     for (std::size_t i = 0; i < sects.SectCompensations.size(); ++i)
         if (sects.SectCompensations[i].HighLv < sects.SectCompensations[i].LowLv)
             problems.push_back("SectCompensations[" + std::to_string(i) + "]: HighLv is below LowLv");
@@ -69,7 +57,7 @@ void CheckPositions(ConfigTable& table, std::vector<std::string>& problems) {
 }
 
 void CheckBuffs(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<SectBuffConfig&>(table).BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(static_cast<SectBuffConfig&>(table).BaseItemList, "BaseItemList", problems);
 }
 
 // A new sect of any grade may draw any attribute row, so each row needs an affix of every grade.
@@ -94,7 +82,7 @@ void CheckFacilities(ConfigTable& table, std::vector<std::string>& problems) {
 }
 
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<SectEventConfig&>(table).BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(static_cast<SectEventConfig&>(table).BaseItemList, "BaseItemList", problems);
 }
 
 }  // namespace

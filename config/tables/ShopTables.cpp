@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/AuctionConfig.h"
 #include "config/tables/FishConfig.h"
 #include "config/tables/FishShopConfig.h"
@@ -76,14 +77,7 @@ void CheckAuction(ConfigTable& table, std::vector<std::string>& problems) {
 void CheckFish(ConfigTable& table, std::vector<std::string>& problems) {
     auto& fish = static_cast<FishConfig&>(table);
     if (fish.BaseItemList.empty()) problems.push_back("BaseItemList: no fish");
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < fish.BaseItemList.size(); ++i) {
-        if (!fish.BaseItemList[i]) continue;
-        auto [at, fresh] = seen.emplace(fish.BaseItemList[i]->Id, i);
-        if (!fresh)
-            problems.push_back(At("BaseItemList", i) + ".Id: " + std::to_string(fish.BaseItemList[i]->Id) +
-                               " is already the Id of " + At("BaseItemList", at->second));
-    }
+    RowChecks::CheckUniqueIds(fish.BaseItemList, "BaseItemList", problems);
     for (FishQuality q : AllOf<FishQuality>())
         if (!AnyOf(fish.QuaDatas, [q](const FishQuaData& d) { return d.Quality == q; }))
             problems.push_back("QuaDatas: no band of FishQuality " + NameOf(q));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/EnemyConfig.h"
 #include "config/tables/GongfaConfig.h"
 #include "config/tables/SkillConfig.h"
@@ -12,23 +13,10 @@
 namespace Halvoran::Config {
 namespace {
 
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
-    }
-}
-
 // A gongfa's parts take any buff quality, so every skill needs a variant of each.
 void CheckSkills(ConfigTable& table, std::vector<std::string>& problems) {
     auto& skills = static_cast<SkillConfig&>(table);
-    CheckUniqueIds(skills.Skills, "Skills", problems);
+    RowChecks::CheckUniqueIds(skills.Skills, "Skills", problems);
     const auto& qualities = EnumNamesOf(BuffQuality{}).Names();
     for (std::size_t i = 0; i < skills.Skills.size(); ++i) {
         const auto& skill = skills.Skills[i];
@@ -45,11 +33,11 @@ void CheckSkills(ConfigTable& table, std::vector<std::string>& problems) {
 }
 
 void CheckGongfa(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<GongfaConfig&>(table).BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(static_cast<GongfaConfig&>(table).BaseItemList, "BaseItemList", problems);
 }
 
 void CheckEnemies(ConfigTable& table, std::vector<std::string>& problems) {
-    CheckUniqueIds(static_cast<EnemyConfig&>(table).EnemyDatas, "EnemyDatas", problems);
+    RowChecks::CheckUniqueIds(static_cast<EnemyConfig&>(table).EnemyDatas, "EnemyDatas", problems);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/BowFragConfig.h"
 #include "config/tables/GiftConfig.h"
 #include "config/tables/NameConfig.h"
@@ -19,19 +20,6 @@ std::vector<int32_t> IdsFromTo(int32_t first, int32_t last) {
     std::vector<int32_t> ids(static_cast<std::size_t>(last - first + 1));
     std::iota(ids.begin(), ids.end(), first);
     return ids;
-}
-
-// Lookups by id take the first row, so a second row of an id would never be found.
-template <typename List>
-void CheckUniqueIds(const List& rows, const std::string& list, std::vector<std::string>& problems) {
-    std::map<int32_t, std::size_t> seen;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        auto [at, fresh] = seen.emplace(rows[i]->Id, i);
-        if (!fresh)
-            problems.push_back(list + "[" + std::to_string(i) + "].Id: " + std::to_string(rows[i]->Id) +
-                               " is already the Id of " + list + "[" + std::to_string(at->second) + "]");
-    }
 }
 
 template <typename E>
@@ -48,13 +36,13 @@ std::vector<E> AllOf() {
 
 void CheckTalents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& talents = static_cast<TalentConfig&>(table);
-    CheckUniqueIds(talents.Talents, "Talents", problems);
+    RowChecks::CheckUniqueIds(talents.Talents, "Talents", problems);
 }
 
 // Boxes are drawn by level, so every level needs a box.
 void CheckBoxes(ConfigTable& table, std::vector<std::string>& problems) {
     auto& boxes = static_cast<RewardBoxConfig&>(table);
-    CheckUniqueIds(boxes.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(boxes.BaseItemList, "BaseItemList", problems);
     for (RewardBoxLv lv : AllOf<RewardBoxLv>()) {
         bool found = false;
         for (const auto& box : boxes.BaseItemList) found = found || (box && box->RewardBoxLv == lv);
@@ -75,7 +63,7 @@ void CheckGifts(ConfigTable& table, std::vector<std::string>& problems) {
 // A herb or elixir of any quality may roll a fragment revealed by items.
 void CheckBowFrags(ConfigTable& table, std::vector<std::string>& problems) {
     auto& frags = static_cast<BowFragConfig&>(table);
-    CheckUniqueIds(frags.BaseItemList, "BaseItemList", problems);
+    RowChecks::CheckUniqueIds(frags.BaseItemList, "BaseItemList", problems);
     for (std::size_t i = 0; i < frags.BaseItemList.size(); ++i) {
         const auto& frag = frags.BaseItemList[i];
         if (!frag || (frag->EventType != BowFragEventTriggerType::ByHearb &&
