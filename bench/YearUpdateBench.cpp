@@ -39,6 +39,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/MaterialLogic.h"
+#include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -88,7 +89,8 @@ void PrepareGame() {
     static const bool ready = [] {
         engine::Log::SetMinimumStderrLevel(engine::LogLevel::Warning);
         std::vector<std::string> errors;
-        if (!ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors)) {
+        if (!ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"),
+                                           errors)) {
             std::cerr << "tables failed to load: " << (errors.empty() ? "" : errors.front()) << "\n";
             std::exit(1);
         }
@@ -167,13 +169,11 @@ void AddRelations(const std::shared_ptr<PlayerLogic>& player) {
         if (partner && partnered) continue;
         for (int i = 0; i < (partner ? 1 : kPerTemplate); ++i) {
             auto c = CharacterMgr::SpawnCharacter(data.Type, data.Id, -1);
-            if (!c) continue;
-            c->SetLifeTimeLimit(kLongLife);
-            c->SetLifeTime(kLongLife);
-            CharacterMgr::AddRelationship(c, player, data.Type, false, {}, true);
+            if (c) CharacterMgr::AddRelationship(c, player, data.Type, false, {}, true);
         }
         partnered = partnered || partner;
     }
+    // The starting relatives of Init too.
     for (auto& [type, list] : player->Relationships())
         for (auto& c : list) {
             c->SetLifeTimeLimit(kLongLife);
@@ -182,10 +182,10 @@ void AddRelations(const std::shared_ptr<PlayerLogic>& player) {
 }
 
 void AddBuffs(PlayerLogic& player) {
-    static const AttributeType kKinds[] = {AttributeType::Atk,         AttributeType::Def,
-                                           AttributeType::HpLimit,     AttributeType::ExpIncSpeed,
+    static const AttributeType kKinds[] = {AttributeType::Atk,           AttributeType::Def,
+                                           AttributeType::HpLimit,       AttributeType::ExpIncSpeed,
                                            AttributeType::MoneyIncSpeed, AttributeType::GoldEle,
-                                           AttributeType::WaterEle,    AttributeType::RefineRate};
+                                           AttributeType::WaterEle,      AttributeType::RefineRate};
     constexpr int kKindCount = static_cast<int>(std::size(kKinds));
     for (int i = 0; i < kTimedBuffs + kLastingBuffs; ++i) {
         Config::BuffData row;
@@ -214,6 +214,8 @@ std::shared_ptr<PlayerLogic> FullPlayer() {
     player->SetExpIncSpeed(50);
     player->SetMoneyIncSpeed(5);
     player->SetBagSlotCount(1000);
+    // Past the equipment guide, so new equipment opens no forms.
+    player->FinishGuides().push_back(GuideType::Equip);
     FillBag(*player);
     AddRelations(player);
     AddBuffs(*player);

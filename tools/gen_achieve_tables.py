@@ -5,6 +5,12 @@ import json, os, subprocess, sys
 
 root = sys.argv[1]
 
+
+def card_event_guid(language):
+    with open(os.path.join(root, "events", language, "EventDataBase.json"), encoding="utf-8") as fh:
+        return json.load(fh)["Values"]["CardEvent"]["EventNodeViewAssets"][0]["Guid"]
+
+
 # --- achievements: one chain per statistic, each step with its target and trophies ---
 # type, [(name, target, info)], the counting types take Count and the others Value
 CHAINS = [
@@ -203,8 +209,9 @@ bf_levels = {
   {"CurAILevelType": "Middle", "CurCardLevel": "Xian", "CardCountPart": {"MinCount": 0, "MaxCount": 1}},
   {"CurAILevelType": "Hard", "CurCardLevel": "Xian", "CardCountPart": {"MinCount": 1, "MaxCount": 2}},
  ],
- # the graph of the start-up library "CardEvent", which announces the card-battle window
- "CardBattleEventGuid": "9d1de2a0-5d15-4a2f-b2ee-4e4519f9919c",
+ # the graph of the start-up library "CardEvent", which announces the card-battle window; each
+ # language's set names its own database's graph
+ "CardBattleEventGuid": card_event_guid("ChineseSimplified"),
 }
 
 tables = {"AchieveConfig": achieve_config, "DragonBoatFesMissionConfig": fes_config, "CardConfig": cards,
@@ -218,6 +225,7 @@ for name, table in tables.items():
         if convert:
             out = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
                                  check=True).stdout
+            out = out.replace(card_event_guid("ChineseSimplified"), card_event_guid("ChineseTraditional"))
         with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
             fh.write(out)
 print("ok")

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "config/model/ConfigTable.h"
 #include "config/model/FieldVisitor.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "framework/resources/ContentCheck.h"
@@ -72,6 +74,34 @@ private:
 
 // The game picks the tables by the interface language (the "ConfigForeign" label for Traditional
 // Chinese) and the event database by the same language.
+// GUIDs the tables name whose graphs the event content has yet to author, per language.
+std::set<std::string> PendingOf(const std::string& language, std::vector<std::string>& errors) {
+    std::set<std::string> pending;
+    std::string file = engine::Paths::Join(engine::Paths::ContentDir(), EventGuidCheck::kPendingFile);
+    std::string text;
+    if (!engine::File::Exists(file)) return pending;
+    if (!engine::File::ReadText(file, text)) {
+        errors.push_back(std::string(EventGuidCheck::kPendingFile) + ": cannot be read");
+        return pending;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object() || (doc.contains(language) && !doc[language].is_array())) {
+        errors.push_back(std::string(EventGuidCheck::kPendingFile) +
+                         ": must be an object of GUID lists by language");
+        return pending;
+    }
+    if (!doc.contains(language)) return pending;
+    for (std::size_t i = 0; i < doc[language].size(); ++i) {
+        if (!doc[language][i].is_string()) {
+            errors.push_back(std::string(EventGuidCheck::kPendingFile) + ": " + language + "[" +
+                             std::to_string(i) + "]: not a GUID text");
+            continue;
+        }
+        pending.insert(doc[language][i].get<std::string>());
+    }
+    return pending;
+}
+
 const std::pair<const char*, const char*> kSets[] = {{"config", "ChineseSimplified"},
                                                      {"config-foreign", "ChineseTraditional"}};
 
@@ -145,7 +175,8 @@ void EventGuidCheck::CheckLanguage(const std::string& tableFolder, const std::st
     std::vector<Config::ConfigLoader::Loaded> tables;
     std::vector<std::string> tableErrors;  // the table check reports these
     for (ConfigType type : types) {
-        std::string file = engine::Paths::Join(tableFolder, std::string(Config::ConfigTypeName(type)) + ".json");
+        std::string file =
+            engine::Paths::Join(tableFolder, std::string(Config::ConfigTypeName(type)) + ".json");
         std::string body;
         if (!engine::File::Exists(file) || !engine::File::ReadText(file, body)) continue;
         std::string source = Config::ConfigLoader::SourceOf(prefix, type);
@@ -153,24 +184,22 @@ void EventGuidCheck::CheckLanguage(const std::string& tableFolder, const std::st
                                                          tableErrors))
             tables.push_back({type, source, table});
     }
-    CheckTables(tables, *db, language, errors);
+    int waiting = 0;
+    CheckTables(tables, *db, language, errors, PendingOf(language, errors), &waiting);
+    if (waiting > 0)
+        engine::Log::Warning(language + ": " + std::to_string(waiting) +
+                             " table GUIDs wait for their graphs (" + kPendingFile + ")");
 }
 
 void EventGuidCheck::CheckTables(const std::vector<Config::ConfigLoader::Loaded>& tables,
                                  const EventDataBase& db, const std::string& language,
-                                 std::vector<std::string>& errors) {
-    // Only these libraries enter the GUID registry that the triggers look in.
-    std::set<std::string> registered;
-    std::map<std::string, std::string> elsewhere;  // GUID to the first other library holding it
-    for (auto& key : EventGraphCheck::StartUpLibraryKeys()) {
-        auto library = db.Values.find(key);
-        if (library == db.Values.end()) continue;
-        for (auto& entry : library->second.EventNodeViewAssets)
-            if (entry) registered.insert(entry->Guid);
-    }
+                                 std::vector<std::string>& errors, const std::set<std::string>& pending,
+                                 int* waiting) {
+    // A graph of any library counts: the start-up keys register some, features load their own libraries.
+    std::set<std::string> graphs;
     for (auto& [key, library] : db.Values)
         for (auto& entry : library.EventNodeViewAssets)
-            if (entry && !registered.count(entry->Guid)) elsewhere.emplace(entry->Guid, key);
+            if (entry) graphs.insert(entry->Guid);
 
     for (auto& loaded : tables) {
         if (!loaded.table) continue;
@@ -178,15 +207,20 @@ void EventGuidCheck::CheckTables(const std::vector<Config::ConfigLoader::Loaded>
         for (auto& field : Fields()) {
             if (field.table != loaded.type) continue;
             for (auto& text : texts) {
-                if (text.shape != field.path || registered.count(text.value)) continue;
-                if (text.value.empty() && field.mayBeEmpty) continue;
+                if (text.shape != field.path) continue;
                 std::string place = loaded.source + ": " + text.place + ": \"" + text.value + "\" ";
-                auto other = elsewhere.find(text.value);
-                if (other != elsewhere.end())
-                    errors.push_back(place + "is a graph of library \"" + other->second +
-                                     "\", which the game does not register by GUID");
-                else
-                    errors.push_back(place + "names no event graph of " + language);
+                if (graphs.count(text.value)) {
+                    if (pending.count(text.value))
+                        errors.push_back(place + "has its graph now: take it off " +
+                                         std::string(kPendingFile));
+                    continue;
+                }
+                if (text.value.empty() && field.mayBeEmpty) continue;
+                if (!text.value.empty() && pending.count(text.value)) {
+                    if (waiting) ++*waiting;
+                    continue;
+                }
+                errors.push_back(place + "names no event graph of " + language);
             }
         }
     }

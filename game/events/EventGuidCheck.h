@@ -1,9 +1,10 @@
 #pragma once
 // The event-GUID part of `--check-content`: every table field that names an event graph by GUID must
-// name a graph the game can start in the tables' language, that is an entry of a library the game
-// registers by GUID at start-up, in that language's event database. Each error names the table, the
-// row and the field, so the check's report is the list of GUIDs that still wait for their graph.
+// name a graph of that language's event database, or be listed in the content's list of graphs still
+// to author (events/PendingEventGraphs.json), which is the one place the event content works from.
+// Each error names the table, the row and the field.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class EventDataBase;
 
 class EventGuidCheck {
 public:
+    // Relative to the content folder.
+    static constexpr const char* kPendingFile = "events/PendingEventGraphs.json";
+
     struct GuidField {
         Config::ConfigType table;
         std::string path;  // every list step as "[]": "BaseItemList[].StoryEventGuid"
@@ -42,8 +46,11 @@ public:
     // database that does not read is left to the table and graph checks, which report it.
     static void CheckLanguage(const std::string& tableFolder, const std::string& databaseFile,
                               const std::string& language, std::vector<std::string>& errors);
+    // A GUID listed in `pending` (the content's list of graphs still to author) is counted in `waiting`
+    // instead of reported; a listed GUID that has its graph is reported, so the list stays true.
     static void CheckTables(const std::vector<Config::ConfigLoader::Loaded>& tables, const EventDataBase& db,
-                            const std::string& language, std::vector<std::string>& errors);
+                            const std::string& language, std::vector<std::string>& errors,
+                            const std::set<std::string>& pending = {}, int* waiting = nullptr);
     // Every text value of a table, in visiting order.
     static std::vector<Text> TextFields(Config::ConfigTable& table);
 };

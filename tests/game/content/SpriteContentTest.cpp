@@ -1,0 +1,241 @@
+// The shipped sprites: every sprite name the game builds, from its tables and its own rules, is an
+// address of the content catalog that loads as a sprite, and every listed sprite decodes.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
+#include "config/tables/LastAffixConfig.h"
+#include "config/tables/PayingRoleConfig.h"
+#include "engine/content/Catalog.h"
+#include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
+#include "game/cards/CardLogic.h"
+#include "game/character/CharacterLogic.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/mainui/ChangeIconAni.h"
+#include "game/mainui/DeathTip.h"
+#include "game/mainui/ProcessPara.h"
+#include "game/rewards/RewardLogic.h"
+#include "tests/support/TestSupport.h"
+
+namespace Halvoran {
+namespace {
+
+using json = nlohmann::json;
+using Config::EnumNamesOf;
+
+std::string ContentPath(const std::string& rel) {
+    return engine::Paths::Join(engine::Paths::ContentDir(), rel);
+}
+
+const engine::Catalog& Shipped() {
+    static const engine::Catalog catalog = [] {
+        std::vector<std::string> errors;
+        auto loaded = engine::Catalog::Load(ContentPath("catalog.json"), errors);
+        EXPECT_TRUE(loaded) << ::testing::PrintToString(errors);
+        return loaded ? *loaded : engine::Catalog();
+    }();
+    return catalog;
+}
+
+// What a load of `key` as a sprite would stumble on; empty when it finds one.
+std::string Problem(const std::string& key) {
+    const engine::Catalog& catalog = Shipped();
+    for (int index : catalog.Locate(key)) {
+        const engine::CatalogEntry& e = catalog.entries()[static_cast<std::size_t>(index)];
+        if (e.type != "Sprite") continue;
+        if (!engine::File::Exists(ContentPath(e.file))) return key + ": file " + e.file + " is missing";
+        return {};
+    }
+    return key + ": no sprite in the catalog";
+}
+
+std::vector<std::string> Problems(const std::set<std::string>& keys) {
+    std::vector<std::string> out;
+    for (const std::string& key : keys)
+        if (std::string p = Problem(key); !p.empty()) out.push_back(p);
+    return out;
+}
+
+template <typename E>
+int CountOf() {
+    return static_cast<int>(EnumNamesOf(E{}).Names().size());
+}
+
+class SpriteContentTest : public testing_support::WorldTest {
+protected:
+    void TearDown() override {
+        ConfigDataMgr::UnloadAll();
+        testing_support::WorldTest::TearDown();
+    }
+
+    // The game's own tables, as the portrait and book rules read them.
+    static void LoadTables() {
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(ContentPath("config"), errors))
+            << ::testing::PrintToString(errors);
+    }
+};
+
+TEST_F(SpriteContentTest, QualityRimsOfEveryQualityAndTheEmptySlot) {
+    std::set<std::string> names{"ItemRim_None"};
+    for (int q = 0; q < CountOf<Config::ItemQuality>(); ++q) names.insert("ItemRim_" + std::to_string(q));
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+TEST_F(SpriteContentTest, RewardIconsOfEveryKindStandPointAndBoxLevel) {
+    std::set<std::string> names;
+    for (int type = 0; type < CountOf<Config::RewardType>(); ++type)
+        for (int sp = 0; sp < CountOf<Config::StandPoint>(); ++sp)
+            for (int lv = 0; lv < CountOf<Config::RewardBoxLv>(); ++lv) {
+                RewardLogic reward;
+                reward.SetRewardType(static_cast<Config::RewardType>(type));
+                reward.SetStandPoint(static_cast<Config::StandPoint>(sp));
+                reward.SetBoxLv(lv);
+                if (std::string icon = reward.GetIconPath(); !icon.empty()) names.insert(icon);
+            }
+    ASSERT_GT(names.size(), 10u);
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// Portraits and card pictures of both sexes for every head a character can be drawn with: all heads
+// below the account's portrait count, and the heads of the paid roles.
+TEST_F(SpriteContentTest, PortraitsAndRolePicturesOfEveryDrawableHead) {
+    LoadTables();
+    std::set<int> heads;
+    for (int n = 0; n < GeneralInfoLogic().RoleCount(); ++n) heads.insert(n);
+    auto paying = ConfigDataMgr::GetConfig<Config::PayingRoleConfig>();
+    ASSERT_TRUE(paying);
+    for (const auto& row : paying->BaseItemList) heads.insert(row->RoleNum);
+
+    std::set<std::string> names;
+    for (Config::SexType sex : {Config::SexType::Female, Config::SexType::Male})
+        for (int head : heads) {
+            CharacterLogic character;
+            character.SetCharacterSex(sex);
+            character.SetHeadSymbol(head);
+            names.insert(DeathTip::HeadPictureName(character));
+            CardLogic card;
+            card.InitAimRole(character);
+            names.insert(card.RoleIamgePath());
+        }
+    EXPECT_EQ(names.size(), heads.size() * 4);
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// Books of every icon family the last affixes give (0 for an art without one), in all four bands.
+TEST_F(SpriteContentTest, BookIconsOfEveryFamilyAndBand) {
+    LoadTables();
+    auto last = ConfigDataMgr::GetLastAffixConfig();
+    ASSERT_TRUE(last);
+    std::set<int> families{0};
+    for (const auto& affix : last->LastAffixDatas) families.insert(affix.IconId);
+    std::set<std::string> names{"SamsaraBook"};
+    for (int family : families)
+        for (int band = 0; band < 4; ++band)
+            names.insert("Xinfa_" + std::to_string(family) + "_" + std::to_string(band));
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+TEST_F(SpriteContentTest, BothFramesOfEveryProcessIcon) {
+    auto* ani = engine::GameObject::Create("Icon")->AddComponent<ChangeIconAni>();
+    std::set<std::string> names;
+    for (ProcessAniType type :
+         {ProcessAniType::FindSect, ProcessAniType::LearnBook, ProcessAniType::Sacrifice, ProcessAniType::Eat}) {
+        ani->StartAni(type);
+        ASSERT_EQ(ani->icons.size(), 2u);
+        names.insert(ani->icons.begin(), ani->icons.end());
+    }
+    EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// Sprite references of table rows (by GUID) and sprite names of form templates, wherever they are set.
+class SpriteReferenceTest : public ::testing::TestWithParam<const char*> {};
+
+void CollectReferences(const json& node, const std::string& path, std::set<std::string>& out,
+                       const std::set<std::string>& keys) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (keys.count(it.key()) && it->is_string() && !it->get<std::string>().empty())
+                out.insert(it->get<std::string>());
+            CollectReferences(*it, path + "/" + it.key(), out, keys);
+        }
+    } else if (node.is_array()) {
+        for (const json& child : node) CollectReferences(child, path, out, keys);
+    }
+}
+
+TEST_P(SpriteReferenceTest, EveryReferenceResolves) {
+    const std::string folder = GetParam();
+    // Template images name sprites by "sprite"; table rows by their sprite-reference fields.
+    const std::set<std::string> keys =
+        folder == "ui" ? std::set<std::string>{"sprite"}
+                       : std::set<std::string>{"IconAsset",  "Icon",       "WholeBody",         "RimIcon",
+                                               "PartIcon",   "MainIcon",   "IconBkg",           "IconInBag",
+                                               "SeedlingIconAsset", "HealthyIconAsset", "WeakIconAsset"};
+    std::vector<std::string> files = engine::File::ListFiles(ContentPath(folder));
+    ASSERT_FALSE(files.empty()) << folder;
+    std::vector<std::string> problems;
+    for (const std::string& file : files) {
+        std::string text;
+        ASSERT_TRUE(engine::File::ReadText(ContentPath(folder + "/" + file), text)) << file;
+        json root = json::parse(text, nullptr, false);
+        if (root.is_discarded()) continue;  // not ours to judge here
+        std::set<std::string> refs;
+        CollectReferences(root, "", refs, keys);
+        for (const std::string& p : Problems(refs)) problems.push_back(folder + "/" + file + ": " + p);
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SpriteReferenceTest, ::testing::Values("config", "config-foreign", "ui"));
+
+// The cache keeps a preloaded sprite under its asset name and a requested one under its address: the
+// two must agree, and the picture must decode at a size a 1080 by 1920 screen can use.
+TEST(SpriteCatalogTest, EverySpriteDecodesAndIsNamedByItsAddress) {
+    int sprites = 0;
+    for (const engine::CatalogEntry& e : Shipped().entries()) {
+        if (e.type != "Sprite") continue;
+        ++sprites;
+        EXPECT_EQ(e.Name(), e.address) << e.file;
+        EXPECT_TRUE(e.HasLabel("Sprite")) << e.address;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(engine::File::ReadAll(ContentPath(e.file), bytes)) << e.file;
+        auto texture = engine::Texture2D::FromPngBytes(bytes, e.file);
+        ASSERT_TRUE(texture) << e.file;
+        EXPECT_GT(texture->width(), 0) << e.file;
+        EXPECT_LE(texture->width(), 1080) << e.file;
+        EXPECT_LE(texture->height(), 1920) << e.file;
+    }
+    EXPECT_GT(sprites, 0);
+}
+
+// The way the game asks for one: by name through the content system, on a later frame.
+TEST_F(SpriteContentTest, ASpriteLoadsByItsNameThroughTheContentSystem) {
+    testing_support::TempDir data;
+    engine::Paths::SetDataDir(data.path());
+    engine::Content::Reset();
+    auto init = engine::Content::Initialize();
+    for (int i = 0; i < 600 && !init.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+
+    auto load = engine::Content::LoadAssetAsync<engine::Sprite>("HeadPicture_1_32");
+    for (int i = 0; i < 600 && !load.IsDone(); ++i) Frames(1);
+    ASSERT_TRUE(load.Result());
+    EXPECT_EQ(load.Result()->name(), "HeadPicture_1_32");
+    load.Release();
+    engine::Content::Reset();
+}
+
+}  // namespace
+}  // namespace Halvoran
