@@ -90,6 +90,14 @@ protected:
         Bind(component, path);
         field = engine::Ref<C>(component);
     }
+    // The same for a game widget that templates do not name (they hold engine components only): the
+    // child must exist; the widget is added to it unless it is there already.
+    template <typename C>
+    void BindWidget(C*& field, std::string_view path) {
+        engine::GameObject* child = FindBindingChild(path, typeid(C));
+        field = child->GetComponent<C>();
+        if (!field) field = child->AddComponent<C>();
+    }
     // m_<Child>UIGroup = a new G bound to the child at `path`, owned by this object.
     template <typename G>
     void BindGroup(std::shared_ptr<G>& field, std::string_view path) {

@@ -30,6 +30,7 @@
 #include "framework/core/MonoSingleton.h"
 #include "framework/resources/ObjectPool.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/core/EventLogType.h"
 #include "game/core/FestivalType.h"
 
 namespace engine {
@@ -146,6 +147,17 @@ public:
     // The trusted clock (network time).
     static engine::DateTime NetworkNow();
     // --- end game time and back stack ---
+
+    // --- analytics ---
+    // Sends the event of the type, named with the player's progress where the name needs it, once; a type
+    // without an event sends nothing.
+    static void EventLogByEventType(EventLogType type);
+    static void EventLogHelp(const std::string& eventName, int count);
+    // The cultivation-art funnel: only the learning limits that mark a stage are reported.
+    static void EventLogLearnXinfaHelp();
+    // Points the analytics hooks of the lower layers (which name the type) at EventLogByEventType.
+    static void InstallAnalytics();
+    // --- end analytics ---
 
     // Entry i stands for 1000^i.
     static std::vector<std::string> numberSuffixes;

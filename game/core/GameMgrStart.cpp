@@ -32,7 +32,12 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
+#include "game/mainui/BeginWnd.h"
+#include "game/mainui/BeginPage.h"
+#include "game/mainui/ChooseSavePanel.h"
 #include "game/mainui/ConfirmPanel.h"
+#include "game/mainui/IOSMask.h"
+#include "game/mainui/Loading.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/LifeHooks.h"
@@ -113,8 +118,14 @@ void GameMgr::RegisterStartUp() {
     CardMakerContext::Install();
     TipPanel::RegisterType();
     ConfirmPanel::RegisterType();
+    BeginWnd::RegisterType();
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
+    InstallAnalytics();
+    BeginPage::RegisterType();
+    Loading::RegisterType();
+    IOSMask::RegisterType();
+    ChooseSavePanel::RegisterType();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
@@ -134,6 +145,13 @@ void GameMgr::RegisterStartUp() {
     GameSpeed::SetProvider([] { return GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f; });
     LifeHooks::setIsLoaded = [](bool v) { GameMgr::IsLoaded = v; };
     LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
+    GameMgrHooks::getOfflineReward = [](bool isFocus) {
+        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+        if (!player) return;
+        // The years set by the slot chooser were paid at the start; a return measures the time away.
+        if (isFocus) player->SetCanGetOfflineTime(player->GetOfflineTime(1));
+        player->GetOfflineReward(1);
+    };
     LifeHooks::reloadScene = [](LifeHooks::Action onLoaded) {
         GameMgr::Instance()->ReloadScene(kMainScene, kBeginScene, std::move(onLoaded));
     };
@@ -232,6 +250,7 @@ void GameMgr::LoadPlayer() {
     p.LoadPets();
     p.LoadEnvironment();
     p.LoadTalents();
+    p.LoadMission();
     p.InitSamsara();
     p.LoadItems();
     p.DealGotItems();
@@ -242,6 +261,8 @@ void GameMgr::LoadPlayer() {
     p.ResetBoxRealRewards();
     p.SetHasExpLimit(p.HighLv() <= 10);
     p.LoadTransactionItem();
+    // The mission window recounts the busy workers from the missions under way.
+    p.SetCurDoingMissionCount(0);
 }
 
 void GameMgr::StartGame() {

@@ -64,8 +64,9 @@ void ProfileMgr::SetCurSaveSymbol(int32_t value) {
 void ProfileMgr::Save() {
     if (!GameMgr::Instance()->GotOfflineOver()) return;
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
-        NetworkTime* clock = NetworkTime::GetInstance();
-        if (clock->HasInternet()) player->SetLeftTime(clock->GetCurrentTime());
+        // Network time falls back to the local clock: an offline save must still stamp when it was made,
+        // or the next start pays again for the years already played.
+        player->SetLeftTime(GameMgr::NetworkNow());
         if (player->SaveSymbol() < 0 || player->SaveSymbol() >= kSlotCount)
             engine::Log::Error("ProfileMgr: the life's slot " + std::to_string(player->SaveSymbol()) +
                                " is not a save slot; it is not written");

@@ -23,7 +23,8 @@ public:
 
     void Init();
     // The value text reads black on a rim and white without one.
-    void RefreshInfo(const std::string& str, const std::string& title, bool showRim, const std::string& rimCol);
+    void RefreshInfo(const std::string& str, const std::string& title, bool showRim,
+                     const std::string& rimCol);
     void SetAttr(Config::AttributeType type);
 };
 

@@ -9,6 +9,9 @@ public:
     // Offers the extra bag when the player has not taken it and its offer is not cooling down; the offer
     // form and the extra-bag flag come with the advertising offers, so for now nothing is offered.
     void ShowAdBag();
+    // Starts the advertising kit of the build's market and its offer timers; the desktop build has no kit,
+    // so only the request is logged.
+    void InitAds();
 };
 
 }  // namespace Halvoran

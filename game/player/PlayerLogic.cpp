@@ -144,11 +144,6 @@ void PlayerLogic::SetCurHangTime(float v) {
     OnHangTime.Invoke(v);
 }
 
-void PlayerLogic::SetMissionCanDo(int32_t v) {
-    missionCanDo = v;
-    OnMissionCanDo.Invoke();
-}
-
 void PlayerLogic::SetRoamPoints(int32_t v) {
     roamPoints = v;
     OnRoamPoints.Invoke(v);
@@ -188,7 +183,6 @@ void PlayerLogic::Serialize(engine::save::Archive& ar) {
     ar.Field("cantDeadOneThouandYears", cantDeadOneThouandYears);
     ar.Field("phoenixNirvanaCount", phoenixNirvanaCount);
     ar.Field("isShowSurvive", isShowSurvive);
-    ar.Field("missionReserve", missionReserve);
     ar.Field("canGetSuperBow", canGetSuperBow);
     ar.Field("hasGotSuperBow", hasGotSuperBow);
     ar.Field("shareLifeTimeEventCd", shareLifeTimeEventCd);
@@ -254,16 +248,6 @@ void PlayerLogic::Serialize(engine::save::Archive& ar) {
     ar.Field("learnCost", learnCost);
     ar.Field("learnCostLife", learnCostLife);
     ar.Field("learnCount", learnCount);
-    ar.Field("curDoingMissionCount", curDoingMissionCount);
-    ar.Field("doingMission", doingMission);
-    ar.Field("doingSectMission", doingSectMission);
-    ar.Field("sectMissionReserve", sectMissionReserve);
-    ar.Field("missionCanDo", missionCanDo);
-    ar.Field("curNormalMissionIds", curNormalMissionIds);
-    ar.Field("curSectMissionIds", curSectMissionIds);
-    ar.Field("needLoadMission", needLoadMission);
-    ar.Field("needRefreshMission", needRefreshMission);
-    ar.Field("curRefreshMissionTime", curRefreshMissionTime);
     ar.Field("finishMisCount", finishMisCount);
     ar.Field("petAngryYear", petAngryYear);
     ar.Field("attrPetEntries", attrPetEntries);
@@ -347,6 +331,19 @@ void PlayerLogic::Serialize(engine::save::Archive& ar) {
     ar.Field("canGetSuperBoxWithCatchPet", canGetSuperBoxWithCatchPet);
     ar.Field("leftTimeInfluencedByBuMieZhu", leftTimeInfluencedByBuMieZhu);
     // --- end special effects ---
+    // --- missions and short timer ---
+    ar.Field("curDoingMissionCount", curDoingMissionCount);
+    ar.Field("doingMission", doingMission);
+    ar.Field("missionReserve", missionReserve);
+    ar.Field("sectMissionReserve", sectMissionReserve);
+    ar.Field("missionCanDo", missionCanDo);
+    ar.Field("doingSectMission", doingSectMission);
+    ar.Field("curNormalMissionIds", curNormalMissionIds);
+    ar.Field("curSectMissionIds", curSectMissionIds);
+    ar.Field("needLoadMission", needLoadMission);
+    ar.Field("curRefreshMissionTime", curRefreshMissionTime);
+    ar.Field("needRefreshMission", needRefreshMission);
+    // --- end missions and short timer ---
 }
 
 }  // namespace Halvoran

@@ -55,8 +55,6 @@ public:
     void SetPhoenixNirvanaCount(int32_t v) { phoenixNirvanaCount = v < 0 ? 0 : v; }
     bool IsShowSurvive() const { return isShowSurvive; }
     void SetIsShowSurvive(bool v) { isShowSurvive = v; }
-    int32_t MissionReserve() const { return missionReserve; }
-    void SetMissionReserve(int32_t v) { missionReserve = v; }
     bool CanGetSuperBow() const { return canGetSuperBow; }
     void SetCanGetSuperBow(bool v) { canGetSuperBow = v; }
     bool HasGotSuperBow() const { return hasGotSuperBow; }
@@ -206,12 +204,6 @@ public:
         return attrXinfaEntries;
     }
 
-    int32_t MissionCanDo() const { return missionCanDo; }
-    void SetMissionCanDo(int32_t v);
-    bool NeedRefreshMission() const { return needRefreshMission; }
-    void SetNeedRefreshMission(bool v) { needRefreshMission = v; }
-    engine::OrderedMap<int32_t, engine::DateTime>& DoingMission() { return doingMission; }
-
     engine::OrderedMap<Config::AttributeType, std::vector<double>>& AttrPetEntries() {
         return attrPetEntries;
     }
@@ -267,7 +259,6 @@ public:
     engine::Signal<int> OnGotZongZiCount;
     engine::Signal<int> OnGotMakeZongZiCount;
     engine::Signal<float> OnHangTime;
-    engine::Signal<> OnRefreshTime;
     engine::Signal<float> OnPowerTransRoomEffectYears;
     engine::Signal<double> OnPowerTransRoomGetExp;
     engine::Signal<double> OnPowerTransRoomGetRealLife;
@@ -277,7 +268,6 @@ public:
     engine::Signal<int> OnFinishMisCount;
     engine::Signal<int> OnClickCount;
     engine::Signal<int> OnLearnCount;
-    engine::Signal<> OnMissionCanDo;
 
     void Serialize(engine::save::Archive& ar) override;
     // The duel's unsaved counters read as nothing until the next duel resets them.
@@ -291,7 +281,6 @@ private:
     bool cantDeadOneThouandYears = false;
     int32_t phoenixNirvanaCount = 0;
     bool isShowSurvive = true;
-    int32_t missionReserve = 2;
     bool canGetSuperBow = false;
     bool hasGotSuperBow = false;
     float shareLifeTimeEventCd = 0;
@@ -373,24 +362,15 @@ private:
     double learnCostLife = 10;
     int32_t learnCount = 0;
 
-    // Missions.
-    int32_t curDoingMissionCount = 0;
-    engine::OrderedMap<int32_t, engine::DateTime> doingMission;
-    engine::OrderedMap<int32_t, engine::DateTime> doingSectMission;
-    int32_t sectMissionReserve = 2;
-    int32_t missionCanDo = 2;
-    std::vector<int32_t> curNormalMissionIds;
-    std::vector<int32_t> curSectMissionIds;
-    bool needLoadMission = false;
-    bool needRefreshMission = false;
-    float curRefreshMissionTime = 600;
-    int32_t finishMisCount = 0;
 
     // Pets.
     float petAngryYear = 0;
     engine::OrderedMap<Config::AttributeType, std::vector<double>> attrPetEntries;
     float findPetCd = 100;
     float findPetCdLimit = 100;
+
+    // Missions.
+    int32_t finishMisCount = 0;
 
     // Roaming and the duel.
     std::vector<std::shared_ptr<RoamBuildingLogic>> roamBuildings;
@@ -771,6 +751,69 @@ private:
     bool canGetSuperBoxWithCatchPet = false;
     float leftTimeInfluencedByBuMieZhu = 0;
     // --- end special effects ---
+
+    // --- missions and short timer ---
+public:
+    static constexpr float kMissionRefreshSeconds = 600;
+
+    int32_t CurDoingMissionCount() const { return curDoingMissionCount; }
+    // Tells the mission window to redraw its free workers.
+    void SetCurDoingMissionCount(int32_t v);
+    engine::OrderedMap<int32_t, engine::DateTime>& DoingMission() { return doingMission; }
+    engine::OrderedMap<int32_t, engine::DateTime>& DoingSectMission() { return doingSectMission; }
+    int32_t MissionReserve() const { return missionReserve; }
+    void SetMissionReserve(int32_t v) { missionReserve = v; }
+    int32_t SectMissionReserve() const { return sectMissionReserve; }
+    void SetSectMissionReserve(int32_t v) { sectMissionReserve = v; }
+    // The life's own workers plus the account's extra ones.
+    int32_t MissionCanDo() const;
+    // Stores the life's own count.
+    void SetMissionCanDo(int32_t v);
+    std::vector<int32_t>& CurNormalMissionIds() { return curNormalMissionIds; }
+    std::vector<int32_t>& CurSectMissionIds() { return curSectMissionIds; }
+    bool NeedLoadMission() const { return needLoadMission; }
+    void SetNeedLoadMission(bool v) { needLoadMission = v; }
+    float CurRefreshMissionTime() const { return curRefreshMissionTime; }
+    void SetCurRefreshMissionTime(float v);
+    bool NeedRefreshMission() const { return needRefreshMission; }
+    void SetNeedRefreshMission(bool v) { needRefreshMission = v; }
+
+    // An id already under way keeps its first start time; the workers are taken either way.
+    void DoMission(int missionId, bool isNormal, int cost);
+    void RemoveMission(int missionId, bool isNormal, int cost);
+    void AddMission(int id, bool isNormal);
+    void LoadMission();
+    // Ids without a mission row count no workers.
+    void RefreshCurDoingMissionCount();
+    // Counts down the offer's renewal; one call renews it at most once, however large time is.
+    void RefreshPlayerTime(float time, bool isLoad);
+
+    engine::Signal<> OnRefreshTime;
+    engine::Signal<> OnMissionCanDo;
+
+private:
+    int32_t curDoingMissionCount = 0;
+    engine::OrderedMap<int32_t, engine::DateTime> doingMission;
+    int32_t missionReserve = 2;
+    int32_t sectMissionReserve = 2;
+    int32_t missionCanDo = 2;
+    engine::OrderedMap<int32_t, engine::DateTime> doingSectMission;
+    std::vector<int32_t> curNormalMissionIds;
+    std::vector<int32_t> curSectMissionIds;
+    bool needLoadMission = false;
+    float curRefreshMissionTime = kMissionRefreshSeconds;
+    bool needRefreshMission = false;
+    // --- end missions and short timer ---
+
+    // --- offline reward ---
+public:
+    // Offline years since the last save (one a two real seconds, capped at 21600), times rate.
+    float GetOfflineTime(float rate) const;
+    // Grants the stored offline years times rate in one yearly update that never ends the life.
+    void GetOfflineReward(float rate);
+    // What the offline panel shows for that many offline years.
+    std::string GetOfflineInfo(float year) const;
+    // --- end offline reward ---
 };
 
 }  // namespace Halvoran

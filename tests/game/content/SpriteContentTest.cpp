@@ -149,8 +149,8 @@ TEST_F(SpriteContentTest, BookIconsOfEveryFamilyAndBand) {
 TEST_F(SpriteContentTest, BothFramesOfEveryProcessIcon) {
     auto* ani = engine::GameObject::Create("Icon")->AddComponent<ChangeIconAni>();
     std::set<std::string> names;
-    for (ProcessAniType type :
-         {ProcessAniType::FindSect, ProcessAniType::LearnBook, ProcessAniType::Sacrifice, ProcessAniType::Eat}) {
+    for (ProcessAniType type : {ProcessAniType::FindSect, ProcessAniType::LearnBook,
+                                ProcessAniType::Sacrifice, ProcessAniType::Eat}) {
         ani->StartAni(type);
         ASSERT_EQ(ani->icons.size(), 2u);
         names.insert(ani->icons.begin(), ani->icons.end());
@@ -162,16 +162,15 @@ TEST_F(SpriteContentTest, BothFramesOfEveryProcessIcon) {
 // Sprite references of table rows (by GUID) and sprite names of form templates, wherever they are set.
 class SpriteReferenceTest : public ::testing::TestWithParam<const char*> {};
 
-void CollectReferences(const json& node, const std::string& path, std::set<std::string>& out,
-                       const std::set<std::string>& keys) {
+void CollectReferences(const json& node, const std::set<std::string>& keys, std::set<std::string>& out) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (keys.count(it.key()) && it->is_string() && !it->get<std::string>().empty())
                 out.insert(it->get<std::string>());
-            CollectReferences(*it, path + "/" + it.key(), out, keys);
+            CollectReferences(*it, keys, out);
         }
     } else if (node.is_array()) {
-        for (const json& child : node) CollectReferences(child, path, out, keys);
+        for (const json& child : node) CollectReferences(child, keys, out);
     }
 }
 
@@ -180,9 +179,10 @@ TEST_P(SpriteReferenceTest, EveryReferenceResolves) {
     // Template images name sprites by "sprite"; table rows by their sprite-reference fields.
     const std::set<std::string> keys =
         folder == "ui" ? std::set<std::string>{"sprite"}
-                       : std::set<std::string>{"IconAsset",  "Icon",       "WholeBody",         "RimIcon",
-                                               "PartIcon",   "MainIcon",   "IconBkg",           "IconInBag",
-                                               "SeedlingIconAsset", "HealthyIconAsset", "WeakIconAsset"};
+                       : std::set<std::string>{"IconAsset",        "Icon",         "WholeBody",
+                                               "RimIcon",          "PartIcon",     "MainIcon",
+                                               "IconBkg",          "IconInBag",    "SeedlingIconAsset",
+                                               "HealthyIconAsset", "WeakIconAsset"};
     std::vector<std::string> files = engine::File::ListFiles(ContentPath(folder));
     ASSERT_FALSE(files.empty()) << folder;
     std::vector<std::string> problems;
@@ -192,7 +192,7 @@ TEST_P(SpriteReferenceTest, EveryReferenceResolves) {
         json root = json::parse(text, nullptr, false);
         if (root.is_discarded()) continue;  // not ours to judge here
         std::set<std::string> refs;
-        CollectReferences(root, "", refs, keys);
+        CollectReferences(root, keys, refs);
         for (const std::string& p : Problems(refs)) problems.push_back(folder + "/" + file + ": " + p);
     }
     EXPECT_EQ(problems, std::vector<std::string>{});

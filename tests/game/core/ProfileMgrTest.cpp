@@ -186,11 +186,13 @@ TEST_F(ProfileMgrTest, SaveWithoutPlayerWritesOnlyTheAccount) {
         EXPECT_FALSE(Exists(slot)) << slot;
 }
 
-TEST_F(ProfileMgrTest, OfflineSaveKeepsTheLastNetworkStamp) {
+TEST_F(ProfileMgrTest, OfflineSaveStampsTheLocalFallbackOfNetworkTime) {
     auto life = Life(0, 5);
     PlayerLogic::SetCurrent(life);
+    const int64_t before = engine::DateTime::Now().Ticks();
     profiles->Save();
-    EXPECT_EQ(life->LeftTime().Ticks(), engine::DateTime::MinValue().Ticks());
+    // Without a stamp the next start would pay the offline reward again for years already played.
+    EXPECT_GE(life->LeftTime().Ticks(), before);
 }
 
 TEST_F(ProfileMgrTest, OldSaveMovesIntoAnEmptySlotZero) {

@@ -1,0 +1,64 @@
+#include "game/core/YearClock.h"
+
+#include <any>
+
+#include "engine/tasks/WaitForSecondsRealtime.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/utilities/CoroutineManager.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+
+namespace {
+
+constexpr float kSecondsPerYear = 2;
+constexpr float kSecondsPerShortTick = 1;
+
+// Read at each wait, so a change of speed applies from the next tick.
+float Speed() {
+    return GameMgr::Instance()->CurSpeedUp();
+}
+
+}  // namespace
+
+void YearClock::Start() {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return;
+    CoroutineManager::Run(kGroup, AutoChangeAttr(player));
+    CoroutineManager::Run(kGroup, AutoChangeTime(player));
+}
+
+bool YearClock::GateHolds(const PlayerLogic& remembered) {
+    if (GameMgr::IsLoaded || !GameMgr::Inited) return false;
+    if (!remembered.IsLifeDone()) return false;
+    if (GameMgrHooks::isInBattle && GameMgrHooks::isInBattle()) return false;
+    return GameMgr::Instance()->GetTimeState() != TimeState::Pause;
+}
+
+void YearClock::PassYear(PlayerLogic& remembered) {
+    if (remembered.SpeedUpLeftTime() > 0) remembered.SetSpeedUpLeftTime(remembered.SpeedUpLeftTime() - 1);
+    if (const std::shared_ptr<PlayerLogic>& player = GameMgr::Instance()->Player())
+        player->RefreshAttrByYear(1, false);
+    namespace HotFix = Corvane::Framework::Runtime::HotFix;
+    if (HotFix::CoreHotFix::UI)
+        HotFix::CoreHotFix::UI->SendUIMessage("RandEventMgrRefreshTriggerCd", std::any());
+}
+
+engine::Routine YearClock::AutoChangeAttr(std::shared_ptr<PlayerLogic> remembered) {
+    while (true) {
+        co_yield engine::WaitForSecondsRealtime(kSecondsPerYear / Speed());
+        if (GateHolds(*remembered)) PassYear(*remembered);
+    }
+}
+
+engine::Routine YearClock::AutoChangeTime(std::shared_ptr<PlayerLogic> remembered) {
+    while (true) {
+        co_yield engine::WaitForSecondsRealtime(kSecondsPerShortTick / Speed());
+        if (GateHolds(*remembered)) remembered->RefreshPlayerTime(kSecondsPerShortTick, false);
+    }
+}
+
+}  // namespace Halvoran

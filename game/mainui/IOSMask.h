@@ -1,0 +1,16 @@
+#pragma once
+// The topmost screen mask opened at start-up: an empty form whose canvas stays above every other form.
+#include "framework/ui/game/UIFormRoot.h"
+
+namespace Halvoran {
+
+class IOSMask : public UIFormRoot {
+public:
+    static constexpr int kSortingOrder = 18000;
+
+    static void RegisterType();
+
+    void OnSortOrderChanged(int sortOrder) override;
+};
+
+}  // namespace Halvoran

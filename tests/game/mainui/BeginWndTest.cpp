@@ -1,0 +1,424 @@
+// Character creation: what the form shows for a first and a reborn life, the talent roll and its
+// adjustments, the extra talent, the name rules at birth, and the new life written into the player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/PayingRoleData.h"
+#include "config/tables/TalentItemData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "framework/utilities/game/FilterHelp.h"
+#include "game/character/CharacterLogic.h"
+#include "game/character/ProfessionLogic.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/core/GameQueryContext.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/cultivation/SamsaraLogic.h"
+#include "game/cultivation/TalentItemLogic.h"
+#include "game/cultivation/XinfaLogic.h"
+#include "game/mainui/AbilityTag.h"
+#include "game/mainui/BeginTalent.h"
+#include "game/mainui/BeginWnd.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/player/LifeHooks.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/mainui/ConfirmFormTest.h"
+
+namespace dialog_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using Halvoran::BeginTalent;
+using Halvoran::BeginWnd;
+using Halvoran::ConfigDataMgr;
+using Halvoran::PlayerLogic;
+using Halvoran::Config::AttributeType;
+using Halvoran::Config::ItemQuality;
+using Rows = std::vector<std::shared_ptr<Halvoran::Config::TalentItemData>>;
+
+constexpr const char* kNoGuideLine = "BeginWnd: no main-function guide yet; it finishes at once";
+
+class BeginWndTest : public FormTest {
+protected:
+    static void SetUpTestSuite() {
+        std::vector<std::string> errors;
+        ASSERT_TRUE(
+            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+            << (errors.empty() ? "" : errors.front());
+    }
+    static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+
+    void SetUp() override {
+        const std::string shipped = engine::Paths::ContentDir();
+        FormTest::SetUp();
+        for (const char* file : {"ui/BeginWnd.json", "ui/BeginTalent.json"})
+            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file);
+        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
+        Halvoran::GameQueryContext::Install();
+        player = std::make_shared<PlayerLogic>();
+        PlayerLogic::SetCurrent(player);
+        Halvoran::GameMgr::IsLoaded = true;
+    }
+    void TearDown() override {
+        Halvoran::GameMgrHooks::Reset();
+        Halvoran::LifeHooks::Reset();
+        PlayerLogic::SetCurrent(nullptr);
+        Halvoran::GameMgr::IsLoaded = false;
+        FormTest::TearDown();
+    }
+
+    BeginWnd* Open() {
+        BeginWnd* form = OpenForm<BeginWnd>();
+        Frames(8);
+        return form;
+    }
+    // The talent widgets in the order the area shows them, and the ids they hold.
+    static std::vector<int> ShownIds(BeginWnd* form) {
+        std::vector<int> ids;
+        engine::GameObject* area = form->m_ConstitutionContentRectTransform->gameObject();
+        for (int i = 0; i < area->childCount(); ++i)
+            if (auto* t = area->GetChild(i)->GetComponent<BeginTalent>();
+                t && !area->GetChild(i)->IsDestroyed())
+                ids.push_back(t->Logic()->Id());
+        return ids;
+    }
+    static bool Active(engine::Component* c) { return c->gameObject()->activeSelf(); }
+    static Rows Talents(std::initializer_list<int> ids) {
+        Rows rows;
+        for (int id : ids) rows.push_back(ConfigDataMgr::GetTalentById(id));
+        return rows;
+    }
+
+    std::shared_ptr<PlayerLogic> player;
+};
+
+TEST_F(BeginWndTest, AFirstLifeOpensPausedWithThreeTalentsAndNoSamsaraInfo) {
+    engine::LogCapture log;
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(TimePaused());
+    EXPECT_FALSE(Halvoran::GameMgr::IsLoaded);
+    EXPECT_TRUE(log.Contains("RefreshTalent"));
+
+    EXPECT_EQ(form->m_SamsaraInfoRectTransform->sizeDelta(), engine::Vector2(467, 725));
+    EXPECT_FALSE(Active(form->m_SamsaraTimesText));
+    EXPECT_FALSE(Active(form->m_SummaryRectTransform));
+    EXPECT_EQ(form->m_CloudLvText->text(), "境界：无");
+    EXPECT_EQ(form->m_AdditionText->text(), "修炼加成：无");
+    EXPECT_FALSE(form->hasSummary);
+
+    ASSERT_EQ(form->curTalents.size(), 3u);
+    EXPECT_TRUE(Active(form->m_TalentADButton));
+    // The offer stays after the talents.
+    engine::GameObject* area = form->m_ConstitutionContentRectTransform->gameObject();
+    EXPECT_EQ(area->GetChild(area->childCount() - 1), form->m_TalentADButton->gameObject());
+
+    const double life = form->initialAttrs.at(AttributeType::LifeTime);
+    EXPECT_GT(life, 0);
+    EXPECT_EQ(form->m_LifeTagAbilityTag->txtInfo->text(), std::to_string(static_cast<int>(life)) + "年");
+    EXPECT_EQ(form->m_LifeTagAbilityTag->txtTitle->text(), "寿元");
+    EXPECT_TRUE(form->m_LifeTagAbilityTag->isAttrInfo);
+    ASSERT_NE(form->curProfession, nullptr);
+    EXPECT_EQ(form->m_ProfessionTagAbilityTag->txtInfo->text(), form->curProfession->Name());
+    EXPECT_FALSE(form->m_InputNameInputField->text().empty()) << "a random name is offered";
+#ifdef NDEBUG
+    EXPECT_FALSE(Active(form->m_DebugRefreshButton)) << "the developer re-roll is a debug-build control";
+#else
+    EXPECT_TRUE(Active(form->m_DebugRefreshButton));
+#endif
+}
+
+TEST_F(BeginWndTest, ARebornLifeShowsItsCountBonusAndSummaryArt) {
+    struct Case {
+        bool hasSummary;
+        float summaryNum;
+        engine::Vector2 size;
+        int quality;
+    };
+    const Case cases[] = {{true, 2.7f, {467, 533}, 2}, {false, 2.7f, {467, 725}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hasSummary);
+        auto samsara = std::make_shared<Halvoran::SamsaraLogic>();
+        samsara->SetCurSamsaraCount(2);
+        player->SetSamsaraLogic(samsara);
+        player->SetHasSummary(c.hasSummary);
+        player->SetSummaryNum(c.summaryNum);
+        BeginWnd* form = Open();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->m_SamsaraInfoRectTransform->sizeDelta(), c.size);
+        EXPECT_TRUE(Active(form->m_SamsaraTimesText));
+        EXPECT_EQ(form->m_SamsaraTimesText->text(), "第2世");
+        EXPECT_NE(form->m_AdditionText->text(), "修炼加成：无");
+        EXPECT_EQ(Active(form->m_SummaryRectTransform), c.hasSummary);
+        EXPECT_EQ(form->hasSummary, c.hasSummary);
+        if (c.hasSummary) {
+            EXPECT_EQ(form->summaryQua, c.quality);
+        }
+        ui->Close<BeginWnd>();
+        Frames(2);
+    }
+}
+
+TEST_F(BeginWndTest, SummaryQualityAndProfessionColourRules) {
+    const std::pair<float, int> quas[] = {{2.7f, 2}, {5.0f, 4}, {-1.0f, 0}, {0.99f, 0}};
+    for (auto [num, qua] : quas) EXPECT_EQ(BeginWnd::GetXinfaQuaBySummaryNum(num), qua) << num;
+    const std::pair<int, const char*> colours[] = {
+        {0, "#FFCCF6"}, {1, "#FFFCEA"}, {2, "#CFF3F2"}, {9, "#CFF3F2"}};
+    for (auto [id, colour] : colours) EXPECT_EQ(BeginWnd::GetProfessionColor(id), colour) << id;
+}
+
+TEST_F(BeginWndTest, AQualitySettingTalentMakesTheOthersOfItsQuality) {
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    for (int round = 0; round < 20; ++round) {
+        Rows list = form->GetRandTalentHelp(Talents({1, 70, 2}), false);
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0]->Id, 70);
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            EXPECT_EQ(list[i]->Quality, ItemQuality::Purple);
+            EXPECT_NE(list[i]->Id, 70);
+        }
+        EXPECT_NE(list[1]->Id, list[2]->Id);
+    }
+}
+
+TEST_F(BeginWndTest, TheCopyingTalentShowsTheCopiedLineAndGivesTheCopiedEffectsAtBirth) {
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    const auto own = ConfigDataMgr::GetTalentById(BeginWnd::kCopyTalentId);
+    Rows list = form->GetRandTalentHelp(Talents({BeginWnd::kCopyTalentId, 1, 2}), false);
+    ASSERT_EQ(list.size(), 3u);
+    ASSERT_NE(form->copyTalentData, nullptr);
+    const int copied = form->copyTalentData->Id;
+    EXPECT_TRUE(copied == 1 || copied == 2) << copied;
+    const std::string& desc = form->copyTalentData->Description;
+    const std::string secondLine = desc.substr(desc.find('\n') + 1);
+    EXPECT_EQ(list[0]->Description,
+              own->Description.substr(0, own->Description.find('\n')) + "\n" + secondLine);
+    EXPECT_EQ(ConfigDataMgr::GetTalentById(BeginWnd::kCopyTalentId)->Description, own->Description)
+        << "the table keeps its text";
+
+    // Alone, the copying talent copies nothing.
+    form->copyTalentData.reset();
+    Rows alone = form->GetRandTalentHelp(Talents({BeginWnd::kCopyTalentId}), false);
+    EXPECT_EQ(alone[0]->Description, own->Description);
+    EXPECT_EQ(form->copyTalentData, nullptr);
+
+    // At birth the widget's talent keeps its look and takes the copied talent's row.
+    form->copyTalentData = ConfigDataMgr::GetTalentById(copied);
+    form->curTalents[0]->Refresh(*list[0]);
+    form->BuildNewLife();
+    ASSERT_FALSE(player->Talents().empty());
+    const auto& logic = player->Talents()[0];
+    EXPECT_EQ(logic->Id(), copied);
+    EXPECT_EQ(logic->Name(), own->Name);
+    EXPECT_EQ(logic->Description(), list[0]->Description);
+}
+
+TEST_F(BeginWndTest, TheExtraTalentOfferAddsOneTalentAndLaterRollsDrawFour) {
+    bool offered = false;
+    Halvoran::LifeHooks::offerAd = [&](Halvoran::ADType type, const std::string&, const std::string&,
+                                       Halvoran::LifeHooks::Action watched, Halvoran::LifeHooks::Action) {
+        offered = type == Halvoran::ADType::Talent;
+        watched();
+    };
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->curTalents.size(), 3u);
+    Tap(form->m_TalentADButton->gameObject());
+    Frames(6);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(player->HasExtraTalent());
+    EXPECT_FALSE(Active(form->m_TalentADButton));
+    ASSERT_EQ(form->curTalents.size(), 4u);
+    const std::vector<int> shown = ShownIds(form);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.back(), form->curTalents.back()->Logic()->Id()) << "the extra talent comes last";
+
+    Tap(form->m_RefreshButton->gameObject());
+    Frames(8);
+    EXPECT_EQ(form->curTalents.size(), 4u);
+    EXPECT_EQ(ShownIds(form).size(), 4u) << "the old widgets are gone";
+    EXPECT_FALSE(Active(form->m_TalentADButton));
+}
+
+TEST_F(BeginWndTest, BirthNameRules) {
+    Halvoran::FilterHelp::SentiWords = std::vector<std::string>{"坏蛋", ""};
+    struct Case {
+        const char* typed;
+        const char* toast;  // nullptr: accepted
+        const char* lastName;
+        const char* firstName;
+    };
+    const Case cases[] = {
+        {"张三", nullptr, "张", "三"},
+        {"李", nullptr, "李", ""},
+        {"", nullptr, "无", "名氏"},
+        {"Tom", "名字只能由汉字组成", nullptr, nullptr},
+        {"张 三", "名字只能由汉字组成", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        player->SetLastName("旧");
+        player->SetFirstName("名");
+        BeginWnd* form = Open();
+        ASSERT_NE(form, nullptr);
+        toasts.clear();
+        form->m_InputNameInputField->SetTextWithoutNotify(c.typed);
+        form->Born();
+        Frames(2);
+        if (c.toast) {
+            ASSERT_EQ(toasts.size(), 1u);
+            EXPECT_EQ(toasts[0].info, c.toast);
+            EXPECT_FALSE(toasts[0].needNote);
+            EXPECT_EQ(ui->Get<BeginWnd>(), form) << "the form stays";
+            EXPECT_EQ(player->LastName(), "旧");
+            ui->Close<BeginWnd>();
+        } else {
+            EXPECT_TRUE(toasts.empty());
+            EXPECT_EQ(player->LastName(), c.lastName);
+            EXPECT_EQ(player->FirstName(), c.firstName);
+            EXPECT_EQ(ui->Get<BeginWnd>(), nullptr) << "birth closes the form";
+            EXPECT_TRUE(Halvoran::GameMgr::IsLoaded) << "loading until the new life is built";
+        }
+        Frames(2);
+    }
+}
+
+TEST_F(BeginWndTest, ASensitiveNameIsEmptiedWhileTypingAndRefusedAtBirth) {
+    Halvoran::FilterHelp::SentiWords = std::vector<std::string>{"坏蛋", ""};
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    toasts.clear();
+    form->m_InputNameInputField->SetText("大坏蛋");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, "名字中含有不宜使用的字词，请换一个");
+    EXPECT_EQ(form->m_InputNameInputField->text(), "");
+
+    toasts.clear();
+    form->m_InputNameInputField->SetTextWithoutNotify("坏蛋");
+    form->Born();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(ui->Get<BeginWnd>(), form);
+}
+
+TEST_F(BeginWndTest, TheFirstFatherTakesThePlayersFamilyName) {
+    auto father = std::make_shared<Halvoran::CharacterLogic>();
+    father->SetLastName("王");
+    player->AddRelationship(father, Halvoran::Config::RelationshipType::Father);
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->m_InputNameInputField->SetTextWithoutNotify("赵云");
+    form->Born();
+    EXPECT_EQ(father->LastName(), "赵");
+}
+
+TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndTheMissingGuideFinishesAtOnce) {
+    auto samsara = std::make_shared<Halvoran::SamsaraLogic>();
+    samsara->SetCurSamsaraCount(3);
+    player->SetSamsaraLogic(samsara);
+    player->SetHasSummary(true);
+    player->SetSummaryNum(3.2f);
+    player->SetIsInSamsara(true);
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TimePaused());
+    std::vector<int> rolled;
+    for (BeginTalent* t : form->curTalents) rolled.push_back(t->Logic()->Id());
+
+    engine::LogCapture log;
+    Halvoran::GameMgr::IsLoaded = true;
+    form->BuildNewLife();
+    EXPECT_EQ(player->Profession(), form->curProfession);
+    EXPECT_EQ(static_cast<int>(player->CharacterSex()), form->curSex);
+    EXPECT_EQ(player->HeadSymbol(), form->headNum);
+    EXPECT_FALSE(player->IsInSamsara());
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_EQ(player->SummaryNum(), 0);
+    EXPECT_GT(player->LifeTimeLimit(), 0);
+    EXPECT_DOUBLE_EQ(player->LifeTime(), player->LifeTimeLimit());
+    std::vector<int> got;
+    for (const auto& t : player->Talents()) got.push_back(t->Id());
+    EXPECT_EQ(got, rolled);
+    ASSERT_EQ(player->LearntXinfas().size(), 1u);
+    EXPECT_EQ(player->LearntXinfas()[0]->Quality(), ItemQuality::Orange);
+    EXPECT_TRUE(log.Contains(kNoGuideLine));
+    EXPECT_FALSE(TimePaused()) << "years pass";
+    EXPECT_FALSE(Halvoran::GameMgr::IsLoaded);
+}
+
+TEST_F(BeginWndTest, AGuideFinishedInAnEarlierLifeResumesTimeWithoutTheGuide) {
+    player->FinishGuides().push_back(Halvoran::GuideType::MainFunc);
+    int guides = 0;
+    Halvoran::GameMgrHooks::openMainFuncGuide = [&] { ++guides; };
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    engine::LogCapture log;
+    form->BuildNewLife();
+    EXPECT_EQ(guides, 0);
+    EXPECT_FALSE(log.Contains(kNoGuideLine));
+    EXPECT_FALSE(TimePaused());
+}
+
+TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the developer message that draws a special role exists in debug builds only";
+#endif
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    ui->SendUIMessage("BeginWndDebugRefreshRandomPayingRole", std::any(true));
+    Frames(8);
+    ASSERT_TRUE(form->isPayingRole);
+    const auto role = ConfigDataMgr::GetPayingRoleDataByNum(
+        form->headNum, static_cast<Halvoran::Config::SexType>(form->curSex));
+    ASSERT_NE(role, nullptr);
+    std::vector<int> expected(role->Talents.begin(),
+                              role->Talents.begin() + std::min<std::size_t>(4, role->Talents.size()));
+    std::vector<int> shown;
+    for (BeginTalent* t : form->curTalents) shown.push_back(t->Logic()->Id());
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(Active(form->m_TalentADButton));
+
+    const int head = form->headNum;
+    form->RefreshInfo(false);
+    Frames(3);
+    auto* confirm = ui->Get<Halvoran::ConfirmPanel>();
+    ASSERT_NE(confirm, nullptr) << "giving up the role is asked first";
+    EXPECT_EQ(form->headNum, head);
+    EXPECT_TRUE(form->isPayingRole);
+    Tap(confirm->m_ConfirmButton->gameObject());
+    Frames(8);
+    EXPECT_FALSE(form->isPayingRole) << "the shipped draw never gives a special portrait";
+}
+
+TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsRange) {
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    int seen32 = 0;
+    for (int roll = 0; roll < 400; ++roll) {
+        form->RefreshInfo(false);
+        ASSERT_GE(form->headNum, 0);
+        ASSERT_LT(form->headNum, Halvoran::GeneralInfoLogic::Instance()->RoleCount());
+        if (form->headNum != 32) continue;
+        ++seen32;
+        EXPECT_EQ(form->curSex, static_cast<int>(Halvoran::Config::SexType::Male));
+    }
+    EXPECT_GT(seen32, 0) << "the draw reached portrait 32";
+    Frames(8);
+    EXPECT_EQ(ShownIds(form).size(), 3u) << "only the last roll's talents stay";
+}
+
+}  // namespace
+}  // namespace dialog_tests

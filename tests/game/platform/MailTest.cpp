@@ -1,0 +1,134 @@
+// The mail sender: the request it builds (TLS address, envelope, encoded parts), and what a failure does.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
+#include "engine/net/SmtpRequest.h"
+#include "game/platform/IMailTransport.h"
+#include "game/platform/Mail.h"
+#include "tests/support/TestSupport.h"
+
+namespace mail_tests {
+namespace {
+
+using Halvoran::Mail;
+
+// Records every request and answers with the failure text it was given.
+class FakeTransport : public Halvoran::IMailTransport {
+public:
+    void Send(const engine::SmtpRequest& request, Done done) override {
+        sent.push_back(request);
+        if (done) done(failure);
+    }
+    std::vector<engine::SmtpRequest> sent;
+    std::string failure;
+};
+
+class MailTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        transport = std::make_shared<FakeTransport>();
+        Mail::SetTransport(transport);
+        mail.smtpServer = "smtp.example.test";
+        mail.account = "support@example.test";
+        mail.password = "not-a-real-password";
+        mail.AddAddressee("desk@example.test");
+    }
+    void TearDown() override {
+        Mail::SetTransport(nullptr);
+        WorldTest::TearDown();
+    }
+    std::string File(const std::string& name, const std::string& bytes) {
+        std::string path = engine::Paths::Join(dir.path(), name);
+        EXPECT_TRUE(engine::File::WriteTextAtomic(path, bytes));
+        return path;
+    }
+
+    testing_support::TempDir dir;
+    std::shared_ptr<FakeTransport> transport;
+    Mail mail;
+};
+
+TEST(MailBase64, EncodesEveryPaddingLength) {
+    const struct {
+        std::string in, out;
+    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
+                 {std::string("\xff\x00\x80", 3), "/wCA"}};
+    for (const auto& c : cases) EXPECT_EQ(Mail::Base64(c.in), c.out) << c.in;
+}
+
+TEST_F(MailTest, TheRequestRequiresTlsOnTheConfiguredPortAndCarriesTheEnvelope) {
+    const struct {
+        int port;
+        const char* url;
+    } cases[] = {{587, "smtp://smtp.example.test:587"}, {465, "smtps://smtp.example.test:465"}};
+    for (const auto& c : cases) {
+        mail.smtpPort = c.port;
+        engine::SmtpRequest r;
+        std::string error;
+        ASSERT_TRUE(mail.BuildRequest("subject", {}, "body", r, error)) << error;
+        EXPECT_EQ(r.url, c.url);
+        EXPECT_EQ(r.username, "support@example.test");
+        EXPECT_EQ(r.password, "not-a-real-password");
+        EXPECT_EQ(r.mailFrom, "support@example.test");
+        EXPECT_EQ(r.recipients, std::vector<std::string>{"desk@example.test"});
+    }
+}
+
+TEST_F(MailTest, TheMessageEncodesTheChineseSubjectTheBodyAndEachAttachmentByItsFileName) {
+    const std::string slot = File("Player_0", std::string("\x01\x02save", 6));
+    const std::string account = File("GeneralInfo", "record");
+    engine::SmtpRequest r;
+    std::string error;
+    ASSERT_TRUE(mail.BuildRequest("玩家存档", {slot, account}, "uid v.1.0", r, error)) << error;
+    const std::string& m = r.message;
+    EXPECT_NE(m.find("Subject: =?UTF-8?B?" + Mail::Base64("玩家存档") + "?=\r\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("To: desk@example.test\r\n"), std::string::npos);
+    EXPECT_NE(m.find(Mail::Base64("uid v.1.0")), std::string::npos);
+    const std::size_t first = m.find("filename=\"Player_0\"");
+    const std::size_t second = m.find("filename=\"GeneralInfo\"");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_NE(m.find(Mail::Base64(std::string("\x01\x02save", 6)), first), std::string::npos);
+    EXPECT_NE(m.find(Mail::Base64("record"), second), std::string::npos);
+    EXPECT_EQ(m.substr(m.size() - std::string("--=_HalvoranMail_=--\r\n").size()), "--=_HalvoranMail_=--\r\n");
+    EXPECT_EQ(m.find("not-a-real-password"), std::string::npos);
+}
+
+TEST_F(MailTest, ASentMailRunsTheCallbackAndAFailedOneOnlyLogsWithoutThePassword) {
+    const std::string slot = File("Player_1", "life");
+    int done = 0;
+    mail.SendEmail("s", {slot}, "b", [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(transport->sent.size(), 1u);
+
+    transport->failure = "Login denied";
+    engine::LogCapture log;
+    mail.SendEmail("s", {slot}, "b", [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Error,
+                             "Mail: sending through smtp.example.test failed: Login denied"))
+        << log.Dump();
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("not-a-real-password"), std::string::npos);
+}
+
+TEST_F(MailTest, AnUnreadableAttachmentSendsNothing) {
+    engine::LogCapture log;
+    int done = 0;
+    const std::string missing = engine::Paths::Join(dir.path(), "Player_2");
+    mail.SendEmail("s", {missing}, "b", [&] { ++done; });
+    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "Mail: not sent: cannot read the attachment " + missing))
+        << log.Dump();
+}
+
+}  // namespace
+}  // namespace mail_tests
