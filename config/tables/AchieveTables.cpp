@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/EnumValues.h"
 #include "config/model/RowChecks.h"
 #include "config/tables/AchieveConfig.h"
 #include "config/tables/BFLevelConfig.h"
@@ -32,17 +33,9 @@ const Row* RowOf(const Row& row) {
     return &row;
 }
 
-template <typename E>
-std::string NameOf(E value) {
-    return std::string(EnumNamesOf(value).NameOf(static_cast<int>(value)));
-}
+using EnumValues::NameOf;
 
-template <typename E>
-std::vector<E> AllOf() {
-    std::vector<E> all;
-    for (std::size_t i = 0; i < EnumNamesOf(E{}).Names().size(); ++i) all.push_back(static_cast<E>(i));
-    return all;
-}
+using EnumValues::AllOf;
 
 // Levels and tiers are walked as a ladder: each needs more than the one before it.
 template <typename List, typename Need>

@@ -7,6 +7,7 @@
 #include "config/model/ConfigEnums.h"
 #include "config/model/ConfigQuery.h"
 #include "config/model/ConfigQueryError.h"
+#include "config/model/ItemTypeText.h"
 #include "config/tables/SectEventConfig.h"
 #include "config/tables/SectFacilityConfig.h"
 #include "framework/core/CoreMain.h"
@@ -29,25 +30,10 @@ std::string TypeName(SectFacilityType type) {
     return std::string(EnumNamesOf(type).NameOf(static_cast<int>(type)));
 }
 
-// The display name of an item type; only the kinds a shop or pavilion sells have one.
-std::string ItemTypeName(ItemType type) {
-    static const char* const kKeys[] = {"[ItemEnum.GetName.1b9c899a11aaee04660c45268817dd32]",
-                                        "[ItemEnum.GetName.2eb2c9fcb972b512b3bc2feabe4b74b7]",
-                                        "[ItemEnum.GetName.57cce8608b14f71a590204c222909c43]",
-                                        "[ItemEnum.GetName.e65c06d52b7f41522cc1be3878af2e3a]",
-                                        "[ItemEnum.GetName.754a43fb2fcc2dd6f7cd89318b1cd2fd]",
-                                        "[ItemEnum.GetName.4c22dfc2de52d75890d98c7cc2f8a167]",
-                                        "[ItemEnum.GetName.f61580b4cd3f60474a4c743e2dbe8d70]"};
-    int at = static_cast<int>(type) - static_cast<int>(ItemType::Gongfa);
-    if (at < 0 || at >= static_cast<int>(std::size(kKeys))) return std::string();
-    using Corvane::Framework::Runtime::CoreMain;
-    return CoreMain::Loc ? CoreMain::Loc->GS(kKeys[at]) : std::string("<NoKey>") + kKeys[at];
-}
-
 std::string NoTreasureItemLine(ItemType type) {
     using Corvane::Framework::Runtime::CoreMain;
     if (!CoreMain::Loc) return std::string("<NoKey>") + kNoTreasureItemKey;
-    return CoreMain::Loc->GS(kNoTreasureItemKey, {ItemTypeName(type)});
+    return CoreMain::Loc->GS(kNoTreasureItemKey, {Config::ItemTypeText::NameOf(type)});
 }
 
 // The facility a query cannot do without.

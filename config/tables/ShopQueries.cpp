@@ -11,6 +11,7 @@
 #include "config/model/ConfigEnums.h"
 #include "config/model/ConfigQuery.h"
 #include "config/model/ConfigQueryError.h"
+#include "config/model/ItemTypeText.h"
 #include "config/tables/AuctionConfig.h"
 #include "config/tables/AuctionPara.h"
 #include "config/tables/FishShopConfig.h"
@@ -46,23 +47,10 @@ std::string ShopGradeName(ShopItemQuality qua) {
     return Localized(kKeys[at]);
 }
 
-std::string ItemTypeName(ItemType type) {
-    static const char* const kKeys[] = {"[ItemEnum.GetName.1b9c899a11aaee04660c45268817dd32]",
-                                        "[ItemEnum.GetName.2eb2c9fcb972b512b3bc2feabe4b74b7]",
-                                        "[ItemEnum.GetName.57cce8608b14f71a590204c222909c43]",
-                                        "[ItemEnum.GetName.e65c06d52b7f41522cc1be3878af2e3a]",
-                                        "[ItemEnum.GetName.754a43fb2fcc2dd6f7cd89318b1cd2fd]",
-                                        "[ItemEnum.GetName.4c22dfc2de52d75890d98c7cc2f8a167]",
-                                        "[ItemEnum.GetName.f61580b4cd3f60474a4c743e2dbe8d70]"};
-    int at = static_cast<int>(type) - static_cast<int>(ItemType::Gongfa);
-    if (at < 0 || at >= static_cast<int>(std::size(kKeys))) return std::string();
-    return Localized(kKeys[at]);
-}
-
 std::string NoShopItemLine(ItemType type, ShopItemQuality qua) {
     using Corvane::Framework::Runtime::CoreMain;
     if (!CoreMain::Loc) return std::string("<NoKey>") + kNoShopItemKey;
-    return CoreMain::Loc->GS(kNoShopItemKey, {ShopGradeName(qua), ItemTypeName(type)});
+    return CoreMain::Loc->GS(kNoShopItemKey, {ShopGradeName(qua), Config::ItemTypeText::NameOf(type)});
 }
 
 Config::ShopItemPart* ShopPart(ItemType type, ShopItemQuality qua) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/EnumValues.h"
 #include "config/model/RowChecks.h"
 #include "config/tables/AuctionConfig.h"
 #include "config/tables/FishConfig.h"
@@ -18,17 +19,9 @@
 namespace Halvoran::Config {
 namespace {
 
-template <typename E>
-std::string NameOf(E value) {
-    return std::string(EnumNamesOf(value).NameOf(static_cast<int>(value)));
-}
+using EnumValues::NameOf;
 
-template <typename E>
-std::vector<E> AllOf() {
-    std::vector<E> all;
-    for (std::size_t i = 0; i < EnumNamesOf(E{}).Names().size(); ++i) all.push_back(static_cast<E>(i));
-    return all;
-}
+using EnumValues::AllOf;
 
 template <typename List, typename Pred>
 bool AnyOf(const List& list, Pred&& pred) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/EnumValues.h"
 #include "config/model/RowChecks.h"
 #include "config/tables/BowFragConfig.h"
 #include "config/tables/GiftConfig.h"
@@ -22,17 +23,9 @@ std::vector<int32_t> IdsFromTo(int32_t first, int32_t last) {
     return ids;
 }
 
-template <typename E>
-std::string NameOf(E value) {
-    return std::string(EnumNamesOf(value).NameOf(static_cast<int>(value)));
-}
+using EnumValues::NameOf;
 
-template <typename E>
-std::vector<E> AllOf() {
-    std::vector<E> all;
-    for (std::size_t i = 0; i < EnumNamesOf(E{}).Names().size(); ++i) all.push_back(static_cast<E>(i));
-    return all;
-}
+using EnumValues::AllOf;
 
 void CheckTalents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& talents = static_cast<TalentConfig&>(table);

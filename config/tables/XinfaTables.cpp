@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/EnumValues.h"
 #include "config/tables/CampRatioConfig.h"
 #include "config/tables/EntryLvUpConfig.h"
 #include "config/tables/ExtraEntryConfig.h"
@@ -25,10 +26,7 @@
 namespace Halvoran::Config {
 namespace {
 
-template <typename E>
-std::string NameOf(E value) {
-    return std::string(EnumNamesOf(value).NameOf(static_cast<int>(value)));
-}
+using EnumValues::NameOf;
 
 std::vector<ItemQuality> AllQualities() {
     std::vector<ItemQuality> all;
