@@ -49,7 +49,6 @@ protected:
     std::vector<Halvoran::TipPara> toasts;
 
 private:
-    void Write(const std::string& relative, const std::string& text);
     testing_support::TempDir content_, data_;
 };
 

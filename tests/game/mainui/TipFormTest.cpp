@@ -41,6 +41,7 @@
 #include "game/mainui/TipPanel.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/mainui/FormTestSupport.h"
 
 namespace tip_tests {
 
@@ -50,36 +51,12 @@ namespace fs = std::filesystem;
 namespace {
 
 void ResetGlobals() {
-    HotFix::CorvaneFrameworkHotFixComponent::ResetRegistryForTests();
-    ComponentConfig::ResetRegistryForTests();
-    CorvaneFramework::ResetForTests();
-    CorvaneFrameworkComponent::ResetRegistryForTests();
-    CoreMain::ResetForTests();
-    HotFix::CoreHotFix::UI = nullptr;
-    HotFix::UI::UITemplateLoader::Set({});
-    Halvoran::IGameMgr::Install(nullptr);
+    form_test_support::ResetFrameworkGlobals();
     Halvoran::PlayerLogic::SetCurrent(nullptr);
     Halvoran::Config::ConfigStore::Clear();
-    engine::Input::Reset();
-    engine::InputQueue::Clear();
-    engine::Screen::SetSize(1080, 1920);
-    engine::FontMetrics::Install(nullptr);
-    engine::Content::Reset();
-    engine::PlayerPrefs::ResetForTests();
-}
-
-void Stretch(engine::GameObject* go) {
-    auto* rt = engine::RectTransform::Of(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
 }
 
 }  // namespace
-
-void TipFormTest::Write(const std::string& relative, const std::string& text) {
-    std::string path = engine::Paths::Join(content_.path(), relative);
-    ASSERT_TRUE(engine::File::WriteTextAtomic(path, text)) << path;
-}
 
 void TipFormTest::SetUp() {
     WorldTest::SetUp();
@@ -87,64 +64,21 @@ void TipFormTest::SetUp() {
 
     // The shipped templates and dictionaries in a folder of the test's own, with a catalog of what the
     // form loads through the content system.
-    const std::string shipped = engine::Paths::ContentDir();
-    nlohmann::json assets = nlohmann::json::array();
-    auto copy = [&](const std::string& relative) {
-        fs::create_directories((fs::path(content_.path()) / relative).parent_path());
-        fs::copy_file(fs::path(shipped) / relative, fs::path(content_.path()) / relative);
-    };
-    auto entry = [&](const std::string& address, const std::string& file, const std::string& type,
-                     const std::vector<std::string>& labels) {
-        std::vector<uint8_t> bytes;
-        engine::File::ReadAll(engine::Paths::Join(content_.path(), file), bytes);
-        assets.push_back({{"address", address},
-                          {"labels", labels},
-                          {"type", type},
-                          {"file", file},
-                          {"hash", engine::Md5::Hex(bytes)}});
-    };
+    form_test_support::ContentStage stage(content_.path());
     for (const char* file : {"ui/TipPanel.json", "ui/AuctionOverItemTip.json", "ui/MaskUIForm.json"})
-        copy(file);
-    entry("AuctionOverItemTip", "ui/AuctionOverItemTip.json", "Template", {"Prefab"});
-    for (const char* language : {"ChineseSimplified", "ChineseTraditional"})
-        for (const char* name : {"LocalizationSceneDictionary", "LocalizationScriptDictionary"}) {
-            std::string file = std::string("localization/") + language + "/" + name + ".xml";
-            copy(file);
-            entry(std::string("localization/") + language + "/" + name, file, "Text",
-                  {"LocalizationXml", language});
-        }
-    Write("catalog.json", nlohmann::json{{"name", "main"}, {"assets", assets}}.dump());
-    engine::Paths::SetContentDir(content_.path());
-    engine::Paths::SetDataDir(data_.path());
-    auto init = engine::Content::Initialize();
-    ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return init.IsCompleted(); }, 2.0));
+        stage.Copy(file);
+    stage.Entry("AuctionOverItemTip", "ui/AuctionOverItemTip.json", "Template", {"Prefab"});
+    stage.AddDictionaries();
+    ASSERT_TRUE(stage.Finish(data_.path()));
 
     engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseSimplified);
     auto* main = engine::GameObject::Create("CorvaneFrameworkMain");
     main->SetActive(false);
     main->AddComponent<Setting::SettingComponent>();
     main->AddComponent<Localization::LocalizationComponent>();
-    main->SetActive(true);
-    CoreMain().InitComponents();
-    auto launch = CoreMain::Loc->Launcher();
-    ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return launch.IsCompleted(); }, 2.0));
+    ASSERT_TRUE(form_test_support::LaunchMainComponents(main));
 
-    engine::GameObject::Create("Framework")->AddComponent<CorvaneFramework>();
-    engine::EventSystem::Ensure();
-    engine::GameObject* canvas = engine::CreateUIObject("UI");
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* root = engine::CreateUIObject("Root", canvas);
-    Stretch(root);
-    engine::GameObject* standBy = engine::CreateUIObject("StandBy", canvas);
-    Stretch(standBy);
-    standBy->SetActive(false);
-    auto* config = engine::GameObject::Create("UIConfig")->AddComponent<UI::UIConfig>();
-    config->SetMaskUiFormTemplate("ui/MaskUIForm.json");
-    config->SetRoot(root->transform());
-    config->SetStandBy(standBy->transform());
-    config->SetTemplatePath("ui");
-    ui = HotFix::CorvaneFrameworkHotFixComponent::Create<HotFix::UI::UIComponent>(*config);
-    HotFix::CoreHotFix::UI = ui.get();
+    ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);
     ui->RegisterUIMessageReceiver("ChangePanelMakeNotes",
                                   HotFix::UI::MessageReceiver([this](const std::any& p) {

@@ -1,0 +1,131 @@
+#include "tests/game/mainui/FormTestSupport.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/content/Content.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/FontMetrics.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputQueue.h"
+#include "engine/io/File.h"
+#include "engine/io/Md5.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/ComponentConfig.h"
+#include "framework/core/CoreMain.h"
+#include "framework/core/CorvaneFramework.h"
+#include "framework/core/CorvaneFrameworkComponent.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/core/hotfix/CorvaneFrameworkHotFixComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIConfig.h"
+#include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/IGameMgr.h"
+
+namespace form_test_support {
+
+using namespace Corvane::Framework::Runtime;
+namespace fs = std::filesystem;
+
+void ResetFrameworkGlobals() {
+    HotFix::CorvaneFrameworkHotFixComponent::ResetRegistryForTests();
+    ComponentConfig::ResetRegistryForTests();
+    CorvaneFramework::ResetForTests();
+    CorvaneFrameworkComponent::ResetRegistryForTests();
+    CoreMain::ResetForTests();
+    HotFix::CoreHotFix::UI = nullptr;
+    HotFix::UI::UITemplateLoader::Set({});
+    Halvoran::IGameMgr::Install(nullptr);
+    engine::Input::Reset();
+    engine::InputQueue::Clear();
+    engine::Screen::SetSize(1080, 1920);
+    engine::FontMetrics::Install(nullptr);
+    engine::Content::Reset();
+    engine::PlayerPrefs::ResetForTests();
+}
+
+void Stretch(engine::GameObject* go) {
+    auto* rt = engine::RectTransform::Of(go);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+}
+
+void ContentStage::Copy(const std::string& relative) {
+    fs::create_directories((fs::path(dir_) / relative).parent_path());
+    fs::copy_file(fs::path(engine::Paths::ContentDir()) / relative, fs::path(dir_) / relative,
+                  fs::copy_options::overwrite_existing);
+}
+
+void ContentStage::Write(const std::string& relative, const std::string& text) {
+    std::string path = engine::Paths::Join(dir_, relative);
+    fs::create_directories(fs::path(path).parent_path());
+    engine::File::WriteTextAtomic(path, text);
+}
+
+void ContentStage::Entry(const std::string& address, const std::string& file, const std::string& type,
+                         const std::vector<std::string>& labels, const std::string& guid) {
+    std::vector<uint8_t> bytes;
+    engine::File::ReadAll(engine::Paths::Join(dir_, file), bytes);
+    nlohmann::json e = {
+        {"address", address}, {"type", type}, {"file", file}, {"hash", engine::Md5::Hex(bytes)}};
+    if (!labels.empty()) e["labels"] = labels;
+    if (!guid.empty()) e["guid"] = guid;
+    entries_.push_back(e.dump());
+}
+
+void ContentStage::AddDictionaries() {
+    for (const char* language : {"ChineseSimplified", "ChineseTraditional"})
+        for (const char* name : {"LocalizationSceneDictionary", "LocalizationScriptDictionary"}) {
+            std::string file = std::string("localization/") + language + "/" + name + ".xml";
+            Copy(file);
+            Entry(std::string("localization/") + language + "/" + name, file, "Text",
+                  {"LocalizationXml", language});
+        }
+}
+
+bool ContentStage::Finish(const std::string& dataDir) {
+    nlohmann::json assets = nlohmann::json::array();
+    for (auto& e : entries_) assets.push_back(nlohmann::json::parse(e));
+    Write("catalog.json", nlohmann::json{{"name", "main"}, {"assets", assets}}.dump());
+    engine::Paths::SetContentDir(dir_);
+    engine::Paths::SetDataDir(dataDir);
+    auto init = engine::Content::Initialize();
+    return engine::FrameLoop::RunUntil([&] { return init.IsCompleted(); }, 2.0);
+}
+
+bool LaunchMainComponents(engine::GameObject* main) {
+    main->SetActive(true);
+    CoreMain().InitComponents();
+    auto launch = CoreMain::Loc->Launcher();
+    return engine::FrameLoop::RunUntil([&] { return launch.IsCompleted(); }, 2.0);
+}
+
+std::shared_ptr<HotFix::UI::UIComponent> MakeUi() {
+    engine::GameObject::Create("Framework")->AddComponent<CorvaneFramework>();
+    engine::EventSystem::Ensure();
+    engine::GameObject* canvas = engine::CreateUIObject("UI");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* root = engine::CreateUIObject("Root", canvas);
+    Stretch(root);
+    engine::GameObject* standBy = engine::CreateUIObject("StandBy", canvas);
+    Stretch(standBy);
+    standBy->SetActive(false);
+    auto* config = engine::GameObject::Create("UIConfig")->AddComponent<UI::UIConfig>();
+    config->SetMaskUiFormTemplate("ui/MaskUIForm.json");
+    config->SetRoot(root->transform());
+    config->SetStandBy(standBy->transform());
+    config->SetTemplatePath("ui");
+    auto ui = HotFix::CorvaneFrameworkHotFixComponent::Create<HotFix::UI::UIComponent>(*config);
+    HotFix::CoreHotFix::UI = ui.get();
+    return ui;
+}
+
+}  // namespace form_test_support

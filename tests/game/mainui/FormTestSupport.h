@@ -1,0 +1,50 @@
+#pragma once
+// What the form fixtures share: the framework's globals put back, a content folder of the test's own
+// holding copies of shipped files and the catalog that lists them, the framework's main components
+// launched, and the UI component on a phone-sized canvas with an event system for injected taps.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Framework::Runtime::HotFix::UI {
+class UIComponent;
+}
+namespace engine {
+class GameObject;
+}
+
+namespace form_test_support {
+
+// The framework's and engine's global state as a fresh process has it.
+void ResetFrameworkGlobals();
+// Anchors the object to its parent's whole rect.
+void Stretch(engine::GameObject* go);
+
+class ContentStage {
+public:
+    explicit ContentStage(std::string dir) : dir_(std::move(dir)) {}
+    // Copies a shipped file to the same place in the stage.
+    void Copy(const std::string& relative);
+    void Write(const std::string& relative, const std::string& text);
+    // Lists a staged file in the catalog.
+    void Entry(const std::string& address, const std::string& file, const std::string& type,
+               const std::vector<std::string>& labels, const std::string& guid = "");
+    // Copies and lists the scene and script dictionaries of both Chinese languages.
+    void AddDictionaries();
+    // Writes the catalog, points the content and data folders at the stage and initialises the content
+    // system; false when it does not come up.
+    bool Finish(const std::string& dataDir);
+
+private:
+    std::string dir_;
+    std::vector<std::string> entries_;  // serialized catalog entries
+};
+
+// Starts the main components the caller added to the inactive `main` (the localization component among
+// them) and waits for the localization launch; false when it does not finish.
+bool LaunchMainComponents(engine::GameObject* main);
+// The framework object, event system, UI canvas with its root and stand-by, and the UI component,
+// installed as the one forms use.
+std::shared_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> MakeUi();
+
+}  // namespace form_test_support
