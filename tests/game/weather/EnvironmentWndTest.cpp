@@ -108,6 +108,8 @@ protected:
         ui.reset();
         HotFix::CoreHotFix::UI = nullptr;
         HotFix::CorvaneFrameworkHotFixComponent::ResetRegistryForTests();
+        // The framework object's destroy signal would otherwise reach the freed UI component.
+        CorvaneFramework::ResetForTests();
         PlayerLogic::SetCurrent(nullptr);
         Halvoran::Config::ConfigStore::Clear();
         ResContentTest::TearDown();
