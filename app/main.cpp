@@ -12,7 +12,9 @@
 #include "framework/core/StartScene.h"
 #include "framework/resources/ContentCheck.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "engine/core/Scene.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameScriptCommands.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
 
@@ -35,7 +37,10 @@ int main(int argc, char** argv) {
         return Halvoran::ContentCheck::Main(options);
     }
     // Before the start, so that expect-log sees every line the run writes.
-    if (!options.script.empty()) engine::ScriptRunner::Install();
+    if (!options.script.empty()) {
+        engine::ScriptRunner::Install();
+        Halvoran::GameScriptCommands::Install();
+    }
     if (options.demo)
         engine::AppRunner::SetStartHook([] { engine::Demo::Show(); });
     else
@@ -43,6 +48,8 @@ int main(int argc, char** argv) {
             Halvoran::FilterHelp::LoadSensitiveWords();
             Halvoran::GameMgr::RegisterStartUp();
             Corvane::Framework::Runtime::StartScene::Load();
+            // The title scene stands beside the start scene, whose framework objects live for the whole run.
+            engine::SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, engine::LoadSceneMode::Additive);
         });
     return engine::AppRunner::Run(options);
 }

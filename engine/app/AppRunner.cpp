@@ -69,6 +69,8 @@ int AppRunner::Run(const AppOptions& options) {
         return 1;
     }
     int code = Play(options);
+    // Leaving loses the focus, as on a phone, so what guards its data on focus loss runs before the end.
+    if (Application::isFocused()) Application::RaiseFocus(false);
     Shutdown();
     return code;
 }

@@ -45,6 +45,7 @@ enum class ScriptVerb {
     TimeScale,
     Screenshot,
     DumpUi,
+    Call,
     Quit
 };
 
@@ -57,6 +58,7 @@ struct ScriptRunner::Command {
     std::string text;
     double a = 0, b = 0;
     KeyCode key = KeyCode::None;
+    std::vector<std::string> args;  // of call
 };
 
 namespace {
@@ -178,6 +180,7 @@ const Syntax kSyntax[] = {
     {"timescale", ScriptVerb::TimeScale, "timescale F"},
     {"screenshot", ScriptVerb::Screenshot, "screenshot FILE"},
     {"dump-ui", ScriptVerb::DumpUi, "dump-ui FILE"},
+    {"call", ScriptVerb::Call, "call NAME [ARGS...]"},
     {"quit", ScriptVerb::Quit, "quit"},
 };
 
@@ -367,6 +370,11 @@ bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out) {
                 c.text = Span(line, words, 2, words.size() - 2);
                 if (!seconds_at(words.size() - 1, c.a)) return false;
                 break;
+            case ScriptVerb::Call:
+                if (n < 1) return bad("expected a command name");
+                c.path = words[1].value;
+                for (size_t i = 2; i < words.size(); ++i) c.args.push_back(words[i].value);
+                break;
             case ScriptVerb::Quit:
                 if (n != 0) return bad("takes no arguments");
                 break;
@@ -521,11 +529,28 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
             DumpUiTree(file);
             return file.good() ? true : Fail(c, "could not write the file");
         }
+        case ScriptVerb::Call: {
+            // Looked up when it runs: the game registers its commands during start-up.
+            auto it = Commands().find(c.path);
+            if (it == Commands().end()) return Fail(c, "no such command");
+            const std::string problem = it->second(c.args);
+            if (!problem.empty()) return Fail(c, problem);
+            return true;
+        }
         case ScriptVerb::Quit:
             quit = true;
             return true;
     }
     return true;
+}
+
+std::map<std::string, ScriptRunner::CommandFn>& ScriptRunner::Commands() {
+    static std::map<std::string, CommandFn> commands;
+    return commands;
+}
+
+void ScriptRunner::AddCommand(const std::string& name, CommandFn run) {
+    Commands()[name] = std::move(run);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 //   expect-log TEXT       a log line containing TEXT was written since the runner was made
 //   wait-active PATH S / wait-text PATH TEXT S  run frames until it holds, failing after S seconds
 //   timescale F / screenshot FILE / dump-ui FILE / quit
+//   call NAME ARGS...     runs a command the program registered (AddCommand); it fails with the text it returns
 //
 // PATH is "Root/Child/..." from a scene root; the first active object that
 // matches is used. A word or TEXT may be written in double quotes (escaping
@@ -21,7 +22,9 @@
 // otherwise a '#' that starts a word starts a comment. Every line is checked before the first command runs.
 // Each command is printed as it runs ("script:12: click Panel/Ok"); the first that fails prints its line and
 // what it saw instead, and ends the run.
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +59,13 @@ public:
     // The first of them that is active in the hierarchy, or null.
     static GameObject* FindActive(const std::string& path);
 
+    // A named command for `call`: it gets the words after the name and returns "" or what went wrong.
+    using CommandFn = std::function<std::string(const std::vector<std::string>& args)>;
+    static void AddCommand(const std::string& name, CommandFn run);
+
 private:
     struct Command;
+    static std::map<std::string, CommandFn>& Commands();
     bool Parse(const std::string& script, std::vector<Command>& out);
     // Returns false with failure_ set.
     bool Execute(const Command& c, bool& quit);

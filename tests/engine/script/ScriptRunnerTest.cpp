@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -230,6 +232,24 @@ TEST_F(ScriptRunnerTest, DumpsTheUiTree) {
               "script:1: dump-ui " + dir.File("no/such/folder/ui.txt") + ": could not open the file");
 }
 
+TEST_F(ScriptRunnerTest, CallsRegisteredCommandsWithTheirWordsAndFailsWithTheirProblem) {
+    std::vector<std::string> seen;
+    ScriptRunner::AddCommand("remember", [&](const std::vector<std::string>& args) {
+        seen = args;
+        return std::string();
+    });
+    ScriptRunner::AddCommand("refuse", [](const std::vector<std::string>&) { return std::string("not now"); });
+    EXPECT_EQ(Run("call remember 20 \"two words\""), 0) << out.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"20", "two words"}));
+    EXPECT_EQ(Run("call refuse"), 1);
+    EXPECT_EQ(runner->failure(), "script:1: call refuse: not now");
+    // Unknown names are found when the line runs: the program registers its commands while it starts.
+    EXPECT_EQ(Run("frames 1\ncall nobody"), 1);
+    EXPECT_EQ(runner->failure(), "script:2: call nobody: no such command");
+    EXPECT_EQ(Run("call"), 1);
+    EXPECT_EQ(runner->failure(), "script:1: call: expected a command name (call NAME [ARGS...])");
+}
+
 TEST_F(ScriptRunnerTest, UnreadableFile) {
     EXPECT_EQ(runner->RunFile("/nonexistent/journey.script"), 2);
     EXPECT_EQ(runner->failure(), "script: /nonexistent/journey.script: cannot be read");
@@ -276,6 +296,16 @@ TEST_F(ScriptThroughTheApp, DemoIsAnOptionOfTheCommandLine) {
     EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.script, "journey.script");
     EXPECT_EQ(o.frames, -1) << "a script runs its own frames";
+}
+
+TEST_F(ScriptThroughTheApp, LeavingLosesTheFocusOnceBeforeTheEnd) {
+    engine::Application::RaiseFocus(true);
+    std::vector<bool> seen;
+    const int id = engine::Application::onApplicationFocus().AddListener([&](bool f) { seen.push_back(f); });
+    EXPECT_EQ(Play("frames 1\nquit\n"), 0);
+    engine::Application::onApplicationFocus().RemoveListener(id);
+    EXPECT_EQ(seen, std::vector<bool>{false});
+    engine::Application::RaiseFocus(true);
 }
 
 TEST_F(ScriptThroughTheApp, FailingScriptExitsNonZero) {

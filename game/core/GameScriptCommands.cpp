@@ -1,0 +1,77 @@
+#include "game/core/GameScriptCommands.h"
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/script/ScriptRunner.h"
+#include "game/core/GameMgr.h"
+#include "game/cultivation/SamsaraLogic.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+namespace {
+
+using Args = std::vector<std::string>;
+
+bool ParseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::string GameSpeed(const Args& args) {
+    double v = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], v) || v < 0) return "expected one speed (0 or more)";
+    if (!GameMgr::HasInstance()) return "the game manager is not up yet";
+    GameMgr::Instance()->ChangeSpeedUp(static_cast<float>(v));
+    return "";
+}
+
+std::string ExpectPlayerName(const Args& args) {
+    if (args.size() != 1) return "expected one name";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (player->Name() != args[0]) return "saw the player named \"" + player->Name() + "\"";
+    return "";
+}
+
+std::string ExpectPlayerYears(const Args& args) {
+    double low = 0, high = 0;
+    const bool bounded = args.size() == 2;
+    if ((args.size() != 1 && !bounded) || !ParseNumber(args[0], low) || (bounded && !ParseNumber(args[1], high)))
+        return "expected the fewest years and optionally the most";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const double years = player->TotalLifeTime();
+    if (years >= low && (!bounded || years <= high)) return "";
+    std::ostringstream seen;
+    seen << "saw a life of " << years << " years";
+    return seen.str();
+}
+
+// What a new life carries from the one before it.
+std::string ExpectPlayerSamsara(const Args& args) {
+    double count = 0;
+    if (args.size() != 2 || !ParseNumber(args[0], count)) return "expected the lives begun and the former name";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const int lives = player->SamsaraLogic() ? player->SamsaraLogic()->CurSamsaraCount() : 0;
+    const std::string former = player->PreLastName() + player->PreFirstName();
+    if (lives == static_cast<int>(count) && former == args[1]) return "";
+    return "saw " + std::to_string(lives) + " lives begun, the former life named \"" + former + "\"";
+}
+
+}  // namespace
+
+void GameScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("game-speed", GameSpeed);
+    engine::ScriptRunner::AddCommand("expect-player-name", ExpectPlayerName);
+    engine::ScriptRunner::AddCommand("expect-player-years", ExpectPlayerYears);
+    engine::ScriptRunner::AddCommand("expect-player-samsara", ExpectPlayerSamsara);
+}
+
+}  // namespace Halvoran
