@@ -1,4 +1,4 @@
-import json, uuid, os
+import hashlib, json, uuid, os
 OUT = '/work/main/content/config'
 
 def guid(name):
@@ -174,8 +174,12 @@ envs = [
      [buff('HpLimit', 10), buff('ExpIncSpeed', -10)]),
     (4, '九日同天', 'SpWeatherNineSun', 1, '九轮烈日同悬天穹，天地灵气沸腾不息，寿元亦随之飞逝。',
      [buff('Atk', 30), buff('ExpIncSpeed', 30), buff('LifeTimeIncSpeed', 50)])]
+# The background is a sprite reference (the GUID of "EnvBkg_<kind>"); the small icon is named directly.
+def sprite_guid(name):
+    return hashlib.md5(name.encode('utf-8')).hexdigest()
 write('EnvironmentConfig', {
-    'BaseItemList': [{'Id': i, 'Name': n, 'WeatherType': w, 'Duration': d, 'Description': desc, 'Buffs': b}
+    'BaseItemList': [{'IconAsset': sprite_guid('EnvBkg_' + w), 'Id': i, 'Name': n, 'Icon': 'TianQi_%d' % i,
+                      'WeatherType': w, 'Duration': d, 'Description': desc, 'Buffs': b}
                      for (i, n, w, d, desc, b) in envs],
     'WeatherPowerParts': [{'WeatherType': 'Sunny', 'Power': 50}, {'WeatherType': 'Overcast', 'Power': 30},
                           {'WeatherType': 'Rainstorm', 'Power': 15}, {'WeatherType': 'BloodMoon', 'Power': 5},

@@ -1,7 +1,7 @@
 # Usage: python3 tools/gen_pet_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the pet, pet mood, pet personality, spirit-tree, tree event and reunion tree tables (Simplified
 # set); the Traditional set is the same files through opencc s2tw.
-import json, os, subprocess, sys
+import hashlib, json, os, subprocess, sys
 
 root = sys.argv[1]
 
@@ -144,6 +144,18 @@ trees = [
   "Rewards": [tree_reward(2, "Herb", 1, MinYear=300, MaxYear=800), tree_reward(2, "Money", 1500),
               tree_reward(1, "Box", 1, BoxLv="Super")]},
 ]
+# Each tree points at its three pictures by sprite reference: the GUID of "TreeIcon_<Id>_<stage>".
+def sprite_guid(name):
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
+def with_icons(row):
+    icons = {field: sprite_guid("TreeIcon_%d_%s" % (row["Id"], stage))
+             for field, stage in (("SeedlingIconAsset", "Seedling"), ("HealthyIconAsset", "Health"),
+                                  ("WeakIconAsset", "Weak"))}
+    head = {"Id": row["Id"], "Name": row["Name"]}
+    return {**head, **icons, **{k: v for k, v in row.items() if k not in head}}
+
+trees = [with_icons(row) for row in trees]
 SLOT_QUALITY = ["White", "White", "Blue", "Blue", "Purple", "Purple", "Orange", "Orange", "Red", "Red"]
 ladder = [{"Lv": lv, "RepairNeed": 200.0 * lv * lv, "UpgradeNeed": 1000 * lv, "SlotQuality": SLOT_QUALITY[lv - 1],
            "SlotCount": 1 + (lv - 1) // 2} for lv in range(1, 11)]

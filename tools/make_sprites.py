@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the game's sprites: flat procedural pictures (rims, portraits, book and reward icons,
-process icons, transition clouds, weather backgrounds) under content/sprites/, and the catalog
-list content/catalog.d/sprites.json.
+"""Writes the game's sprites: flat procedural pictures (rims, badges, portraits, running figures,
+book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
+layers, save-slot tiles, main-screen pieces and spirit-tree icons) under content/sprites/, and the
+catalog list content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -23,6 +24,7 @@ CONTENT = os.path.join(ROOT, "content")
 # What the code draws from: item qualities White..Red, the portrait count of a new account (heads
 # 0..32), the book icon families of the last-affix table (0 for an art without one) and their four
 # bands, the stand points Justice..Rand, the reward box levels the icon name keeps (capped at 3).
+# The weather icons follow the rows of the weather table; localized pictures also come with "_TC".
 QUALITIES = 5
 SEXES = 2
 HEADS = 33
@@ -662,6 +664,507 @@ def weather(kind):
     return c
 
 
+# ------------------------------------------------------------------ save slots and titles
+
+
+def head_bkg(red):
+    c = Canvas(180, 180)
+    tile = rrect(90, 90, 86, 86, 20)
+    if red:
+        c.fill(tile, vertical(hexc("#8e2e2a"), hexc("#631e1e"), 4, 176))
+        c.fill(rrect(90, 90, 74, 74, 14), radial(hexc("#b4443a", 0.55), hexc("#631e1e", 0.0), 90, 70, 90))
+        c.fill(rrect(90, 90, 78, 78, 16).ring(2.5), hexc("#e6bf4f"))
+    else:
+        c.fill(tile, vertical(hexc("#faf6ec"), hexc("#e6dcc6"), 4, 176))
+        c.fill(rrect(90, 90, 78, 78, 16).ring(1.5), hexc("#b7aa92"))
+    c.fill(tile.ring(2), hexc("#3a2a22", 0.8))
+    return c
+
+
+def head_unknown():
+    c = Canvas(160, 160)
+    frame = rrect(80, 80, 78, 78, 22)
+    c.fill(frame, vertical(hexc("#bdb5a8"), hexc("#8f877b"), 0, 160))
+    # A veiled bust: nobody lives in this slot yet.
+    c.fill(ellipse(80, 158, 62, 40), hexc("#5e574f"))
+    c.fill(ellipse(80, 66, 30, 34), hexc("#6a625a"))
+    c.mask(frame)
+    mark = hexc("#f4efe3")
+    hook = circle(80, 56, 14).ring(4.5) & (rrect(80, 48, 20, 10) | rrect(90, 60, 10, 14))
+    c.fill(hook, mark)
+    c.fill(capsule(86, 70, 80, 78, 4.5) | capsule(80, 78, 80, 84, 4.5), mark)
+    c.fill(circle(80, 98, 5), mark)
+    c.fill(frame.ring(2), hexc("#4a433d"))
+    return c
+
+
+def seal_strokes(c, cx, cy, count, tone, vertical_marks=True):
+    """A few brush marks standing in for the written title of a picture."""
+    for i in range(count):
+        o = (i - (count - 1) / 2) * 9
+        if vertical_marks:
+            c.fill(capsule(cx + o, cy - 9, cx + o, cy + 9, 2), tone)
+        else:
+            c.fill(capsule(cx - 10, cy + o * 0.8, cx + 10, cy + o * 0.8, 2), tone)
+
+
+def title_choose_save(traditional):
+    c = Canvas(480, 120)
+    paper = vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 24, 96)
+    c.fill(rrect(240, 60, 200, 36, 4), paper)
+    c.fill(rrect(240, 60, 192, 28, 2).ring(1.2), hexc("#9b7b4e"))
+    # The rolled ends of the scroll, wooden rods with gold caps.
+    for x in (34, 446):
+        c.fill(rrect(x, 60, 10, 48, 5), vertical(hexc("#8a623c"), hexc("#4f341e"), 12, 108))
+        c.fill(rrect(x, 12, 12, 4, 2) | rrect(x, 108, 12, 4, 2), hexc("#d9b24a"))
+    # Three slot tiles, the chosen one in red.
+    for i, x in enumerate((190, 240, 290)):
+        tone = hexc("#631e1e") if i == 1 else hexc("#7d6f5c")
+        c.fill(rrect(x, 60, 18, 18, 5), tone)
+        c.fill(rrect(x, 60, 18, 18, 5).ring(1.2), hexc("#e6bf4f") if i == 1 else hexc("#f1e6cf"))
+        c.fill(circle(x, 55, 5) | ellipse(x, 70, 9, 5), hexc("#f1e6cf", 0.9))
+    # The red seal; its marks differ between the language variants.
+    c.fill(rrect(100, 60, 20, 20, 3) if not traditional else circle(100, 60, 22), hexc("#c0392f"))
+    seal_strokes(c, 100, 60, 4 if traditional else 2, hexc("#f6e3d0"))
+    c.fill(rrect(380, 60, 20, 20, 3) if not traditional else circle(380, 60, 22), hexc("#c0392f"))
+    seal_strokes(c, 380, 60, 4 if traditional else 2, hexc("#f6e3d0"), False)
+    return c
+
+
+# ------------------------------------------------------------------ badges and rims
+
+
+LV_BANDS = ["#2f6fae", "#7a4fb0", "#c08a2c", "#c0392f"]
+
+
+def lv_icon(band):
+    c = Canvas(220, 72)
+    tone = hexc(LV_BANDS[band])
+    plate = polygon([(8, 36), (30, 6), (190, 6), (212, 36), (190, 66), (30, 66)])
+    if band == 3:
+        c.fill(rrect(110, 36, 104, 32, 30), alpha(hexc("#ffb08a"), 0.45), soft=8)
+    c.fill(plate, vertical(shade(tone, 1.15), shade(tone, 0.5), 6, 66))
+    c.fill(polygon([(18, 36), (36, 12), (184, 12), (202, 36), (184, 60), (36, 60)]).ring(1.4),
+           alpha(shade(tone, 1.6), 0.9))
+    c.fill(plate.ring(1.6), shade(tone, 0.35))
+    # One stud per band on each end.
+    for i in range(band + 1):
+        for sx in (26, 194):
+            y = 36 + (i - band / 2) * 9
+            c.fill(polygon([(sx - 4, y), (sx, y - 4), (sx + 4, y), (sx, y + 4)]), hexc("#f2d77a"))
+    return c
+
+
+TALENT_RIM_SIZE = (240, 80)
+
+
+def talent_rim(quality):
+    w, h = TALENT_RIM_SIZE
+    c = Canvas(w, h)
+    edge = hexc(RIM_COLOURS[quality])
+    tag = rrect(w / 2, h / 2, w / 2 - 4, h / 2 - 4, 16)
+    c.fill(tag, vertical(shade(edge, 0.5), shade(edge, 0.28), 4, h - 4))
+    c.fill(rrect(w / 2 + 20, h / 2, w / 2 - 34, h / 2 - 14, 8), alpha(shade(edge, 1.3), 0.25))
+    c.fill(tag.ring(2.5), vertical(shade(edge, 1.4), edge, 4, h - 4))
+    # The socket of the talent's icon at the left end.
+    c.fill(circle(40, h / 2, 28), radial(alpha(shade(edge, 1.3), 0.6), shade(edge, 0.35), 34, 30, 34))
+    c.fill(circle(40, h / 2, 28).ring(2), shade(edge, 1.5))
+    for i in range(quality + 1):
+        c.fill(circle(w - 18 - i * 11, 12, 3), shade(edge, 1.6))
+    return c
+
+
+def xinfa_quality(quality):
+    c = Canvas(160, 160)
+    edge = hexc(RIM_COLOURS[quality])
+    cut = polygon([(26, 4), (134, 4), (156, 26), (156, 134), (134, 156), (26, 156), (4, 134), (4, 26)])
+    c.fill(cut, vertical(shade(edge, 0.45), shade(edge, 0.25), 4, 156))
+    c.fill(rrect(80, 80, 60, 60, 6), radial(alpha(shade(edge, 1.4), 0.5), alpha(shade(edge, 0.4), 0.15),
+                                            80, 64, 86))
+    c.fill(cut.ring(3), vertical(shade(edge, 1.45), edge, 4, 156))
+    c.fill(rrect(80, 80, 62, 62, 4).ring(1.2), alpha(shade(edge, 1.5), 0.75))
+    for sx, sy in ((14, 80), (146, 80), (80, 14), (80, 146)):
+        r = 4 + quality
+        c.fill(polygon([(sx - r, sy), (sx, sy - r), (sx + r, sy), (sx, sy + r)]), shade(edge, 1.5))
+    return c
+
+
+QUALITY_NAMES = ["White", "Blue", "Purple", "Orange", "Red"]
+
+
+def skill_rim(quality):
+    """The round frame of a skill or manual icon; the icon sits inside the ring."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    c.fill(circle(64, 64, 60).ring(5), vertical(shade(edge, 1.4), shade(edge, 0.7), 4, 124))
+    c.fill(circle(64, 64, 53).ring(1.2), alpha(shade(edge, 1.5), 0.8))
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        x, y = 64 + 60 * math.cos(a), 64 + 60 * math.sin(a)
+        r = 4 + quality
+        c.fill(polygon([(x - r, y), (x, y - r), (x + r, y), (x, y + r)]), shade(edge, 1.5))
+    return c
+
+
+# ------------------------------------------------------------------ the running figure
+
+
+def run_character(sex, head):
+    c = Canvas(160, 200)
+    robe, skin, hair, _ = person_palette(sex, head)
+    trousers = shade(robe, 0.45)
+    shoe = hexc("#2a2220")
+    c.fill(ellipse(84, 190, 44, 6), hexc("#000000", 0.18), soft=3)
+    # Legs in mid-stride: the back one pushes off, the front one reaches.
+    c.fill(capsule(80, 136, 66, 160, 7) | capsule(66, 160, 44, 170, 6), trousers)
+    c.fill(capsule(40, 170, 32, 166, 5), shoe)
+    c.fill(capsule(98, 134, 116, 156, 7) | capsule(116, 156, 112, 182, 6), shade(trousers, 1.2))
+    c.fill(capsule(110, 184, 124, 184, 5), shoe)
+    # The sash streams behind the runner.
+    pts = [(70 - t * 4, 104 + 6 * math.sin(t * 0.8 + head)) for t in range(12)]
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        c.fill(capsule(ax, ay, bx, by, 3), shade(robe, 1.4))
+    if sex == 0:
+        c.fill(polygon([(72, 34), (92, 30), (66, 92), (40, 84)]), hair)
+    c.fill(capsule(80, 78, 58, 106, 5.5), shade(robe, 0.8))
+    c.fill(circle(56, 108, 5), shade(skin, 0.92))
+    c.fill(polygon([(74, 66), (106, 68), (120, 138), (60, 142)]),
+           vertical(shade(robe, 1.1), shade(robe, 0.7), 66, 142))
+    c.fill(capsule(68, 106, 112, 102, 3.5), hexc("#d9b24a"))
+    c.fill(capsule(100, 76, 124, 94, 5.5), robe)
+    c.fill(circle(127, 96, 5), skin)
+    c.fill(circle(94, 44, 23), skin)
+    cap = circle(92, 40, 25) - circle(100, 50, 22)
+    c.fill(cap, hair)
+    if sex == 0:
+        c.fill(ellipse(80, 22, 10, 9), hair)
+        c.fill(capsule(70, 22, 90, 16, 1.6), hexc("#b08a3c"))
+    else:
+        c.fill(circle(90, 16, 9), hair)
+        c.fill(capsule(80, 12, 100, 18, 1.6), hexc("#d9b24a"))
+    c.fill(ellipse(106, 46, 2.6, 3.2), hexc("#2a2220"))
+    c.fill(capsule(101, 38, 111, 37, 1.1), shade(hair, 0.9))
+    c.fill(ellipse(110, 58, 3, 1.3), hexc("#c46a5e"))
+    return c
+
+
+# ------------------------------------------------------------------ mountains
+
+
+MOUNTAIN_KINDS = ["Normal", "Chun", "Xia", "Qiu", "Dong", "HuoShan", "Zi"]
+# Back, middle and front tones of each landscape, and its accent.
+MOUNTAIN_TONES = {
+    "Normal": ("#a9bcc0", "#6f8f8c", "#3f5e58", "#2c4640"),
+    "Chun": ("#c3dcbc", "#86b77c", "#4f8a48", "#f2b8c6"),
+    "Xia": ("#9fc7a4", "#4f9a5c", "#2c6a3a", "#1f4f2a"),
+    "Qiu": ("#e6c896", "#d0883e", "#9a4a26", "#c4362a"),
+    "Dong": ("#d4dde6", "#a9b8c8", "#7d8fa3", "#f7fafc"),
+    "HuoShan": ("#8c6a62", "#5a3a34", "#2e1c1a", "#ff7a2e"),
+    "Zi": ("#cdbbe4", "#9478c0", "#5c418c", "#f0e2ff"),
+}
+
+
+def ridge(w, h, base, amp, seed, peaks):
+    """A silhouette filled down to the bottom edge: peaks with hollow flanks, as a brush draws them."""
+    state = seed * 2654435761 % 2 ** 32 or 1
+
+    def draw():
+        nonlocal state
+        state = (state * 1103515245 + 12345) % 2 ** 31
+        return state / 2 ** 31
+    tops = []
+    for k in range(peaks + 2):
+        x = (k - 0.5 + draw() * 0.8) * w / peaks
+        tops.append((x, amp * (0.45 + 0.55 * draw()), w / peaks * (0.25 + 0.3 * draw())))
+    ripple = draw() * 6.3
+    ys = []
+    for i in range(w + 1):
+        x = i + 0.5
+        f = max(hx * math.exp(-abs(x - px) / s) for px, hx, s in tops)
+        ys.append(base - max(f, amp * 0.12) - amp * 0.025 * math.sin(x / 11 + ripple))
+    gain = [1 / math.sqrt(1 + (ys[min(i + 1, w)] - ys[max(i - 1, 0)]) ** 2 / 4) for i in range(w + 1)]
+
+    def d(x, y):
+        i = max(0, min(w, int(x)))
+        return (ys[i] - y) * gain[i]
+    return Shape(d, (0, min(ys), w, h + 2)), ys
+
+
+def cap_of(ys, w, line, depth):
+    """The tops of the peaks that rise above `line`: snow, light or glow."""
+    def d(x, y):
+        i = max(0, min(w, int(x)))
+        top = ys[i]
+        bottom = top + max(0.0, line - top) * depth
+        return max(top - y, y - bottom)
+    return Shape(d, (0, min(ys), w, line))
+
+
+def mountain_layer(kind, layer):
+    """Layer 1 is the front of the main window, 3 the back."""
+    w, h = 540, 300
+    c = Canvas(w, h)
+    back, middle, front, accent = (hexc(t) for t in MOUNTAIN_TONES[kind])
+    tone = {1: front, 2: middle, 3: back}[layer]
+    seed = seed_of(kind) % 89 + layer * 13
+    base, amp, peaks = {1: (260, 120, 6), 2: (250, 180, 5), 3: (240, 210, 4)}[layer]
+    if kind == "HuoShan" and layer == 3:
+        # One great cone with a glowing crater.
+        c.fill(ellipse(270, 40, 60, 30), alpha(hexc("#ffcf6a"), 0.5), soft=14)
+        for i in range(4):
+            c.fill(circle(250 + i * 18, 24 - i * 12, 14 + i * 5), hexc("#6a5a58", 0.35 - i * 0.06))
+        cone = polygon([(0, 300), (0, 230), (210, 48), (330, 48), (540, 220), (540, 300)])
+        c.fill(cone, vertical(shade(tone, 1.1), shade(tone, 0.8), 48, 300))
+        c.fill(ellipse(270, 50, 60, 8), hexc("#ff9a3e"))
+        for x0, x1 in ((240, 200), (290, 320), (262, 252)):
+            c.fill(capsule(x0, 54, x1, 150, 3), alpha(accent, 0.8))
+        return c
+    shape, ys = ridge(w, h, base, amp, seed, peaks)
+    c.fill(shape, vertical(shade(tone, 1.08), shade(tone, 0.82), base - amp, h))
+    if kind == "Dong":
+        c.fill(cap_of(ys, w, base - amp * 0.35, 0.55), accent)
+    elif kind == "Zi":
+        c.fill(cap_of(ys, w, base - amp * 0.5, 0.35), alpha(accent, 0.45))
+    elif kind == "HuoShan":
+        for i in range(6):
+            x = 40 + i * 90 + (seed * i) % 30
+            c.fill(capsule(x, ys[x] + 8, x + 12, min(h, ys[x] + 70), 2), alpha(accent, 0.7))
+    if layer == 1:
+        # Brush dots along the front ridge: trees, blossoms, leaves, snow or sparks.
+        for i in range(14):
+            x = 20 + i * 38 + (seed * (i + 1)) % 12
+            y = ys[min(w, x)]
+            if kind in ("Normal", "Xia"):
+                c.fill(polygon([(x - 9, y + 10), (x, y - 16), (x + 9, y + 10)]), hexc(MOUNTAIN_TONES[kind][3]))
+            elif kind in ("Chun", "Qiu"):
+                c.fill(circle(x, y + 2, 8 + i % 3), alpha(accent, 0.9))
+                c.fill(circle(x + 9, y + 6, 5), alpha(shade(accent, 1.2), 0.9))
+            elif kind == "Dong":
+                c.fill(ellipse(x, y + 3, 12, 5), accent)
+            elif kind == "HuoShan":
+                c.fill(circle(x, y - 10 - i % 4 * 4, 2.5), alpha(hexc("#ffcf6a"), 0.8), soft=3)
+            else:  # Zi
+                c.fill(circle(x, y - 14 - i % 5 * 6, 3), alpha(accent, 0.8), soft=4)
+    return c
+
+
+def mountain_strip(kind, near):
+    """The navigation bar's small decor: far peaks behind, a near ridge in front."""
+    w, h = 360, 80
+    c = Canvas(w, h)
+    back, middle, front, accent = (hexc(t) for t in MOUNTAIN_TONES[kind])
+    seed = seed_of(kind) % 71 + (5 if near else 0)
+    if near:
+        shape, ys = ridge(w, h, 74, 34, seed, 7)
+        c.fill(shape, vertical(shade(front, 1.1), shade(front, 0.85), 42, h))
+        if kind in ("Chun", "Qiu", "Dong", "Zi", "HuoShan"):
+            for i in range(9):
+                x = 16 + i * 40
+                c.fill(circle(x, ys[x] + 3, 4), alpha(accent, 0.85))
+    else:
+        shape, ys = ridge(w, h, 76, 64, seed, 5)
+        c.fill(shape, vertical(shade(middle, 1.1), shade(back, 0.95), 10, h))
+        if kind == "Dong":
+            c.fill(cap_of(ys, w, 76 - 64 * 0.55, 0.5), accent)
+    return c
+
+
+# ------------------------------------------------------------------ weather icons
+
+
+def weather_icon(kind):
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 60), radial(hexc("#fbf6ea"), hexc("#e4d8bf"), 64, 50, 70))
+    c.fill(circle(64, 64, 60).ring(2), hexc("#8b6b43"))
+    grey = hexc("#9aa2aa")
+    if kind == "BloodMoon":
+        c.fill(circle(64, 60, 40), hexc("#ff5a4a", 0.35), soft=10)
+        c.fill(circle(64, 60, 28), radial(hexc("#ff8a70"), hexc("#a8231f"), 56, 50, 34))
+        c.fill(circle(54, 54, 5) | circle(72, 68, 4), hexc("#8c1c1a", 0.6))
+        c.fill(rrect(64, 98, 34, 4, 4), hexc("#3a1216", 0.7))
+    elif kind == "Sunny":
+        for k in range(12):
+            a = k * math.pi / 6
+            c.fill(capsule(64 + 32 * math.cos(a), 64 + 32 * math.sin(a),
+                           64 + 44 * math.cos(a), 64 + 44 * math.sin(a), 3), hexc("#f0a830"))
+        c.fill(circle(64, 64, 24), radial(hexc("#fff1b0"), hexc("#f4b23a"), 58, 56, 30))
+    elif kind == "Overcast":
+        c.fill(circle(50, 58, 16) | circle(68, 50, 20) | rrect(62, 68, 32, 10, 10), shade(grey, 1.15))
+        c.fill(circle(60, 76, 16) | circle(80, 70, 18) | rrect(72, 86, 30, 9, 9), grey)
+    elif kind == "Rainstorm":
+        dark = hexc("#4a5563")
+        c.fill(circle(48, 50, 16) | circle(68, 42, 20) | circle(86, 52, 14) | rrect(66, 58, 34, 10, 10), dark)
+        for x in (40, 56, 84, 96):
+            c.fill(capsule(x, 78, x - 6, 96, 2), hexc("#5f8fc8"))
+        c.fill(polygon([(70, 66), (60, 90), (68, 90), (60, 110), (82, 82), (72, 82), (80, 66)]), hexc("#f2d04a"))
+    else:  # SpWeatherNineSun
+        c.fill(circle(64, 64, 44), hexc("#ffcf6a", 0.4), soft=10)
+        c.fill(circle(64, 64, 13), hexc("#fff2b0"))
+        for k in range(8):
+            a = k * math.pi / 4 - math.pi / 2
+            x, y = 64 + 32 * math.cos(a), 64 + 32 * math.sin(a)
+            c.fill(circle(x, y, 8), radial(hexc("#fff6c0"), hexc("#f08a2e"), x - 2, y - 2, 10))
+    return c
+
+
+def environment_kinds():
+    """(Id, WeatherType) of every row of the weather table, so each id gets its icon."""
+    with open(os.path.join(CONTENT, "config/EnvironmentConfig.json"), encoding="utf-8") as f:
+        rows = json.load(f)["BaseItemList"]
+    return [(row["Id"], row["WeatherType"]) for row in rows]
+
+
+# ------------------------------------------------------------------ main screen pieces
+
+
+def no_tree():
+    c = Canvas(128, 128)
+    c.fill(ellipse(64, 108, 56, 12), hexc("#000000", 0.15), soft=3)
+    c.fill(ellipse(64, 104, 54, 30) & rrect(64, 90, 60, 16), vertical(hexc("#a07a54"), hexc("#6e4f32"), 74, 106))
+    c.fill(ellipse(64, 78, 40, 5), hexc("#c4a47a", 0.6))
+    # A dry twig where a tree could stand.
+    twig = hexc("#6e5e4e")
+    c.fill(capsule(64, 84, 60, 36, 4) | capsule(61, 56, 80, 38, 2.6) | capsule(61, 64, 44, 50, 2.2) |
+           capsule(72, 46, 84, 46, 1.6), twig)
+    for x, y, r in ((38, 88, 6), (88, 92, 5), (80, 30, 4)):
+        c.fill(ellipse(x, y, r, r / 2), hexc("#b59a5a"))
+    return c
+
+
+def power_room_button(traditional):
+    c = Canvas(200, 200)
+    c.fill(circle(100, 100, 94), radial(hexc("#fbf6ea"), hexc("#e4d8bf"), 100, 80, 110))
+    c.fill(circle(100, 100, 94).ring(3), hexc("#8b6b43"))
+    c.fill(circle(100, 52, 26), radial(hexc("#d9fff4", 0.9), hexc("#6fd6c0", 0.0), 100, 52, 26), soft=5)
+    c.fill(circle(100, 52, 9), hexc("#6fd6c0"))
+    # A small hall: upturned roof, plaque and pillars.
+    c.fill(polygon([(40, 96), (56, 80), (144, 80), (160, 96), (148, 92), (52, 92)]), hexc("#4a3a33"))
+    c.fill(rrect(100, 100, 46, 6, 2), hexc("#8c3a2e"))
+    for x in (64, 88, 112, 136):
+        c.fill(rrect(x, 128, 4, 24), hexc("#8c3a2e"))
+    c.fill(rrect(100, 156, 56, 5, 2), hexc("#7a5a3a"))
+    c.fill(rrect(100, 122, 14, 14, 2), hexc("#f1d9a8"))
+    seal_strokes(c, 100, 122, 4 if traditional else 2, hexc("#5e3f1c"))
+    return c
+
+
+def offline_panel(traditional):
+    c = Canvas(360, 480)
+    c.fill(rrect(184, 244, 170, 230, 18), hexc("#000000", 0.25), soft=6)
+    c.fill(rrect(180, 240, 170, 230, 18), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 10, 470))
+    c.fill(rrect(180, 240, 170, 230, 18).ring(4), hexc("#5a3f2a"))
+    c.fill(rrect(180, 240, 156, 216, 12).ring(1.5), hexc("#b08a3c"))
+    for sx, sy in ((30, 30), (330, 30), (30, 450), (330, 450)):
+        c.fill(circle(sx, sy, 8), hexc("#d9b24a"))
+        c.fill(circle(sx, sy, 3), hexc("#5a3f2a"))
+    # The header: a crescent over a band, the hours spent away.
+    c.fill(rrect(180, 46, 110, 24, 12), vertical(hexc("#8e2e2a"), hexc("#631e1e"), 22, 70))
+    c.fill(circle(120, 46, 14) - circle(126, 42, 12), hexc("#ffe08a"))
+    seal_strokes(c, 200, 46, 4 if traditional else 2, hexc("#f6e3d0"))
+    c.fill(capsule(60, 110, 300, 110, 1.2), hexc("#b08a3c", 0.7))
+    return c
+
+
+def note_line():
+    c = Canvas(540, 48)
+    c.fill(rrect(270, 24, 262, 20, 10), hexc("#f1e6cf", 0.35))
+    # An ink underline that thins out at both ends.
+    for i in range(24):
+        x = 30 + i * 20
+        r = 2.2 * math.sin(math.pi * (i + 0.5) / 24) + 0.4
+        c.fill(capsule(x, 42, x + 20, 42, r), hexc("#5a4a3a", 0.85))
+    return c
+
+
+# ------------------------------------------------------------------ spirit trees
+
+
+# The looks of the four trees: leaf tone, trunk tone, crown shape and the mark of the kind.
+TREE_LOOKS = [
+    {"leaf": "#4f9a5a", "trunk": "#6e4f32", "crown": "round", "mark": "#9ff0d0"},   # green spirit wood
+    {"leaf": "#c8553a", "trunk": "#5e3a26", "crown": "broad", "mark": "#ffd36a"},   # red-sun mulberry
+    {"leaf": "#8fb3a4", "trunk": "#6a5a4e", "crown": "round", "mark": "#f4d26a"},   # moon osmanthus
+    {"leaf": "#2f5a5e", "trunk": "#3e3230", "crown": "tiers", "mark": "#b9d4ff"},   # dark cypress
+]
+TREE_STAGES = ["Seedling", "Health", "Weak"]
+
+
+def tree_look(tree_id):
+    return TREE_LOOKS[(tree_id - 1) % len(TREE_LOOKS)]
+
+
+def tree_mound(c):
+    c.fill(ellipse(64, 112, 54, 10), hexc("#000000", 0.15), soft=3)
+    c.fill(ellipse(64, 108, 50, 26) & rrect(64, 98, 56, 12),
+           vertical(hexc("#a07a54"), hexc("#6e4f32"), 86, 110))
+    c.fill(ellipse(64, 88, 36, 4), hexc("#c4a47a", 0.6))
+
+
+def tree_crown(look, weak):
+    kind = look["crown"]
+    if kind == "broad":
+        parts = [ellipse(64, 50, 46, 22), ellipse(40, 58, 22, 14), ellipse(88, 58, 22, 14),
+                 ellipse(64, 34, 28, 14)]
+    elif kind == "tiers":
+        parts = [polygon([(64, 8), (86, 40), (42, 40)]), polygon([(64, 24), (94, 62), (34, 62)]),
+                 polygon([(64, 42), (100, 82), (28, 82)])]
+    else:
+        parts = [circle(64, 44, 30), circle(40, 56, 20), circle(88, 56, 20), circle(64, 64, 22)]
+    if weak:
+        # A weak tree has lost part of its crown: the lower right lobe is gone.
+        parts = parts[:-1]
+    crown = parts[0]
+    for p in parts[1:]:
+        crown = crown | p
+    return crown
+
+
+def tree_icon(tree_id, stage):
+    look = tree_look(tree_id)
+    c = Canvas(128, 128)
+    tree_mound(c)
+    leaf = hexc(look["leaf"])
+    trunk = hexc(look["trunk"])
+    if stage == "Seedling":
+        c.fill(capsule(64, 92, 64, 64, 2.6), shade(leaf, 0.7))
+        c.fill(ellipse(52, 64, 12, 6), vertical(shade(leaf, 1.3), leaf, 58, 70))
+        c.fill(ellipse(76, 58, 13, 6), vertical(shade(leaf, 1.3), leaf, 52, 64))
+        c.fill(circle(64, 62, 12), alpha(hexc(look["mark"]), 0.35), soft=6)
+        return c
+    weak = stage == "Weak"
+    if weak:
+        # Faded leaves and a greyed bark; the tree leans.
+        leaf = mix(leaf, hexc("#9a8a5a"), 0.6)
+        trunk = mix(trunk, hexc("#7a7470"), 0.4)
+    lean = 6 if weak else 0
+    c.fill(polygon([(56, 96), (72, 96), (68 + lean, 56), (60 + lean, 56)]),
+           vertical(shade(trunk, 1.2), trunk, 56, 96))
+    c.fill(capsule(62 + lean, 66, 44 + lean, 52, 3) | capsule(66 + lean, 62, 84 + lean, 50, 3), trunk)
+    crown = tree_crown(look, weak)
+    if weak:
+        c.fill(crown, vertical(shade(leaf, 1.1), shade(leaf, 0.7), 8, 84))
+        for x, y in ((30, 100), (96, 104), (84, 94)):
+            c.fill(ellipse(x, y, 5, 2.5), hexc("#a0783e"))
+        c.fill(capsule(90, 60, 104, 48, 1.8), shade(trunk, 0.8))
+    else:
+        c.fill(crown, vertical(shade(leaf, 1.35), shade(leaf, 0.75), 8, 84))
+        c.fill(crown.ring(1.4), shade(leaf, 0.5))
+        mark = hexc(look["mark"])
+        for k in range(5):
+            a = k * 2 * math.pi / 5 + tree_id
+            x, y = 64 + 22 * math.cos(a), 50 + 14 * math.sin(a)
+            c.fill(circle(x, y, 3.2), mark)
+        c.fill(circle(64, 46, 34), alpha(mark, 0.18), soft=10)
+    return c
+
+
+def tree_ids():
+    """The Id of every row of the tree table, so each tree gets its three pictures."""
+    with open(os.path.join(CONTENT, "config/TreeConfig.json"), encoding="utf-8") as f:
+        rows = json.load(f)["BaseItemList"]
+    return [row["Id"] for row in rows]
+
+
 # ------------------------------------------------------------------ the set
 
 
@@ -698,6 +1201,34 @@ def sprite_jobs():
     jobs.append(("Cloud_Right", "transition", "cloud", (True,)))
     for kind in WEATHERS:
         jobs.append((f"EnvBkg_{kind}", "weather", "weather", (kind,)))
+    for env_id, kind in environment_kinds():
+        jobs.append((f"TianQi_{env_id}", "weather", "weather_icon", (kind,)))
+    jobs += [("HeadBkg_Red", "slot", "head_bkg", (True,)), ("HeadBkg_White", "slot", "head_bkg", (False,)),
+             ("Head_Unknown", "slot", "head_unknown", ())]
+    # Pictures put through the language switch come plain and with the "_TC" ending.
+    for name, painter in (("BiaoTi_ChooseSave", "title_choose_save"), ("Btn_ChuanGongShi", "power_room_button"),
+                          ("OffLine_MianBan", "offline_panel")):
+        jobs.append((name, "mainui", painter, (False,)))
+        jobs.append((name + "_TC", "mainui", painter, (True,)))
+    jobs.append(("NoteLine", "mainui", "note_line", ()))
+    jobs.append(("Tree_0_0", "mainui", "no_tree", ()))
+    for tree_id in tree_ids():
+        for stage in TREE_STAGES:
+            jobs.append((f"TreeIcon_{tree_id}_{stage}", "tree", "tree_icon", (tree_id, stage)))
+    for band in range(len(LV_BANDS)):
+        jobs.append((f"LvIcon_{band}", "badge", "lv_icon", (band,)))
+    for q in range(QUALITIES):
+        jobs.append((f"TalentRim_{q}", "badge", "talent_rim", (q,)))
+        jobs.append((f"XinfaQuality_{q}", "badge", "xinfa_quality", (q,)))
+        jobs.append((f"LV_{QUALITY_NAMES[q]}", "badge", "skill_rim", (q,)))
+    for sex in range(SEXES):
+        for head in range(HEADS):
+            jobs.append((f"RunCharacter_{sex}_{head}", "runner", "run_character", (sex, head)))
+    for kind in MOUNTAIN_KINDS:
+        for layer in (1, 2, 3):
+            jobs.append((f"shan{layer}_{kind}", "mountain", "mountain_layer", (kind, layer)))
+        jobs.append((f"shan_{kind}", "mountain", "mountain_strip", (kind, False)))
+        jobs.append((f"qianduan_{kind}", "mountain", "mountain_strip", (kind, True)))
     return jobs
 
 

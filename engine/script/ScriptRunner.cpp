@@ -46,6 +46,8 @@ enum class ScriptVerb {
     Screenshot,
     DumpUi,
     Call,
+    WaitCall,
+    Dismiss,
     Quit
 };
 
@@ -181,6 +183,8 @@ const Syntax kSyntax[] = {
     {"screenshot", ScriptVerb::Screenshot, "screenshot FILE"},
     {"dump-ui", ScriptVerb::DumpUi, "dump-ui FILE"},
     {"call", ScriptVerb::Call, "call NAME [ARGS...]"},
+    {"wait-call", ScriptVerb::WaitCall, "wait-call S NAME [ARGS...]"},
+    {"dismiss", ScriptVerb::Dismiss, "dismiss PATH"},
     {"quit", ScriptVerb::Quit, "quit"},
 };
 
@@ -256,6 +260,7 @@ int ScriptRunner::RunFile(const std::string& path) {
 
 int ScriptRunner::Run(const std::string& script) {
     failure_.clear();
+    dismiss_.clear();
     std::vector<Command> commands;
     if (!Parse(script, commands)) {
         out_ << failure_ << std::endl;
@@ -375,6 +380,16 @@ bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out) {
                 c.path = words[1].value;
                 for (size_t i = 2; i < words.size(); ++i) c.args.push_back(words[i].value);
                 break;
+            case ScriptVerb::WaitCall:
+                if (n < 2) return bad("expected seconds and a command name");
+                if (!seconds_at(1, c.a)) return false;
+                c.path = words[2].value;
+                for (size_t i = 3; i < words.size(); ++i) c.args.push_back(words[i].value);
+                break;
+            case ScriptVerb::Dismiss:
+                if (n != 1) return bad(n == 0 ? "missing its argument" : "too many arguments");
+                c.path = words[1].value;
+                break;
             case ScriptVerb::Quit:
                 if (n != 0) return bad("takes no arguments");
                 break;
@@ -457,10 +472,10 @@ bool ScriptRunner::ReadText(const std::string& path, std::string& text, std::str
 bool ScriptRunner::Execute(const Command& c, bool& quit) {
     switch (c.verb) {
         case ScriptVerb::Frames:
-            for (int i = static_cast<int>(c.a); i > 0; --i) Tick();
+            for (int i = static_cast<int>(c.a); i > 0; --i) WaitFrame();
             return true;
         case ScriptVerb::Seconds:
-            for (int i = FramesFor(c.a); i > 0; --i) Tick();
+            for (int i = FramesFor(c.a); i > 0; --i) WaitFrame();
             return true;
         case ScriptVerb::Click:
             return Press(c, 0);
@@ -501,7 +516,7 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
             for (int left = FramesFor(c.a);; --left) {
                 if (FindActive(c.path)) return true;
                 if (left <= 0) break;
-                Tick();
+                WaitFrame();
             }
             return Fail(c, std::string(FindAll(c.path).empty() ? "still missing" : "still inactive") +
                                " after " + Seconds(c.a));
@@ -512,7 +527,7 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
                 problem.clear();
                 if (ReadText(c.path, text, problem) && text == c.text) return true;
                 if (left <= 0) break;
-                Tick();
+                WaitFrame();
             }
             return Fail(c, "expected " + Quote(c.text) + " within " + Seconds(c.a) + ", saw " +
                                (problem.empty() ? Quote(text) : problem));
@@ -529,19 +544,44 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
             DumpUiTree(file);
             return file.good() ? true : Fail(c, "could not write the file");
         }
-        case ScriptVerb::Call: {
+        case ScriptVerb::Call:
+        case ScriptVerb::WaitCall: {
             // Looked up when it runs: the game registers its commands during start-up.
             auto it = Commands().find(c.path);
             if (it == Commands().end()) return Fail(c, "no such command");
-            const std::string problem = it->second(c.args);
-            if (!problem.empty()) return Fail(c, problem);
-            return true;
+            std::string problem = it->second(c.args);
+            for (int left = c.verb == ScriptVerb::WaitCall ? FramesFor(c.a) : 0; !problem.empty() && left > 0;
+                 --left) {
+                WaitFrame();
+                problem = it->second(c.args);
+            }
+            if (problem.empty()) return true;
+            return Fail(c, c.verb == ScriptVerb::WaitCall ? problem + " after " + Seconds(c.a) : problem);
         }
+        case ScriptVerb::Dismiss:
+            dismiss_.push_back(c.path);
+            return true;
         case ScriptVerb::Quit:
             quit = true;
             return true;
     }
     return true;
+}
+
+void ScriptRunner::WaitFrame() {
+    Tick();
+    // A player taps such a toast away whenever it shows while the script waits.
+    for (const std::string& path : dismiss_) {
+        GameObject* go = FindActive(path);
+        RectTransform* rt = go ? RectTransform::Of(go) : nullptr;
+        if (!rt) continue;
+        const Vector2 p = RectTransformUtility::ScreenCenter(rt);
+        out_ << "script: dismissed " << path << std::endl;
+        InputQueue::PushPointerDown({p.x, p.y});
+        Tick();
+        InputQueue::PushPointerUp({p.x, p.y});
+        Tick();
+    }
 }
 
 std::map<std::string, ScriptRunner::CommandFn>& ScriptRunner::Commands() {

@@ -15,6 +15,9 @@
 //   wait-active PATH S / wait-text PATH TEXT S  run frames until it holds, failing after S seconds
 //   timescale F / screenshot FILE / dump-ui FILE / quit
 //   call NAME ARGS...     runs a command the program registered (AddCommand); it fails with the text it returns
+//   wait-call S NAME ARGS...  runs frames until the command holds, failing after S seconds
+//   dismiss PATH          from now on, whenever the object is active while the script waits (frames, seconds,
+//                         wait-*), it is clicked, as a player taps a toast away
 //
 // PATH is "Root/Child/..." from a scene root; the first active object that
 // matches is used. A word or TEXT may be written in double quotes (escaping
@@ -74,10 +77,13 @@ private:
     bool Press(const Command& c, double holdSeconds);
     bool Drag(const Command& c);
     bool ReadText(const std::string& path, std::string& text, std::string& problem) const;
+    // One frame of a wait, with the dismissals.
+    void WaitFrame();
 
     std::ostream& out_;
     std::unique_ptr<LogCapture> log_;
     std::string failure_;
+    std::vector<std::string> dismiss_;
 };
 
 }  // namespace engine

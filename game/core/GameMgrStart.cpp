@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
@@ -32,12 +33,18 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/mainui/BeginWnd.h"
 #include "game/mainui/BeginPage.h"
+#include "game/mainui/BeginWnd.h"
+#include "game/mainui/ChangePanel.h"
 #include "game/mainui/ChooseSavePanel.h"
 #include "game/mainui/ConfirmPanel.h"
+#include "game/mainui/DynamicWnd.h"
+#include "game/mainui/EffectWnd.h"
 #include "game/mainui/IOSMask.h"
 #include "game/mainui/Loading.h"
+#include "game/mainui/MainWnd.h"
+#include "game/mainui/OfflinePanel.h"
+#include "game/mainui/PlayerStatusWnd.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/LifeHooks.h"
@@ -126,6 +133,12 @@ void GameMgr::RegisterStartUp() {
     Loading::RegisterType();
     IOSMask::RegisterType();
     ChooseSavePanel::RegisterType();
+    ChangePanel::RegisterType();
+    DynamicWnd::RegisterType();
+    EffectWnd::RegisterType();
+    MainWnd::RegisterType();
+    OfflinePanel::RegisterType();
+    PlayerStatusWnd::RegisterType();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
@@ -144,6 +157,21 @@ void GameMgr::RegisterStartUp() {
 
     GameSpeed::SetProvider([] { return GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f; });
     LifeHooks::setIsLoaded = [](bool v) { GameMgr::IsLoaded = v; };
+    LifeHooks::openLoading = [](LifeHooks::Action action) {
+        if (!HotFix::CoreHotFix::UI) {
+            engine::Log::Error("GameMgr: no UI component to open the loading form with");
+            return;
+        }
+        HotFix::CoreHotFix::UI->Open<Loading>(HotFix::UI::OpenMode::Cover,
+                                              std::any(std::function<void()>(std::move(action))));
+    };
+    LifeHooks::playerSave = [](std::shared_ptr<PlayerLogic> player) {
+        ProfileMgr::Instance()->SetPlayerSave(std::move(player));
+    };
+    LifeHooks::showTitleUI = [] {
+        GameMgr::Instance()->SetCorvaneFrameworkUI(false);
+        if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
+    };
     LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
     GameMgrHooks::getOfflineReward = [](bool isFocus) {
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -284,8 +312,9 @@ void GameMgr::StartGame() {
                 IsLoaded = false;
             }));
     } else if (saved) {
-        // The life was already rebuilt by LoadPlayer on the slot chooser's road (the rebirth flows rebuild
-        // it before calling here too): a second rebuild would carry cards and analytics over twice.
+        // The slot chooser's road rebuilt the life already in LoadPlayer, and a second rebuild would carry
+        // cards and analytics over twice; the end of a life comes here with the ended life still current.
+        if (Player() == saved) saved->CreateNextLife();
         const std::shared_ptr<PlayerLogic> player = Player();
         if (player && player->IsAscension() && !player->AppearSEquipId().empty()) {
             GameMgrHooks::DialogRoles roles;

@@ -53,6 +53,15 @@ std::string ExpectPlayerYears(const Args& args) {
     return seen.str();
 }
 
+// The debug tools' life lock: while it is set the lifetime stays at its limit.
+std::string LockLife(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->SetIsLockLife(!player->IsLockLife());
+    return "";
+}
+
 // What a new life carries from the one before it.
 std::string ExpectPlayerSamsara(const Args& args) {
     double count = 0;
@@ -72,6 +81,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-player-name", ExpectPlayerName);
     engine::ScriptRunner::AddCommand("expect-player-years", ExpectPlayerYears);
     engine::ScriptRunner::AddCommand("expect-player-samsara", ExpectPlayerSamsara);
+    engine::ScriptRunner::AddCommand("lock-life", LockLife);
 }
 
 }  // namespace Halvoran

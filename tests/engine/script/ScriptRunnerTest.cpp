@@ -19,7 +19,10 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/widgets/InputField.h"
@@ -248,6 +251,41 @@ TEST_F(ScriptRunnerTest, CallsRegisteredCommandsWithTheirWordsAndFailsWithTheirP
     EXPECT_EQ(runner->failure(), "script:2: call nobody: no such command");
     EXPECT_EQ(Run("call"), 1);
     EXPECT_EQ(runner->failure(), "script:1: call: expected a command name (call NAME [ARGS...])");
+}
+
+// A toast that a game command shows; a tap on it takes it away.
+TEST_F(ScriptRunnerTest, DismissedObjectsAreTappedAwayWhileTheScriptWaits) {
+    engine::GameObject* toast = engine::CreateUIObject("Toast", demo);
+    auto* rt = engine::RectTransform::Of(toast);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    toast->AddComponent<engine::Image>();
+    int taps = 0;
+    toast->AddComponent<engine::Button>()->onClick().AddListener([&] {
+        ++taps;
+        toast->SetActive(false);
+    });
+    toast->SetActive(false);
+    ScriptRunner::AddCommand("show-toast", [&](const std::vector<std::string>&) {
+        toast->SetActive(true);
+        return std::string();
+    });
+    ScriptRunner::AddCommand("tapped", [&](const std::vector<std::string>& args) {
+        return taps >= std::stoi(args.at(0)) ? std::string() : "saw " + std::to_string(taps) + " taps";
+    });
+    // Without a dismissal the toast stays.
+    ASSERT_EQ(Run("call show-toast\nseconds 0.2\nexpect-active DemoCanvas/Toast"), 0) << out.str();
+    ASSERT_EQ(Run("dismiss DemoCanvas/Toast\nseconds 0.1\nexpect-inactive DemoCanvas/Toast\n"
+                  "call show-toast\nwait-call 1 tapped 2"),
+              0)
+        << out.str();
+    EXPECT_NE(out.str().find("script: dismissed DemoCanvas/Toast"), std::string::npos);
+    // A dismissal lasts for its own run only, and a wait that never holds names what it saw last.
+    EXPECT_EQ(Run("call show-toast\nwait-call 0.5 tapped 3"), 1);
+    EXPECT_EQ(runner->failure(), "script:2: wait-call tapped: saw 2 taps after 0.5 s");
+    EXPECT_EQ(Run("wait-call soon tapped 1"), 1);
+    EXPECT_EQ(runner->failure(), "script:1: wait-call: expected seconds (0 or more), got \"soon\" "
+                                 "(wait-call S NAME [ARGS...])");
 }
 
 TEST_F(ScriptRunnerTest, UnreadableFile) {

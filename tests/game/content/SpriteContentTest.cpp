@@ -9,8 +9,11 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
+#include "config/tables/EnvironmentConfig.h"
 #include "config/tables/LastAffixConfig.h"
 #include "config/tables/PayingRoleConfig.h"
+#include "config/tables/TreeConfig.h"
+#include "config/tables/TreeData.h"
 #include "engine/content/Catalog.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +21,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
+#include "framework/resources/ResMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -107,15 +111,22 @@ TEST_F(SpriteContentTest, RewardIconsOfEveryKindStandPointAndBoxLevel) {
     EXPECT_EQ(Problems(names), std::vector<std::string>{});
 }
 
-// Portraits and card pictures of both sexes for every head a character can be drawn with: all heads
-// below the account's portrait count, and the heads of the paid roles.
-TEST_F(SpriteContentTest, PortraitsAndRolePicturesOfEveryDrawableHead) {
-    LoadTables();
+// Every head a character can be drawn with: all heads below the account's portrait count, and the
+// heads of the paid roles. Needs the tables loaded.
+std::set<int> DrawableHeads() {
     std::set<int> heads;
     for (int n = 0; n < GeneralInfoLogic().RoleCount(); ++n) heads.insert(n);
     auto paying = ConfigDataMgr::GetConfig<Config::PayingRoleConfig>();
-    ASSERT_TRUE(paying);
-    for (const auto& row : paying->BaseItemList) heads.insert(row->RoleNum);
+    EXPECT_TRUE(paying);
+    if (paying)
+        for (const auto& row : paying->BaseItemList) heads.insert(row->RoleNum);
+    return heads;
+}
+
+// Portraits and card pictures of both sexes for every drawable head.
+TEST_F(SpriteContentTest, PortraitsAndRolePicturesOfEveryDrawableHead) {
+    LoadTables();
+    const std::set<int> heads = DrawableHeads();
 
     std::set<std::string> names;
     for (Config::SexType sex : {Config::SexType::Female, Config::SexType::Male})
@@ -156,6 +167,115 @@ TEST_F(SpriteContentTest, BothFramesOfEveryProcessIcon) {
         names.insert(ani->icons.begin(), ani->icons.end());
     }
     EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// The main window's runner wears the player's own portrait number, so every drawable head runs.
+TEST_F(SpriteContentTest, RunningFiguresOfBothSexesForEveryDrawableHead) {
+    LoadTables();
+    const std::set<int> heads = DrawableHeads();
+    std::set<std::string> names;
+    for (Config::SexType sex : {Config::SexType::Female, Config::SexType::Male})
+        for (int head : heads)
+            names.insert("RunCharacter_" + std::to_string(static_cast<int>(sex)) + "_" +
+                         std::to_string(head));
+    EXPECT_EQ(names.size(), heads.size() * 2);
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// Every weather row names its small icon and its background, and the main window's own rule for
+// the icon ("TianQi_" and the id) finds a picture for every id the weather draw can give.
+TEST_F(SpriteContentTest, WeatherIconAndBackgroundOfEveryEnvironmentRow) {
+    LoadTables();
+    auto table = ConfigDataMgr::GetEnvironmentConfig();
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BaseItemList.empty());
+    std::set<std::string> names;
+    std::vector<std::string> unnamed;
+    for (const auto& row : table->BaseItemList) {
+        ASSERT_TRUE(row);
+        names.insert("TianQi_" + std::to_string(row->Id));
+        if (row->Icon.empty())
+            unnamed.push_back("row " + std::to_string(row->Id) + ": no Icon");
+        else
+            names.insert(row->Icon);
+        if (row->IconAsset.AssetGUID().empty())
+            unnamed.push_back("row " + std::to_string(row->Id) + ": no IconAsset");
+        else
+            names.insert(row->IconAsset.AssetGUID());
+    }
+    EXPECT_EQ(unnamed, std::vector<std::string>{});
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// Every tree of both language sets names its seedling, healthy and weak pictures, the navigation bar
+// can tell a weak tree from a healthy one, and each reference finds a sprite.
+TEST_F(SpriteContentTest, SeedlingHealthyAndWeakIconOfEveryTreeRow) {
+    for (const char* folder : {"config", "config-foreign"}) {
+        SCOPED_TRACE(folder);
+        ConfigDataMgr::UnloadAll();
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(ContentPath(folder), errors))
+            << ::testing::PrintToString(errors);
+        auto table = ConfigDataMgr::GetTreeConfig();
+        ASSERT_TRUE(table);
+        ASSERT_FALSE(table->BaseItemList.empty());
+        std::set<std::string> names;
+        std::vector<std::string> faults;
+        for (const auto& row : table->BaseItemList) {
+            ASSERT_TRUE(row);
+            const std::string id = "row " + std::to_string(row->Id);
+            const std::pair<const char*, const Config::AssetReferenceSpriteAsset*> icons[] = {
+                {"SeedlingIconAsset", &row->SeedlingIconAsset},
+                {"HealthyIconAsset", &row->HealthyIconAsset},
+                {"WeakIconAsset", &row->WeakIconAsset}};
+            for (const auto& [field, ref] : icons) {
+                if (ref->AssetGUID().empty())
+                    faults.push_back(id + ": no " + field);
+                else if (!ref->RuntimeKeyIsValid())
+                    faults.push_back(id + ": " + field + " is not a sprite reference");
+                else
+                    names.insert(ref->AssetGUID());
+            }
+            if (!row->HealthyIconAsset.AssetGUID().empty() &&
+                row->HealthyIconAsset.AssetGUID() == row->WeakIconAsset.AssetGUID())
+                faults.push_back(id + ": the weak picture is the healthy one");
+        }
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        EXPECT_EQ(Problems(names), std::vector<std::string>{});
+    }
+}
+
+// Pictures set through the language switch exist in both variants, plain and localized.
+TEST_F(SpriteContentTest, LocalizedPicturesInEveryLanguageVariant) {
+    std::set<std::string> names;
+    for (const char* base : {"BiaoTi_ChooseSave", "Btn_ChuanGongShi", "OffLine_MianBan"})
+        for (bool needLoc : {false, true}) names.insert(ResMgr::LocalizedSpritePath(base, needLoc));
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// The slot tiles, level badges and quality frames the forms name, for every band and quality.
+TEST_F(SpriteContentTest, SlotTilesBadgesAndQualityFrames) {
+    std::set<std::string> names{"HeadBkg_Red", "HeadBkg_White", "Head_Unknown", "Tree_0_0"};
+    for (int band = 0; band < 4; ++band) names.insert("LvIcon_" + std::to_string(band));
+    const auto& qualities = EnumNamesOf(Config::ItemQuality{});
+    for (int q = 0; q < CountOf<Config::ItemQuality>(); ++q) {
+        names.insert("TalentRim_" + std::to_string(q));
+        names.insert("XinfaQuality_" + std::to_string(q));
+        names.insert("LV_" + std::string(qualities.NameOf(q)));
+    }
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+}
+
+// The three layers of the main window and the two decor pictures of the navigation bar, for every
+// landscape: the starting one and the six the mountain change draws from.
+TEST_F(SpriteContentTest, MountainLayersAndDecorOfEveryLandscape) {
+    std::set<std::string> names;
+    for (const char* kind : {"Normal", "Chun", "Xia", "Qiu", "Dong", "HuoShan", "Zi"})
+        for (const char* prefix : {"shan1_", "shan2_", "shan3_", "shan_", "qianduan_"})
+            names.insert(std::string(prefix) + kind);
+    EXPECT_EQ(names.size(), 35u);
     EXPECT_EQ(Problems(names), std::vector<std::string>{});
 }
 

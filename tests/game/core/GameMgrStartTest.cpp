@@ -148,24 +148,37 @@ TEST_F(GameMgrStartTest, SceneRoutinesEndWithTheirLineAndWithoutTheFinishAction)
     }
 }
 
-TEST_F(GameMgrStartTest, ARebornLifeBuiltOnTheChooserRoadIsNotRebuiltByStartGame) {
+// A reborn life is built once on either road: the chooser's (LoadPlayer, then StartGame) and the end of a
+// life (StartGame straight, with the ended life still current).
+TEST_F(GameMgrStartTest, ARebornLifeIsBuiltOnceOnTheChooserRoadAndAtTheEndOfALife) {
     std::vector<std::string> errors;
     ASSERT_TRUE(
         ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors));
     // The new life draws from the account record like a real start.
     GameQueryContext::Install();
-    auto ended = std::make_shared<PlayerLogic>();
-    ended->SetIsInSamsara(true);
-    ended->SetSaveSymbol(1);
-    ProfileMgr::Instance()->SetPlayerSave(ended);
-    mgr->StartGameAfterChooseSave();
-    Frames(2);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "ReBorn"), 1);
-    EXPECT_EQ(beginWnd, 1);
-    ASSERT_TRUE(PlayerLogic::Current());
-    EXPECT_NE(PlayerLogic::Current(), ended);
-    EXPECT_EQ(PlayerLogic::Current()->SaveSymbol(), 1);
-    EXPECT_FALSE(Loaded(GameMgr::kMainScene));
+    for (const bool chooserRoad : {true, false}) {
+        SCOPED_TRACE(chooserRoad ? "chooser road" : "end of a life");
+        events.clear();
+        beginWnd = 0;
+        auto ended = std::make_shared<PlayerLogic>();
+        ended->SetIsInSamsara(true);
+        ended->SetSaveSymbol(1);
+        ProfileMgr::Instance()->SetPlayerSave(ended);
+        if (chooserRoad) {
+            mgr->StartGameAfterChooseSave();
+        } else {
+            PlayerLogic::SetCurrent(ended);
+            mgr->StartGame();
+        }
+        Frames(2);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "ReBorn"), 1);
+        EXPECT_EQ(beginWnd, 1);
+        ASSERT_TRUE(PlayerLogic::Current());
+        EXPECT_NE(PlayerLogic::Current(), ended);
+        EXPECT_FALSE(PlayerLogic::Current()->IsInSamsara());
+        EXPECT_EQ(PlayerLogic::Current()->SaveSymbol(), 1);
+        EXPECT_FALSE(Loaded(GameMgr::kMainScene));
+    }
     GameQueryContext::Uninstall();
     ConfigDataMgr::UnloadAll();
 }

@@ -1,0 +1,39 @@
+#include "game/character/BuffInfo.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/events/EventBuffUI.h"
+#include "game/events/SacrificeBuffLogic.h"
+#include "game/items/ItemText.h"
+#include "game/mainui/WidgetChild.h"
+
+namespace Halvoran {
+
+void BuffInfo::Init() {
+    infoBkg = WidgetChild<engine::Transform>(this, "InfoBkg");
+    txtDesc = WidgetChild<engine::Text>(this, "InfoBkg/Desc");
+}
+
+void BuffInfo::Show(EventBuffUI* ui) {
+    SetWndState(true);
+    if (!ui) return;
+    SetInfoPos(ui->transform());
+    auto sacrifice = std::dynamic_pointer_cast<SacrificeBuffLogic>(ui->CurBuffLogic());
+    SetText(txtDesc, sacrifice ? sacrifice->Desc() : ItemText::GS(kNoDescKey));
+}
+
+void BuffInfo::SetInfoPos(engine::Transform* trans) {
+    if (!trans || !infoBkg) return;
+    engine::Vector3 p = transform()->InverseTransformPoint(trans->position());
+    p.x += p.x > 0 ? -kSideOffset : kSideOffset;
+    infoBkg->SetLocalPosition(p);
+}
+
+void BuffInfo::Hide() {
+    SetWndState(false);
+}
+
+}  // namespace Halvoran

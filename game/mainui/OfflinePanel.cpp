@@ -1,0 +1,250 @@
+#include "game/mainui/OfflinePanel.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/NextFrame.h"
+#include "engine/tween/RotateMode.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/core/time/NetworkTime.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/ui/MessageReceiver.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/core/EventLogType.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/core/ProfileMgr.h"
+#include "game/items/ItemText.h"
+#include "game/mainui/TipPara.h"
+#include "game/missions/GuideType.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+namespace {
+
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
+using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
+using CorvaneUtility::Runtime::RuntimeUtilities;
+
+constexpr const char* kTimeKey = "[OfflinePanelLogic.a6661f965dced594bd4bd312989dec6c]";
+constexpr const char* kNoNetworkKey = "[OfflinePanelLogic.b90ac930f35a8c0a6e7ebccfe33fd149]";
+constexpr const char* kAdFailedKey = "[OfflinePanelLogic.c0e6de6562f2a4ec1046fd108ca0fc9c]";
+
+bool HasInternet() {
+    return GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet()
+                                     : NetworkTime::GetInstance()->HasInternet();
+}
+
+void RefreshNetworkTime() {
+    if (GameMgrHooks::refreshNetworkTime)
+        GameMgrHooks::refreshNetworkTime();
+    else
+        NetworkTime::GetInstance()->RefreshTime();
+}
+
+void Toast(const std::string& text) {
+    if (CoreHotFix::UI)
+        CoreHotFix::UI->SendUIMessage("TipPanelShowTip",
+                                      std::any(TipPara().SetInfo(text).SetNeedNote(false)));
+}
+
+// This platform has no advertising kit, so a rewarded video never shows: it fails at once.
+void ShowRewardVideo(const std::function<void()>&, const std::function<void()>& fail) {
+    engine::Log::Debug("OfflinePanel: no rewarded video on this platform");
+    fail();
+}
+
+bool GuideFinished(PlayerLogic& player, GuideType guide) {
+    auto& guides = player.FinishGuides();
+    return std::find(guides.begin(), guides.end(), guide) != guides.end();
+}
+
+// Stand-ins until the spirit tree and the offerings bring their guides.
+void StartTreeGuide() {
+    engine::Log::Debug("OfflinePanel: no tree guide yet");
+}
+
+void StartSacrificeGuide() {
+    engine::Log::Debug("OfflinePanel: no sacrifice guide yet");
+}
+
+}  // namespace
+
+void OfflinePanel::RegisterType() {
+    UIFormType::Register<OfflinePanel>();
+}
+
+void OfflinePanel::InstallField() {
+    UIFormRoot::InstallField();
+    Bind(m_TimeText, "Rim/Time");
+    Bind(m_InfoText, "Rim/Info");
+    Bind(m_GetRewardButton, "Rim/GetReward");
+    Bind(m_GetDoubleButton, "Rim/GetDouble");
+    Bind(m_LoadingRect, "Loading");
+    Bind(m_RimImage, "Rim");
+}
+
+void OfflinePanel::InitSubUIGroup(const std::any& userData) {
+    UIFormRoot::InitSubUIGroup(userData);
+}
+
+void OfflinePanel::UpdateSubUIGroup() {
+    UIFormRoot::UpdateSubUIGroup();
+}
+
+void OfflinePanel::OpenSubUIGroup(const std::any& userData) {
+    UIFormRoot::OpenSubUIGroup(userData);
+}
+
+void OfflinePanel::DisposeSubUIGroup() {
+    UIFormRoot::DisposeSubUIGroup();
+}
+
+void OfflinePanel::OnInit(const std::any& userData) {
+    UIFormRoot::OnInit(userData);
+    m_GetRewardButton->onClick().AddListener([this] { OnGetReward(); });
+    m_GetDoubleButton->onClick().AddListener([this] { OnGetDouble(); });
+    RegisterUIMessageReceiver("OfflinePanelRefreshInfo",
+                              MessageReceiver::Of(this, &OfflinePanel::OnRefreshInfo));
+    ResMgr::Instance()->SetLocalizedSprite(m_RimImage, "OffLine_MianBan", true);
+}
+
+void OfflinePanel::OnOpen(const std::any& userData) {
+    UIFormRoot::OnOpen(userData);
+    rewarded_ = false;
+    SetActive(m_LoadingRect, false);
+    RefreshInfo().Forget();
+}
+
+void OfflinePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
+    UIFormRoot::OnClose(userData, closeComplete);
+    IGameMgr::Current().ChangeTimePauseState(false);
+    ProfileMgr::Instance()->Save();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return;
+    if (player->HighLv() > 1 && !GuideFinished(*player, GuideType::FindTree)) StartTreeGuide();
+    if (player->LearntXinfas().size() > 2 && !GuideFinished(*player, GuideType::FindSacrifice))
+        StartSacrificeGuide();
+}
+
+void OfflinePanel::OnSortOrderChanged(int sortOrder) {
+    UIFormRoot::OnSortOrderChanged(sortOrder);
+    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
+}
+
+engine::Task<> OfflinePanel::RefreshInfo() {
+    std::weak_ptr<UIBase> self = weak_from_this();
+    const int run = ++refreshRun_;
+    try {
+        while (!HasInternet()) {
+            co_await engine::NextFrame();
+            auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
+            if (!form || form->IsDestroyed()) co_return;
+        }
+        auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
+        // A later refresh writes the texts itself.
+        if (!form || form->IsDestroyed() || form->refreshRun_ != run) co_return;
+        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+        if (!player) {
+            engine::Log::Error("OfflinePanel: no player to show the offline reward of");
+            co_return;
+        }
+        const float t = player->GetOfflineTime(1);
+        form->SetText(form->m_InfoText, player->GetOfflineInfo(t));
+        std::string time = ItemText::GS(kTimeKey);
+        try {
+            time = RuntimeUtilities::Text::Format(time, GameMgr::Sec_to_hms(t + t), t);
+        } catch (const std::exception&) {
+            // A broken translation shows its own text rather than nothing.
+        }
+        form->SetText(form->m_TimeText, time);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("OfflinePanel: the offline reward could not be shown: ") + e.what());
+    }
+}
+
+void OfflinePanel::OnRefreshInfo() {
+    RefreshInfo().Forget();
+}
+
+void OfflinePanel::ShowLoading(std::function<void()> ac) {
+    SetActive(m_LoadingRect, true);
+    std::weak_ptr<UIBase> self = weak_from_this();
+    engine::DOLocalRotate(m_LoadingRect, kSpinDegrees, kSpinSeconds, engine::RotateMode::LocalAxisAdd)
+        .OnComplete([self, ac = std::move(ac)] {
+            auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
+            if (form && !form->IsDestroyed()) form->SetActive(form->m_LoadingRect, false);
+            if (ac) ac();
+        });
+}
+
+void OfflinePanel::OnAdSuccess() {
+    if (rewarded_) return;
+    TakeReward(2);
+    GameMgr::EventLogByEventType(EventLogType::AdSuc);
+}
+
+void OfflinePanel::OnAdFail() {
+    Toast(ItemText::GS(kAdFailedKey));
+}
+
+void OfflinePanel::OnGetReward() {
+    if (!HasInternet()) {
+        RetryNetwork();
+        return;
+    }
+    TakeReward(1);
+}
+
+void OfflinePanel::OnGetDouble() {
+    if (!HasInternet()) {
+        RetryNetwork();
+        return;
+    }
+    std::weak_ptr<UIBase> self = weak_from_this();
+    auto alive = [self]() -> OfflinePanel* {
+        auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
+        return form && !form->IsDestroyed() ? form.get() : nullptr;
+    };
+    ShowRewardVideo(
+        [alive] {
+            if (OfflinePanel* form = alive()) form->OnAdSuccess();
+        },
+        [alive] {
+            if (OfflinePanel* form = alive()) form->OnAdFail();
+        });
+}
+
+void OfflinePanel::RetryNetwork() {
+    Toast(ItemText::GS(kNoNetworkKey));
+    RefreshNetworkTime();
+    RefreshInfo().Forget();
+}
+
+void OfflinePanel::TakeReward(float rate) {
+    // A second press (or a late video) must not pay the same years again.
+    if (rewarded_) return;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) {
+        engine::Log::Error("OfflinePanel: no player to give the offline reward to");
+        return;
+    }
+    rewarded_ = true;
+    player->GetOfflineReward(rate);
+    if (CoreHotFix::UI) CoreHotFix::UI->Close<OfflinePanel>();
+}
+
+}  // namespace Halvoran

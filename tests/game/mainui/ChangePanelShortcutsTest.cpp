@@ -1,0 +1,184 @@
+// The navigation bar's upper row: shortcut buttons, the spirit-tree icon, the mountain decor and the
+// archery entry.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/character/CharacterLogic.h"
+#include "game/home/HomeLogic.h"
+#include "game/home/PetLogic.h"
+#include "game/home/TreeLogic.h"
+#include "game/mainui/ChangePanel.h"
+#include "game/mainui/ChangePanelHooks.h"
+#include "game/mainui/MountainType.h"
+#include "game/mainui/WndName.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/mainui/ChangePanelFormTest.h"
+
+namespace nav_tests {
+namespace {
+
+using Halvoran::ChangePanelHooks;
+using Halvoran::MountainType;
+using Halvoran::WndName;
+using Strings = std::vector<std::string>;
+
+class ChangePanelShortcutsTest : public ChangePanelFormTest {
+protected:
+    static std::string SpriteOf(engine::Image* image) {
+        return image && image->sprite() ? image->sprite()->name() : "<none>";
+    }
+    void TapAt(const std::string& path) { Tap(At(path)); }
+};
+
+TEST_F(ChangePanelShortcutsTest, TheTreeIconFollowsTheTreesHealth) {
+    struct Case {
+        const char* name;
+        bool hasTree;
+        std::optional<ChangePanelHooks::TreeState> state;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"no tree", false, std::nullopt, "Tree_0_0"},
+        {"healthy", true, ChangePanelHooks::TreeState{1, 31, 30}, "TreeHealthy"},
+        {"exactly at the weakness value", true, ChangePanelHooks::TreeState{1, 30, 30}, "TreeWeak"},
+        {"weak below one", true, ChangePanelHooks::TreeState{1, 0.5f, 30}, "Tree_0_0"},
+        {"weak", true, ChangePanelHooks::TreeState{1, 2, 30}, "TreeWeak"},
+    };
+    ASSERT_NE(OpenBar(), nullptr);
+    EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "Tree_0_0") << "set when the bar opens";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->SetTreeLogic(c.hasTree ? std::make_shared<Halvoran::TreeLogic>() : nullptr);
+        ChangePanelHooks::treeState = [state = c.state] { return state; };
+        bar->m_CurTreeImage->SetSprite(nullptr);
+        Send("ChangePanelSetTreeIcon");
+        Frames(3);
+        EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), c.sprite);
+    }
+    // A tree kind without a row leaves the icon as it is.
+    player->SetTreeLogic(std::make_shared<Halvoran::TreeLogic>());
+    ChangePanelHooks::treeState = [] { return ChangePanelHooks::TreeState{99, 50, 30}; };
+    Send("ChangePanelSetTreeIcon");
+    Frames(3);
+    EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "TreeWeak");
+}
+
+TEST_F(ChangePanelShortcutsTest, TwoMountainChangesShowTheFirstGroupWithTheSecondChangesPictures) {
+    ASSERT_NE(OpenBar(), nullptr);
+    ASSERT_TRUE(bar->isFirstMountain);
+    Send("ChangePanelChangeMountain", std::any(MountainType::Chun));
+    Seconds(0.25);
+    EXPECT_NEAR(bar->m_FirstMountainCanvasGroup->alpha(), 0.5f, 0.1f) << "linear over half a second";
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(bar->m_FirstMountainCanvasGroup->alpha(), 0);
+    EXPECT_FLOAT_EQ(bar->m_SecondMountainCanvasGroup->alpha(), 1);
+    EXPECT_EQ(SpriteOf(bar->m_Back_SecondImage), "shan_Chun");
+    EXPECT_EQ(SpriteOf(bar->m_Front_SecondImage), "qianduan_Chun");
+    EXPECT_FALSE(bar->isFirstMountain);
+
+    Send("ChangePanelChangeMountain", std::any(MountainType::Xia));
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(bar->m_FirstMountainCanvasGroup->alpha(), 1);
+    EXPECT_FLOAT_EQ(bar->m_SecondMountainCanvasGroup->alpha(), 0);
+    EXPECT_EQ(SpriteOf(bar->m_Back_FirstImage), "shan_Xia");
+    EXPECT_EQ(SpriteOf(bar->m_Front_FirstImage), "qianduan_Xia");
+    EXPECT_EQ(SpriteOf(bar->m_Back_SecondImage), "shan_Chun");
+    EXPECT_TRUE(bar->isFirstMountain);
+}
+
+TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
+    player->SetHasTriggerArchery(true);  // the archery event runs: the shop is closed
+    ASSERT_NE(OpenBar(), nullptr);
+    int shops = 0, homes = 0, pets = 0;
+    ChangePanelHooks::openNormalShop = [&] { ++shops; };
+    ChangePanelHooks::openHome = [&](const auto&) { ++homes; };
+    ChangePanelHooks::openPetInfo = [&](const auto&) { ++pets; };
+    engine::LogCapture log;
+    TapAt("UpBtn/Shop");
+    TapAt("UpBtn/Home");
+    TapAt("UpBtn/PetInfo");
+    TapAt("UpBtn/Tree");
+    EXPECT_EQ(ToastTexts(), (Strings{"射艺大会期间，商店暂不开放", "你尚未拥有洞府", "你还没有灵宠",
+                                     "修为达到筑基方可开启"}));
+    for (const auto& tip : toasts) EXPECT_FALSE(tip.needNote);
+    EXPECT_EQ(shops + homes + pets, 0);
+    EXPECT_TRUE(Record().events.empty());
+    EXPECT_EQ(Sounds(log), (std::vector<int>{19, 19, 19})) << "the tree plays no click";
+    EXPECT_EQ(bagHidden, 1) << "the shop hides the bag either way";
+}
+
+TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
+    player->SetHighLv(2);
+    player->Pets().push_back(std::make_shared<Halvoran::PetLogic>());
+    player->SetHomeLogic(std::make_shared<Halvoran::HomeLogic>());
+    ASSERT_NE(OpenBar(), nullptr);
+    int shops = 0;
+    std::shared_ptr<Halvoran::PetLogic> shownPet;
+    std::shared_ptr<Halvoran::CharacterLogic> homeOf;
+    ChangePanelHooks::openNormalShop = [&] { ++shops; };
+    ChangePanelHooks::openPetInfo = [&](const auto& pet) { shownPet = pet; };
+    ChangePanelHooks::openHome = [&](const auto& character) { homeOf = character; };
+
+    TapAt("UpBtn/Hang");
+    TapAt("UpBtn/Shop");
+    TapAt("UpBtn/Sacrifice");
+    TapAt("UpBtn/Tree");
+    TapAt("UpBtn/PetInfo");
+    EXPECT_EQ(Record().events, (Strings{"open HangPanel(true)", "open SacrificeWnd", "open TreePanel"}));
+    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(shownPet, player->Pets().front());
+    EXPECT_EQ(bagHidden, 3);
+    EXPECT_TRUE(toasts.empty());
+
+    // The home keeps the current window and shows the notes without the upper row.
+    Send("ChangePanelShowSpecificWnd", std::any(WndName::SectWnd));
+    bagHidden = 0;
+    TapAt("UpBtn/Home");  // hidden with the row: the message stands in for the tap
+    Send("ChangePanelShowHomeWnd");
+    EXPECT_EQ(homeOf, player);
+    EXPECT_EQ(bar->curWnd, WndName::SectWnd);
+    EXPECT_TRUE(ActiveAt("NotePanel"));
+    EXPECT_FALSE(ActiveAt("UpBtn"));
+    EXPECT_EQ(bagHidden, 1);
+}
+
+TEST_F(ChangePanelShortcutsTest, TheArcheryEntryShowsWhileTheEventRuns) {
+    ASSERT_NE(OpenBar(), nullptr);
+    struct Case {
+        bool triggered, finished, shown;
+    };
+    for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        player->SetHasTriggerArchery(c.triggered);
+        player->SetHasFinishedArcheryEvent(c.finished);
+        Send("ChangePanelRefreshArcheryEnter", std::any(false));
+        EXPECT_EQ(ActiveAt("UpBtn/ArcheryEnter"), c.shown) << c.triggered << c.finished;
+    }
+    player->SetHasTriggerArchery(true);
+    player->SetHasFinishedArcheryEvent(false);
+    Send("ChangePanelRefreshArcheryEnter", std::any(true));
+    engine::LogCapture log;
+    TapAt("UpBtn/ArcheryEnter");
+    EXPECT_EQ(Record().events, Strings{"open Altitude"});
+    EXPECT_EQ(bagHidden, 1);
+    EXPECT_TRUE(Sounds(log).empty());
+}
+
+TEST_F(ChangePanelShortcutsTest, AShortcutWhoseFormIsNotBuiltLogsItsName) {
+    ASSERT_NE(OpenBar(), nullptr);
+    engine::LogCapture log;
+    TapAt("UpBtn/Shop");
+    EXPECT_TRUE(
+        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not built yet; skipped"))
+        << log.Dump();
+}
+
+}  // namespace
+}  // namespace nav_tests
