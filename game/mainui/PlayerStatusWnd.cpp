@@ -263,11 +263,8 @@ void PlayerStatusWnd::PracticeClick(const engine::Vector3& screenPosition) {
         player->PracticeAddExp(gain);
     }).Forget();
 
-    int count = 0;
-    if (PlayerStatusWndHooks::addLifeClick)
-        count = PlayerStatusWndHooks::addLifeClick(*player);
-    else
-        engine::Log::Debug("PlayerStatusWnd: the life's click count is not kept yet");
+    player->SetClickCount(player->ClickCount() + 1);
+    const int count = player->ClickCount();
     if (count > 0 && count % kBowFragClicks == 0) {
         if (PlayerStatusWndHooks::triggerBowFragEvent)
             PlayerStatusWndHooks::triggerBowFragEvent(kBowFragId);

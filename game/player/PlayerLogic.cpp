@@ -112,6 +112,13 @@ PlayerLogic::PlayerLogic() {
     InitEnvPowerList();
 }
 
+void PlayerLogic::SetClickCount(int32_t v) {
+    const int32_t old = clickCount;
+    clickCount = v;
+    OnClickCount.Invoke(clickCount);
+    if (v > old && PlayerHooks::superEquipCondition) PlayerHooks::superEquipCondition(*this, "ClickCount", v - old);
+}
+
 void PlayerLogic::AddNote(const std::string& info) {
     notes.push_back(info);
 }

@@ -157,7 +157,14 @@ public:
     void SetIsAdLearnXinfa(bool v) { isAdLearnXinfa = v; }
     engine::OrderedMap<ADType, int32_t>& ShowAdTimes() { return showAdTimes; }
     float SpeedUpLeftTime() const { return speedUpLeftTime; }
-    void SetSpeedUpLeftTime(float v) { speedUpLeftTime = v; }
+    // Below 1 is none; OnSpeedUp fires with what is stored.
+    void SetSpeedUpLeftTime(float v) {
+        speedUpLeftTime = v < 1 ? 0 : v;
+        OnSpeedUp.Invoke(speedUpLeftTime);
+    }
+    int32_t ClickCount() const { return clickCount; }
+    // Fires OnClickCount, then passes an increase on to the super entries' click conditions.
+    void SetClickCount(int32_t v);
 
     float BFCD() const { return bFCD; }
     // Running out while no window is open opens the card-battle window.

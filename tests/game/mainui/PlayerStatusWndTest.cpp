@@ -75,7 +75,6 @@ protected:
         GameQueryContext::Install();
         GameMgrHooks::Reset();
         PlayerStatusWndHooks::Reset();
-        PlayerStatusWndHooks::addLifeClick = [this](PlayerLogic&) { return ++lifeClicks; };
         PlayerStatusWndHooks::triggerBowFragEvent = [this](int id) { bowFrags.push_back(id); };
         GameMgr::Inited = false;
         GameMgr::Instance()->SetCanGetPracticeInc(true);
@@ -115,7 +114,7 @@ protected:
 
     std::shared_ptr<PlayerLogic> player;
     PlayerStatusWnd* form = nullptr;
-    int lifeClicks = 0;
+    int LifeClicks() const { return player->ClickCount(); }
     std::vector<int> bowFrags;
 };
 
@@ -150,7 +149,7 @@ TEST_F(PlayerStatusWndTest, ATapRisesAsATipAndTheExperienceArrivesWhenItLands) {
     EXPECT_DOUBLE_EQ(player->Exp(), before + gain);
     EXPECT_EQ(engine::GameObject::FindObjectOfType<PracticeTip>(), nullptr) << "the tip is gone";
     EXPECT_EQ(AccountClicks(), 1);
-    EXPECT_EQ(lifeClicks, 1);
+    EXPECT_EQ(LifeClicks(), 1);
 }
 
 TEST_F(PlayerStatusWndTest, WithTheClickEffectOffTheExperienceArrivesAtOnceAndSpeedUpDoublesIt) {
@@ -192,11 +191,11 @@ TEST_F(PlayerStatusWndTest, TapsThatMustNotCountAddNothing) {
         SCOPED_TRACE(c.name);
         c.arrange();
         const double exp = player->Exp();
-        const int account = AccountClicks(), life = lifeClicks;
+        const int account = AccountClicks(), life = LifeClicks();
         Click();
         EXPECT_EQ(player->Exp() > exp, c.counts);
         EXPECT_EQ(AccountClicks() - account, c.counts ? 1 : 0);
-        EXPECT_EQ(lifeClicks - life, c.counts ? 1 : 0);
+        EXPECT_EQ(LifeClicks() - life, c.counts ? 1 : 0);
         // Back to a tap that counts.
         GameMgr::Instance()->SetCanGetPracticeInc(true);
         GameMgrHooks::isInBattle = {};
@@ -215,7 +214,7 @@ TEST_F(PlayerStatusWndTest, AtTheExperienceLimitBelowTheTopLevelATapOnlyWarns) {
     EXPECT_EQ(toasts[0].info.rfind("修为已满", 0), 0u) << toasts[0].info;
     EXPECT_FALSE(toasts[0].needNote);
     EXPECT_EQ(AccountClicks(), 0);
-    EXPECT_EQ(lifeClicks, 0);
+    EXPECT_EQ(LifeClicks(), 0);
 }
 
 TEST_F(PlayerStatusWndTest, AtTheTopLevelOrWithTheWarningSilencedTapsAtTheLimitGoOn) {
@@ -246,7 +245,7 @@ TEST_F(PlayerStatusWndTest, AtTheTopLevelOrWithTheWarningSilencedTapsAtTheLimitG
 
 TEST_F(PlayerStatusWndTest, EveryFiveHundredthClickOfTheLifeTriggersTheBowFragmentOnce) {
     SetClickEffect(false);
-    lifeClicks = 496;
+    player->SetClickCount(496);
     for (int i = 0; i < 3; ++i) Click();
     EXPECT_TRUE(bowFrags.empty()) << "up to 500";
     Click();
@@ -257,12 +256,13 @@ TEST_F(PlayerStatusWndTest, EveryFiveHundredthClickOfTheLifeTriggersTheBowFragme
     EXPECT_EQ(bowFrags, (std::vector<int>{3, 3})) << "the 1000th";
 }
 
-TEST_F(PlayerStatusWndTest, WithoutTheLifeClickCountNothingIsTriggeredAndTheAccountStillCounts) {
+TEST_F(PlayerStatusWndTest, EveryClickCountsForTheLifeAndTheAccountAndFiresTheCountEvent) {
     SetClickEffect(false);
-    PlayerStatusWndHooks::addLifeClick = {};
-    for (int i = 0; i < 500; ++i) Click();
-    EXPECT_TRUE(bowFrags.empty());
-    EXPECT_EQ(AccountClicks(), 500);
+    std::vector<int> seen;
+    player->OnClickCount.AddListener([&](int n) { seen.push_back(n); });
+    for (int i = 0; i < 3; ++i) Click();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(AccountClicks(), 3);
 }
 
 TEST_F(PlayerStatusWndTest, TipsFlyToTheExperienceRowWhileItIsShownElseToNothing) {

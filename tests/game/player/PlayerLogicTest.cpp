@@ -15,6 +15,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/SalePara.h"
@@ -263,3 +264,32 @@ TEST_F(LifeTest, SectPositionsCompareByTheirNumbers) {
     EXPECT_GT(PlayerLogic::CompareSectPosition(b, a), 0);
     EXPECT_EQ(PlayerLogic::CompareSectPosition(a, a), 0);
 }
+
+namespace Halvoran {
+namespace {
+
+TEST_F(LifeTest, SpeedUpTimeBelowOneIsNoneAndEveryWriteTellsWhatWasStored) {
+    PlayerLogic p;
+    std::vector<float> seen;
+    p.OnSpeedUp.AddListener([&](float v) { seen.push_back(v); });
+    for (float v : {600.f, 1.f, 0.99f, -5.f, 0.f}) p.SetSpeedUpLeftTime(v);
+    EXPECT_EQ(seen, (std::vector<float>{600, 1, 0, 0, 0}));
+    EXPECT_EQ(p.SpeedUpLeftTime(), 0);
+}
+
+TEST_F(LifeTest, ClickCountFiresItsEventThenFeedsOnlyIncreasesToTheSuperEntries) {
+    auto p = std::make_shared<PlayerLogic>();
+    std::vector<std::string> order;
+    p->OnClickCount.AddListener([&](int n) { order.push_back("event " + std::to_string(n)); });
+    PlayerHooks::superEquipCondition = [&](PlayerLogic&, const std::string& kind, double v) {
+        order.push_back(kind + " " + std::to_string(static_cast<int>(v)));
+    };
+    p->SetClickCount(5);
+    p->SetClickCount(3);
+    p->SetClickCount(4);
+    PlayerHooks::superEquipCondition = {};
+    EXPECT_EQ(order, (std::vector<std::string>{"event 5", "ClickCount 5", "event 3", "event 4", "ClickCount 1"}));
+}
+
+}  // namespace
+}  // namespace Halvoran
