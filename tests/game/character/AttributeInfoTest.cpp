@@ -14,6 +14,7 @@
 #include "game/character/AttributeInfo.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace dialog_tests {
@@ -28,10 +29,7 @@ using Halvoran::PlayerLogic;
 class AttributeInfoTest : public FormTest {
 protected:
     static void SetUpTestSuite() {
-        std::vector<std::string> errors;
-        ASSERT_TRUE(
-            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-            << (errors.empty() ? "" : errors.front());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
     void SetUp() override {

@@ -1,3 +1,4 @@
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -16,9 +17,7 @@ CharacterTest::CharacterTest() = default;
 CharacterTest::~CharacterTest() = default;
 
 void CharacterTest::SetUpTestSuite() {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-        << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
 }
 
 void CharacterTest::TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }

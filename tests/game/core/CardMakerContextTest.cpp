@@ -10,6 +10,7 @@
 #include "game/core/CardMakerContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/GameQueryContext.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Halvoran;
@@ -19,10 +20,7 @@ namespace {
 class CardMakerContextTest : public testing_support::WorldTest {
 protected:
     static void SetUpTestSuite() {
-        std::vector<std::string> errors;
-        ASSERT_TRUE(
-            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-            << (errors.empty() ? "" : errors.front());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 

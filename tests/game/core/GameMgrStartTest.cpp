@@ -19,6 +19,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 
 namespace Halvoran {
@@ -151,9 +152,7 @@ TEST_F(GameMgrStartTest, SceneRoutinesEndWithTheirLineAndWithoutTheFinishAction)
 // A reborn life is built once on either road: the chooser's (LoadPlayer, then StartGame) and the end of a
 // life (StartGame straight, with the ended life still current).
 TEST_F(GameMgrStartTest, ARebornLifeIsBuiltOnceOnTheChooserRoadAndAtTheEndOfALife) {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors));
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
     // The new life draws from the account record like a real start.
     GameQueryContext::Install();
     for (const bool chooserRoad : {true, false}) {

@@ -1,3 +1,4 @@
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/core/GeneralInfoTestFixture.h"
 
 #include <any>
@@ -23,10 +24,7 @@ GeneralInfoTest::GeneralInfoTest() = default;
 GeneralInfoTest::~GeneralInfoTest() = default;
 
 void GeneralInfoTest::SetUpTestSuite() {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-        << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
 }
 
 void GeneralInfoTest::TearDownTestSuite() {

@@ -23,6 +23,7 @@
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Halvoran;
@@ -35,10 +36,7 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 class MigrationStepsTest : public testing_support::WorldTest {
 protected:
     static void SetUpTestSuite() {
-        std::vector<std::string> errors;
-        ASSERT_TRUE(
-            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-            << (errors.empty() ? "" : errors.front());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 

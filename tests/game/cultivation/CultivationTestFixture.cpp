@@ -1,3 +1,4 @@
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 
 #include <algorithm>
@@ -25,10 +26,7 @@ CultivationTest::CultivationTest() = default;
 CultivationTest::~CultivationTest() = default;
 
 void CultivationTest::SetUpTestSuite() {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-        << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
 }
 
 void CultivationTest::TearDownTestSuite() {

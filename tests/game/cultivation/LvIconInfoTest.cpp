@@ -15,6 +15,7 @@
 #include "framework/ui/game/HtmlColor.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -26,10 +27,7 @@ using Halvoran::PlayerLogic;
 class LvIconInfoTest : public testing_support::WorldTest {
 protected:
     static void SetUpTestSuite() {
-        std::vector<std::string> errors;
-        ASSERT_TRUE(
-            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-            << (errors.empty() ? "" : errors.front());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
     void SetUp() override {

@@ -1,3 +1,4 @@
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/items/ItemTestFixture.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -25,10 +26,7 @@ ItemTest::ItemTest() = default;
 ItemTest::~ItemTest() = default;
 
 void ItemTest::SetUpTestSuite() {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-        << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
 }
 
 void ItemTest::TearDownTestSuite() {

@@ -34,6 +34,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace dialog_tests {
@@ -53,10 +54,7 @@ constexpr const char* kNoGuideLine = "BeginWnd: no main-function guide yet; it f
 class BeginWndTest : public FormTest {
 protected:
     static void SetUpTestSuite() {
-        std::vector<std::string> errors;
-        ASSERT_TRUE(
-            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-            << (errors.empty() ? "" : errors.front());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 

@@ -17,7 +17,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "framework/audio/AssetReferenceAudioLibrary.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CoreMain.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -163,11 +162,7 @@ void ChangePanelFormTest::SetUp() {
         stage.Write(file, std::string(png.begin(), png.end()));
         stage.Entry(address, file, "Sprite", {"Sprite"}, guid);
     }
-    stage.Write(
-        "audio/NavTestLibrary.json",
-        R"({"m_LibraryName": "NavTest", "m_SoundGroups": [{"m_GroupName": "Sound", "m_AudioClipObjects": []}],
-                    "m_MusicGroups": []})");
-    stage.Entry("audio/NavTestLibrary", "audio/NavTestLibrary.json", "AudioLibrary", {}, kLibraryGuid);
+    stage.AddSilentAudioLibrary("NavTestLibrary", kLibraryGuid);
     stage.AddDictionaries();
     std::string practiceLv, lvRank;
     const std::string shipped = engine::Paths::ContentDir();
@@ -186,17 +181,7 @@ void ChangePanelFormTest::SetUp() {
                   R"(", "WeaknessValue": 30, "HealthValue": 100}], "TreeLvDatas": []})",
               "TreeConfig");
 
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseSimplified);
-    auto* main = engine::GameObject::Create("CorvaneFrameworkMain");
-    main->SetActive(false);
-    main->AddComponent<Setting::SettingComponent>();
-    main->AddComponent<Localization::LocalizationComponent>();
-    auto* audio = main->AddComponent<Audio::AudioComponent>();
-    audio->m_LibraryReference = Audio::AssetReferenceAudioLibrary(kLibraryGuid);
-    audio->m_AudioSettings.m_InitialAudioSourceHelperCount = 1;
-    ASSERT_TRUE(form_test_support::LaunchMainComponents(main));
-    auto library = audio->LoadAudioLibrary();
-    ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return library.IsCompleted(); }, 2.0));
+    ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
 
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);

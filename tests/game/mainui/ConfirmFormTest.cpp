@@ -21,7 +21,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "framework/audio/AssetReferenceAudioLibrary.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/ComponentConfig.h"
 #include "framework/core/CoreMain.h"
@@ -65,25 +64,11 @@ void FormTest::SetUp() {
     // The roaming map only needs to be open: a bare canvas stands for it.
     stage.Write("ui/RoamPanel.json",
                 R"({"name": "RoamPanel", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]})");
-    stage.Write(
-        "audio/DialogTestLibrary.json",
-        R"({"m_LibraryName": "DialogTest", "m_SoundGroups": [{"m_GroupName": "Sound", "m_AudioClipObjects": []}],
-              "m_MusicGroups": []})");
-    stage.Entry("audio/DialogTestLibrary", "audio/DialogTestLibrary.json", "AudioLibrary", {}, kLibraryGuid);
+    stage.AddSilentAudioLibrary("DialogTestLibrary", kLibraryGuid);
     stage.AddDictionaries();
     ASSERT_TRUE(stage.Finish(data_.path()));
 
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseSimplified);
-    auto* main = engine::GameObject::Create("CorvaneFrameworkMain");
-    main->SetActive(false);
-    main->AddComponent<Setting::SettingComponent>();
-    main->AddComponent<Localization::LocalizationComponent>();
-    auto* audio = main->AddComponent<Audio::AudioComponent>();
-    audio->m_LibraryReference = Audio::AssetReferenceAudioLibrary(kLibraryGuid);
-    audio->m_AudioSettings.m_InitialAudioSourceHelperCount = 1;
-    ASSERT_TRUE(form_test_support::LaunchMainComponents(main));
-    auto library = audio->LoadAudioLibrary();
-    ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return library.IsCompleted(); }, 2.0));
+    ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
 
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);

@@ -19,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "framework/audio/AssetReferenceAudioLibrary.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -60,25 +59,11 @@ protected:
         for (const char* file :
              {"ui/DynamicWnd.json", "ui/MaskUIForm.json", Audio::AudioComponent::kSourcePrefabFile})
             stage.Copy(file);
-        stage.Write("audio/OverlayTestLibrary.json",
-                    R"({"m_LibraryName": "OverlayTest", "m_SoundGroups": [{"m_GroupName": "Sound",
-                        "m_AudioClipObjects": []}], "m_MusicGroups": []})");
-        stage.Entry("audio/OverlayTestLibrary", "audio/OverlayTestLibrary.json", "AudioLibrary", {},
-                    kLibraryGuid);
+        stage.AddSilentAudioLibrary("OverlayTestLibrary", kLibraryGuid);
         stage.AddDictionaries();
         ASSERT_TRUE(stage.Finish(data_.path()));
 
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseSimplified);
-        auto* main = engine::GameObject::Create("CorvaneFrameworkMain");
-        main->SetActive(false);
-        main->AddComponent<Setting::SettingComponent>();
-        main->AddComponent<Localization::LocalizationComponent>();
-        auto* audio = main->AddComponent<Audio::AudioComponent>();
-        audio->m_LibraryReference = Audio::AssetReferenceAudioLibrary(kLibraryGuid);
-        audio->m_AudioSettings.m_InitialAudioSourceHelperCount = 1;
-        ASSERT_TRUE(form_test_support::LaunchMainComponents(main));
-        auto library = audio->LoadAudioLibrary();
-        ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return library.IsCompleted(); }, 2.0));
+        ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
 
         ui = form_test_support::MakeUi();
         Halvoran::IGameMgr::Install(&gameMgr);

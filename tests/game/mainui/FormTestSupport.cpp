@@ -18,6 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/audio/AssetReferenceAudioLibrary.h"
+#include "framework/audio/AudioComponent.h"
 #include "framework/core/ComponentConfig.h"
 #include "framework/core/CoreMain.h"
 #include "framework/core/CorvaneFramework.h"
@@ -25,6 +27,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/hotfix/CorvaneFrameworkHotFixComponent.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIConfig.h"
 #include "framework/ui/UITemplateLoader.h"
@@ -99,6 +102,27 @@ bool ContentStage::Finish(const std::string& dataDir) {
     engine::Paths::SetDataDir(dataDir);
     auto init = engine::Content::Initialize();
     return engine::FrameLoop::RunUntil([&] { return init.IsCompleted(); }, 2.0);
+}
+
+void ContentStage::AddSilentAudioLibrary(const std::string& name, const std::string& guid) {
+    const std::string file = "audio/" + name + ".json";
+    Write(file, R"({"m_LibraryName": ")" + name +
+                    R"(", "m_SoundGroups": [{"m_GroupName": "Sound", "m_AudioClipObjects": []}], "m_MusicGroups": []})");
+    Entry("audio/" + name, file, "AudioLibrary", {}, guid);
+}
+
+bool LaunchMainComponentsWithAudio(const std::string& libraryGuid) {
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseSimplified);
+    auto* main = engine::GameObject::Create("CorvaneFrameworkMain");
+    main->SetActive(false);
+    main->AddComponent<Setting::SettingComponent>();
+    main->AddComponent<Localization::LocalizationComponent>();
+    auto* audio = main->AddComponent<Audio::AudioComponent>();
+    audio->m_LibraryReference = Audio::AssetReferenceAudioLibrary(libraryGuid);
+    audio->m_AudioSettings.m_InitialAudioSourceHelperCount = 1;
+    if (!LaunchMainComponents(main)) return false;
+    auto library = audio->LoadAudioLibrary();
+    return engine::FrameLoop::RunUntil([&] { return library.IsCompleted(); }, 2.0);
 }
 
 bool LaunchMainComponents(engine::GameObject* main) {

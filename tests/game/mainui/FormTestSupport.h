@@ -29,6 +29,8 @@ public:
     // Lists a staged file in the catalog.
     void Entry(const std::string& address, const std::string& file, const std::string& type,
                const std::vector<std::string>& labels, const std::string& guid = "");
+    // Writes and lists an audio library of one empty sound group under "audio/<name>".
+    void AddSilentAudioLibrary(const std::string& name, const std::string& guid);
     // Copies and lists the scene and script dictionaries of both Chinese languages.
     void AddDictionaries();
     // Writes the catalog, points the content and data folders at the stage and initialises the content
@@ -43,6 +45,9 @@ private:
 // Starts the main components the caller added to the inactive `main` (the localization component among
 // them) and waits for the localization launch; false when it does not finish.
 bool LaunchMainComponents(engine::GameObject* main);
+// Settings, localization (Simplified Chinese) and audio on the staged library, launched, the library loaded;
+// false when any of it does not come up.
+bool LaunchMainComponentsWithAudio(const std::string& libraryGuid);
 // The framework object, event system, UI canvas with its root and stand-by, and the UI component,
 // installed as the one forms use.
 std::shared_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> MakeUi();

@@ -30,7 +30,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "framework/audio/AssetReferenceAudioLibrary.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -125,27 +124,13 @@ protected:
         for (const char* file :
              {"ui/MainWnd.json", "ui/MaskUIForm.json", Audio::AudioComponent::kSourcePrefabFile})
             stage.Copy(file);
-        stage.Write("audio/MainWndTestLibrary.json",
-                    R"({"m_LibraryName": "MainWndTest", "m_SoundGroups": [{"m_GroupName": "Sound",
-                        "m_AudioClipObjects": []}], "m_MusicGroups": []})");
-        stage.Entry("audio/MainWndTestLibrary", "audio/MainWndTestLibrary.json", "AudioLibrary", {},
-                    kLibraryGuid);
+        stage.AddSilentAudioLibrary("MainWndTestLibrary", kLibraryGuid);
         stage.Write("fx/Rain.json", R"({"name": "RainEffect", "components": [{"type": "RectTransform"}]})");
         stage.Entry("fx/Rain", "fx/Rain.json", "Template", {});
         stage.AddDictionaries();
         ASSERT_TRUE(stage.Finish(data_.path()));
 
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseSimplified);
-        auto* main = engine::GameObject::Create("CorvaneFrameworkMain");
-        main->SetActive(false);
-        main->AddComponent<Setting::SettingComponent>();
-        main->AddComponent<Localization::LocalizationComponent>();
-        auto* audio = main->AddComponent<Audio::AudioComponent>();
-        audio->m_LibraryReference = Audio::AssetReferenceAudioLibrary(kLibraryGuid);
-        audio->m_AudioSettings.m_InitialAudioSourceHelperCount = 1;
-        ASSERT_TRUE(form_test_support::LaunchMainComponents(main));
-        auto library = audio->LoadAudioLibrary();
-        ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return library.IsCompleted(); }, 2.0));
+        ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
 
         Config::ConfigStore::Clear();
         LoadTable(Config::ConfigType::EnvironmentConfig, "EnvironmentConfig", kWeatherTable);

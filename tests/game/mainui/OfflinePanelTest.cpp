@@ -34,6 +34,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace dialog_tests {
@@ -58,10 +59,7 @@ constexpr const char* kAdFailedText = "视频播放失败，请稍后再试";
 class OfflinePanelTest : public FormTest {
 protected:
     static void SetUpTestSuite() {
-        std::vector<std::string> errors;
-        ASSERT_TRUE(
-            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
-            << (errors.empty() ? "" : errors.front());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
