@@ -12,6 +12,7 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/battle/SkillUI.h"
+#include "game/mainui/TooltipPlacement.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -38,10 +39,7 @@ void SkillInfo::Init() {
 }
 
 void SkillInfo::SetInfoPos(engine::Transform* trans) {
-    if (!trans || !infoBkg) return;
-    engine::Vector3 p = transform()->InverseTransformPoint(trans->position());
-    p.x += p.x > 0 ? -kSideOffset : kSideOffset;
-    infoBkg->SetLocalPosition(p);
+    TooltipPlacement::PlaceBeside(transform(), infoBkg, trans);
 }
 
 void SkillInfo::RefreshInfo(SkillUI* ui) {

@@ -8,6 +8,7 @@
 #include "game/events/EventBuffUI.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/TooltipPlacement.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -26,10 +27,7 @@ void BuffInfo::Show(EventBuffUI* ui) {
 }
 
 void BuffInfo::SetInfoPos(engine::Transform* trans) {
-    if (!trans || !infoBkg) return;
-    engine::Vector3 p = transform()->InverseTransformPoint(trans->position());
-    p.x += p.x > 0 ? -kSideOffset : kSideOffset;
-    infoBkg->SetLocalPosition(p);
+    TooltipPlacement::PlaceBeside(transform(), infoBkg, trans);
 }
 
 void BuffInfo::Hide() {

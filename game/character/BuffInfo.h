@@ -14,7 +14,6 @@ class EventBuffUI;
 
 class BuffInfo : public UIRoot {
 public:
-    static constexpr float kSideOffset = 300;
     static constexpr const char* kNoDescKey = "[BuffInfo.58109f007f56da2c61bf8f06e99821f3]";
 
     engine::Transform* infoBkg = nullptr;

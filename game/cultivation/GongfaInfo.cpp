@@ -9,6 +9,7 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "game/cultivation/XinfaLogic.h"
+#include "game/mainui/TooltipPlacement.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -41,10 +42,7 @@ void GongfaInfo::RefreshInfo(const XinfaLogic& logic) {
 }
 
 void GongfaInfo::SetInfoPos(engine::Transform* trans) {
-    if (!trans || !infoBkg) return;
-    engine::Vector3 p = transform()->InverseTransformPoint(trans->position());
-    p.x += p.x > 0 ? -kSideOffset : kSideOffset;
-    infoBkg->SetLocalPosition(p);
+    TooltipPlacement::PlaceBeside(transform(), infoBkg, trans);
 }
 
 }  // namespace Halvoran

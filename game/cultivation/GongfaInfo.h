@@ -16,7 +16,6 @@ class XinfaLogic;
 
 class GongfaInfo : public UIRoot {
 public:
-    static constexpr float kSideOffset = 300;
 
     engine::Text* txtName = nullptr;
     engine::Image* imgIcon = nullptr;

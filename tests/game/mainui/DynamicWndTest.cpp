@@ -39,6 +39,7 @@
 #include "game/events/EventBuffUI.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/mainui/DynamicWnd.h"
+#include "game/mainui/TooltipPlacement.h"
 #include "tests/game/mainui/FormTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -148,7 +149,7 @@ TEST_F(DynamicWndTest, TwoArtRequestsInARowShowTheTooltipOnceWithTheSecondArtBes
     Halvoran::GongfaInfo* info = wnd->m_GongfaInfoGongfaInfo;
     EXPECT_TRUE(Shown(info));
     EXPECT_EQ(info->txtName->text(), "九阳神功");
-    EXPECT_NEAR(BoxOffsetX(info, info->infoBkg, second), -Halvoran::GongfaInfo::kSideOffset, 1e-3)
+    EXPECT_NEAR(BoxOffsetX(info, info->infoBkg, second), -Halvoran::TooltipPlacement::kSideOffset, 1e-3)
         << "a book right of the middle gets its box on the left";
     for (engine::Text* line :
          {info->txtBaseEntry, info->txtFirstEntry, info->txtSecondEntry, info->txtThirdEntry})
@@ -180,7 +181,7 @@ TEST_F(DynamicWndTest, ASkillButtonGetsItsTooltipOnTheSideTowardsTheMiddle) {
     EXPECT_EQ(info->curSkillui, button);
     EXPECT_EQ(info->txtName->text(), "烈焰掌");
     EXPECT_EQ(info->txtDesc->text(), "掌出如火");
-    EXPECT_NEAR(BoxOffsetX(info, info->infoBkg, button), Halvoran::SkillInfo::kSideOffset, 1e-3);
+    EXPECT_NEAR(BoxOffsetX(info, info->infoBkg, button), Halvoran::TooltipPlacement::kSideOffset, 1e-3);
 }
 
 TEST_F(DynamicWndTest, ALearntGongfaShowsItsNoticeUntilTapped) {
@@ -203,7 +204,7 @@ TEST_F(DynamicWndTest, ABuffIconShowsItsTooltipWhilePressedAndHidesItOnRelease) 
     Halvoran::BuffInfo* info = wnd->m_BuffInfoBuffInfo;
     EXPECT_TRUE(Shown(info));
     EXPECT_EQ(info->txtDesc->text(), "未知的增益效果") << "the general text of the dictionary";
-    EXPECT_NEAR(BoxOffsetX(info, info->infoBkg, icon), Halvoran::BuffInfo::kSideOffset, 1e-3);
+    EXPECT_NEAR(BoxOffsetX(info, info->infoBkg, icon), Halvoran::TooltipPlacement::kSideOffset, 1e-3);
     Send("DynamicWndHideBuffInfo");
     EXPECT_FALSE(Shown(info));
 }
