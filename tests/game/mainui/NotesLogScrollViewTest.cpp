@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "game/mainui/NoteCell.h"
 #include "game/mainui/NoteScrollView.h"
+#include "game/mainui/ScrollCtrl.h"
 #include "tests/support/TestSupport.h"
 
 namespace nav_tests {
@@ -119,6 +121,25 @@ TEST_F(NotesLogScrollViewTest, SelectingAndJumpingStoreTheIndexAndScrollToBottom
     Frames(30);
     EXPECT_FLOAT_EQ(view->scrollOffset(), view->contentLength() - 500);
     EXPECT_EQ(Shown().back(), "第39条");
+}
+
+// The controller finds the list under its child "Scroll View", fills it and ends at the newest note.
+TEST_F(NotesLogScrollViewTest, TheScrollControllerFillsTheListUnderItsChildAndScrollsToTheEnd) {
+    engine::GameObject* owner = view->gameObject()->parent();
+    auto* ctrl = owner->AddComponent<Halvoran::ScrollCtrl>();
+    ctrl->Init();
+    ASSERT_EQ(ctrl->noteScrollView, view);
+    ctrl->GenerateCells(Notes(12));
+    Frames(30);
+    EXPECT_EQ(view->DataCount(), 12);
+    EXPECT_EQ(Shown().back(), "第11条");
+
+    engine::LogCapture log;
+    auto* lonely = engine::CreateUIObject("Lonely")->AddComponent<Halvoran::ScrollCtrl>();
+    lonely->Init();
+    lonely->GenerateCells(Notes(3));
+    EXPECT_TRUE(log.Contains("ScrollCtrl: no note list under \"Scroll View\""));
+    EXPECT_TRUE(log.Contains("ScrollCtrl: no note list to show the notes in"));
 }
 
 }  // namespace
