@@ -153,7 +153,16 @@ void GameMgr::FrameStep() {
 void GameMgr::DayReset() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    // The card-battle counters join here once the player carries their day stamp.
+    if (IsNewDay(player->LastRefreshWinCountTime(), curTime)) {
+        player->SetLastRefreshWinCountTime(curTime);
+        for (Config::BFLevelType level : {Config::BFLevelType::Primary, Config::BFLevelType::Middle,
+                                          Config::BFLevelType::High})
+            player->DaySuccessiveCountDic()[level] = 0;
+        player->SetHasGetFreeCardPackDaily(false);
+        player->SetLeftDailyCanGetFreeCardCountByAd(3);
+        player->LeftLimitBuyCountDic()[Config::CardPackType::ChaoQunJueLun] = 3;
+        ProfileMgr::Instance()->Save();
+    }
     if (IsNewDay(player->LastWatchExpAdTime(), curTime)) {
         player->SetLastWatchExpAdTime(curTime);
         player->SetLeftWatchExpAdCountCurDay(10);

@@ -182,6 +182,12 @@ public:
         return sessionSuccessiveCountDic;
     }
     engine::OrderedMap<Config::CardPackType, int32_t>& LeftLimitBuyCountDic() { return leftLimitBuyCountDic; }
+    engine::DateTime LastRefreshWinCountTime() const { return lastRefreshWinCountTime; }
+    void SetLastRefreshWinCountTime(engine::DateTime v) { lastRefreshWinCountTime = v; }
+    bool HasGetFreeCardPackDaily() const { return hasGetFreeCardPackDaily; }
+    void SetHasGetFreeCardPackDaily(bool v) { hasGetFreeCardPackDaily = v; }
+    int32_t LeftDailyCanGetFreeCardCountByAd() const { return leftDailyCanGetFreeCardCountByAd; }
+    void SetLeftDailyCanGetFreeCardCountByAd(int32_t v) { leftDailyCanGetFreeCardCountByAd = v; }
     float CloudGameCd() const { return cloudGameCd; }
     void SetCloudGameCd(float v) { cloudGameCd = v; }
     bool HasTriggerCloudGameEvent() const { return hasTriggerCloudGameEvent; }

@@ -127,17 +127,43 @@ TEST_F(GameMgrTimeTest, DayResetRunsOncePerNewCalendarDate) {
         {"in the future, another day", engine::DateTime(2024, 3, 16, 8), false},
         {"never stamped", engine::DateTime::MinValue(), true},
     };
+    using Config::BFLevelType;
+    using Config::CardPackType;
+    // The card-battle day and the advert day, each spent: two streaks, no free pack, no adverts, no packs.
+    auto spend = [&] {
+        player->SetLeftWatchExpAdCountCurDay(2);
+        for (BFLevelType level : {BFLevelType::Primary, BFLevelType::Middle, BFLevelType::High,
+                                  BFLevelType::SBBattle})
+            player->DaySuccessiveCountDic()[level] = 2;
+        player->SetHasGetFreeCardPackDaily(true);
+        player->SetLeftDailyCanGetFreeCardCountByAd(0);
+        player->LeftLimitBuyCountDic()[CardPackType::ChaoQunJueLun] = 0;
+        player->LeftLimitBuyCountDic()[CardPackType::DaQianShiJie] = 0;
+    };
+    auto expectReset = [&](bool reset) {
+        EXPECT_EQ(player->LeftWatchExpAdCountCurDay(), reset ? 10 : 2);
+        for (BFLevelType level : {BFLevelType::Primary, BFLevelType::Middle, BFLevelType::High})
+            EXPECT_EQ(player->DaySuccessiveCountDic()[level], reset ? 0 : 2);
+        EXPECT_EQ(player->DaySuccessiveCountDic()[BFLevelType::SBBattle], 2) << "not a daily streak";
+        EXPECT_EQ(player->HasGetFreeCardPackDaily(), !reset);
+        EXPECT_EQ(player->LeftDailyCanGetFreeCardCountByAd(), reset ? 3 : 0);
+        EXPECT_EQ(player->LeftLimitBuyCountDic()[CardPackType::ChaoQunJueLun], reset ? 3 : 0);
+        EXPECT_EQ(player->LeftLimitBuyCountDic()[CardPackType::DaQianShiJie], 0);
+    };
     Running();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->SetLastWatchExpAdTime(c.stamp);
-        player->SetLeftWatchExpAdCountCurDay(2);
+        player->SetLastRefreshWinCountTime(c.stamp);
+        spend();
         mgr->FrameStep();
-        EXPECT_EQ(player->LeftWatchExpAdCountCurDay(), c.reset ? 10 : 2);
+        expectReset(c.reset);
         EXPECT_EQ(player->LastWatchExpAdTime(), c.reset ? now : c.stamp);
-        player->SetLeftWatchExpAdCountCurDay(2);
+        EXPECT_EQ(player->LastRefreshWinCountTime(), c.reset ? now : c.stamp);
+        spend();
         mgr->FrameStep();
-        EXPECT_EQ(player->LeftWatchExpAdCountCurDay(), 2) << "a second frame of the same date resets nothing";
+        SCOPED_TRACE("a second frame of the same date resets nothing");
+        expectReset(false);
     }
 }
 
