@@ -1076,6 +1076,126 @@ def note_line():
     return c
 
 
+# ------------------------------------------------------------------ navigation and shortcut icons
+
+
+def nav_icon(kind):
+    """Light silhouettes: the bar tints them with the idle or chosen colour."""
+    c = Canvas(128, 128)
+    ink = hexc("#ffffff")
+    soft = hexc("#d8d8d8")
+    if kind == "Practice":
+        # A figure sitting in meditation inside a ring of breath.
+        c.fill(circle(64, 64, 58).ring(3), alpha(ink, 0.7))
+        c.fill(circle(64, 36, 13), ink)
+        c.fill(polygon([(64, 50), (88, 92), (40, 92)]), ink)
+        c.fill(ellipse(64, 96, 40, 12), soft)
+    elif kind == "Main":
+        # A hall with an upturned roof.
+        c.fill(polygon([(10, 60), (30, 40), (98, 40), (118, 60), (100, 54), (28, 54)]), ink)
+        c.fill(polygon([(40, 40), (64, 18), (88, 40)]), ink)
+        c.fill(rrect(64, 86, 38, 28, 3) - rrect(64, 96, 11, 18, 9), soft)
+        c.fill(rrect(64, 116, 50, 4, 2), ink)
+    elif kind == "Mission":
+        # An open scroll with written lines.
+        c.fill(rrect(64, 64, 36, 44, 4), soft)
+        c.fill(capsule(24, 22, 104, 22, 8) | capsule(24, 106, 104, 106, 8), ink)
+        for y in (44, 60, 76, 92):
+            c.fill(capsule(42, y, 86, y, 3), hexc("#8a8a8a"))
+    elif kind == "Sect":
+        # A mountain gate: two pillars under a double lintel.
+        c.fill(capsule(14, 24, 114, 24, 7), ink)
+        c.fill(rrect(64, 40, 46, 5, 2), ink)
+        c.fill(rrect(34, 78, 7, 46, 2) | rrect(94, 78, 7, 46, 2), ink)
+        c.fill(rrect(64, 30, 10, 10, 2), soft)
+        c.fill(polygon([(46, 122), (64, 76), (82, 122)]), alpha(soft, 0.8))
+    else:  # Social
+        # Two companions side by side.
+        c.fill(circle(44, 42, 18) | ellipse(44, 100, 30, 28) & rrect(44, 94, 32, 24), soft)
+        c.fill(circle(84, 46, 18), ink)
+        c.fill(ellipse(84, 104, 30, 28) & rrect(84, 98, 32, 24), ink)
+    return c
+
+
+def up_disc(c, ring):
+    c.fill(circle(64, 66, 60), hexc("#000000", 0.25), soft=4)
+    c.fill(circle(64, 64, 58), radial(hexc("#fbf6ea"), hexc("#e4d8bf"), 64, 50, 70))
+    c.fill(circle(64, 64, 58).ring(3), hexc(ring))
+
+
+def up_icon(kind):
+    """The round shortcut faces of the row above the notes."""
+    c = Canvas(128, 128)
+    up_disc(c, "#4f8a48" if kind == "Tree" else "#8b6b43")
+    ink = hexc("#4a3a33")
+    if kind == "Shop":
+        # A string of coins.
+        for x, y in ((46, 46), (82, 52), (60, 82)):
+            c.fill(circle(x, y, 20) - rrect(x, y, 6, 6), radial(hexc("#ffe08a"), hexc("#c08a2c"), x - 4, y - 6, 24))
+            c.fill(circle(x, y, 20).ring(1.5), hexc("#7a5a2a"))
+        c.fill(capsule(60, 104, 60, 112, 3), hexc("#8c3a2e"))
+    elif kind == "Home":
+        # A cave dwelling: a hill with an arched door and a lantern.
+        c.fill(polygon([(14, 100), (44, 40), (64, 30), (86, 42), (114, 100)]),
+               vertical(hexc("#8fa79a"), hexc("#4f6a5e"), 30, 100))
+        c.fill(rrect(64, 84, 16, 20, 14), ink)
+        c.fill(circle(92, 78, 6), hexc("#e8763a"))
+        c.fill(rrect(64, 104, 50, 3, 2), hexc("#6e4f32"))
+    elif kind == "Sacrifice":
+        # An incense burner with rising smoke.
+        for x in (52, 64, 76):
+            c.fill(capsule(x, 64, x, 30, 1.6), hexc("#8c3a2e"))
+            c.fill(circle(x + 2, 24, 5), hexc("#9aa2aa", 0.6), soft=4)
+        c.fill(ellipse(64, 78, 32, 16) & rrect(64, 86, 34, 12), hexc("#b07a3a"))
+        c.fill(rrect(64, 68, 34, 4, 2), hexc("#7a5a2a"))
+        c.fill(capsule(44, 92, 40, 104, 3) | capsule(84, 92, 88, 104, 3), hexc("#7a5a2a"))
+    elif kind == "Hang":
+        # An hourglass: time that passes while away.
+        c.fill(rrect(64, 26, 30, 4, 2) | rrect(64, 102, 30, 4, 2), hexc("#6e4f32"))
+        c.fill(polygon([(40, 30), (88, 30), (66, 64), (88, 98), (40, 98), (62, 64)]), hexc("#dfe8ec"))
+        c.fill(polygon([(46, 34), (82, 34), (64, 56)]), hexc("#e3b04a"))
+        c.fill(polygon([(64, 76), (84, 96), (44, 96)]), hexc("#e3b04a"))
+        c.fill(capsule(64, 60, 64, 86, 1), hexc("#e3b04a"))
+    elif kind == "PetInfo":
+        # A paw print.
+        paw = hexc("#8c5a3a")
+        c.fill(ellipse(64, 78, 22, 18), paw)
+        for x, y in ((38, 54), (54, 40), (74, 40), (90, 54)):
+            c.fill(ellipse(x, y, 8, 10), paw)
+    elif kind == "Tree":
+        # Only a ring of leaves: the current tree is shown in the middle.
+        for k in range(8):
+            a = k * math.pi / 4
+            x, y = 64 + 50 * math.cos(a), 64 + 50 * math.sin(a)
+            c.fill(ellipse(x, y, 6, 4), hexc("#6faa5a"))
+    else:  # Archery
+        wood = hexc("#7a4a2a")
+        c.fill(capsule(30, 26, 44, 64, 3) | capsule(44, 64, 30, 102, 3), wood)
+        c.fill(capsule(30, 26, 30, 102, 1), hexc("#4a3a33"))
+        c.fill(capsule(30, 64, 100, 64, 2), hexc("#4a3a33"))
+        c.fill(polygon([(108, 64), (96, 57), (96, 71)]), hexc("#8c3a2e"))
+        c.fill(polygon([(30, 64), (22, 58), (26, 64), (22, 70)]), hexc("#c4362a"))
+    return c
+
+
+def setting_button():
+    """A gear on a paper disc."""
+    c = Canvas(96, 96)
+    c.fill(circle(48, 50, 44), hexc("#000000", 0.25), soft=4)
+    c.fill(circle(48, 48, 44), radial(hexc("#fbf6ea"), hexc("#e4d8bf"), 48, 38, 52))
+    c.fill(circle(48, 48, 44).ring(2.5), hexc("#8b6b43"))
+    gear = circle(48, 48, 22)
+    for k in range(8):
+        a = k * math.pi / 4
+        gear = gear | rrect(48 + 24 * math.cos(a), 48 + 24 * math.sin(a), 6, 6, 1.5)
+    c.fill(gear - circle(48, 48, 9), vertical(hexc("#7a6a5a"), hexc("#4a3a33"), 20, 76))
+    return c
+
+
+NAV_ICONS = ["Practice", "Main", "Mission", "Sect", "Social"]
+UP_ICONS = ["Shop", "Home", "Sacrifice", "Hang", "PetInfo", "Tree", "Archery"]
+
+
 # ------------------------------------------------------------------ spirit trees
 
 
@@ -1212,6 +1332,11 @@ def sprite_jobs():
         jobs.append((name + "_TC", "mainui", painter, (True,)))
     jobs.append(("NoteLine", "mainui", "note_line", ()))
     jobs.append(("Tree_0_0", "mainui", "no_tree", ()))
+    for kind in NAV_ICONS:
+        jobs.append((f"NavIcon_{kind}", "mainui", "nav_icon", (kind,)))
+    for kind in UP_ICONS:
+        jobs.append((f"UpBtn_{kind}", "mainui", "up_icon", (kind,)))
+    jobs.append(("Btn_Setting", "mainui", "setting_button", ()))
     for tree_id in tree_ids():
         for stage in TREE_STAGES:
             jobs.append((f"TreeIcon_{tree_id}_{stage}", "tree", "tree_icon", (tree_id, stage)))

@@ -218,6 +218,8 @@ engine::Task<> GameMgr::InitAfterCorvaneFramework() {
     loads.push_back(LoadEvents(res));
     loads.push_back(res->LoadAudio());
     loads.push_back(res->LoadMaterial());
+    // Templates name their pictures by the names cached here.
+    loads.push_back(res->LoadSprite());
     auto all = engine::WhenAll(std::move(loads));
     co_await all;
 }

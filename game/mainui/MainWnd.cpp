@@ -194,6 +194,10 @@ void MainWnd::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("MainWndMountainAni", MessageReceiver::Of(this, &MainWnd::MountainAni));
     m_PlayerPlayerPracticeAni->Init();
     curMountainType = MountainType::Normal;
+    // The window starts on the landscape excluded from the draw.
+    ResMgr::Instance()->SetSpriteHelp(m_MountainFrontImage, "shan1_Normal");
+    ResMgr::Instance()->SetSpriteHelp(m_MountainMiddleImage, "shan2_Normal");
+    ResMgr::Instance()->SetSpriteHelp(m_MountainBackImage, "shan3_Normal");
     m_PowerTransRoomEnterButton->onClick().AddListener([this] { OpenPowerTransRoom(); });
     ResMgr::Instance()->SetLocalizedSprite(
         m_PowerTransRoomEnterButton->gameObject()->GetComponent<engine::Image>(), kPowerTransRoomSprite,
@@ -342,6 +346,8 @@ void MainWnd::ChangeEnv(int id) {
 
 void MainWnd::SetMainWndIcon(int envId) {
     ResMgr::Instance()->SetSpriteHelp(m_NextEnvironmentImage, WeatherSprite(envId));
+    // The layout keeps it hidden until the first turn: without a picture it would cover the current icon.
+    m_NextEnvironmentImage->gameObject()->SetActive(true);
     engine::Transform* next = m_NextEnvironmentImage->transform();
     engine::Tween::Kill(next);
     std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self = weak_from_this();

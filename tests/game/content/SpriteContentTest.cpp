@@ -279,6 +279,26 @@ TEST_F(SpriteContentTest, MountainLayersAndDecorOfEveryLandscape) {
     EXPECT_EQ(Problems(names), std::vector<std::string>{});
 }
 
+// The faces of the navigation bar, the shortcut row above the notes and the settings button, by the
+// names their templates give; each is square so it keeps its shape in its square slot.
+TEST_F(SpriteContentTest, IconsOfTheBarTheShortcutRowAndTheSettingsButton) {
+    const std::vector<std::string> names{
+        "NavIcon_Practice", "NavIcon_Main",      "NavIcon_Mission", "NavIcon_Sect",  "NavIcon_Social",
+        "UpBtn_Shop",       "UpBtn_Home",        "UpBtn_Sacrifice", "UpBtn_Hang",    "UpBtn_PetInfo",
+        "UpBtn_Tree",       "UpBtn_Archery",     "Btn_Setting"};
+    EXPECT_EQ(Problems({names.begin(), names.end()}), std::vector<std::string>{});
+    for (const std::string& name : names) {
+        for (int index : Shipped().Locate(name)) {
+            const engine::CatalogEntry& e = Shipped().entries()[static_cast<std::size_t>(index)];
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(engine::File::ReadAll(ContentPath(e.file), bytes)) << e.file;
+            auto texture = engine::Texture2D::FromPngBytes(bytes, e.file);
+            ASSERT_TRUE(texture) << e.file;
+            EXPECT_EQ(texture->width(), texture->height()) << name;
+        }
+    }
+}
+
 // Sprite references of table rows (by GUID) and sprite names of form templates, wherever they are set.
 class SpriteReferenceTest : public ::testing::TestWithParam<const char*> {};
 

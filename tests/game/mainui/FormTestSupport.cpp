@@ -15,6 +15,7 @@
 #include "engine/io/Md5.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/templates/TemplateContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,8 @@ void ResetFrameworkGlobals() {
     engine::FontMetrics::Install(nullptr);
     engine::Content::Reset();
     engine::PlayerPrefs::ResetForTests();
+    // A stage carries no pictures: each one a template names is drawn flat, with its error line.
+    engine::TemplateContext::SetSpriteResolver([](const std::string&) { return nullptr; });
 }
 
 void Stretch(engine::GameObject* go) {
