@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations of the event table that count from 0.
 #include "config/model/EnumNames.h"
+#include "config/tables/BattleEndType.h"
 
 namespace Halvoran::Config {
 
@@ -12,7 +13,6 @@ HALVORAN_CONFIG_ENUM(EventType, Normal, UntilTrigger, AttrTrigger, PlayerLvTrigg
 HALVORAN_CONFIG_ENUM(BattleEventConditionType, Attribute, Time)
 HALVORAN_CONFIG_ENUM(BattleEventType, Next, Continue, Cancel, Survive, Die)
 HALVORAN_CONFIG_ENUM(CompareType, More, Less, Between, Equal, Beyond, Under)
-HALVORAN_CONFIG_ENUM(BattleEndType, Lose, Win, Draw)
 HALVORAN_CONFIG_ENUM(RevengeRelationShip, Relative, Enemy)
 
 }  // namespace Halvoran::Config

@@ -2,6 +2,7 @@
 // The enumerations of the roam tables: the map, the kinds of buildings, options and their effects, the
 // hawker's shops and the ends of a battle.
 #include "config/model/EnumNames.h"
+#include "config/tables/BattleEndType.h"
 
 namespace Halvoran::Config {
 
@@ -12,7 +13,6 @@ HALVORAN_CONFIG_ENUM(ConfirmButtonType, LeftBtn, RightBtn)
 HALVORAN_CONFIG_ENUM(RoamOptionType, Dialog, Ticket, HawkerShop, GetReward, AddFriend, Fish, Battle,
                      MonsterBat, Inspiration, RoamDance, Event, ApoBattle, ApoReward)
 HALVORAN_CONFIG_ENUM(HawkerShopType, CoinShop, FishCoinShp)
-HALVORAN_CONFIG_ENUM(BattleEndType, Lose, Win, Draw)
 
 static_assert(static_cast<int>(RoamOptionType::ApoReward) == 12);
 

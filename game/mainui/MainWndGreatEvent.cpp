@@ -1,5 +1,4 @@
-// The main window's roll for the life's great event; apart from the window's other work because the
-// duel tables it reads do not mix with the game manager's event enumerations in one unit.
+// The main window's roll for the life's great event, once per life.
 #include <exception>
 #include <memory>
 #include <string>
