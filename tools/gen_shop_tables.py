@@ -2,7 +2,7 @@
 # Writes the shop, auction, fish-shop, fish and fish-tool tables (Simplified set); the Traditional set is
 # the same files through opencc s2tw. The auction's special events are the AuctionSpEvent graphs of each
 # language's event library.
-import json, os, subprocess, sys
+import hashlib, json, os, subprocess, sys
 
 root = sys.argv[1]
 QUAS = ["White", "Blue", "Purple", "Orange", "Red"]
@@ -127,9 +127,16 @@ F = [
      [buff("ExpIncSpeed", 20, 5)], [reward("Money", 1000)], [buff("Atk", 10, 10)],
      "金鳞龙鲤出水时霞光满湖，引来众人围观。"),
 ]
+# Each fish points at the picture of its shape by sprite reference: the GUID of "FishIcon_<shape>".
+FISH_SHAPE = {1: "Round", 2: "Long", 3: "Carp", 4: "Round", 5: "Long", 6: "Long", 7: "Eel", 8: "Dragon"}
+
+def sprite_guid(name):
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
 fish = {
     "BaseItemList": [
-        {"Id": i, "Name": n, "Description": d, "Quality": q, "AverageSize": s, "DifValue": dv, "Rewards": rw,
+        {"Id": i, "Name": n, "Description": d, "IconAsset": sprite_guid("FishIcon_" + FISH_SHAPE[i]),
+         "Quality": q, "AverageSize": s, "DifValue": dv, "Rewards": rw,
          "Buffs": bf, "RewardsOnGot": rg, "BuffsOnGot": bg, "GotDesc": gd}
         for i, n, d, q, s, dv, rw, bf, rg, bg, gd in F
     ],

@@ -154,9 +154,40 @@ T = [
   {"IsEnvLimit": True, "EnvironmentLimit": [4], "TalentBuffs": [buff("Atk", 50), buff("Def", 50)]}),
 ]
 
+def guid(text):
+    return hashlib.md5(text.encode()).hexdigest()
+
+# A talent's icon is its family's picture, chosen by its first effect as the description reads it;
+# the icon field is a sprite reference (the GUID of "TalentIcon_<family>").
+BUFF_FAMILY = {"Def": "Defence", "Atk": "Attack", "HpLimit": "Life", "ExpIncSpeed": "Exp", "ExpLimit": "Exp",
+               "PracticeInc": "Exp", "MoneyIncSpeed": "Money", "LifeTimeIncSpeed": "Longevity",
+               "RefineRate": "Refine", "SpValueIncSpeed": "Spirit", "GoldEle": "Gold", "WoodEle": "Wood",
+               "WaterEle": "Water", "FireEle": "Fire", "EarthEle": "Earth"}
+REWARD_FAMILY = {"Money": "Money", "ExtraAttribute": "Longevity", "Exp": "Exp", "Material": "Exp",
+                 "Herb": "Luck", "Box": "Luck", "Renown": "Renown"}
+SPECIAL_FAMILY = {"TenthsOfExp": "Exp", "ClicksPerYear": "Exp", "Missed": "Agility",
+                  "RewardMoneyGotEquip": "Money", "ClickWithMoney": "Money", "ShopDiscount": "Money",
+                  "TamePetDirect": "Pet", "GetFish": "Fish",
+                  "GetXianFish": "Fish", "SkipSurvive": "Mind", "BlockMadForever": "Mind",
+                  "PhoenixNirvana": "Rebirth", "CantDeadInOneThousandYears": "Longevity",
+                  "GetSuperBowAfterOneThousandYears": "Bow", "SwitchToRandWeather": "Weather",
+                  "WeatherChange": "Weather"}
+COPIES_ANOTHER = 62  # its effect lives in code, not in its fields
+
+def family(tid, extra):
+    if extra.get("IsInfOtherTalentQua") or tid == COPIES_ANOTHER: return "Fate"
+    if extra.get("IsEnvLimit"): return "Weather"
+    buffs = {b["Type"] for b in extra.get("TalentBuffs", [])}
+    if {"Atk", "Def", "HpLimit"} <= buffs: return "Might"
+    if extra.get("TalentBuffs"): return BUFF_FAMILY[extra["TalentBuffs"][0]["Type"]]
+    if extra.get("Rewards"): return REWARD_FAMILY[extra["Rewards"][0]["RewardType"]]
+    if extra.get("SpecialRewards"): return SPECIAL_FAMILY[extra["SpecialRewards"][0]["SpecialType"]]
+    return "Plain"
+
 talents = []
 for tid, name, qua, line1, line2, extra in T:
-    row = {"Id": tid, "Name": name, "Description": line1 + "\n" + line2, "Quality": qua}
+    row = {"Id": tid, "Name": name, "Description": line1 + "\n" + line2,
+           "IconAsset": guid("TalentIcon_" + family(tid, extra)), "Quality": qua}
     row.update(extra)
     talents.append(row)
 assert [t["Id"] for t in talents] == list(range(1, 76))
@@ -173,8 +204,13 @@ talent_config = {
     "InfOtherTalents": [70, 71, 72],
 }
 
+# A box shows the chest of its level as the reward tips draw it: levels past 3 share the last one.
+BOX_LVS = ["Primary", "Middle", "High", "Super", "Supreme", "Again", "Bet", "Retreat"]
+
 def box(bid, name, desc, rim, lv, normal, sect):
-    return {"Id": bid, "Name": name, "Description": desc, "RimQuality": rim, "RewardBoxLv": lv,
+    icon = guid("RewardBox_%d" % min(BOX_LVS.index(lv), 3))
+    return {"Id": bid, "Name": name, "Description": desc, "IconAsset": icon, "RimQuality": rim,
+            "RewardBoxLv": lv,
             "NormalRewardList": normal, "SectRewardList": sect}
 
 boxes = [
@@ -240,9 +276,6 @@ gift_config = {
     ],
     "GiveCD": 1,
 }
-
-def guid(text):
-    return hashlib.md5(text.encode()).hexdigest()
 
 def qualities(values):
     return [{"Quality": q, "Probability": p} for q, p in zip(["White", "Blue", "Purple", "Orange", "Red"], values)]

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's sprites: flat procedural pictures (rims, badges, portraits, running figures,
 book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
-layers, save-slot tiles, main-screen pieces and spirit-tree icons) under content/sprites/, and the
-catalog list content/catalog.d/sprites.json.
+layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons) under content/sprites/, and
+the catalog list content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -1285,6 +1285,261 @@ def tree_ids():
     return [row["Id"] for row in rows]
 
 
+# ------------------------------------------------------------------ talent icons
+
+
+# One icon per talent family (what the talent does); the talent table names the family's picture.
+# Elements come one per element. They sit in the socket of the quality tag, so they carry no quality.
+TALENT_FAMILIES = ["Defence", "Attack", "Life", "Might", "Exp", "Money", "Longevity", "Refine", "Spirit",
+                   "Luck", "Renown", "Agility", "Pet", "Fish", "Mind", "Rebirth", "Bow", "Weather", "Fate",
+                   "Plain", "Gold", "Wood", "Water", "Fire", "Earth"]
+TALENT_ICON_SIZE = 96
+OUTLINE = hexc("#2a1e18")
+
+
+def inked(c, shape, paint, edge=2.2):
+    """A dark outline under the fill, so the picture reads on any socket colour."""
+    c.fill(shape.ring(edge), OUTLINE)
+    c.fill(shape, paint)
+
+
+def flame(cx, base, w, h):
+    return circle(cx, base - w, w) | polygon([(cx - w * 0.96, base - w * 1.2), (cx, base - h),
+                                              (cx + w * 0.96, base - w * 1.2)])
+
+
+def petal(cx, cy, angle, length, width):
+    ca, sa = math.cos(angle), math.sin(angle)
+    tip = (cx + ca * length, cy + sa * length)
+    mid = (cx + ca * length * 0.45, cy + sa * length * 0.45)
+    return polygon([(cx, cy), (mid[0] - sa * width, mid[1] + ca * width), tip,
+                    (mid[0] + sa * width, mid[1] - ca * width)])
+
+
+def heart(cx, cy, r):
+    return circle(cx - r * 0.72, cy, r) | circle(cx + r * 0.72, cy, r) | \
+        polygon([(cx - r * 1.6, cy + r * 0.45), (cx + r * 1.6, cy + r * 0.45), (cx, cy + r * 2.5)])
+
+
+def shield(cx, cy, hw, hh):
+    return polygon([(cx - hw, cy - hh), (cx + hw, cy - hh), (cx + hw, cy), (cx, cy + hh), (cx - hw, cy)]) | \
+        ellipse(cx, cy, hw, hh * 0.9) & rrect(cx, cy + hh * 0.45, hw, hh * 0.55)
+
+
+def sword(c, ax, ay, bx, by):
+    """A blade from the hilt (a) to the tip (b)."""
+    dx, dy = bx - ax, by - ay
+    n = math.hypot(dx, dy)
+    ux, uy = dx / n, dy / n
+    px, py = -uy, ux
+    blade = polygon([(ax + px * 5, ay + py * 5), (bx - ux * 10 + px * 5, by - uy * 10 + py * 5), (bx, by),
+                     (bx - ux * 10 - px * 5, by - uy * 10 - py * 5), (ax - px * 5, ay - py * 5)])
+    inked(c, blade, vertical(hexc("#f4f8fb"), hexc("#9fb0bf"), min(ay, by), max(ay, by)))
+    inked(c, capsule(ax - px * 13, ay - py * 13, ax + px * 13, ay + py * 13, 3.5), hexc("#d9a73a"))
+    inked(c, capsule(ax, ay, ax - ux * 16, ay - uy * 16, 4), hexc("#6a3f24"))
+
+
+def talent_icon(family):
+    s = TALENT_ICON_SIZE
+    c = Canvas(s, s)
+    m = s / 2
+    if family == "Defence":
+        inked(c, shield(m, m - 2, 30, 34), vertical(hexc("#9fc2e6"), hexc("#3f6a9c"), 10, 86))
+        c.fill(shield(m, m - 2, 20, 24).ring(2), hexc("#e8f1fa"))
+        c.fill(capsule(m, 22, m, 66, 3), hexc("#e8f1fa"))
+    elif family == "Attack":
+        sword(c, 30, 66, 80, 16)
+    elif family == "Life":
+        inked(c, heart(m, 34, 17), radial(hexc("#ff9a8a"), hexc("#c42a2a"), 38, 30, 50))
+        c.fill(ellipse(36, 32, 6, 4), hexc("#ffe1d8", 0.8))
+    elif family == "Might":
+        inked(c, shield(m + 6, m + 2, 26, 32), vertical(hexc("#e6bf4f"), hexc("#9a6a1e"), 16, 84))
+        sword(c, 26, 72, 76, 18)
+    elif family == "Exp":
+        c.fill(circle(m, 30, 22), radial(hexc("#fff3c0", 0.9), hexc("#ffd36b", 0.0), m, 30, 22), soft=4)
+        inked(c, polygon([(m, 46), (12, 38), (12, 80), (m, 88)]), hexc("#f3ead6"))
+        inked(c, polygon([(m, 46), (84, 38), (84, 80), (m, 88)]), hexc("#e2d4b4"))
+        for i in range(3):
+            y = 54 + i * 9
+            c.fill(capsule(20, y - 2, 40, y + 2, 1.6), hexc("#8b6b43"))
+            c.fill(capsule(56, y + 2, 76, y - 2, 1.6), hexc("#8b6b43"))
+        c.fill(star(m, 26, 10, 4), hexc("#fffbe8"))
+    elif family == "Money":
+        for x, y in ((36, 58), (60, 40)):
+            coin = circle(x, y, 24)
+            inked(c, coin, radial(hexc("#ffe9a0"), hexc("#d9a431"), x - 8, y - 8, 30))
+            c.fill(circle(x, y, 18).ring(1.6), hexc("#a87516"))
+            c.fill(rrect(x, y, 6, 6, 1), hexc("#8a5c12"))
+    elif family == "Longevity":
+        peach = polygon([(m, 20), (76, 46), (72, 72), (m, 84), (24, 72), (20, 46)]) | circle(36, 60, 22) | \
+            circle(60, 60, 22)
+        inked(c, peach, radial(hexc("#ffd9c9"), hexc("#ef6d63"), 42, 46, 46))
+        c.fill(capsule(m, 28, m, 78, 1.4), hexc("#c8544c", 0.7))
+        inked(c, ellipse(34, 20, 13, 6), hexc("#5fa24a"), 1.6)
+        inked(c, ellipse(62, 20, 13, 6), hexc("#4b8a3b"), 1.6)
+    elif family == "Refine":
+        for x in (36, m, 60):
+            c.fill(flame(x, 90, 6, 20), hexc("#f0883a"))
+        pot = ellipse(m, 50, 34, 26) & rrect(m, 58, 36, 22)
+        inked(c, pot, vertical(hexc("#c48a44"), hexc("#7a4e22"), 34, 76))
+        inked(c, rrect(m, 32, 36, 5, 2), hexc("#9a6a34"))
+        inked(c, capsule(16, 30, 10, 20, 3) | capsule(80, 30, 86, 20, 3), hexc("#9a6a34"), 1.4)
+        for k in range(3):
+            c.fill(circle(34 + k * 14, 16 - k % 2 * 4, 4), hexc("#dfe8ec", 0.8), soft=3)
+    elif family == "Spirit":
+        c.fill(circle(m, m, 42), radial(hexc("#d9fff4", 0.9), hexc("#6fd6c0", 0.0), m, m, 42), soft=5)
+        for k in range(3):
+            a0 = k * 2 * math.pi / 3
+            pts = [(m + (6 + t * 1.5) * math.cos(a0 + t * 0.13), m + (6 + t * 1.5) * math.sin(a0 + t * 0.13))
+                   for t in range(0, 24, 3)]
+            for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+                c.fill(capsule(ax, ay, bx, by, 4.6), OUTLINE)
+            for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+                c.fill(capsule(ax, ay, bx, by, 3), hexc("#5fe0c4"))
+        c.fill(circle(m, m, 7), hexc("#eafff9"))
+    elif family == "Luck":
+        leaf = hexc("#5fbf4a")
+        inked(c, capsule(m, m, 62, 88, 3), hexc("#3f7f2f"), 1.6)
+        clover = circle(m, 28, 15) | circle(m, 68, 15) | circle(28, m, 15) | circle(68, m, 15)
+        inked(c, clover, radial(hexc("#9ee37f"), leaf, m, m, 34))
+        for a in range(4):
+            ang = a * math.pi / 2
+            c.fill(capsule(m, m, m + 16 * math.cos(ang), m + 16 * math.sin(ang), 1.4), hexc("#3f8f32"))
+        c.fill(circle(m, m, 5), hexc("#f5e27a"))
+    elif family == "Renown":
+        inked(c, polygon([(24, 18), (72, 18), (72, 82), (m, 70), (24, 82)]),
+              vertical(hexc("#e0584a"), hexc("#8c2a22"), 18, 82))
+        inked(c, rrect(m, 16, 32, 5, 3), hexc("#d9b24a"), 1.6)
+        c.fill(star(m, 44, 17, 7), hexc("#ffe58a"))
+    elif family == "Agility":
+        # A feather with wind strokes behind it.
+        for y, x0 in ((30, 8), (48, 4), (66, 12)):
+            c.fill(capsule(x0, y, x0 + 22, y, 2.5), hexc("#d8f0ff", 0.9))
+        vane = polygon([(84, 10), (70, 44), (44, 78), (34, 84), (40, 70), (56, 36)])
+        inked(c, vane, vertical(hexc("#f4fbff"), hexc("#9fd0ee"), 10, 84))
+        c.fill(capsule(82, 14, 28, 90, 1.6), hexc("#5a7a9a"))
+    elif family == "Pet":
+        paw = radial(hexc("#d29a6a"), hexc("#8c5a3a"), m, 50, 40)
+        inked(c, ellipse(m, 62, 19, 16), paw)
+        for x, y in ((22, 40), (38, 24), (58, 24), (74, 40)):
+            inked(c, ellipse(x, y, 8, 10), paw)
+    elif family == "Fish":
+        body = ellipse(42, m, 30, 17) | polygon([(64, m), (90, 28), (84, m), (90, 68)])
+        inked(c, body, vertical(hexc("#ffb36a"), hexc("#e0502e"), 30, 66))
+        c.fill(ellipse(40, m + 7, 20, 6), hexc("#ffe6c8", 0.6))
+        c.fill(circle(24, m - 4, 4), hexc("#ffffff"))
+        c.fill(circle(23, m - 4, 2.2), OUTLINE)
+        c.fill(capsule(50, 34, 56, 62, 1.2), hexc("#b8401f", 0.7))
+    elif family == "Mind":
+        # A lotus above still water.
+        c.fill(ellipse(m, 78, 38, 8), hexc("#9fd0ee", 0.8))
+        for a, tone in ((-2.6, "#f3b6c8"), (-0.54, "#f3b6c8"), (-2.05, "#f7c8d6"), (-1.09, "#f7c8d6"),
+                        (-1.57, "#fde2ea")):
+            inked(c, petal(m, 74, a, 46, 12), hexc(tone), 1.8)
+        c.fill(circle(m, 62, 4), hexc("#f5d45a"))
+    elif family == "Rebirth":
+        # A firebird rising with spread wings.
+        fire = vertical(hexc("#ffe08a"), hexc("#e0402a"), 14, 90)
+        inked(c, polygon([(m, 44), (8, 14), (20, 40), (10, 46), (m - 6, 62)]), fire)
+        inked(c, polygon([(m, 44), (88, 14), (76, 40), (86, 46), (m + 6, 62)]), fire)
+        inked(c, polygon([(m - 6, 60), (m + 6, 60), (m + 16, 90), (m, 80), (m - 16, 90)]), fire)
+        inked(c, ellipse(m, 48, 9, 16), hexc("#ff8a3a"))
+        inked(c, circle(m, 28, 7), hexc("#ffb04a"), 1.6)
+        c.fill(polygon([(m - 3, 22), (m + 3, 22), (m, 12)]), hexc("#ffe08a"))
+    elif family == "Bow":
+        wood = hexc("#8a5430")
+        arc = circle(10, m, 52).ring(4) & rrect(48, m, 20, 44)
+        inked(c, arc, wood)
+        c.fill(capsule(44, 8, 44, 88, 1.2), hexc("#f1e6cf"))
+        inked(c, capsule(44, m, 84, m, 2.2), hexc("#c9b08a"), 1.6)
+        inked(c, polygon([(92, m), (80, m - 7), (80, m + 7)]), hexc("#cfd4da"), 1.6)
+        c.fill(polygon([(44, m), (36, m - 6), (40, m), (36, m + 6)]), hexc("#d8473f"))
+    elif family == "Weather":
+        c.fill(circle(60, 34, 30), radial(hexc("#fff6c8", 0.8), hexc("#fff6c8", 0.0), 60, 34, 30), soft=5)
+        for k in range(8):
+            a = k * math.pi / 4
+            c.fill(capsule(60 + 22 * math.cos(a), 34 + 22 * math.sin(a), 60 + 28 * math.cos(a),
+                           34 + 28 * math.sin(a), 2.2), hexc("#ffd24a"))
+        inked(c, circle(60, 34, 16), radial(hexc("#fff3b0"), hexc("#f2b632"), 56, 30, 18))
+        cloud_shape = circle(30, 62, 14) | circle(48, 54, 18) | circle(66, 64, 12) | rrect(46, 70, 30, 8, 8)
+        inked(c, cloud_shape, vertical(hexc("#ffffff"), hexc("#c9d6e6"), 36, 78))
+    elif family == "Fate":
+        c.fill(circle(m, m, 40), radial(hexc("#e9d6ff", 0.8), hexc("#a58bd0", 0.0), m, m, 40), soft=5)
+        c.fill(ellipse(m, m, 40, 14).ring(1.6), hexc("#d8c6ff", 0.9))
+        inked(c, star(m, m, 26, 11), radial(hexc("#fff6d0"), hexc("#c58cf0"), m, m - 6, 28))
+        for x, y, r in ((14, 22, 5), (82, 70, 5), (78, 18, 3.5), (18, 76, 3.5)):
+            c.fill(star(x, y, r, r * 0.4, 4, 0), hexc("#fffbe8"))
+    elif family == "Plain":
+        inked(c, ellipse(m, 56, 30, 20), radial(hexc("#d4cfc6"), hexc("#8d857a"), 40, 48, 36))
+        c.fill(ellipse(38, 48, 9, 4), hexc("#f4f0e8", 0.7))
+    else:
+        # The five elements: a disc of the element's colour around its sign.
+        tone = {"Gold": "#e8c35a", "Wood": "#5fae4a", "Water": "#4f8fd6", "Fire": "#e0502e",
+                "Earth": "#b07a3a"}[family]
+        inked(c, circle(m, m, 38), radial(shade(hexc(tone), 1.4), shade(hexc(tone), 0.7), m - 8, m - 10, 50))
+        c.fill(circle(m, m, 31).ring(1.6), shade(hexc(tone), 1.6))
+        light = hexc("#fffaf0")
+        if family == "Gold":
+            c.fill(polygon([(26, 56), (34, 40), (62, 40), (70, 56), (48, 64)]), light)
+            c.fill(ellipse(m, 40, 10, 6), shade(hexc(tone), 0.8))
+        elif family == "Wood":
+            c.fill(petal(32, 68, -0.8, 46, 12), light)
+            c.fill(capsule(32, 68, 58, 42, 1.4), shade(hexc(tone), 0.7))
+        elif family == "Water":
+            c.fill(circle(m, 56, 14) | polygon([(m - 13, 51), (m, 22), (m + 13, 51)]), light)
+        elif family == "Fire":
+            c.fill(flame(m, 72, 14, 50), light)
+            c.fill(flame(m, 72, 6, 26), hexc(tone))
+        else:
+            c.fill(polygon([(18, 68), (40, 30), (54, 52), (62, 42), (78, 68)]), light)
+    return c
+
+
+# ------------------------------------------------------------------ fish icons
+
+
+# The fish table's rows name one of these by shape; the quality shows on the item rim instead.
+FISH_SHAPES = ["Round", "Long", "Carp", "Eel", "Dragon"]
+
+
+def fish_icon(shape):
+    c = Canvas(128, 128)
+    if shape == "Eel":
+        pts = [(18 + t * 4, 64 + 14 * math.sin(t * 0.42)) for t in range(24)]
+        for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+            c.fill(capsule(ax, ay, bx, by, 11), OUTLINE)
+        for i, ((ax, ay), (bx, by)) in enumerate(zip(pts, pts[1:])):
+            c.fill(capsule(ax, ay, bx, by, 9 - i * 0.2), mix(hexc("#d8f4ea"), hexc("#6fbfa4"), i / 23))
+        c.fill(circle(22, 60, 3.5), OUTLINE)
+        return c
+    looks = {"Round": ((60, 64, 40, 28), "#d8dee4", "#7f8c98"),
+             "Long": ((56, 64, 46, 18), "#9fd0a0", "#3f7a5a"),
+             "Carp": ((58, 64, 42, 24), "#ffb36a", "#d8472e"),
+             "Dragon": ((58, 64, 42, 24), "#ffe9a0", "#d99a22")}
+    (cx, cy, rx, ry), light, dark = looks[shape]
+    tail_x = cx + rx - 6
+    body = ellipse(cx, cy, rx, ry) | polygon([(tail_x, cy), (tail_x + 30, cy - ry - 4), (tail_x + 22, cy),
+                                              (tail_x + 30, cy + ry + 4)])
+    fins = polygon([(cx - 6, cy - ry + 2), (cx + 14, cy - ry - 14), (cx + 22, cy - ry + 4)]) | \
+        polygon([(cx, cy + ry - 2), (cx + 14, cy + ry + 10), (cx + 18, cy + ry - 4)])
+    inked(c, fins, hexc(dark))
+    inked(c, body, vertical(hexc(light), hexc(dark), cy - ry, cy + ry))
+    c.fill(ellipse(cx - 4, cy + ry * 0.4, rx * 0.7, ry * 0.3), alpha(hexc("#ffffff"), 0.35))
+    for k in range(3):
+        x = cx - 6 + k * 12
+        c.fill((circle(x, cy, ry * 0.8).ring(1.2)) & rrect(x + ry * 0.5, cy, ry * 0.4, ry * 0.9),
+               alpha(shade(hexc(dark), 0.7), 0.6))
+    eye = cx - rx + 14
+    c.fill(circle(eye, cy - ry * 0.25, 5), hexc("#ffffff"))
+    c.fill(circle(eye - 1, cy - ry * 0.25, 2.8), OUTLINE)
+    if shape == "Dragon":
+        # Whiskers and a crown of light mark the rare one.
+        c.fill(capsule(cx - rx + 4, cy + 4, cx - rx - 8, cy + 20, 1.6), hexc("#d99a22"))
+        c.fill(capsule(cx - rx + 6, cy - 2, cx - rx - 10, cy - 14, 1.6), hexc("#d99a22"))
+        c.fill(star(cx + 4, cy - ry - 18, 9, 4), hexc("#fff3c0"))
+    return c
+
+
 # ------------------------------------------------------------------ the set
 
 
@@ -1354,6 +1609,10 @@ def sprite_jobs():
             jobs.append((f"shan{layer}_{kind}", "mountain", "mountain_layer", (kind, layer)))
         jobs.append((f"shan_{kind}", "mountain", "mountain_strip", (kind, False)))
         jobs.append((f"qianduan_{kind}", "mountain", "mountain_strip", (kind, True)))
+    for family in TALENT_FAMILIES:
+        jobs.append((f"TalentIcon_{family}", "talent", "talent_icon", (family,)))
+    for shape in FISH_SHAPES:
+        jobs.append((f"FishIcon_{shape}", "item", "fish_icon", (shape,)))
     return jobs
 
 

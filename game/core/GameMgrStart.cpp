@@ -274,25 +274,7 @@ void GameMgr::LoadPlayer() {
         return;
     }
     SetPlayer(saved);
-    PlayerLogic& p = *saved;
-    // Home attributes, the home, super equipment, missions, items on sale, the tree and the fish come
-    // back with their own features.
-    p.LoadPets();
-    p.LoadEnvironment();
-    p.LoadTalents();
-    p.LoadMission();
-    p.InitSamsara();
-    p.LoadItems();
-    p.DealGotItems();
-    p.SetExpLimit();
-    p.LoadBuff();
-    p.DealFinishBuff();
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("OfflinePanelRefreshInfo", std::any());
-    p.ResetBoxRealRewards();
-    p.SetHasExpLimit(p.HighLv() <= 10);
-    p.LoadTransactionItem();
-    // The mission window recounts the busy workers from the missions under way.
-    p.SetCurDoingMissionCount(0);
+    saved->RunLoadSteps();
 }
 
 void GameMgr::StartGame() {

@@ -40,6 +40,9 @@ void Step3(PlayerLogic& player, GeneralInfoLogic&) {
 
 void Step4(PlayerLogic& player, GeneralInfoLogic&) {
     player.SetHasAdBag(false);
+    player.LoadSuperEquip();
+    player.DealBrokenSuperEquip();
+    player.DealWrongHome();
 }
 
 void Step6(PlayerLogic& player, GeneralInfoLogic&) {
@@ -50,6 +53,10 @@ void Step6(PlayerLogic& player, GeneralInfoLogic&) {
 
 void Step7(PlayerLogic& player, GeneralInfoLogic&) {
     player.HomeAttrs().clear();
+}
+
+void Step8(PlayerLogic& player, GeneralInfoLogic&) {
+    player.ReTakeEffectSEquip();
 }
 
 void Step11(PlayerLogic& player, GeneralInfoLogic& account) {
@@ -65,6 +72,7 @@ void Step11(PlayerLogic& player, GeneralInfoLogic& account) {
 
 void Step14(PlayerLogic& player, GeneralInfoLogic&) {
     player.SetShopDiscount(1);
+    player.InitFesDBRelative();
 }
 
 void Step15(PlayerLogic& player, GeneralInfoLogic&) {
@@ -109,9 +117,9 @@ void ProfessionStep(PlayerLogic& player, GeneralInfoLogic&) {
 
 std::map<int, SaveMigration::Step>& SaveMigration::Steps() {
     static std::map<int, Step> steps = {
-        {2, Step2},           {3, Step3},   {4, Step4},   {6, Step6},           {7, Step7},
-        {11, Step11},         {14, Step14}, {15, Step15}, {16, Step16},         {17, Step17},
-        {18, ProfessionStep}, {19, Step19}, {20, Step20}, {21, ProfessionStep},
+        {2, Step2},   {3, Step3},           {4, Step4},   {6, Step6},   {7, Step7},
+        {8, Step8},   {11, Step11},         {14, Step14}, {15, Step15}, {16, Step16},
+        {17, Step17}, {18, ProfessionStep}, {19, Step19}, {20, Step20}, {21, ProfessionStep},
     };
     return steps;
 }

@@ -818,6 +818,47 @@ private:
     bool needRefreshMission = false;
     // --- end missions and short timer ---
 
+    // --- festival ---
+public:
+    engine::DateTime FesDBMisLastRefreshTime() const { return fesDBMisLastRefreshTime; }
+    // Never below 0; kept on the account for this slot, unlocking the reward rows it reaches.
+    void SetGotZongZiCount(int32_t value);
+    // Never below 0; kept on the account for this slot.
+    void SetGotMakeZongZiCount(int32_t value);
+    // Each reward row reached for the first time unlocks its talents and equipment on the account.
+    void CheckDBRewardCondition();
+    // Today's festival missions: at most one of them grants more than one making.
+    void CreateOrRefreshDBMissionDaily();
+    // Binds this slot's festival counts, missions and draw time kept on the account.
+    void InitFesDBRelative();
+    // --- end festival ---
+
+    // --- loading and save repairs ---
+public:
+    // One operation a loaded life runs before play, with its name for logs and tests.
+    struct LoadStep {
+        const char* name;
+        std::function<void(PlayerLogic&)> run;
+    };
+    // What a saved life runs when it is loaded, in order; tests may swap a step for one that records.
+    static std::vector<LoadStep>& LoadSteps();
+    void RunLoadSteps();
+
+    // Home attributes are summed again when the home buffs take effect.
+    void LoadHomeAttr();
+    void LoadHome();
+    // A home with no refined equipment in the bag came from a fault in older saves: it goes.
+    void DealWrongHome();
+    void LoadSuperEquip();
+    // Off, rebuilt from the table row when one is left, on again.
+    void ReTakeEffectSEquip();
+    // Older saves lost the effects of their super equipment: every piece switches them on.
+    void DealBrokenSuperEquip();
+    void LoadOnSaleItem();
+    void LoadTree();
+    void LoadFish();
+    // --- end loading and save repairs ---
+
     // --- offline reward ---
 public:
     // Offline years since the last save (one a two real seconds, capped at 21600), times rate.

@@ -2,6 +2,7 @@
 // address of the content catalog that loads as a sprite, and every listed sprite decodes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -10,8 +11,14 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "config/tables/EnvironmentConfig.h"
+#include "config/tables/FishConfig.h"
+#include "config/tables/FishData.h"
 #include "config/tables/LastAffixConfig.h"
 #include "config/tables/PayingRoleConfig.h"
+#include "config/tables/RewardBoxConfig.h"
+#include "config/tables/RewardBoxData.h"
+#include "config/tables/TalentConfig.h"
+#include "config/tables/TalentItemData.h"
 #include "config/tables/TreeConfig.h"
 #include "config/tables/TreeData.h"
 #include "engine/content/Catalog.h"
@@ -243,6 +250,60 @@ TEST_F(SpriteContentTest, SeedlingHealthyAndWeakIconOfEveryTreeRow) {
         }
         EXPECT_EQ(faults, std::vector<std::string>{});
         EXPECT_EQ(Problems(names), std::vector<std::string>{});
+    }
+}
+
+// Every row of the tables whose icon the game shows straight from the row (talent tags, reward boxes,
+// fish) names a sprite reference that finds a sprite, in both language sets.
+TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxAndFishRow) {
+    using Rows = std::vector<std::pair<int, const Config::AssetReferenceSpriteAsset*>>;
+    const std::pair<const char*, std::function<Rows()>> tables[] = {
+        {"TalentConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetTalentConfig())
+                 for (const auto& row : t->Talents) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+        {"RewardBoxConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetRewardBoxConfig())
+                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+        {"FishConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetFishConfig())
+                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+    };
+    for (const char* folder : {"config", "config-foreign"}) {
+        SCOPED_TRACE(folder);
+        ConfigDataMgr::UnloadAll();
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(ContentPath(folder), errors))
+            << ::testing::PrintToString(errors);
+        for (const auto& [table, rowsOf] : tables) {
+            SCOPED_TRACE(table);
+            const Rows rows = rowsOf();
+            EXPECT_FALSE(rows.empty());
+            std::set<std::string> names;
+            std::vector<std::string> faults;
+            for (const auto& [id, ref] : rows) {
+                const std::string where = "row " + std::to_string(id);
+                if (ref->AssetGUID().empty())
+                    faults.push_back(where + ": no IconAsset");
+                else if (!ref->RuntimeKeyIsValid())
+                    faults.push_back(where + ": IconAsset is not a sprite reference");
+                else
+                    names.insert(ref->AssetGUID());
+            }
+            EXPECT_EQ(faults, std::vector<std::string>{});
+            EXPECT_EQ(Problems(names), std::vector<std::string>{});
+        }
     }
 }
 

@@ -8,13 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "config/model/BuffData.h"
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/EquipItemData.h"
 #include "config/tables/ProfessionData.h"
+#include "config/tables/SuperEquipConfig.h"
 #include "engine/io/Paths.h"
 #include "framework/core/time/NetworkTime.h"
+#include "game/character/BuffLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/SaveMigration.h"
 #include "game/cultivation/SpecialRewardLogic.h"
@@ -35,9 +40,7 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 // A fresh life and account record, shaped per case like an older save, with the shipped tables loaded.
 class MigrationStepsTest : public testing_support::WorldTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(game_test_support::LoadShippedTables());
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
@@ -47,8 +50,12 @@ protected:
         GeneralInfoLogic::SetInstance(account);
         GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic&) { ++accountSaves; };
         player = std::make_shared<PlayerLogic>();
+        // The running game answers the tables' questions about the account, as during a real read.
+        GameQueryContext::Install();
     }
     void TearDown() override {
+        GameQueryContext::Uninstall();
+        GameMgrHooks::Reset();
         GeneralInfoLogic::saveRecord = nullptr;
         GeneralInfoLogic::SetInstance(nullptr);
         PlayerHooks::Reset();
@@ -100,6 +107,32 @@ const StepCase kStepCases[] = {
      [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_EQ(p.GoodRateTimes(), 4); }},
     {"Step4TakesTheExtraBagBack", 4, [](PlayerLogic& p, GeneralInfoLogic&) { p.SetHasAdBag(true); },
      [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_FALSE(p.HasAdBag()); }},
+    {"Step4KeepsTheHomeOfARefinedEquipment", 4,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetHomeLogic(std::make_shared<HomeLogic>());
+         auto plain = std::make_shared<EquipItemLogic>();
+         auto refined = std::make_shared<EquipItemLogic>();
+         refined->SetIsRefine(true);
+         p.GotItems()[Config::ItemType::Equip] = {plain, nullptr, refined};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_NE(p.HomeLogic(), nullptr); }},
+    {"Step4TakesAHomeWithoutRefinedEquipment", 4,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetHomeLogic(std::make_shared<HomeLogic>());
+         p.GotItems()[Config::ItemType::Equip] = {std::make_shared<EquipItemLogic>()};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_EQ(p.HomeLogic(), nullptr); }},
+    {"Step4TakesAHomeWithoutAnyEquipment", 4,
+     [](PlayerLogic& p, GeneralInfoLogic&) { p.SetHomeLogic(std::make_shared<HomeLogic>()); },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_EQ(p.HomeLogic(), nullptr); }},
+    {"Step4IgnoresARefinedPieceOutsideTheEquipmentList", 4,
+     [](PlayerLogic& p, GeneralInfoLogic&) {
+         p.SetHomeLogic(std::make_shared<HomeLogic>());
+         auto refined = std::make_shared<EquipItemLogic>();
+         refined->SetIsRefine(true);
+         p.GotItems()[Config::ItemType::None] = {refined};
+     },
+     [](PlayerLogic& p, GeneralInfoLogic&) { EXPECT_EQ(p.HomeLogic(), nullptr); }},
     {"Step6RepeatsTheEquipGuideOfAHomeOwner", 6,
      [](PlayerLogic& p, GeneralInfoLogic&) {
          p.SetHomeLogic(std::make_shared<HomeLogic>());
@@ -189,6 +222,82 @@ const StepCase kStepCases[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, MigrationStepCases, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Super equipment carrying one flat attack buff that is not on the player, as older saves left it.
+std::shared_ptr<EquipItemLogic> StaleSuperEquip(int32_t id, float atk) {
+    Config::BuffData row;
+    row.Type = Config::AttributeType::Atk;
+    row.Value = atk;
+    row.IsPercent = false;
+    auto buff = std::make_shared<BuffLogic>();
+    buff->Init(row);
+    auto equip = std::make_shared<EquipItemLogic>();
+    equip->SetId(id);
+    equip->SetIsSuperEquip(true);
+    equip->Buffs() = {buff};
+    return equip;
+}
+
+// A super-equipment row with plain buffs only: no weather-bound buff and no special reward.
+std::shared_ptr<Config::EquipItemData> PlainSuperEquipRow() {
+    auto config = ConfigDataMgr::GetSuperEquipConfig();
+    if (!config) return nullptr;
+    for (const auto& row : config->BaseItemList) {
+        if (!row || row->BuffDatas.empty() || !row->SpecialRewards.empty()) continue;
+        if (std::all_of(row->BuffDatas.begin(), row->BuffDatas.end(), [](const Config::BuffData& b) {
+                return b.SpecficWeather == Config::WeatherType::Any;
+            }))
+            return row;
+    }
+    return nullptr;
+}
+
+constexpr int32_t kRemovedRowId = 99999;
+constexpr double kBaseAtk = 100;
+
+TEST_F(MigrationStepsTest, Step4LoadsTheSuperEquipmentAndSwitchesItsLostEffectsOn) {
+    player->SetAtk(kBaseAtk);
+    auto equip = StaleSuperEquip(kRemovedRowId, 5);
+    equip->AreaIds() = {3, 3, 4};
+    player->SuperEquip() = {nullptr, equip};
+    RunStep(4);
+    EXPECT_EQ(player->GetCurValue(Config::AttributeType::Atk), kBaseAtk + 5);
+    EXPECT_EQ(equip->AreaIds(), (std::vector<int32_t>{3, 4})) << "each piece was loaded";
+}
+
+TEST_F(MigrationStepsTest, Step8RebuildsTheEffectsOfSuperEquipmentFromItsRow) {
+    std::shared_ptr<Config::EquipItemData> row = PlainSuperEquipRow();
+    ASSERT_NE(row, nullptr);
+    player->SetAtk(kBaseAtk);
+    auto equip = StaleSuperEquip(row->Id, 5);
+    player->SuperEquip() = {equip};
+    equip->TakeEffect(player.get(), true);
+    ASSERT_EQ(player->GetCurValue(Config::AttributeType::Atk), kBaseAtk + 5);
+
+    // What a life that got the piece today carries.
+    PlayerLogic fresh;
+    fresh.SetAtk(kBaseAtk);
+    auto today = std::make_shared<EquipItemLogic>();
+    today->Init(*row);
+    today->TakeEffect(&fresh, true);
+
+    RunStep(8);
+    EXPECT_EQ(equip->Buffs().size(), row->BuffDatas.size());
+    for (const Config::AttributeType type : {Config::AttributeType::Atk, row->BuffDatas.front().Type}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_EQ(player->GetCurValue(type), fresh.GetCurValue(type)) << "the stale buff was taken back";
+    }
+}
+
+TEST_F(MigrationStepsTest, Step8KeepsTheEffectsOfAPieceWhoseRowIsGone) {
+    player->SetAtk(kBaseAtk);
+    auto equip = StaleSuperEquip(kRemovedRowId, 5);
+    player->SuperEquip() = {equip, nullptr};
+    equip->TakeEffect(player.get(), true);
+    RunStep(8);
+    EXPECT_EQ(player->GetCurValue(Config::AttributeType::Atk), kBaseAtk + 5) << "off and on again, unchanged";
+    EXPECT_EQ(equip->Buffs().size(), 1u);
+}
+
 TEST_F(MigrationStepsTest, Step11SetsRoamTimesAndEntersEverythingGotInTheHandbook) {
     player->GotItems()[Config::ItemType::Equip] = {Equip(5, false), Equip(6, false)};
     player->SuperEquip() = {Equip(8, true)};
@@ -197,6 +306,23 @@ TEST_F(MigrationStepsTest, Step11SetsRoamTimesAndEntersEverythingGotInTheHandboo
     EXPECT_EQ(account->GotEquips(), (std::vector<int32_t>{5, 6}));
     EXPECT_EQ(account->GotSuperEquips(), (std::vector<int32_t>{8}));
     EXPECT_GT(accountSaves, 0) << "the handbook entries are written with the record";
+}
+
+TEST_F(MigrationStepsTest, Step14BindsTheSlotsFestivalDataKeptOnTheAccount) {
+    GameMgrHooks::networkNow = [] { return engine::DateTime{2024, 6, 10, 9}; };
+    player->SetSaveSymbol(2);
+    player->SetShopDiscount(0.5f);
+    account->PlayersGotZZCount()[2] = 6;
+    account->PlayersGotMakeZZCount()[2] = 1;
+    RunStep(14);
+    EXPECT_EQ(player->ShopDiscount(), 1.0f);
+    EXPECT_EQ(player->GotZongZiCount(), 6);
+    EXPECT_EQ(player->GotMakeZongZiCount(), 1);
+    ASSERT_NE(account->PlayersFesDBMission().find(2), account->PlayersFesDBMission().end())
+        << "a slot without missions gets today's draw";
+    EXPECT_EQ(account->PlayersFesDBMission().at(2), player->FesDBMission());
+    EXPECT_EQ(player->FesDBMisLastRefreshTime(), (engine::DateTime{2024, 6, 10, 9}));
+    EXPECT_EQ(account->PlayersFesDBMisRefreshTimeDic().at(2), player->FesDBMisLastRefreshTime());
 }
 
 TEST_F(MigrationStepsTest, Step15RebuildsOnlyTheRepairedSuperEquipment) {

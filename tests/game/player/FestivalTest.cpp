@@ -1,0 +1,203 @@
+// The player's festival counts and missions, kept per save slot on the account record: the zongzi
+// counters with their unlock rows, the daily draw and binding a slot's data to a loaded life.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/DragonBoatFesMissionConfig.h"
+#include "config/tables/DragonBoatFesMissionData.h"
+#include "config/tables/DragonBoatFesMissionRewardPart.h"
+#include "engine/time/DateTime.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/core/GameQueryContext.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/missions/FesDBMissionItemLogic.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
+#include "tests/support/TestSupport.h"
+
+namespace Halvoran {
+namespace {
+
+using MissionRow = std::shared_ptr<Config::DragonBoatFesMissionData>;
+
+MissionRow Row(int32_t id, int32_t makings) {
+    auto row = std::make_shared<Config::DragonBoatFesMissionData>();
+    row->Id = id;
+    row->RewardMakeCount = makings;
+    return row;
+}
+
+Config::DragonBoatFesMissionRewardPart Unlock(int32_t id, int32_t limit, std::vector<int32_t> talents,
+                                              std::vector<int32_t> equips, std::vector<int32_t> superEquips) {
+    Config::DragonBoatFesMissionRewardPart part;
+    part.Id = id;
+    part.CountLimit = limit;
+    part.UnlockTalent = std::move(talents);
+    part.UnlockEquip = std::move(equips);
+    part.UnlockSuperEquip = std::move(superEquips);
+    return part;
+}
+
+// A fresh account and life in slot 1, with the festival table swapped for rows made per case.
+class FestivalTest : public testing_support::WorldTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        account = std::make_shared<GeneralInfoLogic>();
+        GeneralInfoLogic::SetInstance(account);
+        GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic&) { ++accountSaves; };
+        GameMgrHooks::Reset();
+        GameMgrHooks::networkNow = [this] { return now; };
+        GameQueryContext::Install();
+        config = ConfigDataMgr::GetFesDBMissionConfig();
+        ASSERT_NE(config, nullptr);
+        shippedRows = config->BaseItemList;
+        shippedCount = config->MissionCount;
+        shippedRewards = config->Rewards;
+        config->BaseItemList.clear();
+        config->Rewards.clear();
+        player = std::make_shared<PlayerLogic>();
+        player->SetSaveSymbol(1);
+    }
+    void TearDown() override {
+        if (config) {
+            config->BaseItemList = shippedRows;
+            config->MissionCount = shippedCount;
+            config->Rewards = shippedRewards;
+        }
+        GameQueryContext::Uninstall();
+        GameMgrHooks::Reset();
+        GeneralInfoLogic::saveRecord = nullptr;
+        GeneralInfoLogic::SetInstance(nullptr);
+        WorldTest::TearDown();
+    }
+
+    std::shared_ptr<GeneralInfoLogic> account;
+    std::shared_ptr<PlayerLogic> player;
+    std::shared_ptr<Config::DragonBoatFesMissionConfig> config;
+    engine::DateTime now{2024, 6, 10, 9};
+    int accountSaves = 0;
+
+private:
+    std::vector<MissionRow> shippedRows;
+    int32_t shippedCount = 0;
+    std::vector<Config::DragonBoatFesMissionRewardPart> shippedRewards;
+};
+
+TEST_F(FestivalTest, ZongziCountsAreKeptPerSlotNeverBelowZero) {
+    std::vector<int> raised;
+    player->OnGotZongZiCount.AddListener([&](int v) { raised.push_back(v); });
+    player->SetGotZongZiCount(-3);
+    EXPECT_EQ(player->GotZongZiCount(), 0);
+    EXPECT_EQ(account->PlayersGotZZCount().at(1), 0);
+    player->SetGotMakeZongZiCount(-1);
+    EXPECT_EQ(player->GotMakeZongZiCount(), 0);
+    player->SetGotMakeZongZiCount(4);
+    EXPECT_EQ(account->PlayersGotMakeZZCount().at(1), 4);
+    EXPECT_EQ(raised, (std::vector<int>{0}));
+    EXPECT_EQ(accountSaves, 3);
+}
+
+TEST_F(FestivalTest, TheLargestCountOfAnySlotIsKept) {
+    for (const bool nineFirst : {false, true}) {
+        SCOPED_TRACE(nineFirst);
+        account->SetMaxSaveGotZZCount(0);
+        PlayerLogic five, nine;
+        five.SetSaveSymbol(0);
+        nine.SetSaveSymbol(2);
+        if (nineFirst) nine.SetGotZongZiCount(9);
+        five.SetGotZongZiCount(5);
+        if (!nineFirst) nine.SetGotZongZiCount(9);
+        EXPECT_EQ(account->MaxSaveGotZZCount(), 9);
+        EXPECT_EQ(account->PlayersGotZZCount().at(0), 5);
+        EXPECT_EQ(account->PlayersGotZZCount().at(2), 9);
+    }
+}
+
+TEST_F(FestivalTest, EachUnlockRowIsGrantedOnceWhenItsCountIsReached) {
+    config->Rewards = {Unlock(1, 5, {70}, {}, {}), Unlock(2, 10, {71}, {80}, {90, 91})};
+    player->SetGotZongZiCount(4);
+    EXPECT_TRUE(account->HasGotDBRewardId().empty());
+    player->SetGotZongZiCount(7);
+    EXPECT_EQ(account->HasGotDBRewardId(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(account->UnlockTalent(), (std::vector<int32_t>{70}));
+    player->SetGotZongZiCount(12);
+    player->SetGotZongZiCount(20);
+    EXPECT_EQ(account->HasGotDBRewardId(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(account->UnlockTalent(), (std::vector<int32_t>{70, 71}));
+    EXPECT_EQ(account->UnlockEquip(), (std::vector<int32_t>{80}));
+    EXPECT_EQ(account->UnlockSuperEquip(), (std::vector<int32_t>{90, 91}));
+}
+
+TEST_F(FestivalTest, TheDailyDrawKeepsAtMostOneMissionOfManyMakings) {
+    struct Case {
+        const char* name;
+        std::vector<MissionRow> rows;
+        int32_t missionCount;
+        std::size_t drawn;
+    };
+    const Case cases[] = {
+        {"enough plain rows", {Row(1, 2), Row(2, 2), Row(3, 1), Row(4, 0), Row(5, 1)}, 3, 3},
+        {"fewer rows than missions", {Row(1, 1), Row(2, 0)}, 3, 2},
+        // No spare row is left to take the place of the second and third: the day is short of them.
+        {"only rows of many makings", {Row(1, 2), Row(2, 3), Row(3, 2)}, 3, 1},
+        {"no rows", {}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->BaseItemList = c.rows;
+        config->MissionCount = c.missionCount;
+        for (int round = 0; round < 20; ++round) {
+            player->CreateOrRefreshDBMissionDaily();
+            ASSERT_EQ(player->FesDBMission().size(), c.drawn);
+        }
+        EXPECT_EQ(account->PlayersFesDBMission().at(1), player->FesDBMission());
+        EXPECT_EQ(account->PlayersFesDBMisRefreshTimeDic().at(1), now);
+        EXPECT_EQ(player->FesDBMisLastRefreshTime(), now);
+    }
+}
+
+TEST_F(FestivalTest, ASlotWithoutFestivalDataGetsItsEntriesAndTodaysMissions) {
+    config->BaseItemList = {Row(1, 1), Row(2, 1), Row(3, 0)};
+    config->MissionCount = 2;
+    player->InitFesDBRelative();
+    EXPECT_EQ(account->PlayersGotZZCount().at(1), 0);
+    EXPECT_EQ(account->PlayersGotMakeZZCount().at(1), 0);
+    EXPECT_EQ(player->FesDBMission().size(), 2u);
+    EXPECT_EQ(account->PlayersFesDBMission().at(1), player->FesDBMission());
+    EXPECT_EQ(player->FesDBMisLastRefreshTime(), now);
+    EXPECT_EQ(account->PlayersFesDBMisRefreshTimeDic().at(1), now);
+    EXPECT_GT(accountSaves, 0);
+}
+
+TEST_F(FestivalTest, ASlotWithFestivalDataBindsItWithoutADraw) {
+    config->BaseItemList = {Row(1, 1), Row(2, 1), Row(3, 0)};
+    config->MissionCount = 3;
+    config->Rewards = {Unlock(1, 5, {70}, {}, {})};
+    const std::vector<std::shared_ptr<FesDBMissionItemLogic>> held = {
+        std::make_shared<FesDBMissionItemLogic>()};
+    const engine::DateTime drawn{2024, 6, 9, 22};
+    account->PlayersGotZZCount()[1] = 7;
+    account->PlayersGotMakeZZCount()[1] = 2;
+    account->PlayersGotZZCount()[0] = 30;
+    account->PlayersFesDBMission()[1] = held;
+    account->PlayersFesDBMisRefreshTimeDic()[1] = drawn;
+    player->InitFesDBRelative();
+    EXPECT_EQ(player->GotZongZiCount(), 7);
+    EXPECT_EQ(player->GotMakeZongZiCount(), 2);
+    EXPECT_EQ(player->FesDBMission(), held);
+    EXPECT_EQ(player->FesDBMisLastRefreshTime(), drawn);
+    EXPECT_EQ(account->PlayersFesDBMisRefreshTimeDic().at(1), drawn);
+    EXPECT_EQ(account->MaxSaveGotZZCount(), 7);
+    EXPECT_EQ(account->UnlockTalent(), (std::vector<int32_t>{70})) << "the slot's count reaches its rows";
+    EXPECT_EQ(account->PlayersGotZZCount().at(0), 30) << "other slots are left alone";
+}
+
+}  // namespace
+}  // namespace Halvoran
