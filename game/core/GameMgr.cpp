@@ -28,8 +28,8 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/battle/BattlePara.h"
@@ -600,8 +600,7 @@ void GameMgr::SpawnEnemyAndFight(int hLv) {
     namespace HotFix = Corvane::Framework::Runtime::HotFix;
     const auto& player = PlayerLogic::Current();
     if (!player) return;
-    if (const UI::UIFormType* wnd = UI::UIFormType::Find("BattleWnd"); wnd && HotFix::CoreHotFix::UI)
-        HotFix::CoreHotFix::UI->Open(*wnd, UI::OpenMode::Cover, std::any(true));
+    FormsByName::Open("GameMgr", "BattleWnd", std::any(true));
     const auto* data = ConfigDataMgr::GetRandCharacterDataByType(Config::RelationshipType::Enemy);
     if (!data) {
         engine::Log::Error("GameMgr: no character template for enemies");

@@ -23,6 +23,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/time/NetworkTime.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
@@ -143,14 +144,7 @@ void GameMgr::RegisterStartUp() {
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
     steps.initAchieve = [] { GeneralInfoLogic::Instance()->InitAchieve(); };
-    steps.openForm = [](const std::string& name) {
-        const HotFix::UI::UIFormType* type = HotFix::UI::UIFormType::Find(name);
-        if (!type) {
-            engine::Log::Debug("GameMgr: no form " + name + " yet");
-            return;
-        }
-        if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open(*type, HotFix::UI::OpenMode::Cover);
-    };
+    steps.openForm = [](const std::string& name) { FormsByName::Open("GameMgr", name); };
     steps.reportLoadingFinished = [] { Analytics("LoadingFi"); };
     steps.loadAllSaveSlots = [] { ProfileMgr::Instance()->LoadAllPlayerLogic(); };
     CenterHotFixComponent::InstallSteps(std::move(steps));

@@ -24,6 +24,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
@@ -43,31 +44,14 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
-using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Corvane::Framework::Runtime::Localization::Language;
 
 constexpr float kDriftDistance = 670;
 constexpr float kDriftSeconds = 5;
 
-// Forms of other features are reached by name; one not built into this game is logged and skipped.
 bool OpenByName(const char* name, const std::any& para = {}) {
-    const UIFormType* type = UIFormType::Find(name);
-    if (!type) {
-        engine::Log::Debug(std::string("BeginPage: no form ") + name);
-        return false;
-    }
-    if (!CoreHotFix::UI) return false;
-    CoreHotFix::UI->Open(*type, OpenMode::Cover, para);
-    return true;
-}
-
-bool IsOpen(const char* name) {
-    const UIFormType* type = UIFormType::Find(name);
-    if (!type || !CoreHotFix::UI) return false;
-    for (auto* form : CoreHotFix::UI->GetAll())
-        if (form && std::type_index(typeid(*form)) == type->type) return true;
-    return false;
+    return FormsByName::Open("BeginPage", name, para);
 }
 
 bool HasInternet() {
@@ -174,7 +158,7 @@ void BeginPage::OnClose(const std::any& userData, const std::function<void()>& c
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
     const std::shared_ptr<PlayerLogic>& saved = ProfileMgr::Instance()->PlayerSave();
-    if (!IsOpen("GuidePanel") && saved && !saved->IsDead() && !saved->IsInSamsara())
+    if (!FormsByName::IsOpen("GuidePanel") && saved && !saved->IsDead() && !saved->IsInSamsara())
         WaitOfflineReward().Forget();
     else
         SettleOffline();

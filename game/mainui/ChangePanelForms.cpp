@@ -1,42 +1,22 @@
 #include "game/mainui/ChangePanelForms.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
+#include "framework/ui/FormsByName.h"
 #include "game/mainui/ChangePanelHooks.h"
 
 namespace Halvoran::ChangePanelForms {
 namespace {
 
-using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-
-const UIFormType* Find(const std::string& name) {
-    if (!CoreHotFix::UI) {
-        engine::Log::Error("ChangePanel: no UI to reach the form " + name);
-        return nullptr;
-    }
-    const UIFormType* type = UIFormType::Find(name);
-    if (!type) engine::Log::Warning("ChangePanel: the form " + name + " is not built yet; skipped");
-    return type;
-}
+constexpr const char* kWho = "ChangePanel";
 
 }  // namespace
 
 bool Open(const std::string& name, const std::any& parameter) {
-    const UIFormType* type = Find(name);
-    if (!type) return false;
-    CoreHotFix::UI->Open(*type, OpenMode::Cover, parameter);
-    return true;
+    return FormsByName::Open(kWho, name, parameter);
 }
 
 bool Close(const std::string& name) {
-    const UIFormType* type = Find(name);
-    if (!type) return false;
-    CoreHotFix::UI->Close(type->type);
-    return true;
+    return FormsByName::Close(kWho, name);
 }
 
 void OpenNormalShop() {

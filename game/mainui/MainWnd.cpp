@@ -26,6 +26,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
@@ -48,7 +49,6 @@ using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
-using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
@@ -216,13 +216,7 @@ void MainWnd::OnOpen(const std::any& userData) {
 
 void MainWnd::OpenPowerTransRoom() {
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
-    const UIFormType* type = UIFormType::Find(kPowerTransRoom);
-    if (!type) {
-        engine::Log::Warning(std::string("MainWnd: the form ") + kPowerTransRoom +
-                             " is not built yet; skipped");
-        return;
-    }
-    if (CoreHotFix::UI) CoreHotFix::UI->Open(*type, OpenMode::Cover);
+    FormsByName::Open("MainWnd", kPowerTransRoom);
 }
 
 void MainWnd::InitEnvironment() {

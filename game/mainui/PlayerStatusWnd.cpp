@@ -24,6 +24,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
@@ -58,6 +59,7 @@ constexpr const char* kRowTemplate = "ui/AttributeInfo.json";
 constexpr const char* kTipTemplate = "ui/PracticeTip.json";
 constexpr const char* kCharacterWnd = "AttributeWnd";
 constexpr const char* kBagWnd = "AirBag";
+constexpr const char* kWho = "PlayerStatusWnd";
 
 constexpr const char* kExpFullKey = "[PlayerStatusWnd.Practice.5fca9752a4d0e2545c3868df85095032]";
 constexpr const char* kLinggenKey = "[PlayerStatusWnd.Practice.17709e010d111b8d0bd767586803a36f]";
@@ -69,13 +71,6 @@ constexpr const char* kNoSectKey = "[PlayerStatusWndLogic.1f36bc9694fe34fd9282dc
 
 void PlaySound(int id) {
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
-// Forms that no issue has built yet are skipped with one line, as the window manager does.
-const UIFormType* FormByName(const char* name) {
-    const UIFormType* type = UIFormType::Find(name);
-    if (!type) engine::Log::Warning(std::string("PlayerStatusWnd: the form ") + name + " is not built yet");
-    return type;
 }
 
 bool InBattle() {
@@ -131,10 +126,7 @@ void PlayerStatusWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_HeadIconButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
-        const UIFormType* type = FormByName(kCharacterWnd);
-        if (type && CoreHotFix::UI)
-            CoreHotFix::UI->Open(*type, OpenMode::Cover,
-                                 std::any(std::shared_ptr<CharacterLogic>(PlayerLogic::Current())));
+        FormsByName::Open(kWho, kCharacterWnd, std::any(std::shared_ptr<CharacterLogic>(PlayerLogic::Current())));
     });
     Subscribe();
     YearClock::Start();
@@ -161,14 +153,12 @@ void PlayerStatusWnd::DisposeSubUIGroup() {
 
 void PlayerStatusWnd::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
-    if (const UIFormType* type = FormByName(kBagWnd); type && CoreHotFix::UI)
-        CoreHotFix::UI->Open(*type, OpenMode::Cover);
+    FormsByName::Open(kWho, kBagWnd);
 }
 
 void PlayerStatusWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
-    if (const UIFormType* type = FormByName(kBagWnd); type && CoreHotFix::UI)
-        CoreHotFix::UI->Close(type->type);
+    FormsByName::Close(kWho, kBagWnd);
 }
 
 void PlayerStatusWnd::OnSortOrderChanged(int sortOrder) {

@@ -8,8 +8,8 @@
 #include "config/tables/RewardBoxData.h"
 #include "engine/core/Log.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
@@ -56,9 +56,7 @@ void Toast(std::string info, bool needNote) {
 }
 
 void CloseForm(const char* name) {
-    auto* ui = HotFix::CoreHotFix::UI;
-    if (!ui) return;
-    if (const auto* type = HotFix::UI::UIFormType::Find(name)) ui->Close(type->type);
+    if (HotFix::CoreHotFix::UI) FormsByName::Close("PlayerLogic", name);
 }
 
 bool CanTransaction(ItemType type) {

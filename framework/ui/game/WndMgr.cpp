@@ -5,15 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
 
 namespace Halvoran {
 namespace {
 
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 struct Step {
     const char* form;
@@ -46,15 +44,10 @@ void WndMgr::InitMgr() {
         {"AchieveTip", false, {}},
     };
     for (const Step& step : steps) {
-        const UIFormType* type = UIFormType::Find(step.form);
-        if (!type) {
-            engine::Log::Warning(std::string("WndMgr: the form ") + step.form + " is not built yet; skipped");
-            continue;
-        }
         if (step.open)
-            ui->Open(*type, OpenMode::Cover, step.parameter);
+            FormsByName::Open("WndMgr", step.form, step.parameter);
         else
-            ui->Load(*type, step.parameter);
+            FormsByName::Load("WndMgr", step.form, step.parameter);
     }
 }
 

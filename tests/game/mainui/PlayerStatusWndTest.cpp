@@ -326,14 +326,14 @@ TEST_F(PlayerStatusWndTest, TheBagFormThatIsNotBuiltYetIsNamedAndSkipped) {
     engine::LogCapture log;
     ui->Close<PlayerStatusWnd>();
     Frames(2);
-    EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AirBag is not built yet"));
+    EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AirBag is not built yet; skipped"));
 }
 
 TEST_F(PlayerStatusWndTest, ThePortraitClicksAndAsksForTheCharacterWindowByName) {
     engine::LogCapture log;
     Tap(form->m_HeadIconImage->gameObject());
     EXPECT_EQ(Sounds(log), std::vector<int>{19});
-    EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AttributeWnd is not built yet"));
+    EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AttributeWnd is not built yet; skipped"));
 }
 
 TEST_F(PlayerStatusWndTest, ABreakthroughAdvancesThePlayerAndRefreshesTheLifeGrowthRow) {
