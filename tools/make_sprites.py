@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's sprites: flat procedural pictures (rims, badges, portraits, running figures,
 book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
-layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons) under content/sprites/, and
-the catalog list content/catalog.d/sprites.json.
+layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons, fish, equipment, herb, elixir
+and material icons) under content/sprites/, and the catalog list content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -1540,6 +1540,198 @@ def fish_icon(shape):
     return c
 
 
+# ------------------------------------------------------------------ equipment, herb, elixir, material icons
+
+
+# The item tables name one picture per family: equipment by its part, herbs by their kind, elixirs by
+# the elements they feed, materials by their kind. Quality shows on the item rim, never here.
+EQUIP_PARTS = ["Sword", "Armour", "Pendant", "Bead", "Ring"]
+HERB_KINDS = ["Grass", "Flower", "Vine", "Lotus", "Lingzhi", "Root"]
+ELEMENTS = ["Gold", "Wood", "Water", "Fire", "Earth"]
+ELEMENT_TONES = {"Gold": "#e8c35a", "Wood": "#5fae4a", "Water": "#4f8fd6", "Fire": "#e0502e", "Earth": "#b07a3a"}
+MATERIAL_KINDS = ["Pneuma", "Inspiration"]
+
+
+def elixir_mixes():
+    """Every element set an elixir row can name: each element alone, each pair, and all five."""
+    mixes = [[e] for e in ELEMENTS]
+    mixes += [[a, b] for i, a in enumerate(ELEMENTS) for b in ELEMENTS[i + 1:]]
+    mixes.append(list(ELEMENTS))
+    return mixes
+
+
+def elixir_name(elements):
+    return "ElixirIcon_" + ("All" if len(elements) == len(ELEMENTS) else "".join(elements))
+
+
+def equip_icon(part):
+    c = Canvas(128, 128)
+    if part == "Sword":
+        c.fill(circle(64, 64, 54), radial(hexc("#e6f3ff", 0.6), hexc("#9ec9ff", 0.0), 64, 64, 54), soft=5)
+        dx, dy = 1 / math.sqrt(2), -1 / math.sqrt(2)
+        ax, ay, bx, by = 38, 90, 108, 20
+        px, py = -dy, dx
+        blade = polygon([(ax + px * 8, ay + py * 8), (bx - dx * 16 + px * 8, by - dy * 16 + py * 8), (bx, by),
+                         (bx - dx * 16 - px * 8, by - dy * 16 - py * 8), (ax - px * 8, ay - py * 8)])
+        inked(c, blade, vertical(hexc("#f4f8fb"), hexc("#9fb0bf"), by, ay), 2.6)
+        c.fill(capsule(ax + dx * 4, ay + dy * 4, bx - dx * 14, by - dy * 14, 1.4), hexc("#7f8f9c", 0.8))
+        inked(c, capsule(ax - px * 20, ay - py * 20, ax + px * 20, ay + py * 20, 5), hexc("#d9a73a"), 2.4)
+        inked(c, capsule(ax, ay, ax - dx * 24, ay - dy * 24, 6), hexc("#6a3f24"), 2.4)
+        inked(c, circle(ax - dx * 30, ay - dy * 30, 7), hexc("#d9a73a"), 2.2)
+    elif part == "Armour":
+        body = polygon([(24, 30), (46, 20), (64, 30), (82, 20), (104, 30), (100, 58), (92, 62), (94, 108),
+                        (34, 108), (36, 62), (28, 58)])
+        inked(c, body, vertical(hexc("#b9c6d2"), hexc("#5f6f80"), 20, 108), 2.6)
+        c.fill(capsule(64, 32, 64, 106, 1.6), hexc("#3f4c5a"))
+        for y in (70, 84, 98):
+            c.fill(capsule(38, y, 90, y, 1.4), hexc("#44525f", 0.8))
+        for x in (46, 82):
+            c.fill(circle(x, 48, 8), hexc("#e0e8ef", 0.5))
+        inked(c, rrect(64, 64, 32, 4, 2), hexc("#b07a3a"), 1.8)
+        inked(c, circle(64, 64, 6), hexc("#e8c35a"), 1.6)
+    elif part == "Pendant":
+        c.fill(capsule(64, 6, 64, 36, 2), hexc("#c0392f"))
+        inked(c, circle(64, 10, 5).ring(2), hexc("#d9a73a"), 1.4)
+        jade = circle(64, 64, 32) - circle(64, 64, 11)
+        inked(c, jade, radial(hexc("#d9f4e2"), hexc("#4f9a72"), 52, 52, 44), 2.6)
+        c.fill(circle(64, 64, 22).ring(1.2), hexc("#2f6f4f", 0.7))
+        c.fill(ellipse(50, 48, 9, 5), hexc("#ffffff", 0.6))
+        inked(c, rrect(64, 100, 5, 5, 2), hexc("#d9a73a"), 1.6)
+        for x in (58, 62, 66, 70):
+            c.fill(capsule(64, 104, x, 122, 1.6), hexc("#c0392f"))
+    elif part == "Bead":
+        c.fill(circle(64, 58, 52), radial(hexc("#f2e6ff", 0.8), hexc("#b9a0e6", 0.0), 64, 58, 52), soft=6)
+        inked(c, ellipse(64, 104, 30, 9) | rrect(64, 98, 22, 8, 3), vertical(hexc("#b07a3a"), hexc("#6a3f24"),
+                                                                             90, 113), 2.2)
+        inked(c, circle(64, 58, 32), radial(hexc("#ffffff"), hexc("#8a7ac8"), 52, 44, 46), 2.6)
+        for k in range(2):
+            a0 = k * math.pi
+            pts = [(64 + (4 + t * 1.1) * math.cos(a0 + t * 0.16), 58 + (4 + t * 1.1) * math.sin(a0 + t * 0.16))
+                   for t in range(0, 20, 2)]
+            for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+                c.fill(capsule(ax, ay, bx, by, 2.4), hexc("#f2ecff", 0.8))
+        c.fill(ellipse(50, 42, 9, 6), hexc("#ffffff", 0.85))
+    else:
+        inked(c, ellipse(64, 78, 40, 30) - ellipse(64, 78, 29, 20), vertical(hexc("#ffe9a0"), hexc("#b7851f"),
+                                                                         48, 108), 2.6)
+        c.fill(ellipse(64, 78, 34, 25).ring(1), hexc("#fff3c8", 0.6))
+        inked(c, polygon([(44, 50), (54, 40), (74, 40), (84, 50)]) | rrect(64, 52, 20, 6, 2), hexc("#d9a431"),
+              2.2)
+        gem = polygon([(64, 14), (84, 32), (64, 50), (44, 32)])
+        inked(c, gem, radial(hexc("#e6fbff"), hexc("#3fa7b8"), 58, 26, 30), 2.4)
+        c.fill(polygon([(64, 14), (70, 32), (64, 50), (58, 32)]), hexc("#ffffff", 0.35))
+    return c
+
+
+def herb_icon(kind):
+    c = Canvas(128, 128)
+    leaf = vertical(hexc("#8fd46a"), hexc("#3f8a32"), 20, 110)
+    if kind == "Grass":
+        c.fill(ellipse(64, 112, 36, 7), hexc("#6a4a2a", 0.5))
+        for a, length in ((-2.5, 70), (-2.05, 88), (-1.57, 96), (-1.1, 86), (-0.65, 68)):
+            inked(c, petal(64, 110, a, length, 8), leaf, 2.0)
+        for x, y in ((38, 50), (88, 42), (64, 26)):
+            c.fill(circle(x, y, 6) | polygon([(x - 5.4, y - 2), (x, y - 13), (x + 5.4, y - 2)]),
+                   hexc("#dff6ff", 0.9))
+            c.fill(circle(x - 2, y - 1, 1.8), hexc("#ffffff"))
+    elif kind == "Flower":
+        inked(c, capsule(64, 118, 64, 60, 3), hexc("#3f7f2f"), 1.8)
+        inked(c, petal(64, 100, -2.6, 34, 9) | petal(64, 92, -0.5, 34, 9), leaf, 1.8)
+        for k in range(6):
+            a = -math.pi / 2 + k * math.pi / 3
+            inked(c, petal(64, 46, a, 36, 14), radial(hexc("#ffd08a"), hexc("#e0502e"), 64, 46, 38), 2.0)
+        inked(c, circle(64, 46, 10), radial(hexc("#fff3b0"), hexc("#f2b632"), 60, 42, 12), 1.8)
+    elif kind == "Vine":
+        pts = [(64 + 30 * math.sin(t * 0.5), 116 - t * 4.4) for t in range(23)]
+        for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+            c.fill(capsule(ax, ay, bx, by, 6), OUTLINE)
+        for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+            c.fill(capsule(ax, ay, bx, by, 4), hexc("#7a5a2a"))
+        for t in range(2, 23, 4):
+            x, y = pts[t]
+            side = 1 if math.cos(t * 0.5) > 0 else -1
+            inked(c, petal(x, y, -math.pi / 2 + side * 1.1, 28, 10), leaf, 1.8)
+        inked(c, circle(pts[-1][0], pts[-1][1], 5), hexc("#8fd46a"), 1.4)
+    elif kind == "Lotus":
+        c.fill(ellipse(64, 100, 54, 14), hexc("#9fd0ee", 0.8))
+        inked(c, ellipse(36, 100, 26, 9) - polygon([(36, 100), (62, 90), (62, 104)]), hexc("#4b8a3b"), 1.8)
+        for a, tone in ((-2.75, "#f3b6c8"), (-0.39, "#f3b6c8"), (-2.2, "#f7c8d6"), (-0.94, "#f7c8d6"),
+                        (-1.57, "#fde2ea")):
+            inked(c, petal(68, 94, a, 62, 17), vertical(hexc("#ffffff"), hexc(tone), 30, 94), 2.0)
+        c.fill(circle(68, 76, 6), hexc("#f5d45a"))
+    elif kind == "Lingzhi":
+        inked(c, capsule(62, 116, 66, 64, 7), vertical(hexc("#d9a86a"), hexc("#8a5a2a"), 60, 116), 2.2)
+        cap = ellipse(64, 58, 50, 34) & rrect(64, 46, 54, 26)
+        inked(c, cap, radial(hexc("#f0a85a"), hexc("#8a2f1e"), 60, 30, 60), 2.6)
+        for r in (42, 32, 22):
+            c.fill((ellipse(64, 58, r, r * 0.68).ring(1.4)) & rrect(64, 46, 54, 26), hexc("#ffd9a0", 0.55))
+        c.fill(ellipse(50, 34, 12, 5), hexc("#fff0d8", 0.55))
+        inked(c, ellipse(92, 96, 18, 10) & rrect(92, 92, 20, 6), hexc("#c8643a"), 1.8)
+    else:
+        for a in (-2.3, -1.57, -0.84):
+            inked(c, petal(64, 40, a, 30, 8), leaf, 1.8)
+        c.fill(circle(64, 14, 5), hexc("#d8473f"))
+        root = vertical(hexc("#f4e2c0"), hexc("#c89a5a"), 38, 120)
+        for ax, ay, bx, by, r in ((56, 84, 40, 116, 6), (72, 84, 90, 114, 6), (60, 96, 56, 122, 4)):
+            inked(c, capsule(ax, ay, bx, by, r), root, 2.0)
+        inked(c, ellipse(64, 66, 18, 28), root, 2.2)
+        for y in (56, 66, 76):
+            c.fill(capsule(54, y, 74, y + 2, 1.1), hexc("#9a6a34", 0.7))
+    return c
+
+
+def elixir_icon(elements):
+    c = Canvas(128, 128)
+    tones = [hexc(ELEMENT_TONES[e]) for e in elements]
+    glow = tones[0] if len(tones) == 1 else hexc("#fff3c0")
+    c.fill(circle(64, 64, 58), radial(alpha(shade(glow, 1.5), 0.85), alpha(glow, 0.0), 64, 64, 58), soft=6)
+    pill = circle(64, 66, 38)
+    c.fill(pill.ring(2.6), OUTLINE)
+    # One wedge of the pill per element it feeds, so a mixed elixir shows its mixture.
+    n = len(tones)
+    start = math.pi / 2 if n == 2 else -math.pi / 2  # a pair reads left to right, as its name
+    for i, tone in enumerate(tones):
+        a0 = start + i * 2 * math.pi / n
+        arc = [a0 + (2 * math.pi / n) * t / 12 for t in range(13)]
+        wedge = pill if n == 1 else pill & polygon([(64, 66)] + [(64 + 60 * math.cos(a), 66 + 60 * math.sin(a))
+                                                                 for a in arc])
+        c.fill(wedge, radial(shade(tone, 1.45), shade(tone, 0.75), 52, 52, 52))
+    if n > 1:
+        for i in range(n):
+            a = start + i * 2 * math.pi / n
+            c.fill(capsule(64, 66, 64 + 37 * math.cos(a), 66 + 37 * math.sin(a), 1.2), hexc("#fffaf0", 0.8))
+    c.fill(ellipse(50, 50, 12, 7), hexc("#ffffff", 0.75))
+    for x, y, r in ((20, 26, 5), (106, 30, 4), (104, 104, 5)):
+        c.fill(star(x, y, r, r * 0.4, 4, 0), hexc("#fffbe8"))
+    return c
+
+
+def material_icon(kind):
+    c = Canvas(128, 128)
+    if kind == "Pneuma":
+        c.fill(circle(64, 64, 56), radial(hexc("#d9fff4", 0.85), hexc("#6fd6c0", 0.0), 64, 64, 56), soft=6)
+        inked(c, polygon([(34, 74), (44, 54), (54, 80), (46, 104), (32, 98)]), hexc("#3fa894"), 2.0)
+        inked(c, polygon([(90, 70), (100, 56), (106, 82), (96, 102), (86, 96)]), hexc("#3fa894"), 2.0)
+        crystal = polygon([(64, 12), (86, 40), (80, 102), (64, 114), (48, 102), (42, 40)])
+        inked(c, crystal, vertical(hexc("#e6fff8"), hexc("#2f9a86"), 12, 114), 2.6)
+        c.fill(polygon([(64, 12), (70, 40), (66, 112), (64, 114), (58, 40)]), hexc("#ffffff", 0.35))
+        c.fill(polygon([(64, 12), (86, 40), (70, 40)]), hexc("#ffffff", 0.45))
+        c.fill(star(88, 24, 7, 2.8, 4, 0), hexc("#ffffff"))
+    else:
+        paper = rrect(64, 64, 34, 44, 2)
+        inked(c, paper, vertical(hexc("#f6edd6"), hexc("#d9c59a"), 20, 108), 2.4)
+        for x in (26, 102):
+            inked(c, rrect(x, 64, 6, 50, 3), vertical(hexc("#b07a3a"), hexc("#6a3f24"), 14, 114), 2.0)
+            inked(c, circle(x, 12, 5) | circle(x, 116, 5), hexc("#d9a73a"), 1.6)
+        for k in range(5):
+            x = 84 - k * 10
+            c.fill(capsule(x, 32, x, 80 + (k % 2) * 12, 1.8), hexc("#5a4632"))
+        inked(c, rrect(50, 94, 8, 8, 1), hexc("#d8473f"), 1.4)
+        c.fill(circle(96, 26, 14), radial(hexc("#fff3c0", 0.9), hexc("#ffd36b", 0.0), 96, 26, 14), soft=4)
+        c.fill(star(96, 26, 8, 3.2, 4, 0), hexc("#fffbe8"))
+    return c
+
+
 # ------------------------------------------------------------------ the set
 
 
@@ -1613,6 +1805,14 @@ def sprite_jobs():
         jobs.append((f"TalentIcon_{family}", "talent", "talent_icon", (family,)))
     for shape in FISH_SHAPES:
         jobs.append((f"FishIcon_{shape}", "item", "fish_icon", (shape,)))
+    for part in EQUIP_PARTS:
+        jobs.append((f"EquipIcon_{part}", "item", "equip_icon", (part,)))
+    for kind in HERB_KINDS:
+        jobs.append((f"HerbIcon_{kind}", "item", "herb_icon", (kind,)))
+    for elements in elixir_mixes():
+        jobs.append((elixir_name(elements), "item", "elixir_icon", (elements,)))
+    for kind in MATERIAL_KINDS:
+        jobs.append((f"MaterialIcon_{kind}", "item", "material_icon", (kind,)))
     return jobs
 
 

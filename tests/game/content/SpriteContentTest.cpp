@@ -10,10 +10,15 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
+#include "config/tables/ElixirConfig.h"
 #include "config/tables/EnvironmentConfig.h"
+#include "config/tables/EquipConfig.h"
+#include "config/tables/EquipItemData.h"
 #include "config/tables/FishConfig.h"
 #include "config/tables/FishData.h"
+#include "config/tables/HerbConfig.h"
 #include "config/tables/LastAffixConfig.h"
+#include "config/tables/MaterialConfig.h"
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/RewardBoxConfig.h"
 #include "config/tables/RewardBoxData.h"
@@ -254,8 +259,9 @@ TEST_F(SpriteContentTest, SeedlingHealthyAndWeakIconOfEveryTreeRow) {
 }
 
 // Every row of the tables whose icon the game shows straight from the row (talent tags, reward boxes,
-// fish) names a sprite reference that finds a sprite, in both language sets.
-TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxAndFishRow) {
+// fish, equipment, herbs, elixirs, materials) names a sprite reference that finds a sprite, in both
+// language sets.
+TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
     using Rows = std::vector<std::pair<int, const Config::AssetReferenceSpriteAsset*>>;
     const std::pair<const char*, std::function<Rows()>> tables[] = {
         {"TalentConfig",
@@ -276,6 +282,34 @@ TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxAndFishRow) {
          [] {
              Rows rows;
              if (auto t = ConfigDataMgr::GetFishConfig())
+                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+        {"EquipConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetEquipConfig())
+                 for (const auto& row : t->EquipItamDatas) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+        {"HerbConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetHerbConfig())
+                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+        {"ElixirConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetElixirConfig())
+                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
+             return rows;
+         }},
+        {"MaterialConfig",
+         [] {
+             Rows rows;
+             if (auto t = ConfigDataMgr::GetMaterialConfig())
                  for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
              return rows;
          }},

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +46,8 @@ protected:
         engine::CreateUIObject("Text", go)->AddComponent<engine::Text>();
         return go->AddComponent<PracticeTip>();
     }
-    static bool Alive(engine::GameObject* go) { return go && !go->IsDestroyed(); }
+    // Reads as gone once the object is destroyed, before its memory is released.
+    static bool Alive(const engine::Ref<engine::GameObject>& go) { return static_cast<bool>(go); }
 
     engine::GameObject* parent = nullptr;
     engine::GameObject* entry = nullptr;
@@ -58,6 +60,7 @@ TEST_F(PracticeTipTest, TheTipRisesThenFliesIntoTheEntryAndHandsItsGainOverOnce)
     engine::LogCapture log;
     PracticeTip* tip = MakeTip();
     engine::GameObject* go = tip->gameObject();
+    const engine::Ref<engine::GameObject> ref(go);
     tip->Init(
         "+12", [this] { ++finished; }, 7);
     EXPECT_EQ(tip->info->text(), "+12");
@@ -72,14 +75,16 @@ TEST_F(PracticeTipTest, TheTipRisesThenFliesIntoTheEntryAndHandsItsGainOverOnce)
     EXPECT_EQ(finished, 0) << "the picture still fades";
     Seconds(0.4);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(Alive(go));
-    EXPECT_EQ(tip->FinishAc, nullptr);
+    EXPECT_FALSE(Alive(ref));
+    Seconds(0.5);
+    EXPECT_EQ(finished, 1) << "handed over once";
 }
 
 TEST_F(PracticeTipTest, WithTheEntryHiddenTheTipFadesWhereItStandsAndStillHandsItsGainOver) {
     entryShown = false;
     PracticeTip* tip = MakeTip();
     engine::GameObject* go = tip->gameObject();
+    const engine::Ref<engine::GameObject> ref(go);
     tip->Init(
         "+3", [this] { ++finished; }, 0);
     Seconds(0.35);
@@ -88,7 +93,7 @@ TEST_F(PracticeTipTest, WithTheEntryHiddenTheTipFadesWhereItStandsAndStillHandsI
     EXPECT_EQ(go->transform()->localPosition(), risen) << "it does not move";
     Seconds(0.2);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(Alive(go));
+    EXPECT_FALSE(Alive(ref));
 }
 
 TEST_F(PracticeTipTest, ATipDestroyedOnItsWayNeverHandsItsGainOver) {
