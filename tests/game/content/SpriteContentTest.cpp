@@ -258,61 +258,29 @@ TEST_F(SpriteContentTest, SeedlingHealthyAndWeakIconOfEveryTreeRow) {
     }
 }
 
+using Rows = std::vector<std::pair<int, const Config::AssetReferenceSpriteAsset*>>;
+
+// Each row's id and icon reference of one of a table's row lists.
+template <typename Table, typename Owner, typename List>
+Rows IconsOf(const std::shared_ptr<Table>& table, List Owner::*rows) {
+    Rows out;
+    if (table)
+        for (const auto& row : (*table).*rows) out.emplace_back(row->Id, &row->IconAsset);
+    return out;
+}
+
 // Every row of the tables whose icon the game shows straight from the row (talent tags, reward boxes,
 // fish, equipment, herbs, elixirs, materials) names a sprite reference that finds a sprite, in both
 // language sets.
 TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
-    using Rows = std::vector<std::pair<int, const Config::AssetReferenceSpriteAsset*>>;
     const std::pair<const char*, std::function<Rows()>> tables[] = {
-        {"TalentConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetTalentConfig())
-                 for (const auto& row : t->Talents) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
-        {"RewardBoxConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetRewardBoxConfig())
-                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
-        {"FishConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetFishConfig())
-                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
-        {"EquipConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetEquipConfig())
-                 for (const auto& row : t->EquipItamDatas) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
-        {"HerbConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetHerbConfig())
-                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
-        {"ElixirConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetElixirConfig())
-                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
-        {"MaterialConfig",
-         [] {
-             Rows rows;
-             if (auto t = ConfigDataMgr::GetMaterialConfig())
-                 for (const auto& row : t->BaseItemList) rows.emplace_back(row->Id, &row->IconAsset);
-             return rows;
-         }},
+        {"TalentConfig", [] { return IconsOf(ConfigDataMgr::GetTalentConfig(), &Config::TalentConfig::Talents); }},
+        {"RewardBoxConfig", [] { return IconsOf(ConfigDataMgr::GetRewardBoxConfig(), &Config::RewardBoxConfig::BaseItemList); }},
+        {"FishConfig", [] { return IconsOf(ConfigDataMgr::GetFishConfig(), &Config::FishConfig::BaseItemList); }},
+        {"EquipConfig", [] { return IconsOf(ConfigDataMgr::GetEquipConfig(), &Config::EquipConfig::EquipItamDatas); }},
+        {"HerbConfig", [] { return IconsOf(ConfigDataMgr::GetHerbConfig(), &Config::HerbConfig::BaseItemList); }},
+        {"ElixirConfig", [] { return IconsOf(ConfigDataMgr::GetElixirConfig(), &Config::ElixirConfig::BaseItemList); }},
+        {"MaterialConfig", [] { return IconsOf(ConfigDataMgr::GetMaterialConfig(), &Config::MaterialConfig::BaseItemList); }},
     };
     for (const char* folder : {"config", "config-foreign"}) {
         SCOPED_TRACE(folder);

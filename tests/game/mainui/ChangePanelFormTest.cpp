@@ -244,13 +244,7 @@ void ChangePanelFormTest::Tap(engine::GameObject* target) {
 }
 
 std::vector<int> ChangePanelFormTest::Sounds(const engine::LogCapture& log) {
-    static const std::regex kSound(R"(\(AudioId:(-?\d+)\))");
-    std::vector<int> ids;
-    for (const auto& line : log.Lines()) {
-        std::smatch m;
-        if (std::regex_search(line.text, m, kSound)) ids.push_back(std::stoi(m[1]));
-    }
-    return ids;
+    return form_test_support::SoundsOf(log);
 }
 
 engine::GameObject* ChangePanelFormTest::At(const std::string& path) const {

@@ -104,13 +104,7 @@ void FormTest::Type(engine::GameObject* field, const std::string& text) {
 }
 
 std::vector<int> FormTest::Sounds(const engine::LogCapture& log) {
-    static const std::regex kSound(R"(\(AudioId:(-?\d+)\))");
-    std::vector<int> ids;
-    for (const auto& line : log.Lines()) {
-        std::smatch m;
-        if (std::regex_search(line.text, m, kSound)) ids.push_back(std::stoi(m[1]));
-    }
-    return ids;
+    return form_test_support::SoundsOf(log);
 }
 
 }  // namespace dialog_tests

@@ -106,13 +106,7 @@ protected:
         Frames(1);
     }
     static std::vector<int> Sounds(const engine::LogCapture& log) {
-        static const std::regex kSound(R"(\(AudioId:(-?\d+)\))");
-        std::vector<int> ids;
-        for (const auto& line : log.Lines()) {
-            std::smatch m;
-            if (std::regex_search(line.text, m, kSound)) ids.push_back(std::stoi(m[1]));
-        }
-        return ids;
+        return form_test_support::SoundsOf(log);
     }
     static std::shared_ptr<Halvoran::XinfaLogic> Art(const std::string& name) {
         auto art = std::make_shared<Halvoran::XinfaLogic>();

@@ -1,12 +1,14 @@
 #include "tests/game/mainui/FormTestSupport.h"
 
 #include <filesystem>
+#include <regex>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/content/Content.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/FontMetrics.h"
 #include "engine/input/Input.h"
@@ -38,6 +40,16 @@ namespace form_test_support {
 
 using namespace Corvane::Framework::Runtime;
 namespace fs = std::filesystem;
+
+std::vector<int> SoundsOf(const engine::LogCapture& log) {
+    static const std::regex kSound(R"(\(AudioId:(-?\d+)\))");
+    std::vector<int> ids;
+    for (const auto& line : log.Lines()) {
+        std::smatch m;
+        if (std::regex_search(line.text, m, kSound)) ids.push_back(std::stoi(m[1]));
+    }
+    return ids;
+}
 
 void ResetFrameworkGlobals() {
     HotFix::CorvaneFrameworkHotFixComponent::ResetRegistryForTests();

@@ -11,10 +11,13 @@ class UIComponent;
 }
 namespace engine {
 class GameObject;
+class LogCapture;
 }
 
 namespace form_test_support {
 
+// The audio ids of the sounds played, in order, as a library without clips logs them.
+std::vector<int> SoundsOf(const engine::LogCapture& log);
 // The framework's and engine's global state as a fresh process has it.
 void ResetFrameworkGlobals();
 // Anchors the object to its parent's whole rect.

@@ -218,13 +218,7 @@ protected:
         return player->EnvironmentLogic()->GetEffectDesc() + "\n剩余" + Remaining(years) + "年";
     }
     static std::vector<int> Sounds(const engine::LogCapture& log) {
-        static const std::regex kSound(R"(\(AudioId:(-?\d+)\))");
-        std::vector<int> ids;
-        for (const auto& line : log.Lines()) {
-            std::smatch m;
-            if (std::regex_search(line.text, m, kSound)) ids.push_back(std::stoi(m[1]));
-        }
-        return ids;
+        return form_test_support::SoundsOf(log);
     }
     static bool Logged(const engine::LogCapture& log, const std::string& text) {
         for (const auto& line : log.Lines())
