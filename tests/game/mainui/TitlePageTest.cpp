@@ -59,6 +59,8 @@ protected:
             fs::copy_file(shipped + name,
                           engine::Paths::Join(engine::Paths::ContentDir(), std::string("ui/") + name),
                           fs::copy_options::overwrite_existing);
+        // The forms the page reaches by name stand absent here, whatever an earlier test registered.
+        for (const char* name : {"ChooseSavePanel", "OfflinePanel"}) UIFormType::Unregister(name);
         BeginPage::RegisterType();
         Loading::RegisterType();
         GameMgr::IsLoaded = false;
