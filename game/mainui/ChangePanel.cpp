@@ -147,7 +147,6 @@ void ChangePanel::OnInit(const std::any& userData) {
         ChangeSpeedUpTimeState(false);
     }
     SetTreeIcon();
-    SetFaces();
     m_ArcheryEnterButton->onClick().AddListener([this] {
         ChangePanelForms::Open("Altitude");
         SendUIMessage("AirBagHideBag", std::any());
@@ -413,26 +412,6 @@ void ChangePanel::ChangeMountain(MountainType type) {
     ResMgr::Instance()->SetSpriteHelp(back, "shan_" + name);
     ResMgr::Instance()->SetSpriteHelp(front, "qianduan_" + name);
     isFirstMountain = !isFirstMountain;
-}
-
-void ChangePanel::SetFaces() {
-    ResMgr* res = ResMgr::Instance();
-    // The decor shown first belongs to the starting landscape of the main window.
-    res->SetSpriteHelp(m_Back_FirstImage, "shan_Normal");
-    res->SetSpriteHelp(m_Front_FirstImage, "qianduan_Normal");
-    const std::pair<engine::Button*, const char*> shortcuts[] = {
-        {m_ShopButton, "UpBtn_Shop"},       {m_HomeButton, "UpBtn_Home"}, {m_SacrificeButton, "UpBtn_Sacrifice"},
-        {m_HangButton, "UpBtn_Hang"},       {m_PetInfoButton, "UpBtn_PetInfo"},
-        {m_TreeButton, "UpBtn_Tree"},       {m_ArcheryEnterButton, "UpBtn_Archery"}};
-    for (const auto& [button, sprite] : shortcuts)
-        if (button) res->SetSpriteHelp(button, sprite);
-    const std::pair<ChangePanelButton*, const char*> tabs[] = {
-        {m_btnPracticeChangePanelButton, "NavIcon_Practice"}, {m_btnMainChangePanelButton, "NavIcon_Main"},
-        {m_btnMissionChangePanelButton, "NavIcon_Mission"},   {m_btnSectChangePanelButton, "NavIcon_Sect"},
-        {m_btnSocialChangePanelButton, "NavIcon_Social"}};
-    for (const auto& [tab, sprite] : tabs)
-        if (engine::Image* icon = tab ? WidgetChild<engine::Image>(tab, "Icon") : nullptr)
-            res->SetSpriteHelp(icon, sprite);
 }
 
 void ChangePanel::InitWnd() {

@@ -93,8 +93,6 @@ public:
     void ChangeSpeedUpTimeState(bool state);
     void OnSpeedUpTime(float value);
     void SetTreeIcon();
-    // Pictures of the decor strips, the shortcut faces and the tab icons.
-    void SetFaces();
     void RefreshArcheryEnter(bool unused = false);
     void ChangeMountain(MountainType type);
     void InitWnd();

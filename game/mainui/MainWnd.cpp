@@ -194,10 +194,6 @@ void MainWnd::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("MainWndMountainAni", MessageReceiver::Of(this, &MainWnd::MountainAni));
     m_PlayerPlayerPracticeAni->Init();
     curMountainType = MountainType::Normal;
-    // The window starts on the landscape excluded from the draw.
-    ResMgr::Instance()->SetSpriteHelp(m_MountainFrontImage, "shan1_Normal");
-    ResMgr::Instance()->SetSpriteHelp(m_MountainMiddleImage, "shan2_Normal");
-    ResMgr::Instance()->SetSpriteHelp(m_MountainBackImage, "shan3_Normal");
     m_PowerTransRoomEnterButton->onClick().AddListener([this] { OpenPowerTransRoom(); });
     ResMgr::Instance()->SetLocalizedSprite(
         m_PowerTransRoomEnterButton->gameObject()->GetComponent<engine::Image>(), kPowerTransRoomSprite,
