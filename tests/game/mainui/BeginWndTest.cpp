@@ -349,7 +349,16 @@ TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndTheMissingGuideFinishesAtOnce
     EXPECT_DOUBLE_EQ(player->LifeTime(), player->LifeTimeLimit());
     std::vector<int> got;
     for (const auto& t : player->Talents()) got.push_back(t->Id());
-    EXPECT_EQ(got, rolled);
+    ASSERT_EQ(got.size(), rolled.size());
+    for (std::size_t i = 0; i < rolled.size(); ++i) {
+        if (rolled[i] != BeginWnd::kCopyTalentId) {
+            EXPECT_EQ(got[i], rolled[i]);
+            continue;
+        }
+        // The mirror talent lives on as the copy of another talent drawn with it.
+        EXPECT_NE(got[i], BeginWnd::kCopyTalentId);
+        EXPECT_NE(std::find(rolled.begin(), rolled.end(), got[i]), rolled.end()) << got[i];
+    }
     ASSERT_EQ(player->LearntXinfas().size(), 1u);
     EXPECT_EQ(player->LearntXinfas()[0]->Quality(), ItemQuality::Orange);
     EXPECT_TRUE(log.Contains(kNoGuideLine));
