@@ -34,6 +34,7 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
+#include "game/events/EventGraphCheck.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ChangePanel.h"
@@ -57,21 +58,6 @@ namespace Halvoran {
 namespace {
 
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
-
-// Event graphs asked for once the event libraries are in; the repeated last entry is as shipped.
-const std::vector<std::string> kEventKeys = {"travelling",
-                                             "Apo",
-                                             "Cloudover",
-                                             "BuyTrigger",
-                                             "BowFrag",
-                                             "CloudGame\\CloudGameEvent",
-                                             "CloudGame\\CloudGameReward",
-                                             "PayingRoleStoryEvent",
-                                             "Auction",
-                                             "GreatEvent",
-                                             "PlayerLvUp",
-                                             "CardEvent",
-                                             "PayingRoleStoryEvent"};
 
 // A stand-in for a manager or form not built yet: one line, nothing else.
 void Missing(const char* what) {
@@ -104,7 +90,7 @@ engine::Task<> LoadEvents(ResMgr* res) {
     auto load = res->LoadEvent();
     co_await load;
     engine::Log::Debug("Load Event Over");
-    res->LoadEventByKeys(kEventKeys);
+    res->LoadEventByKeys(NodeEditor::EventGraphCheck::StartUpLibraryKeys());
 }
 
 }  // namespace
