@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/save/Archive.h"
+#include "engine/save/DateTimeValue.h"
 #include "engine/save/TypeRegistry.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
@@ -30,18 +31,6 @@
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/SalePara.h"
 #include "game/sect/SectUIParam.h"
-
-namespace engine {
-
-// Stored as its ticks and whether they count in UTC.
-static void SerializeValue(save::Archive& ar, DateTime& time) {
-    std::pair<int64_t, bool> stored{time.Ticks(), time.kind() == DateTime::Kind::Utc};
-    ar.Value(stored);
-    if (ar.IsReading() && !ar.Failed())
-        time = DateTime(stored.first, stored.second ? DateTime::Kind::Utc : DateTime::Kind::Local);
-}
-
-}  // namespace engine
 
 namespace Halvoran {
 

@@ -9,6 +9,7 @@
 #include "config/tables/EnvironmentData.h"
 #include "engine/core/Log.h"
 #include "engine/save/Archive.h"
+#include "engine/save/DateTimeValue.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/AttrStoreHelp.h"
@@ -88,18 +89,6 @@ static void SerializeValue(engine::save::Archive& ar, std::vector<AfterEventNode
 }
 
 }  // namespace Halvoran::NodeEditor
-
-namespace engine {
-
-// Ticks and whether they count in UTC, as the account record stores its dates.
-static void SerializeValue(save::Archive& ar, DateTime& time) {
-    std::pair<int64_t, bool> stored{time.Ticks(), time.kind() == DateTime::Kind::Utc};
-    ar.Value(stored);
-    if (ar.IsReading() && !ar.Failed())
-        time = DateTime(stored.first, stored.second ? DateTime::Kind::Utc : DateTime::Kind::Local);
-}
-
-}  // namespace engine
 
 namespace Halvoran {
 
