@@ -24,6 +24,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentWnd.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
+#include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 
 namespace {
@@ -77,26 +78,7 @@ protected:
         Halvoran::ResMgr::Instance()->SpriteDic()[kCloudGuid] = cloud;
 
         HotFix::UI::UITemplateLoader::Set({});
-        engine::GameObject::Create("Framework")->AddComponent<CorvaneFramework>();
-        engine::GameObject* canvas = engine::CreateUIObject("UI");
-        canvas->AddComponent<engine::Canvas>();
-        auto stretch = [](engine::GameObject* go) {
-            auto* rt = engine::RectTransform::Of(go);
-            rt->SetAnchors({0, 0}, {1, 1});
-            rt->SetSizeDelta({0, 0});
-        };
-        engine::GameObject* root = engine::CreateUIObject("Root", canvas);
-        stretch(root);
-        engine::GameObject* standBy = engine::CreateUIObject("StandBy", canvas);
-        stretch(standBy);
-        standBy->SetActive(false);
-        auto* config = engine::GameObject::Create("UIConfig")->AddComponent<UI::UIConfig>();
-        config->SetMaskUiFormTemplate("ui/MaskUIForm.json");
-        config->SetRoot(root->transform());
-        config->SetStandBy(standBy->transform());
-        config->SetTemplatePath("ui");
-        ui = HotFix::CorvaneFrameworkHotFixComponent::Create<HotFix::UI::UIComponent>(*config);
-        HotFix::CoreHotFix::UI = ui.get();
+        ui = form_test_support::MakeUi();
 
         EnvironmentWnd::RegisterType();
         ui->Open<EnvironmentWnd>();
