@@ -1,7 +1,10 @@
 # Usage: python3 tools/gen_achieve_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the achievement, card, card shop, card level, card tag, card skill, battle-field and festival
 # mission tables (Simplified set); the Traditional set is the same files through opencc s2tw.
-import json, os, subprocess, sys
+import json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 
@@ -218,14 +221,6 @@ tables = {"AchieveConfig": achieve_config, "DragonBoatFesMissionConfig": fes_con
           "CardShopConfig": card_shop, "CardLevelConfig": card_levels, "CardTagConfig": card_tags,
           "CardSkillConfig": {"BaseItemList": skills}, "BFLevelConfig": bf_levels}
 for name, table in tables.items():
-    text = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
-    for folder, convert in (("config", False), ("config-foreign", True)):
-        os.makedirs(os.path.join(root, folder), exist_ok=True)
-        out = text
-        if convert:
-            out = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                                 check=True).stdout
-            out = out.replace(card_event_guid("ChineseSimplified"), card_event_guid("ChineseTraditional"))
-        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
-            fh.write(out)
+    write_table(root, name, table, fix_foreign=lambda text: text.replace(
+        card_event_guid("ChineseSimplified"), card_event_guid("ChineseTraditional")))
 print("ok")

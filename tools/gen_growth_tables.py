@@ -1,5 +1,6 @@
 import hashlib, json, uuid, os
-OUT = '/work/main/content/config'
+# The Simplified set, under the tree this tool sits in.
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'content', 'config')
 
 def guid(name):
     return str(uuid.uuid5(uuid.NAMESPACE_URL, 'halvoran/event/' + name))

@@ -2,7 +2,10 @@
 # Writes the offering, sect offering, cornucopia, sect fairyland, social, grave and trade-goods tables
 # (Simplified set); the Traditional set is the same files through opencc s2tw, with the shared-life event
 # graph of that language's event set.
-import json, os, subprocess, sys
+import json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 
@@ -161,14 +164,10 @@ def event_guid(language):
 tables = {"SacrificeConfig": temple, "SectSacrificeConfig": sect, "CornucopiaConfig": cornucopia,
           "SectFairylandConfig": fairyland, "SocialConfig": social, "SocialGraveConfig": grave,
           "TransactionItemConfig": transaction}
-for folder, language in (("config", "ChineseSimplified"), ("config-foreign", "ChineseTraditional")):
-    social["ShareLifeTimeEventGuid"] = event_guid(language)
-    os.makedirs(os.path.join(root, folder), exist_ok=True)
-    for name, table in tables.items():
-        out = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
-        if folder == "config-foreign":
-            out = subprocess.run(["opencc", "-c", "s2tw.json"], input=out, capture_output=True, text=True,
-                                 check=True).stdout
-        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
-            fh.write(out)
+for name, table in tables.items():
+    if table is social:
+        write_table(root, name, dict(social, ShareLifeTimeEventGuid=event_guid("ChineseSimplified")),
+                    foreign_table=dict(social, ShareLifeTimeEventGuid=event_guid("ChineseTraditional")))
+    else:
+        write_table(root, name, table)
 print("ok")

@@ -2,7 +2,10 @@
 # Writes the roam building and event tables of both maps and the duel item, battle-log and end-reward
 # tables (Simplified set); the Traditional set is the same files through opencc s2tw, with the event
 # graph GUIDs of the Traditional event library.
-import json, os, subprocess, sys
+import json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 
@@ -266,13 +269,13 @@ tables = {
  "ApoBattleRewardConfig": {"BaseItemList": battle_rewards},
 }
 
-for name, table in tables.items():
-    text = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
-    with open(os.path.join(root, "config", name + ".json"), "w", encoding="utf-8") as f:
-        f.write(text)
-    foreign = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                             check=True).stdout
+
+
+def foreign_guids(text):
     for simplified, traditional in FOREIGN_GUID.items():
-        foreign = foreign.replace(simplified, traditional)
-    with open(os.path.join(root, "config-foreign", name + ".json"), "w", encoding="utf-8") as f:
-        f.write(foreign)
+        text = text.replace(simplified, traditional)
+    return text
+
+
+for name, table in tables.items():
+    write_table(root, name, table, fix_foreign=foreign_guids)

@@ -1,7 +1,10 @@
 # Usage: python3 tools/gen_samsara_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the samsara, super-equipment and super-equipment dialogue tables (Simplified set); the
 # Traditional set is the same files through opencc s2tw.
-import json, os, subprocess, sys
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 
@@ -148,12 +151,4 @@ tables = {
 }
 
 for name, table in tables.items():
-    text = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
-    for folder, convert in (("config", False), ("config-foreign", True)):
-        os.makedirs(os.path.join(root, folder), exist_ok=True)
-        out = text
-        if convert:
-            out = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                                 check=True).stdout
-        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
-            fh.write(out)
+    write_table(root, name, table)

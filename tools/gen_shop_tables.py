@@ -2,7 +2,10 @@
 # Writes the shop, auction, fish-shop, fish and fish-tool tables (Simplified set); the Traditional set is
 # the same files through opencc s2tw. The auction's special events are the AuctionSpEvent graphs of each
 # language's event library.
-import hashlib, json, os, subprocess, sys
+import hashlib, json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 QUAS = ["White", "Blue", "Purple", "Orange", "Red"]
@@ -164,15 +167,10 @@ tools = {"BaseItemList": [
 ]}
 
 def write(name, table, lang_tables=None):
-    for folder, lang in (("config", "ChineseSimplified"), ("config-foreign", "ChineseTraditional")):
-        t = lang_tables(lang) if lang_tables else table
-        text = json.dumps(t, ensure_ascii=False, indent=2) + "\n"
-        if folder == "config-foreign":
-            text = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                                  check=True).stdout
-        os.makedirs(os.path.join(root, folder), exist_ok=True)
-        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
-            fh.write(text)
+    if lang_tables:
+        write_table(root, name, lang_tables("ChineseSimplified"), foreign_table=lang_tables("ChineseTraditional"))
+    else:
+        write_table(root, name, table)
 
 write("ShopConfig", shop)
 write("AuctionConfig", None, auction)

@@ -1,7 +1,10 @@
 # Usage: python3 tools/gen_talent_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the talent, reward-box, name, gift and bow-fragment tables (Simplified set); the Traditional
 # set is the same files through opencc s2tw.
-import hashlib, json, os, subprocess, sys
+import hashlib, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 
@@ -304,15 +307,7 @@ bow_config = {"BaseItemList": frags}
 tables = {"TalentConfig": talent_config, "RewardBoxConfig": {"BaseItemList": boxes}, "NameConfig": name_config,
           "GiftConfig": gift_config, "BowFragConfig": bow_config}
 for name, table in tables.items():
-    text = json.dumps(table, ensure_ascii=False, indent=2) + "\n"
-    for folder, convert in (("config", False), ("config-foreign", True)):
-        os.makedirs(os.path.join(root, folder), exist_ok=True)
-        out = text
-        if convert:
-            out = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                                 check=True).stdout
-            if name == "NameConfig":
-                out = out.replace("範", "范")  # the family name keeps its own character
-        with open(os.path.join(root, folder, name + ".json"), "w", encoding="utf-8") as fh:
-            fh.write(out)
+    # The family name keeps its own character.
+    write_table(root, name, table,
+                fix_foreign=(lambda text: text.replace("範", "范")) if name == "NameConfig" else None)
 print("ok")

@@ -1,4 +1,7 @@
 import json, os
+
+# The Simplified set, under the tree this tool sits in.
+CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "config")
 Q = ["White", "Blue", "Purple", "Orange", "Red"]
 out = {}
 out["XinfaRateConfig"] = {"Datas": [{"Quality": q, "Rate": r} for q, r in zip(Q, [50, 30, 14, 5, 1])]}
@@ -53,7 +56,7 @@ out["ExtraEntryTemplateConfig"] = {"BaseItemList": [
      "Ranges": [{"Min": (2 if a in PERCENT else 20) * k, "IsPercent": a in PERCENT, "Lv": 3 * k} for k in (1, 2, 3)]}
     for i, (a, d) in enumerate(EXTRA)]}
 for name, data in out.items():
-    with open(f"/work/main/content/config/{name}.json", "w", encoding="utf-8") as f:
+    with open(os.path.join(CONFIG, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=2)
         f.write("\n")
 print(" ".join(out))
@@ -127,7 +130,7 @@ out2["CampRatioConfig"] = {"camps": [
      "AddEntry": [{"AttributeType": "Atk", "Value": 15, "IsPercent": False}, {"AttributeType": "FireEle", "Value": 10, "IsPercent": False}]},
 ]}
 for name, data in out2.items():
-    with open(f"/work/main/content/config/{name}.json", "w", encoding="utf-8") as f:
+    with open(os.path.join(CONFIG, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=2)
         f.write("\n")
 print(" ".join(out2))
