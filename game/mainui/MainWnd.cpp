@@ -1,11 +1,13 @@
 #include "game/mainui/MainWnd.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigQueryError.h"
 #include "config/tables/EnvironmentData.h"
+#include "config/tables/RoamEventConfig.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventSpawnArea.h"
 #include "game/events/SpawnEventBtnPara.h"
@@ -208,6 +211,22 @@ void MainWnd::DisposeSubUIGroup() {
 void MainWnd::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) RollGreatEvent(*player);
+}
+
+void MainWnd::RollGreatEvent(PlayerLogic& player) {
+    if (player.HasTriggerGreatEvent() || !player.JudgeCanTriggerGreatEvent()) return;
+    // The life's one chance is used up even when the graph does not start.
+    player.SetHasTriggerGreatEvent(true);
+    try {
+        std::shared_ptr<Config::RoamEventConfig> table = ConfigDataMgr::GetApoEventConfig();
+        if (!table || table->TriggerGreatEventGuid.empty())
+            engine::Log::Error("MainWnd: no great event in ApoEventConfig");
+        else
+            ResMgr::Instance()->TriggerEventByGuid(table->TriggerGreatEventGuid, false);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MainWnd: the great event failed: ") + e.what());
+    }
+    ProfileMgr::Instance()->Save();
 }
 
 void MainWnd::OpenPowerTransRoom() {
