@@ -25,6 +25,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
+#include "game/home/HomePara.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/ChangePanelForms.h"
@@ -332,10 +333,7 @@ void ChangePanel::HideTip(WndName wndName) {
 
 void ChangePanel::ShowHomeWnd() {
     const auto& player = PlayerLogic::Current();
-    if (ChangePanelHooks::openHome)
-        ChangePanelHooks::openHome(player);
-    else
-        engine::Log::Warning("ChangePanel: the form HomeWnd is not built yet; skipped");
+    ChangePanelForms::Open("HomeWnd", HomePara().SetLogic(player).SetIsShow(true));
     const bool wasHidden = m_NotePanelRectTransform && !m_NotePanelRectTransform->gameObject()->activeSelf();
     SetActive(m_NotePanelRectTransform, true);
     if (wasHidden) RefreshNotePanel();

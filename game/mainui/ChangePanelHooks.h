@@ -1,14 +1,13 @@
 #pragma once
-// What the navigation bar asks of forms and models that come later (the shop, the home window, the pet
-// info form, the spirit tree's state). Each owner fills its hook; an unset hook is logged by the bar
-// and the shortcut does nothing.
+// What the navigation bar asks of forms and models that come later (the shop, the pet info form, the
+// spirit tree's state). Each owner fills its hook; an unset hook is logged by the bar and the shortcut
+// does nothing.
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace Halvoran {
 
-class CharacterLogic;
 class PetLogic;
 
 struct ChangePanelHooks {
@@ -21,15 +20,12 @@ struct ChangePanelHooks {
 
     // Opens the shop of type Normal.
     static inline std::function<void()> openNormalShop;
-    // Opens the home window of the character, shown.
-    static inline std::function<void(const std::shared_ptr<CharacterLogic>&)> openHome;
     static inline std::function<void(const std::shared_ptr<PetLogic>&)> openPetInfo;
     // The current player's tree; none when the player has no tree.
     static inline std::function<std::optional<TreeState>()> treeState;
 
     static void Reset() {
         openNormalShop = {};
-        openHome = {};
         openPetInfo = {};
         treeState = {};
     }

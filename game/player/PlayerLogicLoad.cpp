@@ -6,10 +6,12 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/EquipItemData.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/home/HerbLogic.h"
+#include "game/home/HomePara.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -64,7 +66,10 @@ void PlayerLogic::LoadHomeAttr() {
 }
 
 void PlayerLogic::LoadHome() {
-    // The home form, opened hidden here, comes with the home feature; the herbs need only their rows.
+    // Built hidden so that its plots and message handlers exist while it is closed; headless there is no
+    // window to build.
+    if (HotFix::CoreHotFix::UI)
+        FormsByName::Open("PlayerLogic", "HomeWnd", HomePara().SetLogic(weak_from_this().lock()).SetIsShow(false));
     for (const auto& herb : homeHerbs)
         if (herb) herb->Load();
 }

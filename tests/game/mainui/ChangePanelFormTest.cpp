@@ -51,6 +51,7 @@ public:
         Record().events.push_back(std::string("open ") + Name() +
                                   (flag ? (*flag ? "(true)" : "(false)") : ""));
         Record().open.insert(Name());
+        Record().openedWith[Name()] = userData;
     }
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override {
         UIFormRoot::OnClose(userData, closeComplete);

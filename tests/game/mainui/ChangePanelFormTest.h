@@ -6,6 +6,7 @@
 // which record their openings and closings. Toasts and bag closings are recorded.
 #include <any>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ namespace nav_tests {
 struct FormRecord {
     std::vector<std::string> events;
     std::set<std::string> open;
+    // The parameter of each form's last opening.
+    std::map<std::string, std::any> openedWith;
 };
 FormRecord& Record();
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/character/CharacterLogic.h"
 #include "game/home/HomeLogic.h"
+#include "game/home/HomePara.h"
 #include "game/home/PetLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/mainui/ChangePanel.h"
@@ -97,9 +98,8 @@ TEST_F(ChangePanelShortcutsTest, TwoMountainChangesShowTheFirstGroupWithTheSecon
 TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     player->SetHasTriggerArchery(true);  // the archery event runs: the shop is closed
     ASSERT_NE(OpenBar(), nullptr);
-    int shops = 0, homes = 0, pets = 0;
+    int shops = 0, pets = 0;
     ChangePanelHooks::openNormalShop = [&] { ++shops; };
-    ChangePanelHooks::openHome = [&](const auto&) { ++homes; };
     ChangePanelHooks::openPetInfo = [&](const auto&) { ++pets; };
     engine::LogCapture log;
     TapAt("UpBtn/Shop");
@@ -109,8 +109,8 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     EXPECT_EQ(ToastTexts(), (Strings{"射艺大会期间，商店暂不开放", "你尚未拥有洞府", "你还没有灵宠",
                                      "修为达到筑基方可开启"}));
     for (const auto& tip : toasts) EXPECT_FALSE(tip.needNote);
-    EXPECT_EQ(shops + homes + pets, 0);
-    EXPECT_TRUE(Record().events.empty());
+    EXPECT_EQ(shops + pets, 0);
+    EXPECT_TRUE(Record().events.empty()) << "the home window stays shut too";
     EXPECT_EQ(Sounds(log), (std::vector<int>{19, 19, 19})) << "the tree plays no click";
     EXPECT_EQ(bagHidden, 1) << "the shop hides the bag either way";
 }
@@ -122,10 +122,8 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     ASSERT_NE(OpenBar(), nullptr);
     int shops = 0;
     std::shared_ptr<Halvoran::PetLogic> shownPet;
-    std::shared_ptr<Halvoran::CharacterLogic> homeOf;
     ChangePanelHooks::openNormalShop = [&] { ++shops; };
     ChangePanelHooks::openPetInfo = [&](const auto& pet) { shownPet = pet; };
-    ChangePanelHooks::openHome = [&](const auto& character) { homeOf = character; };
 
     TapAt("UpBtn/Hang");
     TapAt("UpBtn/Shop");
@@ -143,7 +141,10 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     bagHidden = 0;
     TapAt("UpBtn/Home");  // hidden with the row: the message stands in for the tap
     Send("ChangePanelShowHomeWnd");
-    EXPECT_EQ(homeOf, player);
+    const auto* home = std::any_cast<Halvoran::HomePara>(&Record().openedWith["HomeWnd"]);
+    ASSERT_NE(home, nullptr) << "the home window opens with the home to show";
+    EXPECT_EQ(home->CurLogic(), player);
+    EXPECT_TRUE(home->IsShow());
     EXPECT_EQ(bar->curWnd, WndName::SectWnd);
     EXPECT_TRUE(ActiveAt("NotePanel"));
     EXPECT_FALSE(ActiveAt("UpBtn"));

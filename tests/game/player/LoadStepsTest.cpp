@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "engine/core/Log.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/ProfileMgr.h"
@@ -143,6 +144,16 @@ TEST_F(LoadStepsTest, TheStepsReloadEveryHeldObjectOnceAndSkipEmptyEntries) {
     EXPECT_TRUE(saved->HomeAttrs().empty()) << "the home buffs sum them again";
     EXPECT_EQ(saved->CurDoingMissionCount(), 0);
     EXPECT_EQ(Count("OfflinePanelRefreshInfo"), 1);
+}
+
+TEST_F(LoadStepsTest, TheHomeStepAsksForTheHiddenHomeWindowAndStillLoadsTheHerbs) {
+    auto herb = std::make_shared<Counted<HerbLogic>>();
+    player->HomeHerbs() = {herb};
+    engine::LogCapture log;
+    RunStep("LoadHome", *player);
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning, "PlayerLogic: the form HomeWnd is not built yet; skipped"))
+        << log.Dump();
+    EXPECT_EQ(herb->loads, 1);
 }
 
 TEST_F(LoadStepsTest, ALifeWithoutLakePearlLoadsItsFish) {
