@@ -161,7 +161,7 @@ def with_icons(row):
 trees = [with_icons(row) for row in trees]
 SLOT_QUALITY = ["White", "White", "Blue", "Blue", "Purple", "Purple", "Orange", "Orange", "Red", "Red"]
 ladder = [{"Lv": lv, "RepairNeed": 200.0 * lv * lv, "UpgradeNeed": 1000 * lv, "SlotQuality": SLOT_QUALITY[lv - 1],
-           "SlotCount": 1 + (lv - 1) // 2} for lv in range(1, 11)]
+           "SlotCount": min(2, 1 + (lv - 1) // 2)} for lv in range(1, 11)]
 tree_config = {"BaseItemList": trees, "TreeLvDatas": ladder}
 
 def buff(kind, value=0, rewards=None):

@@ -8,7 +8,6 @@
 namespace Halvoran {
 
 class CharacterLogic;
-class SectLogic;
 enum class FightRole : int;
 enum class RelationshipGroup : int;
 
@@ -23,8 +22,6 @@ struct CharacterHooks {
     static inline std::function<std::shared_ptr<CharacterLogic>()> rightLeader;
     // The opposing leader of a side; null when none.
     static inline std::function<std::shared_ptr<CharacterLogic>(FightRole)> getOtherCharacter;
-    // The level of a sect (0 the lowest), which scales salaries.
-    static inline std::function<int(const SectLogic&)> sectLevel;
     // Starts a battle of help type Click between the player (left) and a character (right); onEnd runs
     // with how it ended.
     static inline std::function<void(std::shared_ptr<CharacterLogic> left,
@@ -43,7 +40,6 @@ struct CharacterHooks {
         isInBattle = {};
         rightLeader = {};
         getOtherCharacter = {};
-        sectLevel = {};
         startBattleWithCharacter = {};
         battleEnd = {};
         removeNoShowType = {};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipEnums.h"
 #include "config/tables/EquipItemData.h"
 #include "config/tables/IInitialAttrHolder.h"
 #include "config/tables/ITalentCharacter.h"
@@ -176,8 +177,8 @@ void CharacterLogic::SetMoney(double v) {
     money = std::max(0.0, std::ceil(v));
     OnMoney.Invoke(money);
     if (auto* player = dynamic_cast<PlayerLogic*>(this))
-        if (PlayerHooks::superEquipCondition)
-            PlayerHooks::superEquipCondition(*player, "GetMoney", std::max(0.0, money - old));
+        player->RefreshSuperEquipCondition(std::max(0.0, money - old),
+                                           Config::SEEntryConditionType::GetMoney);
 }
 
 void CharacterLogic::SetHighLv(int32_t v) {
@@ -220,8 +221,8 @@ void CharacterLogic::SetTotalLifeTime(double v) {
     auto* player = dynamic_cast<PlayerLogic*>(this);
     if (!player) return;
     double d = v - old;
-    if (PlayerHooks::superEquipCondition) PlayerHooks::superEquipCondition(*player, "PassedYears", std::max(d, 0.0));
-    if (PlayerHooks::superEquipDuraYears) PlayerHooks::superEquipDuraYears(*player, std::max(d, 0.0));
+    player->RefreshSuperEquipCondition(std::max(d, 0.0), Config::SEEntryConditionType::PassedYears);
+    player->RefreshSuperEquipDuraYears(static_cast<float>(std::max(d, 0.0)));
     GeneralInfoLogic::Instance()->AddTotalLife(d);
     if (!player->CanGetSuperBow() || player->HasGotSuperBow()) return;
     // Crossings, not exact values: a long offline update adds many years in one step.
@@ -565,7 +566,7 @@ void CharacterLogic::PlainLevelUp() {
     SetExpLimit();
     if (auto* player = dynamic_cast<PlayerLogic*>(this)) {
         if (highLv == 2) {
-            if (PlayerHooks::startTreeGuide) PlayerHooks::startTreeGuide(*player);
+            player->StartTreeGuide();
             if (cloudLv > 0 && PlayerHooks::triggerTreeEvent) PlayerHooks::triggerTreeEvent(*player, 1);
         }
         PlayerAfterAdvance();
@@ -703,7 +704,7 @@ float CharacterLogic::GetEvilJusticeRate() const {
 void CharacterLogic::GetSectSalary(float) {
     double salary = 0;
     if (sectLogic) {
-        int level = CharacterHooks::sectLevel ? CharacterHooks::sectLevel(*sectLogic) : 0;
+        const int level = static_cast<int>(sectLogic->SectLv());
         salary = ConfigDataMgr::GetSectPosSalary(sectPosition) * (level + 1);
     }
     if (dynamic_cast<PlayerLogic*>(this))

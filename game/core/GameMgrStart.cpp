@@ -35,6 +35,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventGraphCheck.h"
+#include "game/items/GotSEquipPanel.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ChangePanel.h"
@@ -126,6 +127,7 @@ void GameMgr::RegisterStartUp() {
     MainWnd::RegisterType();
     OfflinePanel::RegisterType();
     PlayerStatusWnd::RegisterType();
+    GotSEquipPanel::RegisterType();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };

@@ -45,6 +45,10 @@ void Step4(PlayerLogic& player, GeneralInfoLogic&) {
     player.DealWrongHome();
 }
 
+void Step5(PlayerLogic& player, GeneralInfoLogic&) {
+    player.DealSuperEntryId();
+}
+
 void Step6(PlayerLogic& player, GeneralInfoLogic&) {
     std::vector<GuideType>& guides = player.FinishGuides();
     if (player.HomeLogic() && std::find(guides.begin(), guides.end(), GuideType::Equip) != guides.end())
@@ -53,10 +57,19 @@ void Step6(PlayerLogic& player, GeneralInfoLogic&) {
 
 void Step7(PlayerLogic& player, GeneralInfoLogic&) {
     player.HomeAttrs().clear();
+    player.PlayerDealSaveAddItem();
 }
 
 void Step8(PlayerLogic& player, GeneralInfoLogic&) {
     player.ReTakeEffectSEquip();
+}
+
+void Step9(PlayerLogic& player, GeneralInfoLogic&) {
+    player.DealSectFacilitySave();
+}
+
+void Step10(PlayerLogic& player, GeneralInfoLogic&) {
+    player.ResetSectFacilityLevel();
 }
 
 void Step11(PlayerLogic& player, GeneralInfoLogic& account) {
@@ -68,6 +81,10 @@ void Step11(PlayerLogic& player, GeneralInfoLogic& account) {
             if (item) account.AddGotEquip(item->Id(), false, true, Config::ItemQuality::White);
     for (const auto& equip : player.SuperEquip())
         if (equip) account.AddGotEquip(equip->Id(), true, true, Config::ItemQuality::White);
+}
+
+void Step12(PlayerLogic& player, GeneralInfoLogic&) {
+    player.RepairSectFacilities();
 }
 
 void Step14(PlayerLogic& player, GeneralInfoLogic&) {
@@ -117,9 +134,10 @@ void ProfessionStep(PlayerLogic& player, GeneralInfoLogic&) {
 
 std::map<int, SaveMigration::Step>& SaveMigration::Steps() {
     static std::map<int, Step> steps = {
-        {2, Step2},   {3, Step3},           {4, Step4},   {6, Step6},   {7, Step7},
-        {8, Step8},   {11, Step11},         {14, Step14}, {15, Step15}, {16, Step16},
-        {17, Step17}, {18, ProfessionStep}, {19, Step19}, {20, Step20}, {21, ProfessionStep},
+        {2, Step2},           {3, Step3},   {4, Step4},   {5, Step5},           {6, Step6},
+        {7, Step7},           {8, Step8},   {9, Step9},   {10, Step10},         {11, Step11},
+        {12, Step12},         {14, Step14}, {15, Step15}, {16, Step16},         {17, Step17},
+        {18, ProfessionStep}, {19, Step19}, {20, Step20}, {21, ProfessionStep},
     };
     return steps;
 }

@@ -295,14 +295,6 @@ void EquipItemLogic::ResetSuperReward() {
     }
 }
 
-// The super-entry rules come with the super equipment.
-void EquipItemLogic::RefreshSuperEntryCondition() {}
-bool EquipItemLogic::JudgeCanRefreshCondition() {
-    return false;
-}
-void EquipItemLogic::GetSuperEntryReward() {}
-void EquipItemLogic::RefreshSuperEntryDuraYear() {}
-
 float EquipItemLogic::GetEvalutionValue(bool isCon) {
     return evaHelpValue * ConfigDataMgr::GetEquipCostByQuality(quality, isCon);
 }

@@ -14,6 +14,7 @@
 namespace Halvoran::Config {
 struct EquipItemData;
 enum class EquipType : int;
+enum class SEEntryConditionType : int;
 }  // namespace Halvoran::Config
 
 namespace Halvoran {
@@ -79,10 +80,16 @@ public:
     std::vector<int32_t> GetAreaCanAdd() const;
     void ResetEffect();
     void ResetSuperReward();
-    void RefreshSuperEntryCondition();
-    bool JudgeCanRefreshCondition();
-    void GetSuperEntryReward();
-    void RefreshSuperEntryDuraYear();
+    // Feeds an increase v of one kind of progress to the entries that count it and grants what they
+    // earned; true when some entry paid out. Nothing for an ordinary equipment.
+    bool RefreshSuperEntryCondition(double v, Config::SEEntryConditionType type);
+    // Whether progress of kind judge feeds an entry of kind aim: clicks feed both click kinds.
+    static bool JudgeCanRefreshCondition(Config::SEEntryConditionType aim,
+                                         Config::SEEntryConditionType judge);
+    // Grants the rewards of entry row entryId of this piece's row rate times, each row reward by its rate.
+    void GetSuperEntryReward(int32_t entryId, int32_t rate);
+    // Advances the click windows of the ClickCountInYears entries.
+    void RefreshSuperEntryDuraYear(float y);
 
     float GetEvalutionValue(bool isCon) override;
     void Use() override;

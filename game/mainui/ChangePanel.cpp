@@ -26,6 +26,7 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
 #include "game/home/HomePara.h"
+#include "game/home/TreeLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/ChangePanelForms.h"
@@ -362,24 +363,16 @@ void ChangePanel::OnSpeedUpTime(float value) {
 void ChangePanel::SetTreeIcon() {
     if (!m_CurTreeImage) return;
     const auto& player = PlayerLogic::Current();
-    if (!player || !player->TreeLogic()) {
-        ResMgr::Instance()->SetSpriteHelp(m_CurTreeImage, kNoTreeSprite);
-        return;
-    }
-    if (!ChangePanelHooks::treeState) {
-        engine::Log::Warning("ChangePanel: the spirit tree's state is not built yet; the icon stays");
-        return;
-    }
-    const auto tree = ChangePanelHooks::treeState();
+    const std::shared_ptr<TreeLogic> tree = player ? player->TreeLogic() : nullptr;
     if (!tree) {
         ResMgr::Instance()->SetSpriteHelp(m_CurTreeImage, kNoTreeSprite);
         return;
     }
-    const auto row = ConfigDataMgr::GetTreeDataById(tree->id);
+    const auto row = ConfigDataMgr::GetTreeDataById(tree->Id());
     if (!row) return;
     const Config::AssetReferenceSpriteAsset* asset = &row->HealthyIconAsset;
-    if (tree->curHealth <= tree->weaknessValue) {
-        if (tree->curHealth < 1) {
+    if (tree->CurHealth() <= tree->WeaknessValue()) {
+        if (tree->CurHealth() < 1) {
             ResMgr::Instance()->SetSpriteHelp(m_CurTreeImage, kNoTreeSprite);
             return;
         }

@@ -72,11 +72,7 @@ bool GuideFinished(PlayerLogic& player, GuideType guide) {
     return std::find(guides.begin(), guides.end(), guide) != guides.end();
 }
 
-// Stand-ins until the spirit tree and the offerings bring their guides.
-void StartTreeGuide() {
-    engine::Log::Debug("OfflinePanel: no tree guide yet");
-}
-
+// Stand-in until the offerings bring their guide.
 void StartSacrificeGuide() {
     engine::Log::Debug("OfflinePanel: no sacrifice guide yet");
 }
@@ -135,7 +131,7 @@ void OfflinePanel::OnClose(const std::any& userData, const std::function<void()>
     ProfileMgr::Instance()->Save();
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    if (player->HighLv() > 1 && !GuideFinished(*player, GuideType::FindTree)) StartTreeGuide();
+    if (player->HighLv() > 1 && !GuideFinished(*player, GuideType::FindTree)) player->StartTreeGuide();
     if (player->LearntXinfas().size() > 2 && !GuideFinished(*player, GuideType::FindSacrifice))
         StartSacrificeGuide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the end of a life asks of the game manager, the save slots, the forms and the features built
-// above the player (super equipment, card battle, advertising). Each owner fills its hook; an unset hook
+// above the player (card battle, advertising). Each owner fills its hook; an unset hook
 // does nothing or answers "none".
 #include <functional>
 #include <memory>
@@ -27,8 +27,6 @@ struct LifeHooks {
     static inline Action showTitleUI;
     // The game manager's start of the game from the chosen slot.
     static inline Action startGame;
-    // Rolls the super equipment offered to the next life.
-    static inline std::function<void(PlayerLogic&)> refreshAppearSEquipId;
     // Cards of the ended life's character for the account's collection.
     static inline std::function<std::vector<std::shared_ptr<CardLogic>>(PlayerLogic&)> lastCloudSelfCards;
     // Offers a rewarded advertisement; exactly one of the two actions runs.
@@ -47,7 +45,6 @@ struct LifeHooks {
         reloadScene = {};
         showTitleUI = {};
         startGame = {};
-        refreshAppearSEquipId = {};
         lastCloudSelfCards = {};
         offerAd = {};
         playTransition = {};

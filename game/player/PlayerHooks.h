@@ -1,6 +1,6 @@
 #pragma once
-// The player operations that character rules call but later features own (save, super
-// equipment, analytics, guide, tree events, survive game). Each feature fills its hook;
+// The player operations that character rules call but later features own (save, analytics,
+// tree events, survive game). Each feature fills its hook;
 // an unset hook does nothing.
 #include <functional>
 #include <memory>
@@ -14,11 +14,7 @@ class PlayerLogic;
 
 struct PlayerHooks {
     static inline std::function<void()> save;
-    // Progress of a super-equipment condition by its name ("GetMoney", "PassedYears").
-    static inline std::function<void(PlayerLogic&, const std::string& condition, double value)> superEquipCondition;
-    static inline std::function<void(PlayerLogic&, double years)> superEquipDuraYears;
     static inline std::function<void(const std::string& eventName)> analytics;
-    static inline std::function<void(PlayerLogic&)> startTreeGuide;
     static inline std::function<void(PlayerLogic&, int eventId)> triggerTreeEvent;
     // Opens the survive (tribulation) game for the character with its two endings.
     static inline std::function<void(CharacterLogic&, std::function<void()> success, std::function<void()> fail)>
@@ -30,10 +26,7 @@ struct PlayerHooks {
     // Empties every hook (tests).
     static void Reset() {
         save = {};
-        superEquipCondition = {};
-        superEquipDuraYears = {};
         analytics = {};
-        startTreeGuide = {};
         triggerTreeEvent = {};
         openSurvive = {};
         getFish = {};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipEnums.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/save/Archive.h"
@@ -105,7 +106,7 @@ void PlayerLogic::SetClickCount(int32_t v) {
     const int32_t old = clickCount;
     clickCount = v;
     OnClickCount.Invoke(clickCount);
-    if (v > old && PlayerHooks::superEquipCondition) PlayerHooks::superEquipCondition(*this, "ClickCount", v - old);
+    RefreshSuperEquipCondition(std::max(0, v - old), Config::SEEntryConditionType::ClickCount);
 }
 
 void PlayerLogic::AddNote(const std::string& info) {

@@ -36,6 +36,9 @@ class SalePara;
 class SectUIParam;
 class TreeLogic;
 class SamsaraLogic;
+namespace Config {
+enum class SEEntryConditionType : int;
+}
 
 class PlayerLogic : public CharacterLogic {
 public:
@@ -242,6 +245,29 @@ public:
     std::vector<int32_t>& AppearSEquipId() { return appearSEquipId; }
     bool HasGotSEquip() const { return hasGotSEquip; }
     void SetHasGotSEquip(bool v) { hasGotSEquip = v; }
+    // --- super equipment (PlayerLogicSuperEquip.cpp) ---
+    int32_t RefreshSEquipCount() const { return refreshSEquipCount; }
+    void SetRefreshSEquipCount(int32_t v) { refreshSEquipCount = v; }
+    bool HasGotFreeEquip() const { return hasGotFreeEquip; }
+    void SetHasGotFreeEquip(bool v) { hasGotFreeEquip = v; }
+    int32_t LearnCount() const { return learnCount; }
+    // Fires OnLearnCount, then feeds the increase to the super entries.
+    void SetLearnCount(int32_t v);
+    int32_t FinishMisCount() const { return finishMisCount; }
+    // Fires OnFinishMisCount, then feeds the increase to the super entries.
+    void SetFinishMisCount(int32_t v);
+    // Keeps the piece on the list and records it on the account.
+    void GetSuperEquip(std::shared_ptr<EquipItemLogic> logic);
+    // Draws up to 3 super equipment the player may get and does not hold, for the next life's offer.
+    void RefreshAppearSEquipId();
+    // Loads every held piece whose row still exists; one whose row is gone is logged and skipped.
+    void InitSuperEquip();
+    // Older saves gave entries ids of another scheme: each takes the id of its row's entry of its kind.
+    void DealSuperEntryId();
+    // Passes an increase of progress to every held piece and saves when one paid out.
+    void RefreshSuperEquipCondition(double v, Config::SEEntryConditionType type);
+    void RefreshSuperEquipDuraYears(float y);
+    // --- end super equipment ---
 
     float FindSectCd() const { return findSectCd; }
     bool IsFindSectCd() const { return isFindSectCd; }
@@ -267,6 +293,30 @@ public:
     void SetTreeOverSamsara(std::shared_ptr<Halvoran::TreeLogic> tree, std::vector<TreeSlotPos> slots,
                             const engine::OrderedMap<TreeSlotPos, std::shared_ptr<ItemLogic>>& items,
                             std::vector<std::string> preNotes);
+    float TreeEventTime() const { return treeEventTime; }
+    void SetTreeEventTime(float v) { treeEventTime = v; }
+    // Buries a bag item in an empty slot; a stacked box or material gives up one unit.
+    void SetTreeItem(TreeSlotPos pos, const std::shared_ptr<ItemLogic>& item);
+    // Back into the bag (saving); the slot is emptied whatever the bag answers.
+    void TakeOutTreeItem(TreeSlotPos pos);
+    std::shared_ptr<ItemLogic> GetItemBySlot(TreeSlotPos pos) const;
+    bool JudgeHasTreeItem(TreeSlotPos pos) const;
+    void UnlockTreeSlot(TreeSlotPos pos);
+    void LockTreeSlot(TreeSlotPos pos);
+    // The first two slots by the tree's slot count; the third is bought apart and never changes here.
+    void RefreshTreeSlot();
+    bool JudgeTreeSlotCanChoose(TreeSlotPos pos) const;
+    bool JudgeCanBuryIn() const;
+    bool JudgeOverSlot() const;
+    // The first unlocked empty slot; First when there is none.
+    TreeSlotPos GetEmptyTreeSlot() const;
+    // Keeps the newest 25.
+    void AddTreeNote(const std::string& info);
+    void StartTreeGuide();
+    // The tree's yearly work: health, event timer, timed states and, past the first level, the reward cycle.
+    void RefreshTree(float years);
+    void RefreshTreeEventTime(float years);
+    void RefreshTreeDuration(float years);
 
     // Change events of the player (never saved).
     engine::Signal<int> OnGotZongZiCount;
@@ -697,7 +747,8 @@ public:
     void SetDontNeedMat(bool v) { dontNeedMat = v; }
     // The spirit tree's health never falls below it.
     float TreeLowLimit() const { return treeLowLimit; }
-    void SetTreeLowLimit(float v) { treeLowLimit = v; }
+    // Raises the tree's health to a floor above it.
+    void SetTreeLowLimit(float v);
     float TreeCultivateAdd() const { return treeCultivateAdd; }
     void SetTreeCultivateAdd(float v) { treeCultivateAdd = v; }
     bool IsAutoPestAndWater() const { return isAutoPestAndWater; }
@@ -707,7 +758,8 @@ public:
     void SetTreeEventTriYear(float v) { treeEventTriYear = v; }
     // The spirit tree's target taboo value; -1 when none is set.
     float AimTabuLimit() const { return aimTabuLimit; }
-    void SetAimTabuLimit(float v) { aimTabuLimit = v; }
+    // A value above 0 is also set as the tree's taboo value.
+    void SetAimTabuLimit(float v);
     // Percent; read clamped to 0..100 whatever is stored.
     float ExtraSacrificeRate() const;
     void SetExtraSacrificeRate(float v) { extraSacrificeRate = v; }
@@ -778,6 +830,13 @@ public:
     void SetMissionReserve(int32_t v) { missionReserve = v; }
     int32_t SectMissionReserve() const { return sectMissionReserve; }
     void SetSectMissionReserve(int32_t v) { sectMissionReserve = v; }
+    // Repairs of the sect of an older save; each does nothing outside a sect.
+    void PlayerDealSaveAddItem();
+    void DealSectFacilitySave();
+    void ResetSectFacilityLevel();
+    void RepairSectFacilities();
+    // The candidate sects shown to the player.
+    std::vector<std::shared_ptr<SectUIParam>>& SectUIParams() { return sectUIParams; }
     // The life's own workers plus the account's extra ones.
     int32_t MissionCanDo() const;
     // Stores the life's own count.

@@ -119,7 +119,7 @@ void PlayerLogic::BeginSamsara(bool isAsc, bool showTip, const std::string& tipI
         practiceRate += kAscensionPracticeRate;
         SetCloudLv(CloudLv() + 1);
         hasGotSEquip = false;
-        if (LifeHooks::refreshAppearSEquipId) LifeHooks::refreshAppearSEquipId(*this);
+        RefreshAppearSEquipId();
         if (CloudLv() > 1 && PlayerHooks::analytics) PlayerHooks::analytics("UpCloudLv");
     } else {
         practiceRate = std::max(0.0f, 2.0f * static_cast<float>(HighLv()) - 18.0f);

@@ -110,12 +110,6 @@ void PlayerLogic::LoadOnSaleItem() {
         if (item) item->Load();
 }
 
-void PlayerLogic::LoadTree() {
-    // The tree object itself has nothing to rebuild yet; the buried items take their rows again.
-    for (const auto& [pos, item] : TreeItems())
-        if (item) item->Load();
-}
-
 void PlayerLogic::LoadFish() {
     for (const auto& fish : fishes)
         if (fish) fish->Load();

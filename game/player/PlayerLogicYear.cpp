@@ -12,6 +12,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/sect/SectLogic.h"
 #include "game/player/YearSteps.h"
 
 namespace Halvoran {
@@ -110,10 +111,10 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     // 14-16. Home reiki, the sale check and the tree.
     if (HomeLogic() && YearSteps::reduceReiki) YearSteps::reduceReiki(*this, year);
     if (YearSteps::refreshSaleCheckYear) YearSteps::refreshSaleCheckYear(*this, year);
-    if (treeLogic && YearSteps::refreshTree) YearSteps::refreshTree(*this, year);
+    if (treeLogic) RefreshTree(year);
 
     // 17. The sect's own cool-downs.
-    if (SectLogic() && YearSteps::refreshSectEventCd) YearSteps::refreshSectEventCd(*this, year);
+    if (SectLogic()) SectLogic()->RefreshSectEventCd(year);
 
     // 18-20. Roaming, partner trade and bow fragments.
     if (YearSteps::refreshRoamRelativeCD) YearSteps::refreshRoamRelativeCD(*this, year);

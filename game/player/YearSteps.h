@@ -1,7 +1,7 @@
 #pragma once
 // The steps of the player's yearly update that belong to features built above the player's core (home,
-// tree, sale, sect events, roaming, bow fragments, card battle). Each feature fills its step; an unset
-// step does nothing. The order they run in is RefreshAttrByYear's.
+// sale, roaming, bow fragments, card battle). Each feature fills its step; an unset step does nothing.
+// The order they run in is RefreshAttrByYear's.
 #include <functional>
 #include <memory>
 
@@ -19,10 +19,6 @@ struct YearSteps {
     // Only while the player has a home.
     static inline Step reduceReiki;
     static inline Step refreshSaleCheckYear;
-    // Health, events and state of the tree; only while the player has one.
-    static inline Step refreshTree;
-    // The sect's event and details cool-downs; only while the player is in a sect.
-    static inline Step refreshSectEventCd;
     static inline Step refreshRoamRelativeCD;
     static inline std::function<void(PlayerLogic&)> triggerBowFragEvent;
     static inline Step powerTransRoomAutoGetReward;
@@ -35,8 +31,6 @@ struct YearSteps {
         checkHomeBuffEffect = {};
         reduceReiki = {};
         refreshSaleCheckYear = {};
-        refreshTree = {};
-        refreshSectEventCd = {};
         refreshRoamRelativeCD = {};
         triggerBowFragEvent = {};
         powerTransRoomAutoGetReward = {};

@@ -2,10 +2,13 @@
 
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
+#include "game/sect/SectLogic.h"
 
 namespace Halvoran {
 
-void SectUIParam::Serialize(engine::save::Archive&) {}
+void SectUIParam::Serialize(engine::save::Archive& ar) {
+    ar.Field("logic", logic);
+}
 
 }  // namespace Halvoran
 

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipEnums.h"
 #include "engine/core/Log.h"
 #include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/PetLogic.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
+#include "game/items/SEEntryLogic.h"
+#include "game/items/SEquipEntryLogic.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -335,16 +339,27 @@ TEST_F(CharacterTest, TotalLifeReportsTheGainToThePlayerFeatures) {
     auto p = std::make_shared<PlayerLogic>();
     auto account = std::make_shared<GeneralInfoLogic>();
     GeneralInfoLogic::SetInstance(account);
-    std::vector<std::string> conditions;
-    PlayerHooks::superEquipCondition = [&](PlayerLogic&, const std::string& name, double v) {
-        conditions.push_back(name + ":" + std::to_string(int(v)));
-    };
+    // A super equipment counting years per 100 and clicks within windows of 25 years.
+    auto years = std::make_shared<SEquipEntryLogic>();
+    years->EntryCondition()->SetConditionType(Config::SEEntryConditionType::PassedYears);
+    years->EntryCondition()->SetYears(100);
+    auto window = std::make_shared<SEquipEntryLogic>();
+    window->EntryCondition()->SetConditionType(Config::SEEntryConditionType::ClickCountInYears);
+    window->EntryCondition()->SetDurationYears(25);
+    auto equip = std::make_shared<EquipItemLogic>();
+    equip->SetIsSuperEquip(true);
+    equip->SuperEntries() = {years, window};
+    p->SuperEquip() = {equip};
     p->SetTotalLifeTime(30);
     EXPECT_DOUBLE_EQ(account->TotalLife(), 30);
+    EXPECT_FLOAT_EQ(years->EntryCondition()->CurPassedYear(), 30);
+    EXPECT_FLOAT_EQ(window->EntryCondition()->CurDuraYears(), 0) << "30 years closed a window of 25";
     p->SetTotalLifeTime(20);
     EXPECT_DOUBLE_EQ(account->TotalLife(), 20);
+    p->SetTotalLifeTime(40);
     GeneralInfoLogic::SetInstance(nullptr);
-    EXPECT_EQ(conditions, (std::vector<std::string>{"PassedYears:30", "PassedYears:0"}));
+    EXPECT_FLOAT_EQ(years->EntryCondition()->CurPassedYear(), 50) << "a loss of years counts nothing";
+    EXPECT_FLOAT_EQ(window->EntryCondition()->CurDuraYears(), 20);
 }
 
 TEST_F(CharacterTest, TribulationFailureKeepsATenthOfTheExperience) {

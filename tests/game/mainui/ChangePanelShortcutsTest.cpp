@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,33 +42,56 @@ TEST_F(ChangePanelShortcutsTest, TheTreeIconFollowsTheTreesHealth) {
     struct Case {
         const char* name;
         bool hasTree;
-        std::optional<ChangePanelHooks::TreeState> state;
+        float health;
         const char* sprite;
     };
     const Case cases[] = {
-        {"no tree", false, std::nullopt, "Tree_0_0"},
-        {"healthy", true, ChangePanelHooks::TreeState{1, 31, 30}, "TreeHealthy"},
-        {"exactly at the weakness value", true, ChangePanelHooks::TreeState{1, 30, 30}, "TreeWeak"},
-        {"weak below one", true, ChangePanelHooks::TreeState{1, 0.5f, 30}, "Tree_0_0"},
-        {"weak", true, ChangePanelHooks::TreeState{1, 2, 30}, "TreeWeak"},
+        {"no tree", false, 0, "Tree_0_0"},
+        {"healthy", true, 31, "TreeHealthy"},
+        {"exactly at the weakness value", true, 30, "TreeWeak"},
+        {"dead below one", true, 0.5f, "Tree_0_0"},
+        {"weak", true, 2, "TreeWeak"},
     };
     ASSERT_NE(OpenBar(), nullptr);
     EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "Tree_0_0") << "set when the bar opens";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->SetTreeLogic(c.hasTree ? std::make_shared<Halvoran::TreeLogic>() : nullptr);
-        ChangePanelHooks::treeState = [state = c.state] { return state; };
+        std::shared_ptr<Halvoran::TreeLogic> tree;
+        if (c.hasTree) {
+            tree = std::make_shared<Halvoran::TreeLogic>();
+            tree->Init(1);
+            tree->SetCurHealth(c.health);
+        }
+        player->SetTreeLogic(tree);
         bar->m_CurTreeImage->SetSprite(nullptr);
         Send("ChangePanelSetTreeIcon");
         Frames(3);
         EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), c.sprite);
     }
     // A tree kind without a row leaves the icon as it is.
-    player->SetTreeLogic(std::make_shared<Halvoran::TreeLogic>());
-    ChangePanelHooks::treeState = [] { return ChangePanelHooks::TreeState{99, 50, 30}; };
+    auto unknown = std::make_shared<Halvoran::TreeLogic>();
+    unknown->Init(1);
+    unknown->SetCurHealth(50);
+    unknown->SetId(99);
+    player->SetTreeLogic(unknown);
     Send("ChangePanelSetTreeIcon");
     Frames(3);
     EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "TreeWeak");
+}
+
+TEST_F(ChangePanelShortcutsTest, TheTreesOwnHealthChangesRedrawTheIcon) {
+    ASSERT_NE(OpenBar(), nullptr);
+    auto tree = std::make_shared<Halvoran::TreeLogic>();
+    player->SetTreeLogic(tree);
+    tree->Init(1);
+    Frames(3);
+    EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "TreeHealthy") << "planting announces the picture";
+    tree->SetCurHealth(20);
+    Frames(3);
+    EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "TreeWeak");
+    tree->SetCurHealth(0);
+    Frames(3);
+    EXPECT_EQ(SpriteOf(bar->m_CurTreeImage), "Tree_0_0");
 }
 
 TEST_F(ChangePanelShortcutsTest, TwoMountainChangesShowTheFirstGroupWithTheSecondChangesPictures) {

@@ -275,7 +275,10 @@ TEST_F(OfflinePanelTest, ClosingStartsTheGuidesThatAreDue) {
         engine::LogCapture log;
         ui->Close<OfflinePanel>();
         Frames(1);
-        EXPECT_EQ(log.Contains("OfflinePanel: no tree guide yet"), c.treeGuide);
+        EXPECT_EQ(log.Contains("PlayerLogic: the form GuidePanel is not built yet; the FindTree guide is skipped"),
+                  c.treeGuide);
+        EXPECT_EQ(player->TreeNotes().size(), c.treeGuide ? 1u : 0u) << "the guide writes its tree note";
+        player->TreeNotes().clear();
         EXPECT_EQ(log.Contains("OfflinePanel: no sacrifice guide yet"), c.sacrificeGuide);
     }
 }

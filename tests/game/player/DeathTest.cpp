@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipItemData.h"
 #include "config/tables/EventEnums.h"
 #include "engine/core/Log.h"
 #include "game/cards/CardLogic.h"
@@ -93,15 +96,19 @@ TEST_F(LifeTest, EndingALifePreparesTheNextOne) {
 TEST_F(LifeTest, AscensionRollsTheOfferedSuperEquipmentAndLogsTheCloudLevel) {
     auto p = NewLife();
     p->SetCloudLv(1);
+    p->AppearSEquipId() = {-1};
     std::vector<std::string> events;
-    int rolls = 0;
     PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
-    LifeHooks::refreshAppearSEquipId = [&](PlayerLogic& pl) {
-        ++rolls;
-        EXPECT_FALSE(pl.HasGotSEquip());
-    };
     p->Ascension();
-    EXPECT_EQ(rolls, 1);
+    EXPECT_FALSE(p->HasGotSEquip());
+    const std::vector<int32_t>& offer = p->AppearSEquipId();
+    EXPECT_EQ(offer.size(), 3u) << "the shipped table has more than three rows for this cloud level";
+    EXPECT_EQ(std::set<int32_t>(offer.begin(), offer.end()).size(), offer.size()) << "no repetition";
+    for (int32_t id : offer) {
+        auto row = ConfigDataMgr::GetSuperEquipById(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_LE(row->CloudLv, p->CloudLv()) << id;
+    }
     EXPECT_EQ(events, std::vector<std::string>{"UpCloudLv"});
 }
 
@@ -271,8 +278,8 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         EXPECT_EQ(next->FinishGuides(), old->FinishGuides()) << c.name;
         EXPECT_EQ(next->CloudLv(), c.expectedCloud) << c.name;
         EXPECT_EQ(next->SuperEquip().size(), c.superEquips) << c.name;
-        const std::vector<int32_t> offered =
-            c.keepsOffered ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{};
+        // An ascension rolls a new offer; what the ended life held is what the next one carries.
+        const std::vector<int32_t> offered = c.keepsOffered ? old->AppearSEquipId() : std::vector<int32_t>{};
         EXPECT_EQ(next->AppearSEquipId(), offered) << c.name;
         EXPECT_EQ(next->TreeLogic(), tree) << c.name;
         EXPECT_EQ(next->UnLockedTreeSlot(), old->UnLockedTreeSlot()) << c.name;

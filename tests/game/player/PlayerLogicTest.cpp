@@ -15,6 +15,8 @@
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/items/SEEntryLogic.h"
+#include "game/items/SEquipEntryLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
@@ -279,16 +281,23 @@ TEST_F(LifeTest, SpeedUpTimeBelowOneIsNoneAndEveryWriteTellsWhatWasStored) {
 
 TEST_F(LifeTest, ClickCountFiresItsEventThenFeedsOnlyIncreasesToTheSuperEntries) {
     auto p = std::make_shared<PlayerLogic>();
+    // A super equipment with one click entry of 100 clicks.
+    auto entry = std::make_shared<SEquipEntryLogic>();
+    entry->EntryCondition()->SetClickCount(100);
+    auto equip = std::make_shared<EquipItemLogic>();
+    equip->SetIsSuperEquip(true);
+    equip->SuperEntries() = {entry};
+    p->SuperEquip() = {equip};
     std::vector<std::string> order;
-    p->OnClickCount.AddListener([&](int n) { order.push_back("event " + std::to_string(n)); });
-    PlayerHooks::superEquipCondition = [&](PlayerLogic&, const std::string& kind, double v) {
-        order.push_back(kind + " " + std::to_string(static_cast<int>(v)));
-    };
+    p->OnClickCount.AddListener([&](int n) {
+        order.push_back("event " + std::to_string(n) + " counted " +
+                        std::to_string(entry->EntryCondition()->CurClickCount()));
+    });
     p->SetClickCount(5);
     p->SetClickCount(3);
     p->SetClickCount(4);
-    PlayerHooks::superEquipCondition = {};
-    EXPECT_EQ(order, (std::vector<std::string>{"event 5", "ClickCount 5", "event 3", "event 4", "ClickCount 1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"event 5 counted 0", "event 3 counted 5", "event 4 counted 5"}));
+    EXPECT_EQ(entry->EntryCondition()->CurClickCount(), 6) << "5, nothing for the drop, then 1";
 }
 
 }  // namespace

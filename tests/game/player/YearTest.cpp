@@ -1,11 +1,15 @@
 // The yearly update: the order of its steps, the rules of the steps it owns, and long runs of years.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/home/HerbLogic.h"
@@ -19,6 +23,7 @@
 #include "tests/game/player/LifeTestFixture.h"
 
 using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 namespace {
 
@@ -62,8 +67,15 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     YearSteps::checkHomeBuffEffect = [&](PlayerLogic&) { note("10 home buffs"); };
     YearSteps::reduceReiki = [&](PlayerLogic&, float) { note("14 reiki"); };
     YearSteps::refreshSaleCheckYear = [&](PlayerLogic&, float) { note("15 sale"); };
-    YearSteps::refreshTree = [&](PlayerLogic&, float) { note("16 tree"); };
-    YearSteps::refreshSectEventCd = [&](PlayerLogic&, float) { note("17 sect events"); };
+    // The bare tree dies in its first yearly step, which refreshes the tree window's states.
+    bool treeNoted = false;
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "TreePanelRefreshState", HotFix::UI::MessageReceiver([&](const std::any&) {
+            if (!std::exchange(treeNoted, true)) note("16 tree");
+        }));
+    // The sect's cool-downs go to the sect window with the event cool-down.
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "SectWndSectEventTrigger", HotFix::UI::MessageReceiver([&](const std::any&) { note("17 sect events"); }));
     YearSteps::refreshRoamRelativeCD = [&](PlayerLogic&, float) { note("18 roam"); };
     YearSteps::triggerBowFragEvent = [&](PlayerLogic& pl) {
         EXPECT_FLOAT_EQ(pl.CloudGameCd(), 10) << "step 22 ran before step 20";
@@ -107,8 +119,10 @@ TEST_F(LifeTest, StepsOfFeaturesTheLifeLacksAreSkipped) {
     int calls = 0;
     YearSteps::growShtmHerb = [&](PlayerLogic&, HerbLogic&, float) { ++calls; };
     YearSteps::reduceReiki = [&](PlayerLogic&, float) { ++calls; };
-    YearSteps::refreshTree = [&](PlayerLogic&, float) { ++calls; };
-    YearSteps::refreshSectEventCd = [&](PlayerLogic&, float) { ++calls; };
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "TreePanelRefreshState", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "SectWndSectEventTrigger", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
     p->SetShtmHerb(std::make_shared<HerbLogic>());
     p->SetCurFairylandType(SectFairylandType::Shtm);
     const float petCd = p->FindPetCd();

@@ -1,0 +1,49 @@
+#pragma once
+// One attribute entry a character gets from its sect or arts: which attribute, how much, flat or percent,
+// plus an extra value some templates add on top.
+#include <cstdint>
+#include <string>
+
+#include "config/model/ConfigEnums.h"
+
+namespace engine::save {
+class Archive;
+}
+namespace Halvoran::Config {
+struct EntryData;
+}
+
+namespace Halvoran {
+
+class EntryLogic {
+public:
+    EntryLogic() = default;
+    explicit EntryLogic(const Config::EntryData& data);
+    virtual ~EntryLogic() = default;
+
+    Config::AttributeType AttrType() const { return attrType; }
+    void SetAttrType(Config::AttributeType v) { attrType = v; }
+    double Value() const { return value; }
+    void SetValue(double v) { value = v; }
+    bool IsPercent() const { return isPercent; }
+    void SetIsPercent(bool v) { isPercent = v; }
+    int32_t ExtraTemplateId() const { return extraTemplateId; }
+    void SetExtraTemplateId(int32_t v) { extraTemplateId = v; }
+    double ExtraValue() const { return extraValue; }
+    void SetExtraValue(double v) { extraValue = v; }
+
+    double GetRealValue() const { return value + extraValue; }
+    // Attribute name, sign, value in magnitude form and "%" for a percentage, e.g. "修炼速度+12%".
+    std::string GetEntryDesc() const;
+
+    virtual void Serialize(engine::save::Archive& ar);
+
+private:
+    Config::AttributeType attrType = Config::AttributeType::Atk;
+    double value = 0;
+    bool isPercent = false;
+    int32_t extraTemplateId = -1;
+    double extraValue = 0;
+};
+
+}  // namespace Halvoran
