@@ -6,37 +6,22 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/io/File.h"
-#include "engine/io/Paths.h"
 #include "framework/localization/Language.h"
-#include "framework/localization/LocalizationXml.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using Corvane::Framework::Runtime::Localization::Language;
 using Corvane::Framework::Runtime::Localization::LanguageName;
-using Corvane::Framework::Runtime::Localization::LocalizationXml;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
-
-std::map<std::string, std::string> ShippedTexts(Language language) {
-    std::string path = engine::Paths::ContentDir() + "/localization/" + std::string(LanguageName(language)) +
-                       "/LocalizationScriptDictionary.xml";
-    std::string text;
-    EXPECT_TRUE(engine::File::ReadText(path, text)) << path;
-    LocalizationXml xml(language);
-    xml.ParseLocalizationXml(text);
-    std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : xml.KeyValue()) texts.emplace(key, value.Content);
-    return texts;
-}
 
 class TreeShippedTextsTest : public testing_support::WorldTest,
                              public ::testing::WithParamInterface<Language> {};
 
 TEST_P(TreeShippedTextsTest, EveryKeyHasATextAndTheFormatsTakeTheirValues) {
-    const std::map<std::string, std::string> texts = ShippedTexts(GetParam());
+    const std::map<std::string, std::string> texts = game_test_support::ShippedScriptTexts(GetParam());
     for (const char* key :
          {"[TreeLogic.26dcd5ac97b2460c48346a0974d2d41f]", "[TreeLogic.94b8af96ca02656d30bd172e124d4f8b]",
           "[TreeLogic.fa47aad1781ea050401a50426414ac64]", "[TreeLogic.78f971b583714ced604ae4aa07739172]",

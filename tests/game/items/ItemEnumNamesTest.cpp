@@ -12,14 +12,12 @@
 #include "config/tables/HomeEnums.h"
 #include "config/tables/RelationshipType.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/File.h"
-#include "engine/io/Paths.h"
 #include "framework/core/CoreMain.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "framework/localization/LocalizationXml.h"
 #include "game/events/EventType.h"
 #include "game/items/ItemEnum.h"
+#include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -29,30 +27,15 @@ using namespace Halvoran::Config;
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Localization::Language;
 using Corvane::Framework::Runtime::Localization::LocalizationComponent;
-using Corvane::Framework::Runtime::Localization::LocalizationXml;
 
 const char* kRelatives = "[ItemEnum.GetName.4eca5be6983d16a70c89c9d140f077bb]";
-
-// The shipped dictionary of one language, read straight from the content folder.
-std::map<std::string, std::string> ShippedTexts(Language language) {
-    std::string name(Corvane::Framework::Runtime::Localization::LanguageName(language));
-    std::string path =
-        engine::Paths::ContentDir() + "/localization/" + name + "/LocalizationScriptDictionary.xml";
-    std::string text;
-    EXPECT_TRUE(engine::File::ReadText(path, text)) << path;
-    LocalizationXml xml(language);
-    xml.ParseLocalizationXml(text);
-    std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : xml.KeyValue()) texts.emplace(key, value.Content);
-    return texts;
-}
 
 class ItemEnumNamesTest : public testing_support::WorldTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         savedLoc_ = CoreMain::Loc;
-        texts = ShippedTexts(GetParam());
+        texts = game_test_support::ShippedScriptTexts(GetParam());
         CoreMain::Loc = Install(GetParam(), texts);
     }
     void TearDown() override {

@@ -6,31 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/File.h"
-#include "engine/io/Paths.h"
 #include "framework/localization/Language.h"
-#include "framework/localization/LocalizationXml.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using Corvane::Framework::Runtime::Localization::Language;
 using Corvane::Framework::Runtime::Localization::LanguageName;
-using Corvane::Framework::Runtime::Localization::LocalizationXml;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
-
-std::map<std::string, std::string> ShippedTexts(Language language) {
-    std::string path = engine::Paths::ContentDir() + "/localization/" + std::string(LanguageName(language)) +
-                       "/LocalizationScriptDictionary.xml";
-    std::string text;
-    EXPECT_TRUE(engine::File::ReadText(path, text)) << path;
-    LocalizationXml xml(language);
-    xml.ParseLocalizationXml(text);
-    std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : xml.KeyValue()) texts.emplace(key, value.Content);
-    return texts;
-}
 
 class ItemShippedTextsTest : public testing_support::WorldTest,
                              public ::testing::WithParamInterface<Language> {};
@@ -53,7 +38,7 @@ TEST_P(ItemShippedTextsTest, EveryKeyHasATextThatTakesItsValues) {
         {"[ConfirmPara.e83a256e4f5bb4ff8b3d804b5473217a]", {}, {}},
         {"[ConfirmPara.625fb26b4b3340f7872b411f401e754c]", {}, {}},
     };
-    std::map<std::string, std::string> texts = ShippedTexts(GetParam());
+    std::map<std::string, std::string> texts = game_test_support::ShippedScriptTexts(GetParam());
     for (const Case& c : cases) {
         auto it = texts.find(c.key);
         ASSERT_TRUE(it != texts.end() && !it->second.empty()) << c.key;
