@@ -178,7 +178,9 @@ E = [
  (5, "药香渗枝", "树下的灵草药香渗入枝干，年份又长了些。", "HasHerb", [buff("HerbYear", 50)], ["Normal", "Health"]),
  (6, "丹气氤氲", "丹药的气息在树间氤氲，药力更醇。", "HasElixir", [buff("ElixirYear", 30)], ["Normal", "Health"]),
  (7, "灵木温养", "灵树以木气温养法宝，宝光渐盛。", "HasEquip", [buff("EquipUpgrade", 1)], ["Health"]),
- (8, "树生灵果", "空着的枝杈上结出一枚灵果。", "HasEmptySlot", [buff("RandAdd", 1)], ["Normal", "Health"]),
+ (8, "树生灵果", "空着的枝杈上结出一枚灵果。", "HasEmptySlot",
+  [buff("RandAdd", 1, [reward("Herb", 1, MinYear=50, MaxYear=200), reward("Elixir", 1, MinYear=30, MaxYear=120)])],
+  ["Normal", "Health"]),
  (9, "枝满而折", "枝头挂得太满，一根枝条不堪重负折断了。", "IsFull", [buff("RandRemove", 1)], ["Normal", "Weak"]),
  (10, "禁忌反噬", "触犯了灵树的禁忌，树根处渗出黑气。", "None", [buff("Tabu", 1), buff("RandRemove", 1)], ["HasTabu"]),
  (11, "禁忌消散", "禁忌的气息渐渐散去，灵树恢复了平静。", "None", [buff("Tabu", -1)], ["HasTabu"]),
@@ -192,7 +194,8 @@ E = [
  (19, "枯木寂然", "灵树已枯，四下寂然。", "None", [buff("Tabu", 0)], ["Dead"]),
  (20, "枯木逢春", "枯枝上竟冒出一点新芽。", "None", [buff("HerbYear", 10, [reward("Exp", 1000)])], ["Dead"]),
  (21, "异香引兽", "灵树的异香引来一只灵兽，它留下了一件东西。", "HasEmptySlot",
-  [buff("RandAdd", 1, [reward("Box", 1, BoxLv="Primary")])], ["Health", "WithoutTabu"]),
+  [buff("RandAdd", 1, [reward("Box", 1, BoxLv="Primary"), reward("Equip", 1, Quality="Blue"),
+                        reward("Xinfa", 1, MinLv=0, MaxLv=1)])], ["Health", "WithoutTabu"]),
 ]
 events = []
 pools = {p: [] for p in ["Normal", "HasTabu", "WithoutTabu", "Health", "Weak", "Dead"]}
@@ -215,7 +218,8 @@ R = [
  (3, "同栽灵草", "众人在树下同栽一株灵草，年份陡增。", "HasHerb", [buff("HerbYear", 80)]),
  (4, "共炼灵丹", "几位故人合力温养树下丹药。", "HasElixir", [buff("ElixirYear", 50)]),
  (5, "赠宝留念", "故人将法宝挂在枝头，宝光与树光相映。", "HasEquip", [buff("EquipUpgrade", 1)]),
- (6, "系上信物", "有人在空枝上系了一件信物。", "HasEmptySlot", [buff("RandAdd", 1)]),
+ (6, "系上信物", "有人在空枝上系了一件信物。", "HasEmptySlot",
+  [buff("RandAdd", 1, [reward("Equip", 1, Quality="White"), reward("Equip", 1, Quality="Blue")])]),
  (7, "满树祈愿", "枝头挂满祈愿，一阵风过，吹落了一件。", "IsFull", [buff("RandRemove", 1)]),
  (8, "无忧无扰", "团圆树下无忧无扰，人人心安。", "WithoutTabu", [buff("HerbYear", 20, [reward("Exp", 300)])]),
 ]

@@ -567,7 +567,7 @@ void CharacterLogic::PlainLevelUp() {
     if (auto* player = dynamic_cast<PlayerLogic*>(this)) {
         if (highLv == 2) {
             player->StartTreeGuide();
-            if (cloudLv > 0 && PlayerHooks::triggerTreeEvent) PlayerHooks::triggerTreeEvent(*player, 1);
+            if (cloudLv > 0) player->TriggerTreeEvent(true);
         }
         PlayerAfterAdvance();
     }

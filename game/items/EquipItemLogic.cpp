@@ -226,8 +226,12 @@ void EquipItemLogic::DirectRefine() {
            Text::Format(ItemText::GS("[EquipItemLogic.d6c1df675ef29fea2c478510d071fb5c]"), Text::Arg(Name())))
         .SetNeedNote(true);
     Post("TipPanelShowTip", std::any(tip));
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
-        player->SetHomeLogic(std::make_shared<HomeLogic>());
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
+        auto home = std::make_shared<HomeLogic>();
+        home->Init(Name());
+        home->SetEquipId(id);
+        player->SetHomeLogic(std::move(home));
+    }
     Post("AirBagRefreshSlotInfo");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player operations that character rules call but later features own (save, analytics,
-// tree events, survive game). Each feature fills its hook;
+// survive game). Each feature fills its hook;
 // an unset hook does nothing.
 #include <functional>
 #include <memory>
@@ -15,7 +15,6 @@ class PlayerLogic;
 struct PlayerHooks {
     static inline std::function<void()> save;
     static inline std::function<void(const std::string& eventName)> analytics;
-    static inline std::function<void(PlayerLogic&, int eventId)> triggerTreeEvent;
     // Opens the survive (tribulation) game for the character with its two endings.
     static inline std::function<void(CharacterLogic&, std::function<void()> success, std::function<void()> fail)>
         openSurvive;
@@ -27,7 +26,6 @@ struct PlayerHooks {
     static void Reset() {
         save = {};
         analytics = {};
-        triggerTreeEvent = {};
         openSurvive = {};
         getFish = {};
     }

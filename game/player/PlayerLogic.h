@@ -38,6 +38,9 @@ class TreeLogic;
 class SamsaraLogic;
 namespace Config {
 enum class SEEntryConditionType : int;
+enum class TreeEventDatabaseType : int;
+enum class TreeEventPreCondition : int;
+struct TreeEventData;
 }
 
 class PlayerLogic : public CharacterLogic {
@@ -210,6 +213,21 @@ public:
     std::vector<std::shared_ptr<HerbLogic>>& HomeHerbs() { return homeHerbs; }
     engine::OrderedMap<Config::HomeBuffType, std::vector<float>>& HomeAttrs() { return homeAttrs; }
     std::vector<std::shared_ptr<HomeBuffLogic>>& HomeBuffs() { return homeBuffs; }
+    // --- home (PlayerLogicHome.cpp) ---
+    void AddHomeHerb(std::shared_ptr<HerbLogic> herb);
+    void RemoveHomeHerb(const std::shared_ptr<HerbLogic>& herb);
+    // Adds (isOn) or takes back value in the percent or the flat cell of the type's entry.
+    void SetHomeBuffAttr(Config::HomeBuffType type, float value, bool isPercent, bool isOn);
+    // base with the type's flat cell (not for herb growth, whose flat bonus is added apart), then its percent.
+    float GetHomeBuffValue(Config::HomeBuffType type, float base) const;
+    float GetStaticHomeGrowSpeed() const;
+    void CheckHomeBuffEffect();
+    void HomeHerbGrow(float years);
+    // With a free bag slot, asks the home window to harvest a random plot.
+    void RandHarvest();
+    // The home's yearly reiki step: pay the cost and grow the herbs faster for the years it covers.
+    void ReduceReiki(float years);
+    // --- end home ---
     float PowerTransRoomEffectYears() const { return powerTransRoomEffectYears; }
 
     bool IsLearnCD() const { return isLearnCD; }
@@ -317,6 +335,13 @@ public:
     void RefreshTree(float years);
     void RefreshTreeEventTime(float years);
     void RefreshTreeDuration(float years);
+    // Tree events: what the tree offers to the draw, the draw with its note, and the event's effects.
+    std::vector<Config::TreeEventDatabaseType> GetTreeEventDatabaseType() const;
+    std::vector<Config::TreeEventPreCondition> GetTreeCurCondtion() const;
+    // A reunion event comes from the reunion table; no matching event writes no note.
+    void TriggerTreeEvent(bool isReunion);
+    static bool JudgeEffectElixirOrHerb(const Config::TreeEventData& data);
+    void TreeEventTakeEffect(const Config::TreeEventData& data);
 
     // Change events of the player (never saved).
     engine::Signal<int> OnGotZongZiCount;

@@ -76,11 +76,14 @@ void PlayerLogic::LoadHome() {
 
 void PlayerLogic::DealWrongHome() {
     auto equips = GotItems().find(Config::ItemType::Equip);
-    if (equips != GotItems().end())
+    if (equips != GotItems().end()) {
+        // An equipment list that exists but is empty keeps the home.
+        if (equips->second.empty()) return;
         for (const auto& item : equips->second) {
             auto* equip = dynamic_cast<EquipItemLogic*>(item.get());
             if (equip && equip->IsRefine()) return;
         }
+    }
     SetHomeLogic(nullptr);
 }
 

@@ -21,7 +21,6 @@
 #include "game/items/ItemText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/mainui/WndName.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -194,10 +193,7 @@ void PlayerLogic::RefreshTree(float years) {
 void PlayerLogic::RefreshTreeEventTime(float years) {
     treeEventTime -= years;
     if (treeEventTime >= 1) return;
-    if (PlayerHooks::triggerTreeEvent)
-        PlayerHooks::triggerTreeEvent(*this, 0);
-    else
-        engine::Log::Debug("PlayerLogic: tree events are not built yet; none is drawn");
+    TriggerTreeEvent(false);
     treeEventTime =
         treeEventTriYear > 0
             ? treeEventTriYear

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "config/tables/HomeEnums.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
@@ -70,8 +71,8 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     // 8. Sect salary and the fairyland herb.
     if (SectLogic()) {
         RefreshSectSalaryTime(year);
-        if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb && YearSteps::growShtmHerb)
-            YearSteps::growShtmHerb(*this, *shtmHerb, year * 10);
+        if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb)
+            shtmHerb->Grow(year * 10, Config::ElementType::Gold);
     }
 
     // 9. Finding a sect.
@@ -88,7 +89,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     RefreshCharacterBuff(year);
     RefreshPetWalkCd(year);
     RefreshPetMood();
-    if (YearSteps::checkHomeBuffEffect) YearSteps::checkHomeBuffEffect(*this);
+    CheckHomeBuffEffect();
 
     // 11. Finding a pet, only inside a sect.
     if (SectLogic() && findPetCd > 0) {
@@ -109,7 +110,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     }
 
     // 14-16. Home reiki, the sale check and the tree.
-    if (HomeLogic() && YearSteps::reduceReiki) YearSteps::reduceReiki(*this, year);
+    if (HomeLogic()) ReduceReiki(year);
     if (YearSteps::refreshSaleCheckYear) YearSteps::refreshSaleCheckYear(*this, year);
     if (treeLogic) RefreshTree(year);
 

@@ -1,23 +1,17 @@
 #pragma once
-// The steps of the player's yearly update that belong to features built above the player's core (home,
-// sale, roaming, bow fragments, card battle). Each feature fills its step; an unset step does nothing.
+// The steps of the player's yearly update that belong to features built above the player's core (sale,
+// roaming, bow fragments, card battle). Each feature fills its step; an unset step does nothing.
 // The order they run in is RefreshAttrByYear's.
 #include <functional>
 #include <memory>
 
 namespace Halvoran {
 
-class HerbLogic;
 class PlayerLogic;
 
 struct YearSteps {
     using Step = std::function<void(PlayerLogic&, float year)>;
 
-    // The herb of the sect's fairyland grows by the given years.
-    static inline std::function<void(PlayerLogic&, HerbLogic&, float years)> growShtmHerb;
-    static inline std::function<void(PlayerLogic&)> checkHomeBuffEffect;
-    // Only while the player has a home.
-    static inline Step reduceReiki;
     static inline Step refreshSaleCheckYear;
     static inline Step refreshRoamRelativeCD;
     static inline std::function<void(PlayerLogic&)> triggerBowFragEvent;
@@ -27,9 +21,6 @@ struct YearSteps {
 
     // Empties every step (tests).
     static void Reset() {
-        growShtmHerb = {};
-        checkHomeBuffEffect = {};
-        reduceReiki = {};
         refreshSaleCheckYear = {};
         refreshRoamRelativeCD = {};
         triggerBowFragEvent = {};

@@ -3,6 +3,7 @@
 // naming. It keeps its level, development points (details) with their automatic growth, stand point,
 // entries, member counts and named post holders, facilities with build points, donation costs and the
 // event record. Joining makes the candidate object itself the member's sect, with facilities and holders.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,6 +117,24 @@ public:
     // The member's yearly step: both cool-downs run down, then the sect window hears of the year (it runs
     // the growth roll and the events, then trims the records).
     void RefreshSectEventCd(float year);
+
+    // ---- Events ----
+    static constexpr int32_t kPromotionEventId = 50;
+    static constexpr std::size_t kNoteLimit = 25;
+    static constexpr std::size_t kRecordKeep = 25;
+    // The sect window's yearly step, cd being the event cool-down after the year's decrease: the growth
+    // roll, then the promotion event once while a promotion is pending, else the running effects and,
+    // once the cool-down has run out, a new random event unlike the last one.
+    void SectEventTrigger(float cd);
+    // A new record gets its years, text, note and place in the list, then every effect applies once; a
+    // stored one applies only the effects with years left, counting each down.
+    void TakeEffectNewSectEvent(const std::shared_ptr<SectEventRecordPara>& record, bool isNewEffect);
+    void TakeEffectHistroySectEvent();
+    std::string GetSectEventDesc(const SectEventRecordPara& record) const;
+    // Past 25 records, drops the finished ones in front of the first that still runs.
+    void DeleteOffSectInRecordDic();
+    // Removes by position, from the last index given to the first; listeners are not told.
+    void DeleteByRemoveIndex(const std::vector<int>& indices);
 
     // ---- Posts ----
     // Re-rolls the member counts for a hall level (a new map when isInit or none), then the growth size.

@@ -20,7 +20,6 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/MaterialLogic.h"
 #include "game/mainui/WndName.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/TreeTestFixture.h"
 
@@ -279,17 +278,14 @@ TEST_F(TreeTest, TheYearlyTreeWorkRunsOnlyWithATreeAndTheCycleFromTheSecondLevel
 }
 
 TEST_F(TreeTest, TreeEventsComeOnTheirTimer) {
-    int drawn = 0;
-    PlayerHooks::triggerTreeEvent = [&](PlayerLogic&, int reunion) {
-        EXPECT_EQ(reunion, 0);
-        ++drawn;
-    };
+    // Every shipped draw finds an event and notes it.
+    auto drawn = [&] { return static_cast<int>(player->TreeNotes().size()); };
     player->SetTreeEventTriYear(30);
     player->SetTreeEventTime(1.5f);
     player->RefreshTreeEventTime(0.4f);
-    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(drawn(), 0);
     player->RefreshTreeEventTime(0.2f);
-    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(drawn(), 1);
     EXPECT_FLOAT_EQ(player->TreeEventTime(), 30) << "a fixed interval";
 
     player->SetTreeEventTriYear(-1);
@@ -299,7 +295,7 @@ TEST_F(TreeTest, TreeEventsComeOnTheirTimer) {
         const float next = player->TreeEventTime();
         EXPECT_TRUE(next >= 50 && next <= 69 && next == static_cast<int>(next)) << next;
     }
-    EXPECT_EQ(drawn, 21);
+    EXPECT_EQ(drawn(), 21);
 }
 
 TEST_F(TreeTest, SpecialEffectSettersReachTheTree) {

@@ -2,17 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/tables/HomeBuffData.h"
+#include "config/tables/PetEnums.h"
 #include "engine/core/Log.h"
+#include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/home/HerbLogic.h"
+#include "game/home/HomeBuffLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/ItemText.h"
@@ -33,8 +38,21 @@ std::shared_ptr<PlayerLogic> BusyPlayer(const std::shared_ptr<PlayerLogic>& p) {
     p->SetLifeTime(1000);
     p->SetSectLogic(std::make_shared<SectLogic>());
     p->SetCurFairylandType(SectFairylandType::Shtm);
-    p->SetShtmHerb(std::make_shared<HerbLogic>());
+    auto herb = std::make_shared<HerbLogic>();
+    herb->SetHerbByYear(1);
+    p->SetShtmHerb(herb);
     p->SetHomeLogic(std::make_shared<HomeLogic>());
+    // A home herb and a chance effect that grows it (a draw of exactly 1 is all that could miss).
+    auto homeHerb = std::make_shared<HerbLogic>();
+    homeHerb->SetHerbByYear(1);
+    p->AddHomeHerb(homeHerb);
+    Config::HomeBuffData grow;
+    grow.Rate = std::nextafter(1.0f, 0.0f);
+    grow.BuffType = Config::HomeBuffType::HerbGrowSpeed;
+    grow.Value = 1;
+    auto effect = std::make_shared<HomeBuffLogic>();
+    effect->Init(grow);
+    p->HomeBuffs().push_back(effect);
     p->SetTreeLogic(std::make_shared<TreeLogic>());
     p->SetIsFindSectCd(true);
     p->SetIsSacrificeCd(true);
@@ -60,12 +78,17 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
         messageKeys.clear();
         order.push_back(step);
     };
-    YearSteps::growShtmHerb = [&](PlayerLogic&, HerbLogic&, float years) {
-        EXPECT_FLOAT_EQ(years, 10);
+    p->ShtmHerb()->OnLv.AddListener([&](double age) {
+        EXPECT_FLOAT_EQ(static_cast<float>(age), 11);
         note("8 herb");
-    };
-    YearSteps::checkHomeBuffEffect = [&](PlayerLogic&) { note("10 home buffs"); };
-    YearSteps::reduceReiki = [&](PlayerLogic&, float) { note("14 reiki"); };
+    });
+    // The home herb grows first from its chance effect, later from the reiki step.
+    bool homeHerbNoted = false;
+    p->HomeHerbs().front()->OnLv.AddListener([&](double) {
+        if (!std::exchange(homeHerbNoted, true)) note("10 home buffs");
+    });
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "HomeWndRefreshInfo", HotFix::UI::MessageReceiver([&](const std::any&) { note("14 reiki"); }));
     YearSteps::refreshSaleCheckYear = [&](PlayerLogic&, float) { note("15 sale"); };
     // The bare tree dies in its first yearly step, which refreshes the tree window's states.
     bool treeNoted = false;
@@ -90,6 +113,7 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
         note("26 card battle");
     };
 
+    engine::Random::InitState(1);
     p->RefreshAttrByYear(1, false);
     note("end");
 
@@ -117,17 +141,21 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
 TEST_F(LifeTest, StepsOfFeaturesTheLifeLacksAreSkipped) {
     auto p = NewLife();
     int calls = 0;
-    YearSteps::growShtmHerb = [&](PlayerLogic&, HerbLogic&, float) { ++calls; };
-    YearSteps::reduceReiki = [&](PlayerLogic&, float) { ++calls; };
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
+        "HomeWndRefreshInfo", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
         "TreePanelRefreshState", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
         "SectWndSectEventTrigger", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
-    p->SetShtmHerb(std::make_shared<HerbLogic>());
+    auto herb = std::make_shared<HerbLogic>();
+    herb->SetHerbByYear(1);
+    p->SetShtmHerb(herb);
     p->SetCurFairylandType(SectFairylandType::Shtm);
     const float petCd = p->FindPetCd();
     p->RefreshAttrByYear(1, false);
     EXPECT_EQ(calls, 0);
+    // The fairyland herb grows only inside a sect.
+    EXPECT_FLOAT_EQ(herb->CurLv(), 1);
     EXPECT_FLOAT_EQ(p->FindPetCd(), petCd);  // the find-pet cool-down runs only inside a sect
     EXPECT_EQ(Posted("FindPetPanelRefreshCdTime"), 0);
 }

@@ -1,0 +1,12 @@
+#include "game/sect/SectEffectDesc.h"
+
+#include "engine/ui/Text.h"
+#include "game/mainui/WidgetChild.h"
+
+namespace Halvoran {
+
+void SectEffectDesc::Init(const std::string& desc) {
+    if (engine::Text* text = WidgetChild<engine::Text>(this, "Desc")) text->SetText(desc);
+}
+
+}  // namespace Halvoran
