@@ -35,6 +35,8 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventGraphCheck.h"
+#include "game/home/TreePanel.h"
+#include "game/home/HomeWnd.h"
 #include "game/items/GotSEquipPanel.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
@@ -53,6 +55,8 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
+#include "game/sect/ConfirmRefreshPanel.h"
+#include "game/sect/FindSectAni.h"
 #include "game/weather/EnvironmentWnd.h"
 
 namespace Halvoran {
@@ -128,6 +132,10 @@ void GameMgr::RegisterStartUp() {
     OfflinePanel::RegisterType();
     PlayerStatusWnd::RegisterType();
     GotSEquipPanel::RegisterType();
+    HomeWnd::RegisterType();
+    TreePanel::RegisterType();
+    ConfirmRefreshPanel::RegisterType();
+    FindSectAni::RegisterType();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };

@@ -357,6 +357,11 @@ void GeneralInfoLogic::AddBuildingCount() {
     RefreshAchieveByType(Config::AchieveType::NormalBuilding, true);
 }
 
+void GeneralInfoLogic::SetXianShiCount(int32_t value) {
+    xianShiCount = value < 0 ? 0 : value;
+    if (OnXianShiCount) OnXianShiCount(xianShiCount);
+}
+
 void GeneralInfoLogic::AddShopCost(double cost) {
     shopCost += cost;
     RefreshAchieveByType(Config::AchieveType::CostMoneyInShop, true);
@@ -414,6 +419,7 @@ void GeneralInfoLogic::Serialize(engine::save::Archive& ar) {
     ar.Field("playersFesDBMisRefreshTimeDic", playersFesDBMisRefreshTimeDic);
     ar.Field("notFesSuperEquipRepair", notFesSuperEquipRepair);
     ar.Field("roleCount", roleCount);
+    ar.Field("xianShiCount", xianShiCount);
 }
 
 void GeneralInfoLogic::OnAfterLoad() {

@@ -129,6 +129,10 @@ public:
     void SetNotFesSuperEquipRepair(bool value) { notFesSuperEquipRepair = value; }
     int32_t RoleCount() const { return roleCount; }
     void SetRoleCount(int32_t value) { roleCount = value; }
+    // Premium stones, never below 0; every new balance is told to OnXianShiCount.
+    int32_t XianShiCount() const { return xianShiCount; }
+    void SetXianShiCount(int32_t value);
+    std::function<void(int32_t)> OnXianShiCount;
 
     // Achievements.
     void InitAchieve();
@@ -219,6 +223,7 @@ private:
     engine::OrderedMap<int32_t, engine::DateTime> playersFesDBMisRefreshTimeDic;
     bool notFesSuperEquipRepair = false;
     int32_t roleCount = 33;
+    int32_t xianShiCount = 0;
 };
 
 }  // namespace Halvoran

@@ -5,11 +5,20 @@
 #include "engine/save/TypeRegistry.h"
 #include "game/core/GameMgr.h"
 #include "game/items/ItemEnum.h"
+#include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 
 EntryLogic::EntryLogic(const Config::EntryData& data)
     : attrType(data.AttrType), value(data.Value), isPercent(data.IsPercent) {}
+
+double EntryLogic::GetRealValue(bool isPetEntry) const {
+    double real = GetRealValue();
+    if (!isPetEntry || real <= 0) return real;
+    const auto& player = PlayerLogic::Current();
+    const double bonus = player ? static_cast<double>(player->PetEffectAddValuePercent()) : 0;
+    return real * (1 + bonus / 100);
+}
 
 std::string EntryLogic::GetEntryDesc() const {
     double real = GetRealValue();

@@ -33,6 +33,8 @@ public:
     void SetExtraValue(double v) { extraValue = v; }
 
     double GetRealValue() const { return value + extraValue; }
+    // For a pet's entry a positive total is raised by the current player's pet bonus percent.
+    double GetRealValue(bool isPetEntry) const;
     // Attribute name, sign, value in magnitude form and "%" for a percentage, e.g. "修炼速度+12%".
     std::string GetEntryDesc() const;
 

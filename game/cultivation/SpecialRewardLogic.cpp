@@ -9,6 +9,7 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/home/PetLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
@@ -31,6 +32,8 @@ namespace Halvoran {
 
 using Config::SpecialRewardType;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
+// What the reward gives the first pet.
+constexpr double kCurPetExp = 300;
 
 void SpecialRewardLogic::Init(const Config::SpecialRewardData& data) {
     sRewardType = data.SpecialType;
@@ -134,7 +137,7 @@ void SpecialRewardLogic::TakeEffect(CharacterLogic* c, bool isOn) {
             p.SetCanTamePetDirect(isOn);
             break;
         case SpecialRewardType::AddCurPetExp:
-            // Pets gain experience with the pet rules; until they keep any, there is nothing to add.
+            if (isOn && !p.Pets().empty() && p.Pets().front()) p.Pets().front()->AddExp(kCurPetExp);
             break;
         case SpecialRewardType::GetSuperBoxWithCatchPets:
             p.SetCanGetSuperBoxWithCatchPet(isOn);

@@ -14,6 +14,7 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/BuffLogic.h"
@@ -41,6 +42,11 @@ constexpr int kRewardSound = 18;
 
 void Post(const std::string& key, const std::any& para = {}) {
     if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
+}
+
+// Headless there is no window to close.
+void CloseHomeWnd() {
+    if (HotFix::CoreHotFix::UI) FormsByName::Close("EquipItemLogic", "HomeWnd");
 }
 
 // One and a half times, rounded up to the tenth. Values born as 32-bit floats (0.2 is 0.2000000030)
@@ -247,10 +253,10 @@ void EquipItemLogic::ResetRefine() {
 }
 
 void EquipItemLogic::FinishResetRefine() {
-    if (ItemHooks::closeHomeWnd) ItemHooks::closeHomeWnd();
+    CloseHomeWnd();
     engine::Log::Debug("ResetRefine");
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
-        if (ItemHooks::clearHomeHerbs) ItemHooks::clearHomeHerbs(*player);
+        player->HomeHerbs().clear();
         player->SetHomeLogic(nullptr);
     }
     isRefine = false;
@@ -326,7 +332,7 @@ void EquipItemLogic::Load() {
 void EquipItemLogic::Abandon() {
     ItemLogic::Abandon();
     if (!isRefine) return;
-    if (ItemHooks::closeHomeWnd) ItemHooks::closeHomeWnd();
+    CloseHomeWnd();
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->SetHomeLogic(nullptr);
     isRefine = false;
 }

@@ -42,14 +42,10 @@ class ConfirmPara;
 struct ItemHooks {
     // Opens the confirm dialog with the record.
     static inline std::function<void(const ConfirmPara&)> openConfirm;
-    static inline std::function<void()> closeHomeWnd;
-    static inline std::function<void(PlayerLogic&)> clearHomeHerbs;
 
     // Empties every hook (tests).
     static void Reset() {
         openConfirm = {};
-        closeHomeWnd = {};
-        clearHomeHerbs = {};
     }
 };
 

@@ -243,6 +243,17 @@ public:
     }
     float FindPetCd() const { return findPetCd; }
     void SetFindPetCd(float v) { findPetCd = v; }
+    // --- pets ---
+    // Carries the pet (putting down the one carried before and moving the new one to the front) or
+    // puts it down, with a toast; nothing without pets or for a pet not in the list.
+    void ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet);
+    // Carried pets first, then heart-marked ones, then the rest.
+    void SortPets();
+    // The yearly mood drift of every pet, once per update whatever the years.
+    void RefreshPetMood();
+    // Fills an empty pet-entry table from the entries of the carried pets.
+    void UpdateIsOnPetEntries();
+    // --- end pets ---
 
     // Created on first use.
     std::vector<std::shared_ptr<RoamBuildingLogic>>& RoamBuildings() { return roamBuildings; }

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "framework/ui/FormsByName.h"
+#include "framework/ui/OpenMode.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/UIFormRoot.h"
+#include "game/home/HerbLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/mainui/ConfirmPara.h"
@@ -14,8 +21,24 @@
 #include "game/player/PlayerLogic.h"
 #include "tests/game/items/ItemTestFixture.h"
 
+namespace refine_tests {
+
+// The home window as a bare form that counts its closings; the real one is tested with its own rules.
+class HomeWnd : public Halvoran::UIFormRoot {
+public:
+    void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override {
+        UIFormRoot::OnClose(userData, closeComplete);
+        ++closes;
+    }
+    static inline int closes = 0;
+};
+
+}  // namespace refine_tests
+
 namespace Halvoran {
 namespace {
+
+using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 const char* kRefineAsk = "[EquipItemLogic.2998d6960b8f0b89aadfacc88b5dd609]";
 const char* kRefined = "[EquipItemLogic.d6c1df675ef29fea2c478510d071fb5c]";
@@ -28,12 +51,26 @@ protected:
         UseTexts(
             {{kRefineAsk, "refine {0} with {1} areas?"}, {kRefined, "{0} refined"}, {kUndoAsk, "undo?"}});
         ItemHooks::openConfirm = [this](const ConfirmPara& para) { asked.push_back(para); };
-        ItemHooks::closeHomeWnd = [this] { ++homeClosed; };
-        ItemHooks::clearHomeHerbs = [this](PlayerLogic& p) { herbsCleared.push_back(&p); };
+        refine_tests::HomeWnd::closes = 0;
+        UIFormType::Unregister("HomeWnd");
+        UIFormType::Register<refine_tests::HomeWnd>();
         equip = std::make_shared<EquipItemLogic>();
         equip->SetName("Jade bell");
         equip->AreaIds() = {2, 4, 6};
     }
+
+    void TearDown() override {
+        UIFormType::Unregister("HomeWnd");
+        ItemTest::TearDown();
+    }
+
+    // The home window open, as when the player works on the bag from the home.
+    void OpenHomeWnd() {
+        Ui().Open<refine_tests::HomeWnd>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover, {});
+        engine::FrameLoop::Run(2, 1.0 / 60);
+        ASSERT_TRUE(FormsByName::IsOpen("HomeWnd"));
+    }
+    static int HomeClosed() { return refine_tests::HomeWnd::closes; }
 
     // Presses confirm on the last dialog asked for.
     void Confirm() {
@@ -44,8 +81,6 @@ protected:
 
     std::shared_ptr<EquipItemLogic> equip;
     std::vector<ConfirmPara> asked;
-    int homeClosed = 0;
-    std::vector<PlayerLogic*> herbsCleared;
 };
 
 TEST_F(EquipItemRefineTest, RefineAsksFirstAndTheConfirmRefinesIntoANewHome) {
@@ -72,6 +107,8 @@ TEST_F(EquipItemRefineTest, ResetRefineAsksAndUndoesEverythingTheRefineDid) {
     EXPECT_TRUE(asked.empty());
 
     equip->DirectRefine();
+    player->HomeHerbs() = {std::make_shared<HerbLogic>(), std::make_shared<HerbLogic>()};
+    OpenHomeWnd();
     messageKeys.clear();
     equip->ResetRefine();
     ASSERT_EQ(asked.size(), 1u);
@@ -82,8 +119,9 @@ TEST_F(EquipItemRefineTest, ResetRefineAsksAndUndoesEverythingTheRefineDid) {
     Confirm();
     EXPECT_FALSE(equip->IsRefine());
     EXPECT_EQ(player->HomeLogic(), nullptr);
-    EXPECT_EQ(homeClosed, 1);
-    EXPECT_EQ(herbsCleared, std::vector<PlayerLogic*>{player.get()});
+    EXPECT_EQ(HomeClosed(), 1);
+    EXPECT_FALSE(FormsByName::IsOpen("HomeWnd"));
+    EXPECT_TRUE(player->HomeHerbs().empty());
     EXPECT_TRUE(log.HasExact(engine::LogLevel::Debug, "ResetRefine")) << log.Dump();
     EXPECT_EQ(messageKeys, (std::vector<std::string>{"AirBagRefreshSlotInfo", "HomeWndResetCurHomeLogic"}));
 }
@@ -99,10 +137,11 @@ TEST_F(EquipItemRefineTest, AConfirmArrivingAfterThePieceIsGoneDoesNothing) {
 TEST_F(EquipItemRefineTest, AbandoningARefinedPieceGivesUpTheHomeAndAPlainOneOnlyItsCount) {
     auto home = std::make_shared<HomeLogic>();
     player->SetHomeLogic(home);
+    OpenHomeWnd();
     equip->Abandon();
     EXPECT_EQ(equip->Count(), 0);
     EXPECT_EQ(player->HomeLogic(), home);
-    EXPECT_EQ(homeClosed, 0);
+    EXPECT_EQ(HomeClosed(), 0);
 
     auto refined = std::make_shared<EquipItemLogic>();
     refined->SetIsRefine(true);
@@ -110,7 +149,8 @@ TEST_F(EquipItemRefineTest, AbandoningARefinedPieceGivesUpTheHomeAndAPlainOneOnl
     EXPECT_EQ(refined->Count(), 0);
     EXPECT_FALSE(refined->IsRefine());
     EXPECT_EQ(player->HomeLogic(), nullptr);
-    EXPECT_EQ(homeClosed, 1);
+    EXPECT_EQ(HomeClosed(), 1);
+    EXPECT_FALSE(FormsByName::IsOpen("HomeWnd"));
 }
 
 TEST_F(EquipItemRefineTest, UpgradingARefinedPieceTellsTheHomeOfItsNewArea) {

@@ -8,6 +8,7 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/core/Log.h"
+#include "framework/ui/UIFormType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/ProfileMgr.h"
@@ -147,6 +148,8 @@ TEST_F(LoadStepsTest, TheStepsReloadEveryHeldObjectOnceAndSkipEmptyEntries) {
 }
 
 TEST_F(LoadStepsTest, TheHomeStepAsksForTheHiddenHomeWindowAndStillLoadsTheHerbs) {
+    // Without the window class the step goes on; the window's own tests open it for real.
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("HomeWnd");
     auto herb = std::make_shared<Counted<HerbLogic>>();
     player->HomeHerbs() = {herb};
     engine::LogCapture log;

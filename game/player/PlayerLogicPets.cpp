@@ -1,0 +1,104 @@
+// The player's side of the pets: which one is carried, the order of the list, the yearly mood drift and
+// the table of what the carried pets' entries add.
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/tables/PetEnums.h"
+#include "engine/core/Log.h"
+#include "engine/io/Random.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/cultivation/EntryLogic.h"
+#include "game/home/PetLogic.h"
+#include "game/items/ItemText.h"
+#include "game/mainui/TipPara.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+
+namespace {
+
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+constexpr const char* kPutDownKey = "[PlayerLogic.Pet.c8d113349a76b7ba61221a3d413663ea]";
+constexpr const char* kSwappedOutKey = "[PlayerLogic.Pet.b86c7ac9490e94accee1daeb573bf698]";
+constexpr const char* kCarriedKey = "[PlayerLogic.Pet.e6ecbec988763f06ee6259e53f2bf32c]";
+
+constexpr float kCarriedMoodLossChance = 0.05f;
+constexpr float kCarriedMoodLoss = 1;
+constexpr float kRestingMoodGain = 0.2f;
+
+void Toast(std::string info) {
+    if (!HotFix::CoreHotFix::UI) return;
+    TipPara para;
+    para.SetInfo(std::move(info)).SetNeedNote(false);
+    HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(std::move(para)));
+}
+
+}  // namespace
+
+void PlayerLogic::ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet) {
+    auto& list = Pets();
+    if (list.empty() || !pet) return;
+    auto held = std::find(list.begin(), list.end(), pet);
+    if (held == list.end()) {
+        engine::Log::Error("PlayerLogic: the pet " + pet->Name() + " to carry is not the player's");
+        return;
+    }
+    std::string text;
+    if (pet->IsCarried()) {
+        text = pet->Name() + ItemText::GS(kPutDownKey);
+    } else {
+        auto carried =
+            std::find_if(list.begin(), list.end(), [](const auto& p) { return p && p->IsCarried(); });
+        if (carried != list.end()) {
+            (*carried)->ChangeCarriedState();
+            text = (*carried)->Name() + ItemText::GS(kSwappedOutKey);
+        }
+        text += ItemText::GS(kCarriedKey) + pet->Name();
+        // The carried pet leads the list.
+        std::rotate(list.begin(), held, held + 1);
+    }
+    pet->ChangeCarriedState();
+    Toast(std::move(text));
+}
+
+void PlayerLogic::SortPets() {
+    auto rank = [](const std::shared_ptr<PetLogic>& p) {
+        if (!p) return 3;
+        if (p->IsCarried()) return 0;
+        return p->HasHeartSymbol() ? 1 : 2;
+    };
+    std::stable_sort(Pets().begin(), Pets().end(),
+                     [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
+}
+
+void PlayerLogic::RefreshPetMood() {
+    for (const auto& pet : Pets()) {
+        if (!pet) continue;
+        if (pet->IsCarried()) {
+            if (!(pet->MoodValue() > 0)) continue;
+            if (engine::Random::value() < kCarriedMoodLossChance)
+                pet->SetMoodValue(pet->MoodValue() - kCarriedMoodLoss);
+            pet->SetMoodValue(pet->MoodValue() + GetHomeBuffValue(Config::HomeBuffType::ChangeMoodSpeed, 0));
+        } else if (pet->MoodValue() < PetLogic::kMaxMood) {
+            pet->SetMoodValue(pet->MoodValue() + kRestingMoodGain);
+        }
+    }
+}
+
+void PlayerLogic::UpdateIsOnPetEntries() {
+    if (!AttrPetEntries().empty()) return;
+    for (const auto& pet : Pets()) {
+        if (!pet || !pet->IsCarried()) continue;
+        for (const auto& entry : pet->PetEntries())
+            if (entry) PetLogic::UpdateAttrPetEntries(*entry, 1);
+        for (const auto& entry : pet->ExtraEntries())
+            if (entry) PetLogic::UpdateAttrPetEntries(*entry, 1);
+    }
+}
+
+}  // namespace Halvoran
