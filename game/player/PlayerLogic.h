@@ -72,7 +72,8 @@ public:
     bool HasFinishCloudGame() const { return hasFinishCloudGame; }
     void SetHasFinishCloudGame(bool v) { hasFinishCloudGame = v; }
     int32_t GetNewPetCounts() const { return getNewPetCounts; }
-    void SetGetNewPetCounts(int32_t v) { getNewPetCounts = v; }
+    // Every sixth new pet resets the count and brings a Super reward box into the bag.
+    void SetGetNewPetCounts(int32_t v);
     bool HasDoubleEdge() const { return hasDoubleEdge; }
     void SetHasDoubleEdge(bool v) { hasDoubleEdge = v; }
     bool HasTriggeredIncarnationEffect() const { return hasTriggeredIncarnationEffect; }

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
+#include "config/tables/MissionEnums.h"
 #include "config/tables/PetEnums.h"
+#include "config/tables/RewardBoxData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -16,6 +20,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
 
 namespace Halvoran {
 
@@ -26,6 +31,8 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 constexpr const char* kPutDownKey = "[PlayerLogic.Pet.c8d113349a76b7ba61221a3d413663ea]";
 constexpr const char* kSwappedOutKey = "[PlayerLogic.Pet.b86c7ac9490e94accee1daeb573bf698]";
 constexpr const char* kCarriedKey = "[PlayerLogic.Pet.e6ecbec988763f06ee6259e53f2bf32c]";
+constexpr const char* kPetBoxKey = "[PlayerLogic.Special.609dcbfa8fbaaea9848a9dd32f5ca6cc]";
+constexpr int32_t kNewPetsPerBox = 5;
 
 constexpr float kCarriedMoodLossChance = 0.05f;
 constexpr float kCarriedMoodLoss = 1;
@@ -39,6 +46,22 @@ void Toast(std::string info) {
 }
 
 }  // namespace
+
+void PlayerLogic::SetGetNewPetCounts(int32_t v) {
+    getNewPetCounts = v;
+    if (getNewPetCounts <= kNewPetsPerBox) return;
+    getNewPetCounts = 0;
+    const auto row = ConfigDataMgr::GetRewardBoxDataByLv(Config::RewardBoxLv::Super, false);
+    if (!row) {
+        engine::Log::Error("PlayerLogic: no Super reward box row for the new pets' box");
+        return;
+    }
+    auto box = std::make_shared<RewardBoxLogic>();
+    box->Init(*row, Config::MissionType::Normal, Config::StandPoint::Normal);
+    AddItem(box, false, true, true);
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("AirBagRefreshSlotInfo", std::any());
+    Toast(ItemText::GS(kPetBoxKey));
+}
 
 void PlayerLogic::ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet) {
     auto& list = Pets();

@@ -217,11 +217,11 @@ TEST_F(CharacterTest, NegativeStandPointWeightsAreRaisedToZero) {
     EXPECT_FLOAT_EQ(c->GetStandPointRate(StandPoint::Evil, nullptr), 1.0f);
 }
 
-TEST_F(CharacterTest, SeventeenthPetIsIgnored) {
+TEST_F(CharacterTest, SeventeenthPetIsIgnoredAndEverySixthNewPetBringsABox) {
     auto p = MakeCurrentPlayer();
     for (int i = 0; i < 17; ++i) p->GetPet(std::make_shared<PetLogic>());
     EXPECT_EQ(p->Pets().size(), 16u);
-    EXPECT_EQ(p->GetNewPetCounts(), 16);
+    EXPECT_EQ(p->GetNewPetCounts(), 4) << "the sixth and the twelfth pet reset the count";
 }
 
 TEST_F(CharacterTest, CreditRisesOneLevelPerSetAndStopsAtTwo) {

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
 #include "config/model/SpecialRewardData.h"
+#include "config/tables/RewardBoxData.h"
 #include "config/tables/PetEnums.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/home/PetLogic.h"
+#include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
@@ -201,4 +205,26 @@ TEST_F(PetTest, TheFeedingRewardGivesTheFirstPetThreeHundredExperience) {
     reward.TakeEffect(player.get(), false);
     EXPECT_EQ(first->Lv(), 2);
     EXPECT_DOUBLE_EQ(first->Exp(), 0);
+}
+
+TEST_F(PetTest, EverySixthNewPetResetsTheCountAndBringsASuperBox) {
+    const auto row = ConfigDataMgr::GetRewardBoxDataByLv(Config::RewardBoxLv::Super, false);
+    ASSERT_NE(row, nullptr);
+    auto boxes = [&] {
+        auto it = player->GotItems().find(Config::ItemType::Box);
+        return it == player->GotItems().end() ? std::size_t{0} : it->second.size();
+    };
+    player->SetGetNewPetCounts(5);
+    EXPECT_EQ(player->GetNewPetCounts(), 5);
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_TRUE(toasts.empty());
+
+    player->SetGetNewPetCounts(6);
+    EXPECT_EQ(player->GetNewPetCounts(), 0);
+    ASSERT_EQ(boxes(), 1u);
+    const auto& box = player->GotItems().find(Config::ItemType::Box)->second.front();
+    EXPECT_EQ(box->Id(), row->Id);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, ItemText::GS("[PlayerLogic.Special.609dcbfa8fbaaea9848a9dd32f5ca6cc]"));
+    EXPECT_FALSE(toasts[0].needNote);
 }
