@@ -56,16 +56,7 @@ void ElixirLogic::SetEffect(const Config::ElixirData* row) {
     auto effects = std::find_if(row->EffectDatas.begin(), row->EffectDatas.end(),
                                 [this](const Config::ElixirEffectData& e) { return e.Quality == quality; });
     if (effects == row->EffectDatas.end()) return;
-    for (const Config::BuffData& data : effects->Buffs) {
-        auto buff = std::make_shared<BuffLogic>();
-        buff->Init(data);
-        buffs.push_back(std::move(buff));
-    }
-    for (const Config::RewardData& data : effects->RewardDatas) {
-        auto reward = std::make_shared<RewardLogic>();
-        reward->Init(data, Config::StandPoint::Normal);
-        rewards.push_back(std::move(reward));
-    }
+    BuildEffects(effects->Buffs, effects->RewardDatas, buffs, rewards);
 }
 
 void ElixirLogic::TakeEffect(CharacterLogic* character) {
@@ -91,18 +82,7 @@ void ElixirLogic::Use() {
 }
 
 std::string ElixirLogic::GetEffectInfo() const {
-    std::string text;
-    bool first = true;
-    auto add = [&](const std::string& entry) {
-        if (!first) text += "，";
-        text += entry;
-        first = false;
-    };
-    for (const auto& buff : buffs)
-        if (buff) add(buff->GetDesc(true));
-    for (const auto& reward : rewards)
-        if (reward) add(reward->GetRewardDesc(false, 0));
-    return text;
+    return JoinEffectDescs(buffs, rewards);
 }
 
 float ElixirLogic::GetEvalutionValue(bool isCon) {

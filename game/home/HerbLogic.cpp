@@ -158,16 +158,7 @@ void HerbLogic::SetBuffs(const Config::HerbData* row) {
     auto effects = std::find_if(row->Buffs.begin(), row->Buffs.end(),
                                 [this](const Config::HerbBuffData& b) { return b.Quality == quality; });
     if (effects == row->Buffs.end()) return;
-    for (const Config::BuffData& data : effects->Buffs) {
-        auto buff = std::make_shared<BuffLogic>();
-        buff->Init(data);
-        buffs.push_back(std::move(buff));
-    }
-    for (const Config::RewardData& data : effects->Rewards) {
-        auto reward = std::make_shared<RewardLogic>();
-        reward->Init(data, Config::StandPoint::Normal);
-        rewards.push_back(std::move(reward));
-    }
+    BuildEffects(effects->Buffs, effects->Rewards, buffs, rewards);
 }
 
 void HerbLogic::SetBuffs() {
@@ -225,18 +216,7 @@ std::string HerbLogic::GetTags() const {
 
 std::string HerbLogic::GetEffectInfo() const {
     if (buffs.empty() && rewards.empty()) return ItemText::GS("[HerbLogic.6c0045155bcae122dadb1a23f46347ba]");
-    std::string text;
-    bool first = true;
-    auto add = [&](const std::string& entry) {
-        if (!first) text += "，";
-        text += entry;
-        first = false;
-    };
-    for (const auto& buff : buffs)
-        if (buff) add(buff->GetDesc(true));
-    for (const auto& reward : rewards)
-        if (reward) add(reward->GetRewardDesc(false, 0));
-    return text;
+    return JoinEffectDescs(buffs, rewards);
 }
 
 std::string HerbLogic::GetBuffDesc() const {

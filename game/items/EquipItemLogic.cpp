@@ -194,16 +194,7 @@ std::string EquipItemLogic::GetDesc() {
     std::string text = Description();
     if (!buffs.empty() || !rewards.empty()) {
         text += ItemText::GS("[EquipItemLogic.696c9515ae79433088d1cb8928c9d869]");
-        bool first = true;
-        auto add = [&](const std::string& entry) {
-            if (!first) text += "，";
-            text += entry;
-            first = false;
-        };
-        for (const auto& buff : buffs)
-            if (buff) add(buff->GetDesc(true));
-        for (const auto& reward : rewards)
-            if (reward) add(reward->GetRewardDesc(false, 0));
+        text += JoinEffectDescs(buffs, rewards);
     }
     if (!areaIds.empty()) {
         text += ItemText::GS("[EquipItemLogic.e81b2d597a929e17642ee88c0b5d7551]") +

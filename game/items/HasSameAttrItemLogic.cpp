@@ -1,8 +1,11 @@
 #include "game/items/HasSameAttrItemLogic.h"
 
+#include "config/model/BuffData.h"
 #include "config/model/ConfigEnums.h"
+#include "config/model/RewardData.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
+#include "game/character/BuffLogic.h"
 #include "game/items/AirBag.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
@@ -29,6 +32,38 @@ int HasSameAttrItemLogic::GetNeedCount() {
             need += static_cast<int>(reward->Value());
     }
     return need;
+}
+
+void HasSameAttrItemLogic::BuildEffects(const std::vector<Config::BuffData>& buffRows,
+                                        const std::vector<Config::RewardData>& rewardRows, BuffList& buffs,
+                                        RewardList& rewards) {
+    buffs.clear();
+    rewards.clear();
+    for (const Config::BuffData& data : buffRows) {
+        auto buff = std::make_shared<BuffLogic>();
+        buff->Init(data);
+        buffs.push_back(std::move(buff));
+    }
+    for (const Config::RewardData& data : rewardRows) {
+        auto reward = std::make_shared<RewardLogic>();
+        reward->Init(data, Config::StandPoint::Normal);
+        rewards.push_back(std::move(reward));
+    }
+}
+
+std::string HasSameAttrItemLogic::JoinEffectDescs(const BuffList& buffs, const RewardList& rewards) {
+    std::string text;
+    bool first = true;
+    auto add = [&](const std::string& entry) {
+        if (!first) text += "，";
+        text += entry;
+        first = false;
+    };
+    for (const auto& buff : buffs)
+        if (buff) add(buff->GetDesc(true));
+    for (const auto& reward : rewards)
+        if (reward) add(reward->GetRewardDesc(false, 0));
+    return text;
 }
 
 std::string HasSameAttrItemLogic::GetRewardDesc() {

@@ -7,8 +7,14 @@
 
 #include "game/items/ItemLogic.h"
 
+namespace Halvoran::Config {
+struct BuffData;
+struct RewardData;
+}  // namespace Halvoran::Config
+
 namespace Halvoran {
 
+class BuffLogic;
 class RewardLogic;
 
 class HasSameAttrItemLogic : public ItemLogic {
@@ -28,6 +34,15 @@ public:
     void Serialize(engine::save::Archive& ar) override;
 
 protected:
+    using BuffList = std::vector<std::shared_ptr<BuffLogic>>;
+    using RewardList = std::vector<std::shared_ptr<RewardLogic>>;
+
+    // The buffs and rewards of a row's effect lists, made anew (rewards at stand point Normal).
+    static void BuildEffects(const std::vector<Config::BuffData>& buffRows,
+                             const std::vector<Config::RewardData>& rewardRows, BuffList& buffs, RewardList& rewards);
+    // Every buff's and reward's description, joined by "，".
+    static std::string JoinEffectDescs(const BuffList& buffs, const RewardList& rewards);
+
     std::vector<std::shared_ptr<RewardLogic>> rewards;
 };
 
