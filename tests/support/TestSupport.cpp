@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/World.h"
+#include "engine/io/Random.h"
 
 namespace testing_support {
 
@@ -15,6 +16,14 @@ uint32_t RunSeed() {
         return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }();
     return seed;
+}
+
+std::vector<float> Draws(uint32_t seed, int n) {
+    engine::Random::InitState(seed);
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i) values.push_back(engine::Random::value());
+    engine::Random::InitState(seed);
+    return values;
 }
 
 TempDir::TempDir() {

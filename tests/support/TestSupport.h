@@ -5,11 +5,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
 // The seed of this test run (from HALVORAN_SEED or the clock), printed once at start.
 uint32_t RunSeed();
+
+// The next n draws of the engine's random numbers for seed; the generator is seeded again after, so the
+// code under test sees exactly these draws.
+std::vector<float> Draws(uint32_t seed, int n);
 
 // A fresh temporary folder, removed when the object goes.
 class TempDir {

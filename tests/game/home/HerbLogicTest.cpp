@@ -21,25 +21,13 @@
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
+#include "tests/support/TestSupport.h"
 #include "tests/game/home/HomeTestFixture.h"
 
 using namespace Halvoran;
 using Config::ElementType;
 using Config::ItemQuality;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
-
-namespace {
-
-// The next n draws of the engine's random numbers for seed; the generator is left seeded again.
-std::vector<float> Draws(uint32_t seed, int n) {
-    engine::Random::InitState(seed);
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i) values.push_back(engine::Random::value());
-    engine::Random::InitState(seed);
-    return values;
-}
-
-}  // namespace
 
 TEST_F(HomeTest, QualityCapAndEffectsFollowTheAge) {
     struct Case {
@@ -188,7 +176,7 @@ TEST_F(HomeTest, AtTheCapEachMissRaisesTheChanceUntilALuckyRollLiftsTheQuality) 
     const uint32_t seed = testing_support::RunSeed();
     auto herb = Herb(700);
     herb->SetCurLv(1000);
-    const std::vector<float> draws = Draws(seed, 200);
+    const std::vector<float> draws = testing_support::Draws(seed, 200);
     // The rule, step by step over the same draws: a draw below the chance lifts, a miss adds 0.001 up to 0.1.
     float rate = herb->UpgradeRate();
     int liftAt = -1;

@@ -22,20 +22,13 @@
 #include "game/home/ReikiLvLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/support/TestSupport.h"
 #include "tests/game/home/HomeTestFixture.h"
 
 using namespace Halvoran;
 using Config::HomeBuffType;
 
 namespace {
-
-std::vector<float> Draws(uint32_t seed, int n) {
-    engine::Random::InitState(seed);
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i) values.push_back(engine::Random::value());
-    engine::Random::InitState(seed);
-    return values;
-}
 
 std::shared_ptr<HomeBuffLogic> Effect(float rate, HomeBuffType type, float value, bool isPercent = false) {
     Config::HomeBuffData row;
@@ -189,7 +182,7 @@ TEST_F(HomeTest, YearlyRollsGrowTheHerbsAndLetThePetHarvestEveryThirdSuccess) {
     take->SetTakeHerbLimit(1);
     grow->TakeEffect(true);
     take->TakeEffect(true);
-    const std::vector<float> draws = Draws(seed, 2 * kYears);
+    const std::vector<float> draws = testing_support::Draws(seed, 2 * kYears);
     int grown = 0, taken = 0;
     for (int year = 0; year < kYears; ++year) {
         if (draws[static_cast<std::size_t>(2 * year)] < 0.5f) ++grown;
@@ -314,7 +307,7 @@ TEST_F(HomeTest, AnUnhappyFirstPetMakesReikiCostlierInHalfTheYears) {
         player->Pets() = {pet};
         auto home = GiveHome(100);
         const uint32_t seed = testing_support::RunSeed() + static_cast<uint32_t>(c.mood);
-        const float draw = Draws(seed, 1)[0];
+        const float draw = testing_support::Draws(seed, 1)[0];
         player->ReduceReiki(1);
         const double expected = c.draws && draw < 0.5f ? 88 : 90;
         EXPECT_DOUBLE_EQ(home->CurReiki(), expected) << c.mood << " seed " << seed;

@@ -20,6 +20,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/support/TestSupport.h"
 #include "tests/game/home/PetTestFixture.h"
 
 using namespace Halvoran;
@@ -31,14 +32,6 @@ namespace {
 constexpr const char* kPutDownKey = "[PlayerLogic.Pet.c8d113349a76b7ba61221a3d413663ea]";
 constexpr const char* kSwappedOutKey = "[PlayerLogic.Pet.b86c7ac9490e94accee1daeb573bf698]";
 constexpr const char* kCarriedKey = "[PlayerLogic.Pet.e6ecbec988763f06ee6259e53f2bf32c]";
-
-std::vector<float> Draws(uint32_t seed, int n) {
-    engine::Random::InitState(seed);
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i) values.push_back(engine::Random::value());
-    engine::Random::InitState(seed);
-    return values;
-}
 
 }  // namespace
 
@@ -128,7 +121,7 @@ TEST_F(PetTest, YearlyMoodDriftByCarriedState) {
         if (c.moodSpeed != 0)
             player->SetHomeBuffAttr(HomeBuffType::ChangeMoodSpeed, c.moodSpeed, false, true);
         const uint32_t seed = testing_support::RunSeed() + static_cast<uint32_t>(c.mood * 10);
-        const bool lost = c.carried && c.mood > 0 && Draws(seed, 1)[0] < 0.05f;
+        const bool lost = c.carried && c.mood > 0 && testing_support::Draws(seed, 1)[0] < 0.05f;
         player->RefreshPetMood();
         EXPECT_FLOAT_EQ(pet->MoodValue(), lost ? c.whenLost : c.whenKept) << c.what << " seed " << seed;
         player->Pets().clear();
