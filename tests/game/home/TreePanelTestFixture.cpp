@@ -57,6 +57,8 @@ void TreePanelTest::SetUp() {
 }
 
 void TreePanelTest::TearDown() {
+    // Badges and notes still loading would otherwise wait forever once the world is gone.
+    Frames(5);
     UIFormType::Unregister("TreePanel");
     YearSteps::Reset();
     LifeHooks::Reset();
