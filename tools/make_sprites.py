@@ -2,7 +2,8 @@
 """Writes the game's sprites: flat procedural pictures (rims, badges, portraits, running figures,
 book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
 layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons, fish, equipment, herb, elixir
-and material icons) under content/sprites/, and the catalog list content/catalog.d/sprites.json.
+and material icons, element tags, home and tree window panels, tree state and sect rank badges) under
+content/sprites/, and the catalog list content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -1732,6 +1733,258 @@ def material_icon(kind):
     return c
 
 
+# ------------------------------------------------------------------ home, tree window and sect rows
+
+
+# The element tags over a plot: a round seal per element, its colour and its sign telling them apart
+# even at 32 pixels, so the marks are few and bold.
+def element_tag(element):
+    c = Canvas(40, 40)
+    tone = hexc(ELEMENT_TONES[element])
+    c.fill(circle(20, 21, 18), hexc("#000000", 0.25), soft=2)
+    c.fill(circle(20, 20, 18), radial(shade(tone, 1.35), shade(tone, 0.7), 15, 14, 24))
+    c.fill(circle(20, 20, 18).ring(1.4), OUTLINE)
+    c.fill(circle(20, 20, 14.5).ring(0.8), alpha(shade(tone, 1.7), 0.9))
+    light = hexc("#fffaf0")
+    if element == "Gold":
+        # An ingot: a boat-shaped base under a round crown.
+        c.fill(polygon([(8, 21), (32, 21), (27, 29), (13, 29)]), light)
+        c.fill(ellipse(20, 19, 6, 5), light)
+    elif element == "Wood":
+        c.fill(petal(11, 29, -0.85, 24, 7), light)
+        c.fill(capsule(11, 29, 22, 17, 0.9), shade(tone, 0.6))
+    elif element == "Water":
+        c.fill(circle(20, 24, 7) | polygon([(13.4, 21.6), (20, 8), (26.6, 21.6)]), light)
+        c.fill(ellipse(17.5, 24, 1.8, 3), alpha(tone, 0.8))
+    elif element == "Fire":
+        c.fill(flame(20, 31, 7, 25), light)
+        c.fill(flame(20, 31, 3.2, 13), shade(tone, 1.1))
+    else:
+        # Two hills over a ground line.
+        c.fill(polygon([(7, 28), (16, 12), (22, 21), (26, 16), (33, 28)]), light)
+        c.fill(capsule(8, 31, 32, 31, 1.2), light)
+    return c
+
+
+def paper_panel(c, cx, cy, hw, hh, rad, border):
+    """A sheet of paper with a dark frame and a thin gold rule inside it, as the tips use."""
+    c.fill(rrect(cx + 4, cy + 4, hw, hh, rad), hexc("#000000", 0.25), soft=6)
+    c.fill(rrect(cx, cy, hw, hh, rad), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), cy - hh, cy + hh))
+    c.fill(rrect(cx, cy, hw, hh, rad).ring(3.5), border)
+    c.fill(rrect(cx, cy, hw - 12, hh - 12, max(2, rad - 6)).ring(1.3), hexc("#b08a3c"))
+
+
+# Look 0 warns of a limit (a red band with a closed gourd), look 1 reports growth (a green band with a
+# sprout); the middle stays plain paper for the text.
+def harvest_tip_rim(look):
+    c = Canvas(360, 320)
+    paper_panel(c, 178, 158, 170, 150, 16, hexc("#5a3f2a"))
+    band = ("#8e2e2a", "#631e1e") if look == 0 else ("#4f8a48", "#335e30")
+    c.fill(rrect(178, 46, 130, 22, 11), vertical(hexc(band[0]), hexc(band[1]), 24, 68))
+    c.fill(rrect(178, 46, 130, 22, 11).ring(1.2), hexc("#d9b24a"))
+    if look == 0:
+        c.fill(circle(72, 53, 8) | circle(72, 41, 5.5), hexc("#ffe08a"))
+        c.fill(capsule(72, 35, 75, 31, 1.4), hexc("#6e4f32"))
+    else:
+        c.fill(capsule(72, 56, 72, 40, 1.8), hexc("#d9ecc6"))
+        c.fill(petal(72, 44, -2.4, 14, 5) | petal(72, 42, -0.7, 16, 5), hexc("#d9ecc6"))
+    for sx, sy in ((26, 26), (330, 26), (26, 290), (330, 290)):
+        c.fill(circle(sx, sy, 6), hexc("#d9b24a"))
+        c.fill(circle(sx, sy, 2.2), hexc("#5a3f2a"))
+    c.fill(capsule(60, 92, 296, 92, 1.1), hexc("#b08a3c", 0.7))
+    c.fill(capsule(60, 262, 296, 262, 1.1), hexc("#b08a3c", 0.7))
+    return c
+
+
+# A sect candidate's row: a socket for the level badge at the left and room for the text. Look 1
+# marks a detached sect, so the paper is greyed and the frame is ink instead of lacquer.
+def option_panel(look):
+    c = Canvas(660, 240)
+    detached = look == 1
+    frame = rrect(328, 118, 320, 110, 14)
+    c.fill(rrect(332, 122, 320, 110, 14), hexc("#000000", 0.22), soft=6)
+    paper = ("#e4e0d6", "#c6c0b4") if detached else ("#f6eedb", "#e2d3b2")
+    c.fill(frame, vertical(hexc(paper[0]), hexc(paper[1]), 8, 228))
+    c.fill(frame.ring(3), hexc("#4a4640") if detached else hexc("#7a3a2a"))
+    c.fill(rrect(328, 118, 308, 98, 8).ring(1.2), hexc("#8d857a") if detached else hexc("#b08a3c"))
+    socket = circle(100, 118, 70)
+    rim = hexc("#bdb6aa", 0.6) if detached else hexc("#d9c9a6", 0.6)
+    c.fill(socket, radial(hexc("#fbf6ea", 0.9), rim, 100, 100, 80))
+    c.fill(socket.ring(1.6), hexc("#8d857a") if detached else hexc("#9b7b4e"))
+    c.fill(capsule(200, 84, 610, 84, 1.1), hexc("#8d857a" if detached else "#b08a3c", 0.6))
+    # Cloud scrolls at the right end, the sect's mountain air.
+    tone = hexc("#a8a294" if detached else "#c9b48a", 0.55)
+    for x, y in ((560, 180), (600, 196)):
+        c.fill(circle(x, y, 14).ring(2) & rrect(x, y - 4, 16, 12), tone)
+    if detached:
+        # A broken cord across the corner: the sect stands alone.
+        c.fill(capsule(20, 60, 60, 24, 2), hexc("#4a4640", 0.7))
+        c.fill(capsule(610, 226, 644, 196, 2), hexc("#4a4640", 0.7))
+    return c
+
+
+SECT_LEVELS = 5
+SECT_TONES = ["#8d857a", "#6f8f5a", "#4f8fd6", "#9a5ad1", "#d8473f"]
+
+
+# The sect rank badge: a lacquer shield whose colour, gate roofs and studs grow with the rank.
+def sect_level(level):
+    c = Canvas(120, 120)
+    tone = hexc(SECT_TONES[level])
+    if level >= 3:
+        c.fill(circle(60, 60, 56), radial(alpha(shade(tone, 1.6), 0.7), alpha(tone, 0.0), 60, 60, 56), soft=6)
+    plate = polygon([(60, 8), (104, 26), (104, 70), (60, 112), (16, 70), (16, 26)])
+    c.fill(plate.ring(2.4), OUTLINE)
+    c.fill(plate, vertical(shade(tone, 1.25), shade(tone, 0.55), 8, 112))
+    c.fill(polygon([(60, 18), (94, 32), (94, 66), (60, 100), (26, 66), (26, 32)]).ring(1.2),
+           alpha(shade(tone, 1.7), 0.9))
+    light = hexc("#fffaf0")
+    # A mountain gate: one roof per rank above the lowest, on two pillars.
+    roofs = 1 + level // 2
+    for i in range(roofs):
+        y = 38 + i * 9
+        w = 22 + i * 4
+        c.fill(polygon([(60 - w, y + 4), (60 - w + 6, y - 2), (60 + w - 6, y - 2), (60 + w, y + 4)]), light)
+    base = 38 + roofs * 9
+    c.fill(rrect(46, base + 12, 3.5, 14) | rrect(74, base + 12, 3.5, 14), light)
+    for i in range(level + 1):
+        x = 60 + (i - level / 2) * 12
+        c.fill(polygon([(x - 4, 96), (x, 92), (x + 4, 96), (x, 100)]) if level < 4 else star(x, 96, 5, 2.2),
+               hexc("#f2d77a"))
+    return c
+
+
+def title_tree(traditional):
+    c = Canvas(400, 100)
+    c.fill(rrect(200, 50, 164, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 20, 80))
+    c.fill(rrect(200, 50, 156, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 370):
+        c.fill(rrect(x, 50, 9, 42, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 8, 92))
+        c.fill(rrect(x, 8, 11, 3.5, 1.7) | rrect(x, 92, 11, 3.5, 1.7), hexc("#d9b24a"))
+    # A small spirit tree in the middle between the two seals.
+    c.fill(capsule(200, 66, 200, 46, 3), hexc("#6e4f32"))
+    c.fill(circle(200, 40, 14) | circle(188, 48, 9) | circle(212, 48, 9), vertical(hexc("#7fc48a"),
+                                                                                 hexc("#3f7a48"), 26, 58))
+    c.fill(ellipse(200, 68, 22, 4), hexc("#a07a54"))
+    for x in (150, 250):
+        c.fill(capsule(x - 28 if x < 200 else x - 14, 50, x + 14 if x < 200 else x + 28, 50, 1.4),
+               hexc("#9b7b4e", 0.8))
+    # The red seals; their marks differ between the language variants.
+    for x, horizontal in ((90, False), (310, True)):
+        c.fill(circle(x, 50, 19) if traditional else rrect(x, 50, 17, 17, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 50, 4 if traditional else 2, hexc("#f6e3d0"), not horizontal)
+    return c
+
+
+# The top band of the tree window: 0 over the tree's own page (leaves), 1 over the bury page (soil).
+def tree_top_rim(state):
+    w, h = 1080, 200
+    c = Canvas(w, h)
+    bury = state == 1
+    top, bottom = ("#6e4f32", "#3e2a1c") if bury else ("#3f6e48", "#24402a")
+    c.fill(rrect(w / 2, 94, w / 2 + 2, 96), vertical(hexc(top), hexc(bottom), 0, 190))
+    c.fill(rrect(w / 2, 190, w / 2 + 2, 8), vertical(hexc("#d9b24a"), hexc("#8a6a2a"), 182, 198))
+    c.fill(capsule(0, 178, w, 178, 1.2), hexc("#f1e6cf", 0.6))
+    # A soft paper-coloured sky strip where the title sits.
+    c.fill(rrect(w / 2, 90, 300, 58, 28), hexc("#f6eedb", 0.12), soft=10)
+    mark = hexc("#e4c07a" if bury else "#9ff0d0", 0.5)
+    for i in range(18):
+        x = 30 + i * 60
+        y = 150 + (12 if i % 2 else 0)
+        if bury:
+            c.fill(ellipse(x, y, 14, 5), mark)
+        else:
+            c.fill(petal(x, y, -0.9 - (i % 3) * 0.3, 26, 7), mark)
+    for x in (40, w - 40):
+        c.fill(circle(x, 40, 10), hexc("#d9b24a"))
+        c.fill(circle(x, 40, 4), hexc(bottom))
+    return c
+
+
+# A card of the tree choice; 1 is the chosen one, framed in gold with a glow.
+def pre_tree_rim(chosen):
+    c = Canvas(300, 460)
+    card = rrect(150, 230, 136, 216, 16)
+    if chosen:
+        c.fill(rrect(150, 230, 142, 222, 20), hexc("#ffe08a", 0.55), soft=10)
+    else:
+        c.fill(rrect(154, 234, 136, 216, 16), hexc("#000000", 0.22), soft=6)
+    c.fill(card, vertical(hexc("#f6eedb"), hexc("#ddcca8"), 14, 446))
+    c.fill(card.ring(4 if chosen else 3), hexc("#d9a73a") if chosen else hexc("#5a3f2a"))
+    c.fill(rrect(150, 230, 124, 204, 10).ring(1.2), hexc("#b08a3c"))
+    # The window where the tree's icon sits, over a name band.
+    c.fill(circle(150, 130, 84), radial(hexc("#fbf6ea"), hexc("#d9c9a6"), 150, 110, 96))
+    c.fill(circle(150, 130, 84).ring(1.6), hexc("#e6bf4f") if chosen else hexc("#9b7b4e"))
+    c.fill(rrect(150, 240, 96, 16, 8), hexc("#631e1e") if chosen else hexc("#7d6f5c"))
+    c.fill(capsule(44, 280, 256, 280, 1.1), hexc("#b08a3c", 0.7))
+    for sx, sy in ((30, 30), (270, 30), (30, 430), (270, 430)):
+        c.fill(circle(sx, sy, 5), hexc("#e6bf4f") if chosen else hexc("#8d857a"))
+    return c
+
+
+TREE_STATES = ["Health", "Weak", "Loose", "PestOrDry", "Dead", "Benefit", "OverQua", "OverCount"]
+TREE_STATE_TONES = {"Health": "#4f9a5a", "Weak": "#b0963a", "Loose": "#8a6a44", "PestOrDry": "#c0602e",
+                    "Dead": "#6e6a66", "Benefit": "#d9a73a", "OverQua": "#8a5ac0", "OverCount": "#3f7fc0"}
+
+
+# A round badge per tree state, each with its own sign on a disc of its own colour.
+def tree_state(kind):
+    c = Canvas(110, 110)
+    tone = hexc(TREE_STATE_TONES[kind])
+    m = 55
+    c.fill(circle(m, m + 2, 50), hexc("#000000", 0.25), soft=3)
+    inked(c, circle(m, m, 48), radial(shade(tone, 1.4), shade(tone, 0.65), m - 12, m - 14, 64), 2.4)
+    c.fill(circle(m, m, 40).ring(1.4), alpha(shade(tone, 1.7), 0.9))
+    light = hexc("#fffaf0")
+    dark = shade(tone, 0.45)
+    if kind == "Health":
+        c.fill(petal(32, 80, -0.8, 62, 18), light)
+        c.fill(capsule(32, 80, 66, 46, 1.8), shade(tone, 0.7))
+    elif kind == "Weak":
+        # The same leaf, drooping, with a falling one.
+        c.fill(petal(30, 40, 0.7, 54, 15), light)
+        c.fill(capsule(30, 40, 58, 64, 1.6), shade(tone, 0.7))
+        c.fill(petal(70, 74, 1.6, 18, 6), alpha(light, 0.8))
+    elif kind == "Loose":
+        # Soil in furrows, a few clods lifted out of them.
+        for i, y in enumerate((44, 60, 76)):
+            c.fill(capsule(22 + i * 3, y, 88 - i * 3, y, 4), light)
+        for x, y in ((36, 32), (62, 30), (76, 36)):
+            c.fill(circle(x, y, 4.5), shade(light, 0.85))
+    elif kind == "PestOrDry":
+        # A beetle on the bark.
+        for k in (-1, 0, 1):
+            c.fill(capsule(m - 24, m + k * 12, m + 24, m + k * 12 + 6, 1.8), light)
+        c.fill(ellipse(m, m + 4, 15, 20), light)
+        c.fill(circle(m, m - 20, 8), light)
+        c.fill(capsule(m, m - 14, m, m + 24, 1.2), dark)
+        feelers = capsule(m - 4, m - 27, m - 12, m - 36, 1.5) | capsule(m + 4, m - 27, m + 12, m - 36, 1.5)
+        c.fill(feelers, light)
+    elif kind == "Dead":
+        # A bare, broken twig.
+        c.fill(capsule(m, 86, m - 4, 40, 4) | capsule(m - 3, 60, m - 22, 42, 2.6) |
+               capsule(m - 2, 50, m + 18, 34, 2.4), light)
+        c.fill(capsule(m + 12, 70, m + 26, 82, 2) | capsule(m + 26, 70, m + 12, 82, 2), light)
+    elif kind == "Benefit":
+        # An arrow rising through a spark.
+        c.fill(polygon([(m, 20), (m + 20, 44), (m + 8, 44), (m + 8, 84), (m - 8, 84), (m - 8, 44),
+                        (m - 20, 44)]), light)
+        c.fill(star(m + 26, 30, 9, 3.5, 4, 0), light)
+    elif kind == "OverQua":
+        # A gem above a bar: quality past the plot's limit.
+        c.fill(polygon([(m, 18), (m + 22, 40), (m, 66), (m - 22, 40)]), light)
+        c.fill(polygon([(m, 18), (m + 22, 40), (m, 40)]), alpha(dark, 0.35))
+        c.fill(rrect(m, 80, 28, 4, 2), light)
+        c.fill(capsule(m - 20, 90, m + 20, 90, 1.6), alpha(light, 0.7))
+    else:  # OverCount
+        # A stack of discs above a bar: more than the plot can hold.
+        for i in range(3):
+            c.fill(ellipse(m, 68 - i * 14, 20, 7), light)
+            c.fill(ellipse(m, 68 - i * 14, 20, 7).ring(1.1), dark)
+        c.fill(rrect(m, 84, 28, 4, 2), light)
+    return c
+
+
 # ------------------------------------------------------------------ the set
 
 
@@ -1774,7 +2027,7 @@ def sprite_jobs():
              ("Head_Unknown", "slot", "head_unknown", ())]
     # Pictures put through the language switch come plain and with the "_TC" ending.
     for name, painter in (("BiaoTi_ChooseSave", "title_choose_save"), ("Btn_ChuanGongShi", "power_room_button"),
-                          ("OffLine_MianBan", "offline_panel")):
+                          ("OffLine_MianBan", "offline_panel"), ("BiaoTi_Tree", "title_tree")):
         jobs.append((name, "mainui", painter, (False,)))
         jobs.append((name + "_TC", "mainui", painter, (True,)))
     jobs.append(("NoteLine", "mainui", "note_line", ()))
@@ -1813,6 +2066,18 @@ def sprite_jobs():
         jobs.append((elixir_name(elements), "item", "elixir_icon", (elements,)))
     for kind in MATERIAL_KINDS:
         jobs.append((f"MaterialIcon_{kind}", "item", "material_icon", (kind,)))
+    # The home window, the tree window and the sect candidate rows.
+    for element in ELEMENTS:
+        jobs.append((element, "badge", "element_tag", (element,)))
+    for look in range(2):
+        jobs.append((f"HarvestTipRim_{look}", "mainui", "harvest_tip_rim", (look,)))
+        jobs.append((f"OptionPanel_{look}", "mainui", "option_panel", (look,)))
+        jobs.append((f"TreeTopRim_{look}", "tree", "tree_top_rim", (look,)))
+        jobs.append((f"PreTreeRim_{look}", "tree", "pre_tree_rim", (look == 1,)))
+    for level in range(SECT_LEVELS):
+        jobs.append((f"SectLevel_{level}", "badge", "sect_level", (level,)))
+    for kind in TREE_STATES:
+        jobs.append((f"TreeState_{kind}", "badge", "tree_state", (kind,)))
     return jobs
 
 

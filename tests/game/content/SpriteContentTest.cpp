@@ -17,6 +17,7 @@
 #include "config/tables/FishConfig.h"
 #include "config/tables/FishData.h"
 #include "config/tables/HerbConfig.h"
+#include "config/tables/HomeEnums.h"
 #include "config/tables/LastAffixConfig.h"
 #include "config/tables/MaterialConfig.h"
 #include "config/tables/PayingRoleConfig.h"
@@ -26,6 +27,7 @@
 #include "config/tables/TalentItemData.h"
 #include "config/tables/TreeConfig.h"
 #include "config/tables/TreeData.h"
+#include "config/tables/TreeEnums.h"
 #include "engine/content/Catalog.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +39,7 @@
 #include "game/cards/CardLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/home/TreePanelEnums.h"
 #include "game/mainui/ChangeIconAni.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/ProcessPara.h"
@@ -312,9 +315,9 @@ TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
 // Pictures set through the language switch exist in both variants, plain and localized.
 TEST_F(SpriteContentTest, LocalizedPicturesInEveryLanguageVariant) {
     std::set<std::string> names;
-    for (const char* base : {"BiaoTi_ChooseSave", "Btn_ChuanGongShi", "OffLine_MianBan"})
+    for (const char* base : {"BiaoTi_ChooseSave", "Btn_ChuanGongShi", "OffLine_MianBan", "BiaoTi_Tree"})
         for (bool needLoc : {false, true}) names.insert(ResMgr::LocalizedSpritePath(base, needLoc));
-    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(names.size(), 8u);
     EXPECT_EQ(Problems(names), std::vector<std::string>{});
 }
 
@@ -359,6 +362,47 @@ TEST_F(SpriteContentTest, IconsOfTheBarTheShortcutRowAndTheSettingsButton) {
             ASSERT_TRUE(texture) << e.file;
             EXPECT_EQ(texture->width(), texture->height()) << name;
         }
+    }
+}
+
+// Width and height of the picture a sprite name loads; (0, 0) when it does not decode.
+std::pair<int, int> SizeOf(const std::string& name) {
+    for (int index : Shipped().Locate(name)) {
+        const engine::CatalogEntry& e = Shipped().entries()[static_cast<std::size_t>(index)];
+        if (e.type != "Sprite") continue;
+        std::vector<uint8_t> bytes;
+        if (!engine::File::ReadAll(ContentPath(e.file), bytes)) return {0, 0};
+        auto texture = engine::Texture2D::FromPngBytes(bytes, e.file);
+        if (!texture) return {0, 0};
+        return {texture->width(), texture->height()};
+    }
+    return {0, 0};
+}
+
+// The home window's element tags and harvest tips, the tree window's top bands, choice cards and state
+// badges, and the sect candidate rows with their rank badges, by the names those forms build from their
+// enums. Tags and badges are drawn into square slots, so a wide one would come out squashed.
+TEST_F(SpriteContentTest, PicturesOfTheHomeAndTreeWindowsAndTheSectRows) {
+    std::set<std::string> square;
+    const auto& elements = EnumNamesOf(Config::ElementType{});
+    for (int e = 0; e < CountOf<Config::ElementType>(); ++e) square.insert(std::string(elements.NameOf(e)));
+    const auto& states = EnumNamesOf(Config::TreeStateType{});
+    for (int t = 0; t < CountOf<Config::TreeStateType>(); ++t)
+        square.insert("TreeState_" + std::string(states.NameOf(t)));
+    for (int lv = 0; lv < CountOf<Config::SectLv>(); ++lv) square.insert("SectLevel_" + std::to_string(lv));
+    EXPECT_EQ(square.size(), 5u + 8u + 5u);
+
+    std::set<std::string> names = square;
+    for (TreePanelState state : {TreePanelState::TreeInfo, TreePanelState::Bury})
+        names.insert("TreeTopRim_" + std::to_string(static_cast<int>(state)));
+    for (const char* prefix : {"HarvestTipRim_", "OptionPanel_", "PreTreeRim_"})
+        for (int look : {0, 1}) names.insert(prefix + std::to_string(look));
+    EXPECT_EQ(Problems(names), std::vector<std::string>{});
+
+    for (const std::string& name : square) {
+        const auto [w, h] = SizeOf(name);
+        EXPECT_GT(w, 0) << name;
+        EXPECT_EQ(w, h) << name;
     }
 }
 
