@@ -56,13 +56,7 @@ void Toast(std::string info, bool note, TipType type = TipType::Normal) {
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Text::Format(format, args);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("EarthArea: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("EarthArea", key, args);
 }
 
 void PlaySound(int id) {

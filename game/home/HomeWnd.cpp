@@ -97,13 +97,7 @@ void PlaySound(int id) {
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Text::Format(format, args);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("HomeWnd: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("HomeWnd", key, args);
 }
 
 // What one addition must reach to raise the reiki quality: the level row of that id, halves to even.

@@ -62,13 +62,7 @@ void Toast(std::string info) {
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Text::Format(format, args);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("PetLogic: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("PetLogic", key, args);
 }
 
 // To the nearest whole number, halves to the even one.

@@ -54,13 +54,7 @@ void Toast(std::string info, bool needNote) {
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const Text::Arg& a, const Text::Arg& b) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Text::Format(format, a, b);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("TreeLogic: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("TreeLogic", key, {a, b});
 }
 
 bool TreeTableLoaded() {

@@ -44,13 +44,7 @@ RewardBoxLogic::RewardList MakeRewards(const std::vector<Config::RewardData>& ro
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::string& arg) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Fmt::Format(format, arg);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("RewardBoxLogic: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("RewardBoxLogic", key, {arg});
 }
 
 }  // namespace

@@ -78,13 +78,7 @@ void Post(const char* key) {
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::string& arg) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Fmt::Format(format, arg);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("RewardLogic: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("RewardLogic", key, {arg});
 }
 
 }  // namespace

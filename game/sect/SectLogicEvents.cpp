@@ -46,13 +46,7 @@ std::shared_ptr<Config::SectEventData> EventRow(int32_t id) {
 }
 
 std::string FormatOrKeep(const char* key, const std::vector<Text::Arg>& args) {
-    std::string format = ItemText::GS(key);
-    try {
-        return Text::Format(format, args);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("SectLogic: the text of ") + key + " is no format");
-        return format;
-    }
+    return ItemText::Format("SectLogic", key, args);
 }
 
 void ApplyEffect(SectLogic& sect, const SectEffect& effect) {
