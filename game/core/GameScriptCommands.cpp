@@ -8,7 +8,10 @@
 
 #include "engine/script/ScriptRunner.h"
 #include "game/core/GameMgr.h"
+#include "framework/resources/EventDataBase.h"
+#include "framework/resources/ResMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
+#include "game/events/Event.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -74,6 +77,31 @@ std::string ExpectPlayerSamsara(const Args& args) {
     return "saw " + std::to_string(lives) + " lives begun, the former life named \"" + former + "\"";
 }
 
+// Distinct event graphs shown as a choice or a timed button since the program started, across lives.
+std::string ExpectEventsSeen(const Args& args) {
+    double fewest = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], fewest)) return "expected the fewest events";
+    const std::size_t seen = NodeEditor::Event::ShownGraphs().size();
+    if (static_cast<double>(seen) >= fewest) return "";
+    return "saw " + std::to_string(seen) + " events";
+}
+
+// Starts one graph by its GUID, as the debug tools do: whatever its entry conditions say.
+std::string TriggerEvent(const Args& args) {
+    if (args.size() != 1) return "expected one graph GUID";
+    if (!ResMgr::HasInstance()) return "the resource manager is not up yet";
+    ResMgr* res = ResMgr::Instance();
+    // A graph of a library the start-up does not register is looked up in the database.
+    if (!res->EventDatas().count(args[0]) && !res->EventAssetsCache().count(args[0]) && res->EventDatabase())
+        for (auto& [key, library] : res->EventDatabase()->Values)
+            for (auto& entry : library.EventNodeViewAssets)
+                if (entry && entry->Guid == args[0]) res->EventDatas().emplace(entry->Guid, entry);
+    if (!res->EventDatas().count(args[0]) && !res->EventAssetsCache().count(args[0]))
+        return "no event graph has the GUID " + args[0];
+    res->TriggerEventByGuid(args[0], true);
+    return "";
+}
+
 }  // namespace
 
 void GameScriptCommands::Install() {
@@ -82,6 +110,8 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-player-years", ExpectPlayerYears);
     engine::ScriptRunner::AddCommand("expect-player-samsara", ExpectPlayerSamsara);
     engine::ScriptRunner::AddCommand("lock-life", LockLife);
+    engine::ScriptRunner::AddCommand("expect-events-seen", ExpectEventsSeen);
+    engine::ScriptRunner::AddCommand("trigger-event", TriggerEvent);
 }
 
 }  // namespace Halvoran
