@@ -14,7 +14,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 EVENTS = os.path.join(ROOT, "content", "events")
 NAMESPACE = uuid.UUID("5b0e7c1e-9a57-4d0c-8a46-3f1f0d6b2a10")
 
-# name: (event type, title, text, options[, entry conditions]); an option is (title, text, options of its own).
+# name: (event type, title, text, options[, entry conditions]); an option is (title, text, options of its own),
+# an ordinary node whatever the kind of its event.
 GRAPHS = {
     "Normal_0": ("Normal", "山间偶遇", "你在山路上遇见一位白发老者，他倚着松树，似乎在等什么人。", [
         ("上前攀谈", "老者说他在此等一位故人已有三十年，问你可愿替他捎一句话。", [
@@ -73,7 +74,7 @@ def build(name, old):
         for i, (t, c, more) in enumerate(children):
             place = f"{path}/{i}"
             guid = str(uuid.uuid5(NAMESPACE, f"{name}{place}"))
-            nodes.append({"Kind": "EventNode"} | node(guid, kind, t, c, 300 * depth, 150 * len(nodes)))
+            nodes.append({"Kind": "EventNode"} | node(guid, "Normal", t, c, 300 * depth, 150 * len(nodes)))
             connections.append({"Guid": str(uuid.uuid5(NAMESPACE, f"{name}{place}->")), "Source": parent_guid,
                                 "Destination": guid})
             add(guid, more, place, depth + 1)

@@ -51,7 +51,11 @@ void ChooseTip::ShowTip(const std::shared_ptr<EventItemLogic>& logic) {
         }
     }
     SetText(txtDesc, logic->Description());
-    if (icon && logic->Icon()) icon->SetSprite(logic->Icon());
+    if (icon && logic->Icon()) {
+        icon->SetSprite(logic->Icon());
+        // The panel comes with an empty, clear frame until its first picture.
+        SetSpriteAlpha(icon, 1);
+    }
     for (auto it = options.rbegin(); it != options.rend(); ++it)
         if (EventOption* op = it->Get()) engine::GameObject::Destroy(op->gameObject());
     options.clear();

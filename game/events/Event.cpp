@@ -178,6 +178,13 @@ const std::set<std::string>& Event::ShownGraphs() {
     return Shown();
 }
 
+void Event::LogEnded(const std::string& what, const std::exception& e) {
+    if (dynamic_cast<const engine::OperationCanceledException*>(&e))
+        engine::Log::Debug(what + " ended with its tip or button gone");
+    else
+        engine::Log::Error(what + " ended in an error: " + e.what());
+}
+
 engine::Task<> Event::ShowNode(std::shared_ptr<Event> self, NodePtr node) {
     if (!node) throw std::invalid_argument("an event node to show is missing");
     const std::vector<std::any>& args = node->GetArgs(self->Variables());

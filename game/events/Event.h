@@ -5,6 +5,7 @@
 // the starter hands to the random-event manager once the run has ended. A timed root becomes a button
 // on the main window instead of a choice.
 #include <any>
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +56,9 @@ public:
 
     // GUIDs of the graphs shown as a choice or a timed button since the program started.
     static const std::set<std::string>& ShownGraphs();
+    // How a starter reports a run that ended early: an error, or quietly when its tip or button went away
+    // (the life ended under it).
+    static void LogEnded(const std::string& what, const std::exception& e);
 
 private:
     explicit Event(std::shared_ptr<EventNodeViewAsset> asset);

@@ -23,8 +23,7 @@ engine::Detached RunFound(std::shared_ptr<Event> event) {
         auto run = event->Trigger();
         co_await run;
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("EventRuntime: the event ") + event->Asset()->AssetGuid.ToString() +
-                           " ended in an error: " + e.what());
+        Event::LogEnded("EventRuntime: the event " + event->Asset()->AssetGuid.ToString(), e);
         // Nothing is showing any more.
         if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->SetHasOccurEvent(false);
     }

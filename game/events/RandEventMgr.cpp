@@ -212,8 +212,7 @@ engine::Task<bool> RandEventMgr::StartFromLibrary(std::string key, bool recordSe
         auto run = event->Trigger();
         co_await run;
     } catch (const std::exception& e) {
-        engine::Log::Error("RandEventMgr: the event " + picked.guid + " of \"" + key + "\" ended in an error: " +
-                           e.what());
+        Event::LogEnded("RandEventMgr: the event " + picked.guid + " of \"" + key + "\"", e);
         if (RandEventMgr* m = self.Get()) m->hasOccurEvent = false;
     }
     mgr = self.Get();
@@ -231,7 +230,7 @@ engine::Task<> RandEventMgr::OccurEventByEvent(std::shared_ptr<Event> e) {
         auto run = e->Trigger();
         co_await run;
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("RandEventMgr: a built event ended in an error: ") + error.what());
+        Event::LogEnded("RandEventMgr: a built event", error);
         if (RandEventMgr* m = self.Get()) m->hasOccurEvent = false;
     }
     RandEventMgr* mgr = self.Get();
@@ -359,8 +358,9 @@ engine::Task<bool> RandEventMgr::CheckEventNode(NodeEditor::EventNodeId eventNod
                     co_await run;
                 }
             } catch (const std::exception& e) {
-                engine::Log::Error("RandEventMgr: the pending node " + eventNodeId.NodeId + " of graph " +
-                                   eventNodeId.ViewId + " failed: " + e.what());
+                Event::LogEnded("RandEventMgr: the pending node " + eventNodeId.NodeId + " of graph " +
+                                    eventNodeId.ViewId,
+                                e);
                 // It fired: an error does not make it pending again.
             }
             if (fired)

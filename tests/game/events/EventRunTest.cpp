@@ -103,22 +103,21 @@ TEST_F(EventRunTest, OffersOneOptionPerTitleAndRecordsTheChildrenThatFallDueLate
                {"never", "Normal", {Flag(false)}}};
     g.links = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}};
     auto event = Event::Create(g.Read());
-    auto groups = event->CalcAvailableNode(*g.Read()->SmartView()->GetEntryEventNode());
-    groups = event->CalcAvailableNode(*event->Asset()->SmartView()->GetEntryEventNode());
+    auto groups = event->CalcAvailableNode(*event->Asset()->SmartView()->GetEntryEventNode());
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].first, "Same");
     EXPECT_EQ(groups[0].second.size(), 2u) << "one option drawn between the two";
     EXPECT_EQ(groups[1].first, "same") << "titles differing in case are two options";
     EXPECT_EQ(groups[2].first, "now") << "an after-node of 0 years is offered like any other";
-    ASSERT_EQ(event->AfterNodeIds().size(), 2u) << "two walks, two records";
+    ASSERT_EQ(event->AfterNodeIds().size(), 1u);
     EXPECT_EQ(event->AfterNodeIds()[0].NodeId, TestGraph::NodeGuid(4));
     EXPECT_EQ(event->AfterNodeIds()[0].RequireYear, 3);
     EXPECT_EQ(event->AfterNodeIds()[0].ViewId, g.guid);
-    ASSERT_EQ(event->UntilNodeIds().size(), 2u);
+    ASSERT_EQ(event->UntilNodeIds().size(), 1u) << "the failing normal node is dropped";
     EXPECT_EQ(event->UntilNodeIds()[0].NodeId, TestGraph::NodeGuid(6));
     int falseFlags = 0;
     for (auto& line : events_test::calls().log) falseFlags += line == "Flag false";
-    EXPECT_EQ(falseFlags, 4) << "the after-node's condition is never evaluated";
+    EXPECT_EQ(falseFlags, 2) << "the after-node's condition is never evaluated";
 }
 
 TEST_F(EventRunTest, AChainShowsNodeAfterNodeAndEndsAtANodeWithoutOptions) {

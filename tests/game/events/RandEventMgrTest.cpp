@@ -183,12 +183,13 @@ TEST_F(RandEventMgrTest, TwoStartsInOneFrameShowOneEventAndTheSeenNormalEventIsR
     EXPECT_EQ(player->OccuredNormalEventId(), (std::vector<std::string>{kMeet}));
     EXPECT_TRUE(mgr()->JudgeCanTriggerByType(EventType::BuyTrigger));
     ChooseFirst();
+    ASSERT_EQ(choices.size(), 2u) << "the chosen node's text";
     EXPECT_FALSE(mgr()->JudgeCanTriggerByType(EventType::BuyTrigger)) << "reset once the event has ended";
 
     // Every normal event has been seen now.
     mgr()->OccurEvent("Normal").Forget();
     Frames(5);
-    EXPECT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices.size(), 2u);
     EXPECT_FALSE(mgr()->HasOccurEvent());
 }
 
@@ -227,16 +228,16 @@ TEST_F(RandEventMgrTest, PendingNodesLiveOnTheLifeSurviveASaveAndFireWhenDue) {
     for (int year = 1; year <= 2; ++year) {
         mgr()->CheckAfterEvent().Forget();
         Frames(5);
-        EXPECT_TRUE(choices.size() == 1) << "year " << year;
+        EXPECT_EQ(choices.size(), 2u) << "year " << year;
     }
     mgr()->CheckAfterEvent().Forget();
-    ASSERT_TRUE(Settle(2)) << "due in the third year";
-    EXPECT_EQ(choices[1]->Description(), "三年之约 text");
+    ASSERT_TRUE(Settle(3)) << "due in the third year";
+    EXPECT_EQ(choices[2]->Description(), "三年之约 text");
     EXPECT_TRUE(player->AfterNodeIds().empty());
 
     mgr()->CheckUntilEvent().Forget();
     Frames(5);
-    EXPECT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices.size(), 3u);
     EXPECT_EQ(player->UntilNodeIds().size(), 1u) << "its condition does not hold: it stays";
 
     NewLife();
@@ -251,16 +252,16 @@ TEST_F(RandEventMgrTest, YearlyPassesNeverOverlapWhileAPendingNodeIsShowing) {
     ASSERT_EQ(player->AfterNodeIds().size(), 1u);
 
     player->SetTotalLifeTime(1);
-    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(Settle(3));
     player->SetTotalLifeTime(2);
     player->SetTotalLifeTime(3);
     Frames(10);
-    EXPECT_EQ(choices.size(), 2u) << "the node fired once; later years wait for its walk";
+    EXPECT_EQ(choices.size(), 3u) << "the node fired once; later years wait for its walk";
     EXPECT_TRUE(player->AfterNodeIds().empty()) << "taken out while it shows";
 
     ChooseFirst();
     Frames(10);
-    EXPECT_EQ(choices.size(), 3u) << "the shown node's choice ends its chain";
+    EXPECT_EQ(choices.size(), 4u) << "the shown node's choice ends its chain";
     EXPECT_TRUE(player->AfterNodeIds().empty());
 }
 
@@ -296,7 +297,7 @@ TEST_F(RandEventMgrTest, AGraphFoundByItsGuidRunsOnceAndHandsItsPendingNodesOver
     EXPECT_TRUE(mgr()->HasOccurEvent());
     ChooseFirst();
     Frames(5);
-    EXPECT_EQ(choices.size(), 1u) << "not run a second time";
+    EXPECT_EQ(choices.size(), 2u) << "not run a second time";
     EXPECT_EQ(player->AfterNodeIds().size(), 1u);
     EXPECT_EQ(ResMgr::Instance()->EventDatas().count(kPending), 1u)
         << "a library named twice keeps its GUIDs";
@@ -304,7 +305,7 @@ TEST_F(RandEventMgrTest, AGraphFoundByItsGuidRunsOnceAndHandsItsPendingNodesOver
 
     ResMgr::Instance()->TriggerEventByGuid(kClosed, false);
     Frames(5);
-    EXPECT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices.size(), 2u);
     EXPECT_FALSE(mgr()->HasOccurEvent()) << "left as it was";
 }
 

@@ -15,6 +15,7 @@ namespace events_test {
 struct TestNode {
     std::string title;
     std::string type = "Normal";
+    // An empty `{}` in a node's initializer reads as null: both count as none.
     nlohmann::json conditions = nlohmann::json::array();
     nlohmann::json results = nlohmann::json::array();
     float afterYears = 0;
@@ -39,7 +40,9 @@ struct TestGraph {
             return json{{"Guid", NodeGuid(i)},       {"Position", {0, 0}},       {"EventType", n.type},
                         {"AfterYears", n.afterYears}, {"CanGetInRoam", false},     {"Title", n.title},
                         {"Content", n.content.empty() ? n.title + " text" : n.content},
-                        {"Conditions", n.conditions}, {"Results", n.results},     {"Args", json::array()}};
+                        {"Conditions", n.conditions.is_null() ? json::array() : n.conditions},
+                        {"Results", n.results.is_null() ? json::array() : n.results},
+                        {"Args", json::array()}};
         };
         json graph = {{"Guid", guid}, {"Variables", variables}, {"EntryNode", fields(0)}};
         json list = json::array();
