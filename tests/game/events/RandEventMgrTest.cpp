@@ -37,6 +37,7 @@ const char* kFriends = "11111111-0000-4000-8000-000000000002";
 const char* kPending = "11111111-0000-4000-8000-000000000003";
 const char* kClosed = "11111111-0000-4000-8000-000000000004";
 const char* kWaiting = "11111111-0000-4000-8000-000000000005";
+const char* kChain = "11111111-0000-4000-8000-000000000006";
 
 TestGraph Meet() {
     TestGraph g;
@@ -60,6 +61,15 @@ TestGraph Waiting() {
     TestGraph g;
     g.guid = kWaiting;
     g.nodes = {{"来信"}, {"收下"}, {"次年", "AfterTrigger", {}, {}, 1}, {"回信"}};
+    g.links = {{0, 1}, {0, 2}, {2, 3}};
+    return g;
+}
+
+// A node due the next year that leaves a node of its own for the year after.
+TestGraph Chain() {
+    TestGraph g;
+    g.guid = kChain;
+    g.nodes = {{"旧约"}, {"告辞"}, {"次年", "AfterTrigger", {}, {}, 1}, {"再一年", "AfterTrigger", {}, {}, 1}};
     g.links = {{0, 1}, {0, 2}, {2, 3}};
     return g;
 }
@@ -93,11 +103,13 @@ protected:
                          Library("NormalFriends", {{kFriends, "events/meet"}}) + "," +
                          Library("Pending", {{kPending, "events/pending"}}) + "," +
                          Library("Waiting", {{kWaiting, "events/waiting"}}) + "," +
+                         Library("Chain", {{kChain, "events/chain"}}) + "," +
                          Library("Closed", {{kClosed, "events/closed"}}) + "," + Library("Empty", {}) + "}}";
         Ship({{"events/db", "Json", "events/db.json", db, {"Event", "ChineseTraditional"}},
               {"events/meet", "Json", "events/meet.json", Meet().Json(), {"Event"}},
               {"events/pending", "Json", "events/pending.json", Pending().Json(), {"Event"}},
               {"events/waiting", "Json", "events/waiting.json", Waiting().Json(), {"Event"}},
+              {"events/chain", "Json", "events/chain.json", Chain().Json(), {"Event"}},
               {"events/closed", "Json", "events/closed.json", Closed().Json(), {"Event"}}});
         auto load = ResMgr::Instance()->LoadEvent();
         ASSERT_TRUE(PumpUntil([&] { return load.IsCompleted(); }));
@@ -262,6 +274,23 @@ TEST_F(RandEventMgrTest, YearlyPassesNeverOverlapWhileAPendingNodeIsShowing) {
     ChooseFirst();
     Frames(10);
     EXPECT_EQ(choices.size(), 4u) << "the shown node's choice ends its chain";
+    EXPECT_TRUE(player->AfterNodeIds().empty());
+}
+
+TEST_F(RandEventMgrTest, AFiredPendingNodeLeavesItsOwnPendingNodes) {
+    mgr()->OccurEvent("Chain").Forget();
+    ASSERT_TRUE(Settle(1));
+    ChooseFirst();
+    ASSERT_EQ(player->AfterNodeIds().size(), 1u);
+    mgr()->CheckAfterEvent().Forget();
+    ASSERT_TRUE(Settle(3));
+    EXPECT_EQ(choices[2]->Description(), "次年 text");
+    ASSERT_EQ(player->AfterNodeIds().size(), 1u) << "the node it leaves for the year after";
+    EXPECT_EQ(player->AfterNodeIds()[0].NodeId, TestGraph::NodeGuid(3));
+    EXPECT_EQ(player->AfterNodeIds()[0].Year, 0) << "not counted in the pass that added it";
+    mgr()->CheckAfterEvent().Forget();
+    ASSERT_TRUE(Settle(4));
+    EXPECT_EQ(choices[3]->Description(), "再一年 text");
     EXPECT_TRUE(player->AfterNodeIds().empty());
 }
 
