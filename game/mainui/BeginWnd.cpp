@@ -687,6 +687,8 @@ void BeginWnd::BuildNewLife() {
         player->SetIsPayringRole(true);
         player->SetHeadSymbol(headNum);
     }
+    // A tree carried from the last life drops that life's listeners and loads its buried items.
+    player->LoadTree();
     GameMgr::IsLoaded = false;
 }
 
