@@ -398,6 +398,7 @@ TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
     std::vector<int> shown;
     for (BeginTalent* t : form->curTalents) shown.push_back(t->Logic()->Id());
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown.size(), 4u) << "a role's four fixed talents";
     EXPECT_FALSE(Active(form->m_TalentADButton));
 
     const int head = form->headNum;
