@@ -203,6 +203,8 @@ engine::Task<> GameMgr::InitAfterCorvaneFramework() {
     // Each bad table is logged by the load; the tables that fit are kept and the game goes on.
     if (!ConfigDataMgr::LoadAll(errors))
         engine::Log::Error("GameMgr: " + std::to_string(errors.size()) + " table errors at start-up");
+    // The account outlasts every slot: it is read before anything uses it, whatever the slots hold.
+    ProfileMgr::Instance()->ReadGeneralInfo();
     if (GameMgr* mgr = self.Get()) mgr->InitMgr();
     std::vector<engine::Task<>> loads;
     loads.push_back(LoadEvents(res));
