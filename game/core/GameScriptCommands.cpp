@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/CoreMain.h"
 #include "framework/save/SaveComponent.h"
@@ -100,6 +101,15 @@ std::string ExpectOfflineSettled(const Args& args) {
     return GameMgr::Instance()->GotOfflineOver() ? "" : "the offline reward of this start is not settled yet";
 }
 
+// The frame rate the engine runs at.
+std::string ExpectFrameRate(const Args& args) {
+    double rate = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], rate)) return "expected a frame rate";
+    const int running = engine::Application::targetFrameRate();
+    if (running == static_cast<int>(rate)) return "";
+    return "the engine runs at " + std::to_string(running) + " frames a second";
+}
+
 }  // namespace
 
 void GameScriptCommands::Install() {
@@ -110,6 +120,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("lock-life", LockLife);
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
+    engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
 }
 
 }  // namespace Halvoran
