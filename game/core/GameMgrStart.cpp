@@ -50,6 +50,7 @@
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/OfflinePanel.h"
 #include "game/mainui/PlayerStatusWnd.h"
+#include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/LifeHooks.h"
@@ -136,6 +137,7 @@ void GameMgr::RegisterStartUp() {
     TreePanel::RegisterType();
     ConfirmRefreshPanel::RegisterType();
     FindSectAni::RegisterType();
+    SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
