@@ -267,7 +267,7 @@ public:
         if (n) std::memcpy(extend(n), p, n);
     }
     // Room for `n` more bytes, to be written at the returned place.
-    std::uint8_t* extend(std::size_t n) {
+    [[gnu::always_inline]] std::uint8_t* extend(std::size_t n) {
         if (size_ + n > buf_.size()) buf_.resize(std::max(buf_.size() * 2 + 256, size_ + n));
         std::uint8_t* at = buf_.data() + size_;
         size_ += n;
@@ -310,13 +310,14 @@ void PutHead(Sink& out, std::uint8_t major, std::uint64_t n) {
     }
 }
 
-void PutText(Sink& out, std::string_view text) {
+[[gnu::noinline]] void PutLongText(Sink& out, std::string_view text) {
+    PutHead(out, kText, text.size());
+    Append(out, text.data(), text.size());
+}
+
+[[gnu::always_inline]] inline void PutText(Sink& out, std::string_view text) {
     const std::size_t n = text.size();
-    if (n > 0x17) {
-        PutHead(out, kText, n);
-        Append(out, text.data(), n);
-        return;
-    }
+    if (n > 0x17) return PutLongText(out, text);
     // Field names and most texts are short: head and bytes in one go, without a call to copy them.
     std::uint8_t* at = out.extend(n + 1);
     at[0] = static_cast<std::uint8_t>(kText + n);
@@ -523,6 +524,7 @@ private:
     // Empties the current slot for a new value.
     Slot& Reset() {
         Slot& slot = Top();
+        if (slot.state == State::Empty) return slot;
         if (slot.state == State::Map) entries_.resize(slot.firstEntry);
         out_->truncate(slot.start);
         slot.state = State::Empty;
@@ -594,10 +596,17 @@ private:
         Sink& to = dest ? *dest : scratch_;
         if (!dest) scratch_.truncate(0);
         PutHead(to, kMap, count);
+        // Entries that follow each other in both orders go in one copy.
+        std::size_t runFrom = 0, runUntil = 0;
         for (std::uint32_t k : order) {
             const std::size_t from = e[k].start, until = k + 1 < count ? e[k + 1].start : end;
-            to.append(out.data() + from, until - from);
+            if (from != runUntil) {
+                to.append(out.data() + runFrom, runUntil - runFrom);
+                runFrom = from;
+            }
+            runUntil = until;
         }
+        to.append(out.data() + runFrom, runUntil - runFrom);
         entries_.resize(first);
         if (dest) return;
         out.truncate(slot.start);
