@@ -3,17 +3,10 @@
 // folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/graphics/FontMetrics.h"
-#include "engine/render/HeadlessBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TtfFont.h"
-#include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +20,7 @@
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace dialog_tests {
@@ -37,28 +31,16 @@ class ScreenshotTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        auto font = engine::TtfFont::Default();
-        ASSERT_TRUE(font);
-        engine::FontMetrics::Install(std::make_shared<engine::TtfFontMetrics>(font));
-        engine::Renderer::SetBackend(std::make_unique<engine::HeadlessBackend>(font));
-        provider_ = engine::Renderer::AddProvider(
-            engine::Renderer::kUiOrder, [](engine::DrawList& out) { engine::Canvas::BuildDrawList(out); });
+        ASSERT_TRUE(stage_.Start());
     }
     void TearDown() override {
-        engine::Renderer::RemoveProvider(provider_);
-        engine::Renderer::SetBackend(nullptr);
+        stage_.Stop();
         FormTest::TearDown();
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR");
-        std::string path = (dir && *dir ? std::string(dir) : folder_.path()) + "/" + name;
-        ASSERT_TRUE(engine::Renderer::Screenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 0u);
-    }
+    void Shot(const std::string& name) { stage_.Shot(name); }
 
 private:
-    int provider_ = 0;
-    testing_support::TempDir folder_;
+    form_test_support::ScreenshotStage stage_;
 };
 
 // A dark screen with a line of text below every form, so that what covers it shows.
