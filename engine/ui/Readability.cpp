@@ -137,13 +137,8 @@ void CheckPanel(Canvas& form, const std::vector<Item>& items, std::vector<std::s
     Vector3 corners[4];
     formRt->GetWorldCorners(corners);
     Affine2D toScreen = form.WorldToScreen();
-    Rect formRect = Bounds(toScreen, {corners[0].x, corners[0].y, 0, 0});
-    for (const Vector3& c : corners) {
-        Vector2 p = toScreen.Apply(c.xy());
-        float x1 = std::max(formRect.x + formRect.width, p.x), y1 = std::max(formRect.y + formRect.height, p.y);
-        formRect.x = std::min(formRect.x, p.x), formRect.y = std::min(formRect.y, p.y);
-        formRect.width = x1 - formRect.x, formRect.height = y1 - formRect.y;
-    }
+    Vector2 a = toScreen.Apply(corners[0].xy()), b = toScreen.Apply(corners[2].xy());
+    Rect formRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     const Item* panel = nullptr;
     size_t at = 0;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," +
                                 Label("Music", 0, 200, 400, 60, "Music"))},
                  {}},
+        // The settings title under the music slider drawn after it; a button's label on the button is not.
+        ReadCase{"APictureDrawnOverAText",
+                 {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," +
+                                Box("Slider", 0, 280, 400, 40) + "," +
+                                Box("Button", 0, 0, 300, 100, Label("Label", 0, 0, 300, 100, "Save")))},
+                 {"F/Slider covers 176×18 px of the text of F/Title"}},
         ReadCase{"TwoOverlappingTexts",
                  {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," +
                                 Label("Music", 0, 280, 400, 60, "Music"))},
