@@ -59,9 +59,22 @@ bool SpansWidth(const Rect& r, const Rect& form) {
     return r.x <= form.x + kSlack || r.x + r.width >= form.x + form.width - kSlack;
 }
 
+// The slash path from the scene root; a name that several siblings share gets its place among them ("Tip[2]").
 std::string PathOf(const GameObject* go) {
     std::string path;
-    for (const GameObject* g = go; g; g = g->parent()) path = g->name() + (path.empty() ? "" : "/" + path);
+    for (const GameObject* g = go; g; g = g->parent()) {
+        std::string name = g->name();
+        if (const GameObject* parent = g->parent()) {
+            int same = 0, place = 0;
+            for (const GameObject* sibling : parent->Children()) {
+                if (sibling->IsDestroyed() || sibling->name() != g->name()) continue;
+                ++same;
+                if (sibling == g) place = same;
+            }
+            if (same > 1) name += "[" + std::to_string(place) + "]";
+        }
+        path = name + (path.empty() ? "" : "/" + path);
+    }
     return path;
 }
 

@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 Label("Music", 0, 280, 400, 60, "Music"))},
                  {"F/Title and F/Music: their texts overlap by 110×28 px"}},
         // The rects cross, the drawn lines do not: a short centred word in a wide rect.
+        ReadCase{"TwoToastsOfOneNameInOnePlace",
+                 {Form("F", Label("Tip", 0, 300, 400, 60, "Saved") + "," + Label("Tip", 0, 300, 400, 60, "Saved"))},
+                 {"F/Tip[1] and F/Tip[2]: their texts overlap by 110×48 px"}},
         ReadCase{"RectsCrossButTheLinesDoNot",
                  {Form("F", Label("Left", -300, 0, 400, 60, "Ok", R"(,"alignment":"MiddleLeft")") + "," +
                                 Label("Right", 0, 0, 400, 60, "Go", R"(,"alignment":"MiddleRight")"))},
