@@ -1,0 +1,199 @@
+// Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
+// creation, the main screen and the practice window), reached by playing the game headless as a player
+// would and keeping each screen's draw list. Each is drawn at the logical size (screenshots) and as one
+// window frame at the window's default size under SDL's offscreen driver (draw plus present), beside the
+// floor of clearing one frame of either size and copying it out.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/AppRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/FrameImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/TtfFont.h"
+#include "engine/script/ScriptRunner.h"
+#include "framework/core/StartScene.h"
+#include "framework/utilities/game/FilterHelp.h"
+#include "game/core/GameMgr.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kLogicalW = 1080, kLogicalH = 1920;
+constexpr int kWindowW = SdlWindowBackend::kDefaultWidth, kWindowH = SdlWindowBackend::kDefaultHeight;
+
+// The road a new player takes from the title page to the main screen, keeping each screen as drawn.
+constexpr const char* kRoad = R"(seconds 1
+wait-active UI/Root/BeginPage 5
+seconds 1
+call bench-keep title
+click UI/Root/BeginPage/ForeignLoading/ForeignBkgMask
+wait-active UI/Root/ChooseSavePanel 5
+seconds 0.5
+call bench-keep chooser
+click UI/Root/ChooseSavePanel/Rim/FirstSlot
+click UI/Root/ChooseSavePanel/Rim/Begin
+wait-active UI/Root/BeginWnd 5
+seconds 1
+call bench-keep creation
+click UI/Root/BeginWnd/Info/Born
+wait-active UI/Root/MainWnd 10
+seconds 2
+call bench-keep main
+click UI/Root/ChangePanel/btnPanel/btnPractice
+seconds 1
+call bench-keep practice
+quit
+)";
+
+std::map<std::string, DrawList>& Screens() {
+    static std::map<std::string, DrawList> screens;
+    return screens;
+}
+
+// Plays the road once, the first time a benchmark asks for a screen.
+const DrawList& ScreenList(const std::string& name) {
+    static bool played = [] {
+        Log::SetEchoToStderr(false);
+        MainThread::BindCurrentThread();
+        namespace fs = std::filesystem;
+        fs::path dir = fs::temp_directory_path() / ("halvoran-framebench-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "road.script") << kRoad;
+        ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
+            Renderer::BuildDrawList(Screens()[args.at(0)]);
+            return std::string();
+        });
+        static std::ostringstream out;
+        static ScriptRunner runner(out);
+        AppRunner::SetScriptHook([](const AppOptions& o) { return runner.RunFile(o.script); });
+        AppRunner::SetStartHook([] {
+            Halvoran::FilterHelp::LoadSensitiveWords();
+            Halvoran::GameMgr::RegisterStartUp();
+            Corvane::Framework::Runtime::StartScene::Load();
+            SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, LoadSceneMode::Additive);
+        });
+        AppOptions options;
+        options.headless = true;
+        options.seed = 20261227;
+        options.dataDir = (dir / "data").string();
+        options.script = (dir / "road.script").string();
+        int code = AppRunner::Run(options);
+        fs::remove_all(dir);
+        if (code != 0) {
+            std::fprintf(stderr, "FrameDrawBench: the road failed:\n%s\n", runner.failure().c_str());
+            std::exit(1);
+        }
+        return true;
+    }();
+    (void)played;
+    return Screens().at(name);
+}
+
+void Counters(benchmark::State& state, int w, int h) {
+    state.counters["px"] = static_cast<double>(w) * h;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Floor: clear a frame and copy it out, as the least any drawn frame costs.
+void BM_Floor(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Texture2D frame(w, h);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    SoftwareRasterizer rasterizer;
+    for (auto _ : state) {
+        rasterizer.Fill(frame, FrameImage::kBackground);
+        std::memcpy(out.data(), frame.pixels().data(), out.size());
+        benchmark::DoNotOptimize(out.data());
+    }
+    Counters(state, w, h);
+}
+
+// Rasterizing a screen's draw list into a frame of the logical size.
+void DrawScreen(benchmark::State& state, const std::string& name) {
+    const DrawList& list = ScreenList(name);
+    SoftwareRasterizer rasterizer(TtfFont::Default());
+    Texture2D frame(kLogicalW, kLogicalH);
+    rasterizer.Rasterize(list, frame, FrameImage::kBackground);  // warms the text cache
+    for (auto _ : state) {
+        rasterizer.Rasterize(list, frame, FrameImage::kBackground);
+        benchmark::DoNotOptimize(frame.pixels().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    Counters(state, kLogicalW, kLogicalH);
+}
+
+// One frame of the window at its default size under the offscreen driver: draw and present.
+// Every other frame moves one quad by a pixel, so that no frame is the same as the one before.
+void WindowFrame(benchmark::State& state, const std::string& name) {
+    DrawList list = ScreenList(name);
+    DrawList moved = list;
+    DrawQuad dot;
+    dot.corners[0] = {0, 2};
+    dot.corners[1] = {0, 0};
+    dot.corners[2] = {2, 0};
+    dot.corners[3] = {2, 2};
+    moved.AddQuad(dot);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Screen::SetSize(kLogicalW, kLogicalH);
+    auto window = SdlWindowBackend::Create(TtfFont::Default(), kWindowW, kWindowH);
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    bool odd = false;
+    for (auto _ : state) {
+        window->BeginFrame();
+        window->Draw(odd ? moved : list);
+        window->EndFrame();
+        odd = !odd;
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    Counters(state, kWindowW, kWindowH);
+}
+
+BENCHMARK(BM_Floor)->Args({kLogicalW, kLogicalH})->Args({kWindowW, kWindowH})->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawScreen, title, std::string("title"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawScreen, chooser, std::string("chooser"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawScreen, creation, std::string("creation"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawScreen, main, std::string("main"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawScreen, practice, std::string("practice"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(WindowFrame, title, std::string("title"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(WindowFrame, chooser, std::string("chooser"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(WindowFrame, creation, std::string("creation"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(WindowFrame, main, std::string("main"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+BENCHMARK_CAPTURE(WindowFrame, practice, std::string("practice"))->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
