@@ -5,6 +5,7 @@
 // floor of clearing one frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -108,6 +109,24 @@ const DrawList& ScreenList(const std::string& name) {
     return Screens().at(name);
 }
 
+// Screens' worth of pixels the list's quads cover, clipped to the screen: how much is drawn over.
+double Overdraw(const DrawList& list) {
+    double covered = 0;
+    auto add = [&](float x0, float y0, float x1, float y1) {
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, static_cast<float>(kLogicalW)), y1 = std::min(y1, static_cast<float>(kLogicalH));
+        if (x1 > x0 && y1 > y0) covered += (x1 - x0) * (y1 - y0);
+    };
+    for (const auto& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Quad) continue;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vector2& p : c.quad.corners)
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        add(x0, y0, x1, y1);
+    }
+    return covered / (static_cast<double>(kLogicalW) * kLogicalH);
+}
+
 void Counters(benchmark::State& state, int w, int h) {
     state.counters["px"] = static_cast<double>(w) * h;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -138,6 +157,7 @@ void DrawScreen(benchmark::State& state, const std::string& name) {
         benchmark::DoNotOptimize(frame.pixels().data());
     }
     state.counters["commands"] = static_cast<double>(list.commands().size());
+    state.counters["overdraw"] = Overdraw(list);
     Counters(state, kLogicalW, kLogicalH);
 }
 

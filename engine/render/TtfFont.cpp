@@ -141,7 +141,7 @@ int TtfFont::MeasureWidth(std::string_view utf8, int fontSize, bool bold) {
     return w;
 }
 
-const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) {
+std::shared_ptr<const TextMask> TtfFont::Render(std::string_view utf8, int fontSize, bool bold) {
     if (utf8.empty()) return nullptr;
     int size = ClampSize(fontSize);
     std::string key;
@@ -149,7 +149,7 @@ const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) 
     key.append(std::to_string(size * 2 + (bold ? 1 : 0))).push_back('\x1f');
     key.append(utf8);
     auto it = masks_.find(key);
-    if (it != masks_.end()) return &it->second;
+    if (it != masks_.end()) return it->second;
 
     TTF_Font* face = At(size, bold);
     if (!face) return nullptr;
@@ -163,7 +163,8 @@ const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) 
     SDL_FreeSurface(rendered);
     if (!argb) return nullptr;
 
-    TextMask mask;
+    auto made = std::make_shared<TextMask>();
+    TextMask& mask = *made;
     mask.width = argb->w;
     mask.height = argb->h;
     mask.alpha.resize(static_cast<size_t>(mask.width) * mask.height);
@@ -181,7 +182,8 @@ const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) 
         maskBytes_ = 0;
     }
     maskBytes_ += mask.alpha.size();
-    return &masks_.emplace(std::move(key), std::move(mask)).first->second;
+    masks_.emplace(std::move(key), made);
+    return made;
 }
 
 }  // namespace engine

@@ -37,8 +37,9 @@ public:
     int GlyphHeight(int fontSize);
     // Width of a whole run, kerning included.
     int MeasureWidth(std::string_view utf8, int fontSize, bool bold = false);
-    // Null for an empty run or when the run cannot be rendered (logged); valid until the next Render.
-    const TextMask* Render(std::string_view utf8, int fontSize, bool bold = false);
+    // Null for an empty run or when the run cannot be rendered (logged). Shared, so a frame keeps the
+    // masks it draws while the cache makes room for others.
+    std::shared_ptr<const TextMask> Render(std::string_view utf8, int fontSize, bool bold = false);
 
 private:
     explicit TtfFont(std::string path) : path_(std::move(path)) {}
@@ -47,7 +48,7 @@ private:
     std::string path_;
     std::map<int, _TTF_Font*> faces_;  // key: size * 2 + bold
     std::unordered_map<uint64_t, float> advances_;
-    std::unordered_map<std::string, TextMask> masks_;
+    std::unordered_map<std::string, std::shared_ptr<const TextMask>> masks_;
     size_t maskBytes_ = 0;
 };
 
