@@ -147,23 +147,29 @@ void BM_Floor(benchmark::State& state) {
 }
 
 // Rasterizing a screen's draw list into a frame of the logical size.
-void DrawScreen(benchmark::State& state, const std::string& name) {
+// Rasterizing a screen's draw list into a frame of w x h pixels, the logical screen scaled to fit.
+void DrawScreen(benchmark::State& state, const std::string& name, int w, int h) {
     const DrawList& list = ScreenList(name);
     SoftwareRasterizer rasterizer(TtfFont::Default());
-    Texture2D frame(kLogicalW, kLogicalH);
-    rasterizer.Rasterize(list, frame, FrameImage::kBackground);  // warms the text cache
+    Texture2D frame(w, h);
+    float scale = static_cast<float>(w) / kLogicalW;
+    rasterizer.Rasterize(list, frame, FrameImage::kBackground, scale);  // warms the text cache
+    // To look at what is measured: HALVORAN_SCREENSHOT_DIR gets each screen as drawn at each size.
+    if (const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR"); dir && *dir)
+        frame.SavePng(std::string(dir) + "/bench-" + name + "-" + std::to_string(w) + ".png");
     for (auto _ : state) {
-        rasterizer.Rasterize(list, frame, FrameImage::kBackground);
+        rasterizer.Rasterize(list, frame, FrameImage::kBackground, scale);
         benchmark::DoNotOptimize(frame.pixels().data());
     }
     state.counters["commands"] = static_cast<double>(list.commands().size());
     state.counters["overdraw"] = Overdraw(list);
-    Counters(state, kLogicalW, kLogicalH);
+    Counters(state, w, h);
 }
 
 // One frame of the window at its default size under the offscreen driver: draw and present.
-// Every other frame moves one quad by a pixel, so that no frame is the same as the one before.
-void WindowFrame(benchmark::State& state, const std::string& name) {
+// Changing: every other frame has one more small quad, so that no frame is the same as the one before;
+// steady: the same frame again and again, as a screen that stands still.
+void WindowFrame(benchmark::State& state, const std::string& name, bool changing = true) {
     DrawList list = ScreenList(name);
     DrawList moved = list;
     DrawQuad dot;
@@ -184,36 +190,30 @@ void WindowFrame(benchmark::State& state, const std::string& name) {
         window->BeginFrame();
         window->Draw(odd ? moved : list);
         window->EndFrame();
-        odd = !odd;
+        odd = changing && !odd;
     }
     state.counters["commands"] = static_cast<double>(list.commands().size());
     Counters(state, kWindowW, kWindowH);
 }
 
-BENCHMARK(BM_Floor)->Args({kLogicalW, kLogicalH})->Args({kWindowW, kWindowH})->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawScreen, title, std::string("title"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawScreen, chooser, std::string("chooser"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawScreen, creation, std::string("creation"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawScreen, main, std::string("main"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawScreen, practice, std::string("practice"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(WindowFrame, title, std::string("title"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(WindowFrame, chooser, std::string("chooser"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(WindowFrame, creation, std::string("creation"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(WindowFrame, main, std::string("main"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-
-BENCHMARK_CAPTURE(WindowFrame, practice, std::string("practice"))->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()->UseRealTime();
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    auto timed = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    };
+    timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
+    timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice"}) {
+        std::string name = screen;
+        timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW, kLogicalH));
+        timed(benchmark::RegisterBenchmark(("Draw/window/" + name).c_str(), DrawScreen, name, kWindowW, kWindowH));
+        timed(benchmark::RegisterBenchmark(("WindowFrame/" + name).c_str(), WindowFrame, name, true));
+    }
+    timed(benchmark::RegisterBenchmark("WindowFrame/main_steady", WindowFrame, std::string("main"), false));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -284,7 +284,10 @@ void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
             // Rows showing the same texel row share one span.
             if (row != lastRow) {
                 const uint8_t* texels = sampler.RowPixels(row);
-                for (int i = 0; i < n; ++i) tint.Apply(texels + columns[i], span + i * 4);
+                if (tint.white)
+                    for (int i = 0; i < n; ++i) std::memcpy(span + i * 4, texels + columns[i], 4);
+                else
+                    for (int i = 0; i < n; ++i) tint.Apply(texels + columns[i], span + i * 4);
                 effect.Apply(span, n);
                 lastRow = row;
             }
