@@ -191,6 +191,11 @@ void SdlWindowBackend::DrawWindow(const DrawList& list) {
     if (!change_.Changed(list, w, h)) return;
     image_->RenderAt(list, w, h, fit.scale());
     fresh_ = true;
+    ++drawnFrames_;
+}
+
+const Texture2D& SdlWindowBackend::windowFrame() const {
+    return image_->texture();
 }
 
 void SdlWindowBackend::EndFrame() {

@@ -43,6 +43,10 @@ public:
     std::optional<bool> TakeScreenshotResult() override;
     void PumpEvents() override;
 
+    // What the window shows, drawn at its own pixel size; frames drawn so far (a frame like the last is not).
+    const Texture2D& windowFrame() const;
+    int drawnFrames() const { return drawnFrames_; }
+
     // Window size in window coordinates.
     void WindowSize(int& width, int& height) const;
     void SetWindowSize(int width, int height);
@@ -79,7 +83,8 @@ private:
     std::unique_ptr<FrameImage> shot_;   // at the logical size, for screenshots
     FrameChange change_;
     bool drawn_ = false;
-    bool fresh_ = false;  // the frame was drawn again and is not shown yet
+    bool fresh_ = false;
+    int drawnFrames_ = 0;  // the frame was drawn again and is not shown yet
     bool pointerDown_ = false;
     bool waitingForFocus_ = false;
     std::string pending_;
