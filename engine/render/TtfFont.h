@@ -48,7 +48,13 @@ private:
     std::string path_;
     std::map<int, _TTF_Font*> faces_;  // key: size * 2 + bold
     std::unordered_map<uint64_t, float> advances_;
-    std::unordered_map<std::string, std::shared_ptr<const TextMask>> masks_;
+    struct CachedMask {
+        std::shared_ptr<const TextMask> mask;
+        bool used = false;  // asked for again since it was made or the cache last made room
+    };
+    // Drops the masks not asked for since the last time; all of them when every one was.
+    void MakeRoom();
+    std::unordered_map<std::string, CachedMask> masks_;
     size_t maskBytes_ = 0;
 };
 
