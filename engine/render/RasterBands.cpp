@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -11,10 +12,12 @@
 namespace engine {
 namespace {
 
-// More threads than this gain little on one frame and take cores from the rest of the machine.
-constexpr int kMaxThreads = 8;
-// Below this many pixels a frame is drawn on the calling thread alone.
-constexpr long kMinPixelsToSplit = 256L * 256L;
+// More threads than this gain little on one frame (drawing is bound by memory) and take cores from the
+// rest of the machine.
+constexpr int kMaxThreads = 4;
+// Below this many pixels a frame is drawn on the calling thread alone: waking the workers and waiting for
+// the last band costs more than it saves on a busy machine (the window's default 540x960 is below).
+constexpr long kMinPixelsToSplit = 1024L * 1024L;
 // Rows of a band at the least; several bands a thread even out the cost of busy rows.
 constexpr int kMinBandRows = 32;
 constexpr int kBandsPerThread = 4;
@@ -54,7 +57,11 @@ private:
     };
 
     Workers() {
-        int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads) - 1;
+        int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+        // HALVORAN_DRAW_THREADS sets the count (1: the calling thread alone).
+        if (const char* env = std::getenv("HALVORAN_DRAW_THREADS"); env && std::atoi(env) > 0)
+            n = std::min(std::atoi(env), 64);
+        --n;
         for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
     }
     ~Workers() {

@@ -292,7 +292,7 @@ TEST_F(SoftwareRasterizerTest, AScaledFrameDrawsTheListAtItsSize) {
 }
 
 TEST(SoftwareRasterizerBandsTest, AFrameDrawnInBandsOnThreadsEqualsOneDrawnWhole) {
-    // Large enough to be cut into bands: translucent, rotated, textured, grayed, text and line draws
+    // Large enough (a million pixels) to be cut into bands: translucent, rotated, textured, grayed, text and line draws
     // crossing the bands' edges.
     auto font = engine::TtfFont::Default();
     ASSERT_TRUE(font) << "no font: install fonts-wqy-microhei";
@@ -326,7 +326,7 @@ TEST(SoftwareRasterizerBandsTest, AFrameDrawnInBandsOnThreadsEqualsOneDrawnWhole
     line.endColor = {0, 0, 1, 0.5f};
     list.AddLine(line);
 
-    Texture2D banded(512, 512), whole(512, 512);
+    Texture2D banded(1100, 1000), whole(1100, 1000);
     raster.Rasterize(list, banded, kBlue);
     raster.Fill(whole, kBlue);
     for (const auto& cmd : list.commands()) {
