@@ -20,7 +20,11 @@
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
@@ -198,9 +202,41 @@ std::string ExpectTreeItem(const Args& args) {
     return "saw " + seen + " in the " + args[0] + " slot";
 }
 
+// What a slot of the bag window's page shows: Kind:Id, "empty" or "locked".
+std::string ExpectBagSlot(const Args& args) {
+    double index = 0;
+    if (args.size() != 2 || !ParseNumber(args[0], index)) return "expected a slot index and Kind:Id, empty or locked";
+    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+    AirBag* bag = ui ? ui->Get<AirBag>() : nullptr;
+    if (!bag) return "the bag window is not open";
+    const auto& slots = bag->CurSlots();
+    if (index < 0 || index >= static_cast<double>(slots.size())) return "the bag has no slot " + args[0];
+    const auto& record = slots[static_cast<std::size_t>(index)]->SlotLogic();
+    std::string seen = "empty";
+    if (record && record->CurLogic())
+        seen = std::string(EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(record->CurLogic()->Type()))) + ":" +
+               std::to_string(record->CurLogic()->Id());
+    else if (record && record->State() == SlotState::Locked)
+        seen = "locked";
+    if (seen == args[1]) return "";
+    return "saw " + seen + " in slot " + args[0] + " of page " + std::to_string(bag->CurPageNum() + 1);
+}
+
+// The debug tools' level setter: the major level reached in this life.
+std::string SetPlayerLevel(const Args& args) {
+    double level = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], level) || level < 0) return "expected a level of 0 or more";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->SetHighLv(static_cast<int32_t>(level));
+    return "";
+}
+
 }  // namespace
 
 void GameScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("expect-bag-slot", ExpectBagSlot);
+    engine::ScriptRunner::AddCommand("set-player-level", SetPlayerLevel);
     engine::ScriptRunner::AddCommand("give-item", GiveItem);
     engine::ScriptRunner::AddCommand("expect-item-count", ExpectItemCount);
     engine::ScriptRunner::AddCommand("expect-tree-item", ExpectTreeItem);

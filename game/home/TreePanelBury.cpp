@@ -202,6 +202,7 @@ engine::Task<> TreePanel::RefreshPlayerItemsAsync(int run) {
             co_return;
         }
         card->RefreshInfo(item, false, ItemBelongCharacter::Player);
+        go->SetName("Card" + std::to_string(form->playerItemSlotList.size()));
         form->playerItemSlotList.push_back(card);
         form->itemCardHandles.push_back(handle);
         BaseContent::AddItemToContent(engine::RectTransform::Of(go), form->m_PlayerItemContentRectTransform, kCardSpace,

@@ -379,6 +379,7 @@ engine::Task<> AirBag::SpawnSlotAsync(int count) {
             spawningSlots = false;
             co_return;
         }
+        go->SetName("Slot" + std::to_string(i));
         auto record = std::make_shared<ItemSlotLogic>();
         record->Init();
         slot->SetSlotLogic(record);
@@ -427,6 +428,7 @@ engine::Task<> AirBag::SpawnChangePageAsync(int) {
             spawningPages = false;
             co_return;
         }
+        go->SetName("Page" + std::to_string(number));
         if (auto* rect = engine::RectTransform::Of(go))
             rect->SetAnchoredPosition({static_cast<float>(number) * 110.0f + 55.0f, 0});
         pages.push_back(page);

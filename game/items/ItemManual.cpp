@@ -345,6 +345,7 @@ engine::Task<> ItemManual::FillSlots() {
             break;
         }
         const std::size_t index = slots.size();
+        go->SetName("Slot" + std::to_string(index));
         if (auto* rect = engine::RectTransform::Of(go))
             rect->SetAnchoredPosition({(static_cast<float>(index % kColumns) + 0.5f) * kCell + 25,
                                        -kTop - static_cast<float>(index / kColumns) * kCell});
