@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -167,7 +169,9 @@ TEST_F(SettingFormTest, AnEmptyStoreShowsTheDefaults) {
 
 TEST_F(SettingFormTest, SlidersActAtOnceAndReachTheStoreThroughTheReturnButton) {
     // The middle of the music slider, tapped through the input queue.
-    Tap(ScreenAt({150, 495}));
+    const engine::Vector2 middle = engine::RectTransformUtility::ScreenCenter(
+        engine::RectTransform::Of(form->m_BkgSoundSliderSlider->gameObject()));
+    Tap(middle);
     EXPECT_NEAR(form->m_BkgSoundSliderSlider->value(), 0.5f, 0.01f);
     EXPECT_NEAR(CoreMain::Audio->MusicVolume(), 0.5f, 0.01f);
     form->m_SysSoundSliderSlider->SetValue(0.9f);
@@ -240,6 +244,34 @@ TEST_F(SettingFormTest, BugReportAndTheSwitchSaveMessage) {
     form->m_ReportBugButton->Press();
     ui->SendUIMessage("SettingSwitchSave", {});
     EXPECT_EQ(calls, (std::vector<std::string>{"OpenFeedBack", "SaveGame", "ReturnToTitle false"}));
+}
+
+// The page is a setting of the build: unset, the button opens nothing and tells the player so.
+TEST_F(SettingFormTest, TheWebButtonOpensTheSetPageOrSaysThereIsNone) {
+    const char* old = std::getenv(Setting::kWebPageVariable);
+    const std::string kept = old ? old : "";
+    unsetenv(Setting::kWebPageVariable);
+    {
+        engine::LogCapture log;
+        form->m_FBIconButton->Press();
+        EXPECT_EQ(calls, (std::vector<std::string>{std::string("ShowTip ") + Setting::kNoWebPageKey}));
+        EXPECT_FALSE(log.Contains("OpenURL"));
+    }
+    EXPECT_NE(CoreMain::Loc->GS(Setting::kNoWebPageKey).find("网页"), std::string::npos)
+        << "the toast's text is in the dictionary";
+    calls.clear();
+    setenv(Setting::kWebPageVariable, "https://halvoran.test/news", 1);
+    {
+        engine::LogCapture log;
+        form->m_FBIconButton->Press();
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(log.HasExact(engine::LogLevel::Debug, "OpenURL: https://halvoran.test/news"))
+            << log.Dump();
+    }
+    if (old)
+        setenv(Setting::kWebPageVariable, kept.c_str(), 1);
+    else
+        unsetenv(Setting::kWebPageVariable);
 }
 
 TEST_F(SettingFormTest, TheLanguageButtonSwitchesTheTextsAfterConfirming) {
