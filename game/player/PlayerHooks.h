@@ -33,20 +33,3 @@ struct PlayerHooks {
 
 }  // namespace Halvoran
 
-// --- item hooks ---
-// What equipment and other items ask of the bag, the home and forms built later; unset hooks do nothing.
-namespace Halvoran {
-
-class ConfirmPara;
-
-struct ItemHooks {
-    // Opens the confirm dialog with the record.
-    static inline std::function<void(const ConfirmPara&)> openConfirm;
-
-    // Empties every hook (tests).
-    static void Reset() {
-        openConfirm = {};
-    }
-};
-
-}  // namespace Halvoran

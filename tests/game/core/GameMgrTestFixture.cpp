@@ -27,7 +27,6 @@ void GameMgrTest::SetUp() {
     WorldTest::SetUp();
     GameMgrHooks::Reset();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     LifeHooks::Reset();
     GameMgrHooks::networkNow = [this] { return now; };
     GameMgrHooks::refreshNetworkTime = [] {};
@@ -62,7 +61,6 @@ void GameMgrTest::TearDown() {
     player.reset();
     GameMgrHooks::Reset();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     LifeHooks::Reset();
     GameMgr::IsLoaded = false;
     GameMgr::Inited = false;

@@ -36,7 +36,6 @@ void CultivationTest::TearDownTestSuite() {
 void CultivationTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     PlayerHooks::save = [this] { ++saves; };
     GeneralInfoLogic::SetInstance(nullptr);
@@ -64,7 +63,6 @@ void CultivationTest::TearDown() {
     Config::IConfigQueryContext::Install(nullptr);
     GeneralInfoLogic::SetInstance(nullptr);
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     WorldTest::TearDown();
 }
