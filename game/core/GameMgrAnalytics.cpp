@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameMgrHooks.h"
 #include "game/platform/CorvaneMarketsManager.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -28,7 +27,6 @@ void EventLogByName(const std::string& name) {
 }  // namespace
 
 void GameMgr::InstallAnalytics() {
-    GameMgrHooks::analytics = EventLogByName;
     PlayerHooks::analytics = EventLogByName;
 }
 

@@ -77,19 +77,8 @@ void Run(const GameMgrHooks::Action& hook, const char* what) {
         Missing(what);
 }
 
-void Analytics(const std::string& eventName) {
-    if (GameMgrHooks::analytics)
-        GameMgrHooks::analytics(eventName);
-    else
-        Missing("analytics bridge");
-}
-
 bool InBattle() {
     return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
-}
-
-void OpenBeginWnd() {
-    Run(GameMgrHooks::openBeginWnd, "character creation");
 }
 
 engine::Task<> LoadEvents(ResMgr* res) {
@@ -143,7 +132,7 @@ void GameMgr::RegisterStartUp() {
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
     steps.initAchieve = [] { GeneralInfoLogic::Instance()->InitAchieve(); };
     steps.openForm = [](const std::string& name) { FormsByName::Open("GameMgr", name); };
-    steps.reportLoadingFinished = [] { Analytics("LoadingFi"); };
+    steps.reportLoadingFinished = [] { EventLogByEventType(EventLogType::LoadingFi); };
     steps.loadAllSaveSlots = [] { ProfileMgr::Instance()->LoadAllPlayerLogic(); };
     CenterHotFixComponent::InstallSteps(std::move(steps));
 
@@ -165,13 +154,6 @@ void GameMgr::RegisterStartUp() {
         if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
     };
     LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
-    GameMgrHooks::getOfflineReward = [](bool isFocus) {
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!player) return;
-        // The years set by the slot chooser were paid at the start; a return measures the time away.
-        if (isFocus) player->SetCanGetOfflineTime(player->GetOfflineTime(1));
-        player->GetOfflineReward(1);
-    };
     LifeHooks::reloadScene = [](LifeHooks::Action onLoaded) {
         GameMgr::Instance()->ReloadScene(kMainScene, kBeginScene, std::move(onLoaded));
     };
@@ -285,7 +267,7 @@ void GameMgr::StartGame() {
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
                     Run(GameMgrHooks::openMainFuncGuide, "guide");
-                    Analytics("GuideSt");
+                    EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;
             }));
@@ -303,17 +285,17 @@ void GameMgr::StartGame() {
             roles.rightSex = static_cast<int>(player->CharacterSex());
             roles.rightHeadSymbol = player->HeadSymbol();
             if (GameMgrHooks::openStoryDialog)
-                GameMgrHooks::openStoryDialog(roles, OpenBeginWnd);
+                GameMgrHooks::openStoryDialog(roles, BeginWnd::Open);
             else {
                 Missing("story dialogue");
-                OpenBeginWnd();
+                BeginWnd::Open();
             }
         } else {
-            OpenBeginWnd();
+            BeginWnd::Open();
         }
     } else {
         if (Player()) Player()->SetSaveSymbol(profiles->CurSaveSymbol());
-        OpenBeginWnd();
+        BeginWnd::Open();
     }
     Run(GameMgrHooks::restartAimAdCD, "advertising cool-down");
 }
@@ -422,10 +404,11 @@ void GameMgr::OnApplicationFocus(bool hasFocus) {
         const bool online = GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet()
                                                       : NetworkTime::GetInstance()->HasInternet();
         if (timeState != TimeState::Pause && online && JudgeCanSave()) {
-            if (GameMgrHooks::getOfflineReward)
-                GameMgrHooks::getOfflineReward(true);
-            else
-                Missing("offline reward");
+            if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
+                // The years set by the slot chooser were paid at the start; a return measures the time away.
+                player->SetCanGetOfflineTime(player->GetOfflineTime(1));
+                player->GetOfflineReward(1);
+            }
         }
         return;
     }
