@@ -28,6 +28,7 @@
 #include "game/character/CharacterHooks.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/character/SkillBuffLogic.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
@@ -198,7 +199,7 @@ void CharacterLogic::SetHighLv(int32_t v) {
     OnHighLv.Invoke(v);
     if (v > 10) {
         SetHasExpLimit(false);
-        if (cloudLv == 8 && PlayerHooks::analytics) PlayerHooks::analytics("CloudLv9");
+        if (cloudLv == 8) GameMgr::EventLogByEventType(EventLogType::CloudLv9);
     } else {
         SetHasExpLimit(true);
     }

@@ -156,8 +156,6 @@ public:
     static void EventLogHelp(const std::string& eventName, int count);
     // The cultivation-art funnel: only the learning limits that mark a stage are reported.
     static void EventLogLearnXinfaHelp();
-    // Points the analytics hooks of the lower layers (which name the type) at EventLogByEventType.
-    static void InstallAnalytics();
     // --- end analytics ---
 
     // Entry i stands for 1000^i.

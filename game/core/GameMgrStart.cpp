@@ -110,7 +110,6 @@ void GameMgr::RegisterStartUp() {
     BeginWnd::RegisterType();
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
-    InstallAnalytics();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();

@@ -1,6 +1,6 @@
 #pragma once
-// The player operations that character rules call but later features own (save, analytics,
-// survive game). Each feature fills its hook;
+// The player operations that character rules call but later features own (save, the survive game,
+// fishing). Each feature fills its hook;
 // an unset hook does nothing.
 #include <functional>
 #include <memory>
@@ -14,7 +14,6 @@ class PlayerLogic;
 
 struct PlayerHooks {
     static inline std::function<void()> save;
-    static inline std::function<void(const std::string& eventName)> analytics;
     // Opens the survive (tribulation) game for the character with its two endings.
     static inline std::function<void(CharacterLogic&, std::function<void()> success, std::function<void()> fail)>
         openSurvive;
@@ -25,7 +24,6 @@ struct PlayerHooks {
     // Empties every hook (tests).
     static void Reset() {
         save = {};
-        analytics = {};
         openSurvive = {};
         getFish = {};
     }

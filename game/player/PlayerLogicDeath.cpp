@@ -15,6 +15,7 @@
 #include "framework/utilities/RuntimeUtilities/Coroutine.h"
 #include "game/character/AttributePara.h"
 #include "game/character/CharacterHooks.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
@@ -120,7 +121,7 @@ void PlayerLogic::BeginSamsara(bool isAsc, bool showTip, const std::string& tipI
         SetCloudLv(CloudLv() + 1);
         hasGotSEquip = false;
         RefreshAppearSEquipId();
-        if (CloudLv() > 1 && PlayerHooks::analytics) PlayerHooks::analytics("UpCloudLv");
+        if (CloudLv() > 1) GameMgr::EventLogByEventType(EventLogType::UpCloudLv);
     } else {
         practiceRate = std::max(0.0f, 2.0f * static_cast<float>(HighLv()) - 18.0f);
     }
@@ -267,7 +268,7 @@ bool PlayerLogic::JudgeCanTriggerGreatEvent() const {
 
 std::shared_ptr<PlayerLogic> PlayerLogic::CreateNextLife() {
     const bool plain = !isAscension && !isReSamsara;
-    if (plain && PlayerHooks::analytics) PlayerHooks::analytics("ReBorn");
+    if (plain) GameMgr::EventLogByEventType(EventLogType::ReBorn);
     std::vector<std::shared_ptr<CardLogic>> cards;
     if (isAscension && LifeHooks::lastCloudSelfCards) cards = LifeHooks::lastCloudSelfCards(*this);
 

@@ -42,7 +42,6 @@ protected:
         GameMgrTest::SetUp();
         GameMgr::RegisterScenes();
         GameMgrHooks::openMainFuncGuide = [this] { ++guides; };
-        PlayerHooks::analytics = [this](const std::string& e) { events.push_back(e); };
     }
     void TearDown() override {
         for (const char* scene : {GameMgr::kBeginScene, GameMgr::kMainScene})
@@ -180,7 +179,7 @@ TEST_F(GameMgrStartTest, ARebornLifeIsBuiltOnceOnTheChooserRoadAndAtTheEndOfALif
             mgr->StartGame();
         }
         Frames(2);
-        EXPECT_EQ(std::count(events.begin(), events.end(), "ReBorn"), 1);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "D1_st"), 1);
         EXPECT_TRUE(BeginWndAsked());
         ASSERT_TRUE(PlayerLogic::Current());
         EXPECT_NE(PlayerLogic::Current(), ended);

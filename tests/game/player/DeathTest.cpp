@@ -28,6 +28,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/RecordingStoreBridge.h"
 #include "tests/game/player/LifeTestFixture.h"
 
 using namespace Halvoran;
@@ -97,8 +98,7 @@ TEST_F(LifeTest, AscensionRollsTheOfferedSuperEquipmentAndLogsTheCloudLevel) {
     auto p = NewLife();
     p->SetCloudLv(1);
     p->AppearSEquipId() = {-1};
-    std::vector<std::string> events;
-    PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
+    game_test_support::SentEvents sent;
     p->Ascension();
     EXPECT_FALSE(p->HasGotSEquip());
     const std::vector<int32_t>& offer = p->AppearSEquipId();
@@ -109,7 +109,7 @@ TEST_F(LifeTest, AscensionRollsTheOfferedSuperEquipmentAndLogsTheCloudLevel) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_LE(row->CloudLv, p->CloudLv()) << id;
     }
-    EXPECT_EQ(events, std::vector<std::string>{"UpCloudLv"});
+    EXPECT_EQ(sent.names, std::vector<std::string>{"Stage2_1_st"});
 }
 
 TEST_F(LifeTest, SummaryIsTheMeanValueOfTheLearntArts) {
@@ -207,12 +207,12 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         bool collectsCard;
         std::vector<std::string> analytics;
     } cases[] = {
-        {"plain death", false, false, 0, 0, false, true, true, true, false, {"ReBorn"}},
+        {"plain death", false, false, 0, 0, false, true, true, true, false, {"D5_st"}},
         {"ascension", true, false, 4, 2, true, true, false, false, true, {}},
         {"samsara item", false, true, 4, 1, true, false, true, false, false, {}},
     };
-    std::vector<std::string> events;
-    PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
+    game_test_support::SentEvents sent;
+    std::vector<std::string>& events = sent.names;
     std::shared_ptr<CardLogic> card;
     LifeHooks::lastCloudSelfCards = [&](PlayerLogic&) {
         card = std::make_shared<CardLogic>();
