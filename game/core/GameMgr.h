@@ -94,6 +94,8 @@ public:
     static float TopMargin();
     void SetCorvaneFrameworkUI(bool isMain);
     void ReloadScene(const std::string& unload, const std::string& load, Action finishAction);
+    // Hides the framework's main UI and opens the toast form over the title scene.
+    void ShowTitleUI();
     engine::Routine LoadScene(std::string unload, std::string load, Action finishAction);
     engine::Routine LoadScene(std::string load, Action finishAction);
     engine::Routine UnloadScene(std::string unload, Action finishAction);

@@ -53,7 +53,6 @@
 #include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/sect/ConfirmRefreshPanel.h"
@@ -136,26 +135,6 @@ void GameMgr::RegisterStartUp() {
     CenterHotFixComponent::InstallSteps(std::move(steps));
 
     GameSpeed::SetProvider([] { return GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f; });
-    LifeHooks::setIsLoaded = [](bool v) { GameMgr::IsLoaded = v; };
-    LifeHooks::openLoading = [](LifeHooks::Action action) {
-        if (!HotFix::CoreHotFix::UI) {
-            engine::Log::Error("GameMgr: no UI component to open the loading form with");
-            return;
-        }
-        HotFix::CoreHotFix::UI->Open<Loading>(HotFix::UI::OpenMode::Cover,
-                                              std::any(std::function<void()>(std::move(action))));
-    };
-    LifeHooks::playerSave = [](std::shared_ptr<PlayerLogic> player) {
-        ProfileMgr::Instance()->SetPlayerSave(std::move(player));
-    };
-    LifeHooks::showTitleUI = [] {
-        GameMgr::Instance()->SetCorvaneFrameworkUI(false);
-        if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
-    };
-    LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
-    LifeHooks::reloadScene = [](LifeHooks::Action onLoaded) {
-        GameMgr::Instance()->ReloadScene(kMainScene, kBeginScene, std::move(onLoaded));
-    };
 }
 
 void GameMgr::Awake() {
@@ -348,6 +327,11 @@ void GameMgr::SetCorvaneFrameworkUI(bool isMain) {
 
 void GameMgr::ReloadScene(const std::string& unload, const std::string& load, Action finishAction) {
     engine::Routines::Start(this, LoadScene(unload, load, std::move(finishAction)));
+}
+
+void GameMgr::ShowTitleUI() {
+    SetCorvaneFrameworkUI(false);
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
 }
 
 namespace {

@@ -17,12 +17,15 @@
 #include "game/character/CharacterHooks.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/Loading.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/TransitionsPanel.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -57,7 +60,7 @@ void Save() {
 }
 
 void StartGame() {
-    if (LifeHooks::startGame) LifeHooks::startGame();
+    GameMgr::Instance()->StartGame();
 }
 
 // The owning pointer of the player; null for one no shared pointer holds.
@@ -173,12 +176,13 @@ void PlayerLogic::DeadBySunBird(ADType aDType, bool isInitiative, const std::str
         die();
         return;
     }
+    // The clouds cover the screen while the action runs.
     auto transition = [](std::function<void()> action) {
-        if (LifeHooks::playTransition) {
-            LifeHooks::playTransition(std::move(action));
-        } else {
+        if (HotFix::CoreHotFix::UI)
+            HotFix::CoreHotFix::UI->Open<TransitionsPanel>(HotFix::UI::OpenMode::Cover,
+                                                           std::any(std::move(action)));
+        else
             action();
-        }
     };
     auto watched = [self, transition] {
         transition([self] {
@@ -209,17 +213,23 @@ void PlayerLogic::ChangeToBegin(std::function<void()> extraAc) {
         ui->ReleaseAll(false);
     }
     auto self = Owned(*this);
-    if (!LifeHooks::openLoading || !self) return;
-    LifeHooks::openLoading([self, extraAc = std::move(extraAc)] {
+    if (!self) return;
+    auto* ui = HotFix::CoreHotFix::UI;
+    if (!ui) {
+        engine::Log::Error("PlayerLogic: no UI component to open the loading form with");
+        return;
+    }
+    // The rest runs once the loading form covers the screen.
+    std::function<void()> behind = [self, extraAc = std::move(extraAc)] {
         self->ClearAction();
-        if (LifeHooks::setIsLoaded) LifeHooks::setIsLoaded(true);
-        if (LifeHooks::playerSave) LifeHooks::playerSave(self);
-        if (!LifeHooks::reloadScene) return;
-        LifeHooks::reloadScene([extraAc] {
-            if (LifeHooks::showTitleUI) LifeHooks::showTitleUI();
+        GameMgr::IsLoaded = true;
+        ProfileMgr::Instance()->SetPlayerSave(self);
+        GameMgr::Instance()->ReloadScene(GameMgr::kMainScene, GameMgr::kBeginScene, [extraAc] {
+            GameMgr::Instance()->ShowTitleUI();
             if (extraAc) extraAc();
         });
-    });
+    };
+    ui->Open<Loading>(HotFix::UI::OpenMode::Cover, std::any(std::move(behind)));
 }
 
 // One bag equipment of the id whose special effect has not fired yet, drawn at random; null when none.

@@ -15,6 +15,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/PendingForms.h"
 
 namespace Halvoran {
 
@@ -33,6 +34,8 @@ void GameMgrTest::SetUp() {
     GameMgrHooks::hasInternet = [] { return true; };
     GameMgr::IsLoaded = false;
     GameMgr::Inited = false;
+    // Forms stay asked for without loading: the manager's tests see what it opens, not the forms' own work.
+    game_test_support::KeepFormsPending();
     engine::GameObject* canvas = engine::CreateUIObject("UI");
     canvas->AddComponent<engine::Canvas>();
     auto* config =
@@ -57,6 +60,7 @@ void GameMgrTest::SetUp() {
 void GameMgrTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
+    game_test_support::LoadFormsAgain();
     PlayerLogic::SetCurrent(nullptr);
     player.reset();
     GameMgrHooks::Reset();
