@@ -30,6 +30,7 @@
 #include "game/character/SkillBuffLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
@@ -559,7 +560,7 @@ void CharacterLogic::PlayerAfterAdvance() {
     auto* player = dynamic_cast<PlayerLogic*>(this);
     if (!player) return;
     player->SetMissionReserve(highLv / 2 + 2);
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void CharacterLogic::PlainLevelUp() {

@@ -1,7 +1,6 @@
 #pragma once
-// The player operations that character rules call but later features own (save, the survive game,
-// fishing). Each feature fills its hook;
-// an unset hook does nothing.
+// The player operations that character rules call but later features own (the survive game, fishing).
+// Each feature fills its hook; an unset hook does nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +12,6 @@ class FishLogic;
 class PlayerLogic;
 
 struct PlayerHooks {
-    static inline std::function<void()> save;
     // Opens the survive (tribulation) game for the character with its two endings.
     static inline std::function<void(CharacterLogic&, std::function<void()> success, std::function<void()> fail)>
         openSurvive;
@@ -23,7 +21,6 @@ struct PlayerHooks {
 
     // Empties every hook (tests).
     static void Reset() {
-        save = {};
         openSurvive = {};
         getFish = {};
     }

@@ -27,7 +27,6 @@
 #include "game/mainui/TipPara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/player/LifeHooks.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -56,7 +55,7 @@ void Toast(const std::string& info, TipType type, bool needNote, std::function<v
 }
 
 void Save() {
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void StartGame() {

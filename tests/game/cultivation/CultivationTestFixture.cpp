@@ -37,7 +37,6 @@ void CultivationTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
     CharacterHooks::Reset();
-    PlayerHooks::save = [this] { ++saves; };
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
     savedLoc_ = CoreMain::Loc;
