@@ -214,6 +214,10 @@ TEST_F(GameMgrStartTest, FocusSavesAndPaysOnlyUnderTheSaveGuard) {
         {"offline reward not settled", true, false, false, false, false, false, false, false},
         {"paused: saves, pays nothing", true, false, false, false, true, true, true, false},
     };
+    // The real reward runs on the shipped tables, for a life that outlasts it.
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
+    player->SetLifeTimeLimit(1e9);
+    player->SetLifeTime(1e6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameMgrHooks::isInBattle = [&] { return c.battle; };
@@ -234,6 +238,7 @@ TEST_F(GameMgrStartTest, FocusSavesAndPaysOnlyUnderTheSaveGuard) {
         mgr->OnApplicationFocus(true);
         EXPECT_DOUBLE_EQ(player->TotalLifeTime(), lived + (c.pay ? 10 : 0));
     }
+    ConfigDataMgr::UnloadAll();
 }
 
 TEST_F(GameMgrStartTest, FocusWithoutInternetPaysNothing) {
