@@ -37,7 +37,10 @@
 #include "game/events/EventGraphCheck.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
+#include "game/items/AirBag.h"
+#include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
+#include "game/items/ItemManual.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ChangePanel.h"
@@ -122,6 +125,9 @@ void GameMgr::RegisterStartUp() {
     GotSEquipPanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
+    AirBag::RegisterType();
+    BatchUsePanel::RegisterType();
+    ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();
     FindSectAni::RegisterType();
     SettingActions::Install();
