@@ -229,10 +229,10 @@ TEST_F(LifeTest, AscensionReturnsAtOnce) {
     p->Ascension();
     const std::function<void()> behind = ActionOf<Loading>();
     ASSERT_TRUE(behind) << "no confirmation is waited for";
+    EXPECT_TRUE(toasts.empty()) << "no toast asks first";
     behind();
     Frames(4);
     EXPECT_TRUE(Asked<BeginWnd>()) << "the game starts again once";
-    EXPECT_TRUE(toasts.empty());
     LeaveTheScenes();
 }
 
