@@ -37,6 +37,7 @@
 #include "game/events/EventGraphCheck.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
+#include "game/character/AttributeWnd.h"
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
@@ -139,6 +140,7 @@ void GameMgr::RegisterStartUp() {
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
+    AttributeWnd::RegisterType();
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();

@@ -18,6 +18,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/CoreMain.h"
 #include "framework/save/SaveComponent.h"
+#include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -235,6 +236,8 @@ std::string SetPlayerLevel(const Args& args) {
     if (!player) return "there is no current player";
     player->SetHighLv(static_cast<int32_t>(level));
     return "";
+}
+
 // What the account file on disk holds, read apart from the running record: the years of every life.
 std::string ExpectAccountFileYears(const Args& args) {
     double low = 0;
@@ -282,6 +285,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
+    CharacterScriptCommands::Install();
 }
 
 }  // namespace Halvoran
