@@ -18,6 +18,11 @@ F = "AttributeWnd"
 ROW_H = 60
 
 
+def own_canvas():
+    # Drawn over the window on purpose: judged as a form of its own.
+    return {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10150}
+
+
 def group(alpha):
     return {"type": "CanvasGroup", "alpha": alpha}
 
@@ -92,7 +97,7 @@ def pages():
     ])
     for p in (page2, page3):
         p["active"] = False
-    return node("InterActBtn", [rt((0, -1330), (960, 240))], [page1, page2, page3])
+    return node("InterActBtn", [rt((0, -1360), (960, 240))], [page1, page2, page3])
 
 
 def name_part(name, text_name, sex_name, tip_name):
@@ -182,7 +187,7 @@ def shenqi_area():
 
 
 def shenqi_box():
-    box = node("ShenqiDes", [rt((0, -480), (800, 260)), image("#2E251BF2", raycast=True), button()], [
+    box = node("ShenqiDes", [rt((0, -480), (800, 260)), own_canvas(), image("#2E251BF2", raycast=True), button()], [
         node("SqName", [rt((0, 80), (740, 50)), text("", 30, GOLD)]),
         node("SqDesc", [rt((0, -30), (740, 150)), text("", 24, PAPER, "UpperLeft")]),
     ])
@@ -214,7 +219,7 @@ def desc_panel():
     p = f"{F}/AttrDescPanel/Bkg"
     lines = [label(f"Line{i}", F, f"AttrDescPanel/Bkg/Line{i}", s, t, (0, 230 - i * 80), (720, 70), 26, INK, "MiddleLeft")
              for i, (s, t) in enumerate(DESC_LINES)]
-    panel = node("AttrDescPanel", [stretch()], [
+    panel = node("AttrDescPanel", [stretch(), own_canvas()], [
         node("AttrDescPanelMask", [stretch(), image("#00000080", raycast=True), button()]),
         node("Bkg", [rt((0, 0), (820, 900)), image(sprite="ShuoMingMianBan", raycast=True), button()],
              [label("Title", F, "AttrDescPanel/Bkg/Title", "属性说明", "屬性說明", (0, 364), (360, 56), 30, PAPER)] + lines
@@ -229,7 +234,7 @@ def attribute_wnd():
     mask["active"] = False
     return form_root(F, [
         node("Background", [stretch(), image("#000000C0", raycast=True)]),
-        node("Rim", [rt((0, -40), (1000, 1700)), image("#2E251B", raycast=True)], [
+        node("Rim", [rt((0, 0), (1000, 1760)), image("#2E251B", raycast=True)], [
             player_header(),
             other_header(),
             node("Renown", [rt((130, 560), (460, 50)), text("", 28, PAPER, "MiddleLeft")]),
@@ -240,7 +245,7 @@ def attribute_wnd():
             shenqi_box(),
             talk_rim(),
         ]),
-        node("btnReturn", [rt((430, 800), (120, 64)), image("#5A4A3A", raycast=True), button()],
+        node("btnReturn", [rt((420, 820), (120, 64)), image("#5A4A3A", raycast=True), button()],
              [node("Text", [stretch(), loc(f"{F}/btnReturn/Text", "返回", "返回", 28)])]),
         mask,
         node("TalentInfo", [stretch()]),
@@ -258,8 +263,9 @@ def attr_info():
     return {"name": "AttrInfo", "components": [rt((0, 0), (860, ROW_H)), image("#00000030")], "children": [
         icon,
         node("Name", [rt((-205, 0), (410, 56)), text("", 28, GOLD, "MiddleLeft")]),
-        node("ValueBkg", [rt((205, 0), (440, 52)), image("#00000040")]),
-        node("Value", [rt((205, 0), (430, 56)), text("", 26, PAPER, "MiddleRight")]),
+        # A light field, so the stand points' own colours read on it.
+        node("ValueBkg", [rt((205, 0), (440, 52)), image("#E8DCC0")]),
+        node("Value", [rt((200, 0), (420, 56)), text("", 26, INK, "MiddleRight")]),
         hearts,
         visit,
     ]}

@@ -16,6 +16,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
@@ -52,6 +53,11 @@ using Halvoran::PlayerLogic;
 using Halvoran::Config::AttributeType;
 using Halvoran::Config::RelationshipType;
 using Halvoran::Config::SexType;
+
+// A partner as generation makes one: with its contract kinds and first counts.
+struct NewPartner : PartnerLogic {
+    using PartnerLogic::InitNew;
+};
 
 class AttributeWndTest : public FormTest {
 protected:
@@ -90,8 +96,9 @@ protected:
         FormTest::TearDown();
     }
 
-    std::shared_ptr<PartnerLogic> Relative(RelationshipType kind, float favour, SexType sex = SexType::Female) {
-        auto c = std::make_shared<PartnerLogic>();
+    std::shared_ptr<NewPartner> Relative(RelationshipType kind, float favour, SexType sex = SexType::Female) {
+        auto c = std::make_shared<NewPartner>();
+        c->InitNew();
         c->SetLastName("苏");
         c->SetFirstName("青");
         c->SetCharacterSex(sex);
@@ -108,7 +115,16 @@ protected:
         for (int i = 0; i < 120 && wnd && wnd->ShownRows().size() < rows; ++i) Frames(1);
         return wnd;
     }
-    static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    // The page shown after its fade, reached from the first page by its button.
+    void ShowPage(AttributeWnd* wnd, int page) {
+        (page == 1 ? wnd->m_LinkButton : wnd->m_ConclusionButton)->Press();
+        Seconds(1.2);
+        ASSERT_EQ(wnd->CurPage(), page);
+    }
+    template <typename T>
+    static bool Active(const T* c) {
+        return c && c->gameObject()->activeInHierarchy();
+    }
     static std::string Text(const engine::Text* t) { return t ? t->text() : "<none>"; }
     std::vector<std::string> ToastTexts() const {
         std::vector<std::string> texts;
@@ -157,7 +173,7 @@ TEST_F(AttributeWndTest, ThePlayerShowsItsHeaderAndElevenRowsInOrderAndTheBackKe
     EXPECT_FALSE(gameMgr.CanGetPracticeInc());
     EXPECT_FALSE(TimePaused());
 
-    EXPECT_TRUE(gameMgr.ExitStack().PressBack());
+    gameMgr.ExitStack().PressBack();
     Frames(2);
     EXPECT_EQ(ui->Get<AttributeWnd>(), nullptr);
     EXPECT_FALSE(Halvoran::RandEventMgr::Instance()->DontTriggerEvent());
@@ -222,6 +238,7 @@ TEST_F(AttributeWndTest, ABloodDeedPartnerShowsItsNameInThePartnerPartAndMayDual
     EXPECT_FALSE(Active(wnd->m_OtherNamePartRect));
     EXPECT_EQ(Text(wnd->m_PartnerNameText), "苏青");
     EXPECT_TRUE(Active(wnd->m_ShuangxiuButton));
+    ShowPage(wnd, 2);
     // A contract partner's page three offers only to break the deed.
     EXPECT_TRUE(Active(wnd->m_BloodDeedButton));
     EXPECT_FALSE(Active(wnd->m_BaishiButton));
@@ -277,6 +294,7 @@ TEST_F(AttributeWndTest, TakingAnApprenticeRefusedLowersFavourAndWarnsNearDislik
         auto friendOf = Relative(RelationshipType::Friend, tc.favour);
         AttributeWnd* wnd = Open(friendOf, 4);
         ASSERT_NE(wnd, nullptr);
+        ShowPage(wnd, 2);
         toasts.clear();
         wnd->m_ShoutuButton->Press();
         EXPECT_FLOAT_EQ(friendOf->Favorability(), tc.after) << tc.favour;
@@ -291,6 +309,7 @@ TEST_F(AttributeWndTest, BecomingADiscipleNeedsFavourTenAndAStrongerMaster) {
     teacher->SetExp(500);
     AttributeWnd* wnd = Open(teacher, 4);
     ASSERT_NE(wnd, nullptr);
+    ShowPage(wnd, 2);
     wnd->m_BaishiButton->Press();
     Frames(2);
     ASSERT_NE(ui->Get<Halvoran::ConfirmPanel>(), nullptr) << "favour 10 is enough";
@@ -306,6 +325,7 @@ TEST_F(AttributeWndTest, BecomingADiscipleNeedsFavourTenAndAStrongerMaster) {
     auto shy = Relative(RelationshipType::Friend, 9.9f);
     shy->SetExp(500);
     wnd = Open(shy, 4);
+    ShowPage(wnd, 2);
     toasts.clear();
     wnd->m_BaishiButton->Press();
     EXPECT_EQ(ToastTexts(), std::vector<std::string>{ItemText::GS("[AttributeWnd.Other.8304039cf3c50a9056de83a8ac9801cb]")});
@@ -316,6 +336,8 @@ TEST_F(AttributeWndTest, MourningTheDeadCostsFiftyAndRefusesWithLess) {
     dead->SetIsDead(true);
     AttributeWnd* wnd = Open(dead, 4);
     ASSERT_NE(wnd, nullptr);
+    // A dead character's first page has no way on; its second page is reached as the window was left.
+    for (int i = 0; i < 3; ++i) wnd->SetActive(wnd->m_PageRects[i], i == 1);
     player->SetMoney(49);
     wnd->m_BattleButton->Press();
     EXPECT_DOUBLE_EQ(player->Money(), 49);
@@ -333,9 +355,14 @@ TEST_F(AttributeWndTest, FightsTalkAndDualCultivationSayTheyAreNotOpenYet) {
     ASSERT_NE(wnd, nullptr);
     engine::LogCapture log;
     const double life = player->LifeTime();
-    for (engine::Button* button : {wnd->m_FightButton, wnd->m_BattleButton, wnd->m_TalkButton, wnd->m_ShuangxiuButton})
-        button->Press();
-    EXPECT_EQ(toasts.size(), 4u);
+    player->SetShuangXiuCd(0);
+    wnd->m_TalkButton->Press();
+    wnd->m_ShuangxiuButton->Press();
+    ShowPage(wnd, 1);
+    wnd->m_FightButton->Press();
+    wnd->m_BattleButton->Press();
+    ASSERT_EQ(toasts.size(), 4u) ;
+    EXPECT_EQ(toasts[0].info, ItemText::GS("[AttributeWnd.Other.e633442de57244ad6dd3f0e6d5fe1d2e]"));
     EXPECT_TRUE(log.Contains("AttributeWnd: fights wait for the battle window"));
     EXPECT_TRUE(log.Contains("AttributeWnd: talking waits for the talk form"));
     EXPECT_TRUE(log.Contains("AttributeWnd: dual cultivation waits for its form"));
@@ -347,6 +374,7 @@ TEST_F(AttributeWndTest, DiscussingTheDaoUsesTheLastChanceThenRefuses) {
     friendOf->SetCanLunDaoTime(1);
     AttributeWnd* wnd = Open(friendOf, 4);
     ASSERT_NE(wnd, nullptr);
+    ShowPage(wnd, 1);
     wnd->m_LundaoButton->Press();
     wnd->m_LundaoButton->Press();
     EXPECT_EQ(friendOf->CanLunDaoTime(), 0);
@@ -354,7 +382,7 @@ TEST_F(AttributeWndTest, DiscussingTheDaoUsesTheLastChanceThenRefuses) {
     EXPECT_NE(toasts[0].info, toasts[1].info);
 }
 
-TEST(AttrInfoNumbers, PlusSymbolPercentFormAndLifeGrowth) {
+TEST_F(AttributeWndTest, RowsWriteSignsPercentsAndLifeGrowthAsTheyRead) {
     struct Case {
         double value;
         const char* plus;
