@@ -2182,6 +2182,60 @@ def event_button_rim():
     c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
     c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
     c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+# ------------------------------------------------------------------ character window
+
+
+# The portrait frame of another character; a partner's is red with a pair of knots.
+def portrait_frame(partner):
+    c = Canvas(240, 240)
+    rim, inner = ("#c0392f", "#e6bf4f") if partner else ("#6e4f32", "#b08a3c")
+    c.fill(rrect(122, 124, 112, 112, 26), hexc("#000000", 0.3), soft=6)
+    c.fill(rrect(120, 120, 112, 112, 26).ring(9), vertical(hexc(rim), shade(hexc(rim), 0.6), 8, 232))
+    c.fill(rrect(120, 120, 100, 100, 20).ring(2), hexc(inner))
+    for sx, sy in ((20, 20), (220, 20), (20, 220), (220, 220)):
+        c.fill(circle(sx, sy, 9), hexc(inner))
+        c.fill(circle(sx, sy, 3.5), hexc(rim))
+    if partner:
+        for x in (84, 156):
+            c.fill(circle(x, 228, 10) | capsule(x, 228, x + (8 if x > 120 else -8), 239, 3), hexc("#e05a4a"))
+        c.fill(capsule(94, 228, 146, 228, 2.5), hexc("#e05a4a"))
+    return c
+
+
+# The attribute-explanation panel: a scroll with two rods and its seals; the seals differ by language.
+def explain_panel(traditional):
+    c = Canvas(820, 900)
+    c.fill(rrect(414, 454, 390, 420, 20), hexc("#000000", 0.3), soft=8)
+    c.fill(rrect(410, 450, 390, 420, 20), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 30, 870))
+    c.fill(rrect(410, 450, 390, 420, 20).ring(4), hexc("#5a3f2a"))
+    c.fill(rrect(410, 450, 376, 406, 14).ring(1.5), hexc("#b08a3c"))
+    for y in (30, 870):
+        c.fill(rrect(410, y, 400, 12, 6), vertical(hexc("#8a623c"), hexc("#4f341e"), y - 12, y + 12))
+    c.fill(rrect(410, 86, 200, 30, 6), vertical(hexc("#8e2e2a"), hexc("#631e1e"), 56, 116))
+    for x in (250, 570):
+        c.fill(circle(x, 86, 17) if traditional else rrect(x, 86, 15, 15, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 86, 4 if traditional else 2, hexc("#f6e3d0"))
+    return c
+
+
+# The fight button's icon: crossed swords, with a skull-red glow for a fight to the death.
+def fight_icon(deadly):
+    c = Canvas(96, 96)
+    if deadly:
+        c.fill(circle(48, 48, 42), radial(hexc("#c0392f", 0.8), hexc("#631e1e", 0.0), 48, 48, 46))
+    blade = hexc("#e8ecf2")
+    c.fill(capsule(20, 20, 72, 72, 4.5) | capsule(76, 20, 24, 72, 4.5), blade)
+    c.fill(capsule(58, 66, 70, 54, 3.5) | capsule(38, 66, 26, 54, 3.5), hexc("#d9b24a"))
+    c.fill(circle(78, 78, 6) | circle(18, 78, 6), hexc("#6e4f32"))
+    return c
+
+
+# One half of a favour heart; the row mirrors every second half.
+def heart_half():
+    c = Canvas(40, 64)
+    shape = (circle(40, 20, 17) | polygon([(24, 28), (40, 60), (40, 28)])) - rrect(60, 32, 20, 40)
+    c.fill(shape, vertical(hexc("#f07a7a"), hexc("#c0392f"), 4, 60))
+    c.fill(circle(30, 16, 5), hexc("#ffffff", 0.5))
     return c
 
 
@@ -2291,6 +2345,13 @@ def sprite_jobs():
              ("BagIcon", "mainui", "bag_icon", ()), ("BagTipDot", "mainui", "tip_dot", ()),
              ("ChooseMark", "slot", "choose_mark", ()), ("RefineGlow", "slot", "refine_glow", ()),
              ("LakePearl_0", "item", "lake_pearl", ())]
+    # The character window.
+    jobs += [("TouXiangKuang", "portrait", "portrait_frame", (False,)),
+             ("TouXiangKuang_DaoLv", "portrait", "portrait_frame", (True,)),
+             ("ShuoMingMianBan", "mainui", "explain_panel", (False,)),
+             ("ShuoMingMianBan_TC", "mainui", "explain_panel", (True,)),
+             ("SiDou", "mainui", "fight_icon", (True,)), ("XuanZhan", "mainui", "fight_icon", (False,)),
+             ("HeartHalf", "mainui", "heart_half", ())]
     return jobs
 
 

@@ -39,6 +39,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
+#include "game/character/AttributeWnd.h"
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
@@ -129,6 +130,7 @@ void GameMgr::RegisterStartUp() {
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
+    AttributeWnd::RegisterType();
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();

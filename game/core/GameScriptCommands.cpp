@@ -20,6 +20,7 @@
 #include "framework/resources/EventDataBase.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
+#include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -319,6 +320,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
+    CharacterScriptCommands::Install();
 }
 
 }  // namespace Halvoran
