@@ -150,14 +150,14 @@ write('ArcherySuccessConfig', {
         {'UnlockTalent': [64]},
         {'UnlockTalent': [69]}]})
 
-# ---- special roles: portraits 28 to 30, one role per portrait and sex ----
+# ---- special roles: portraits 28 to 30, one role per portrait and sex, each with its four talents ----
 roles = [
-    (28, 'Female', '青鸾仙子', '出身云外仙山的女修，一身青衣，笑意温婉。', [24, 42]),
-    (28, 'Male', '青鸾道君', '云外仙山的守山人，剑眉星目，寡言少语。', [21, 39]),
-    (29, 'Female', '药王谷主', '执掌药王谷百年，一手丹术冠绝一方。', [32, 48]),
-    (29, 'Male', '药王谷少主', '药王谷的继承者，随身总带着一只药葫芦。', [29, 48]),
-    (30, 'Female', '北冥渔姬', '常年泛舟北冥，据说钓起过真龙。', [58, 60]),
-    (30, 'Male', '北冥钓叟', '须发皆白的老渔翁，鱼竿从不离手。', [58, 60])]
+    (28, 'Female', '青鸾仙子', '出身云外仙山的女修，一身青衣，笑意温婉。', [24, 42, 47, 36]),
+    (28, 'Male', '青鸾道君', '云外仙山的守山人，剑眉星目，寡言少语。', [21, 39, 40, 19]),
+    (29, 'Female', '药王谷主', '执掌药王谷百年，一手丹术冠绝一方。', [32, 48, 34, 43]),
+    (29, 'Male', '药王谷少主', '药王谷的继承者，随身总带着一只药葫芦。', [29, 48, 32, 25]),
+    (30, 'Female', '北冥渔姬', '常年泛舟北冥，据说钓起过真龙。', [58, 60, 9, 38]),
+    (30, 'Male', '北冥钓叟', '须发皆白的老渔翁，鱼竿从不离手。', [58, 60, 15, 26])]
 write('PayingRoleConfig', {'BaseItemList': [
     {'Id': i + 1, 'Name': n, 'Description': d, 'RoleNum': num, 'RoleSex': sex, 'Talents': t,
      'StoryEventGuid': guid('paying-role/%d/%s' % (num, sex))}

@@ -75,23 +75,25 @@ def home(kind, value=0, rate=1, **kw):
     b.update(kw)
     return b
 
+# The mood speed is a flat change of mood a year (the home adds it to 0); slower herbs are a standing
+# negative percent, since a chance growth grows by its value in years and must not be negative.
 moods = [
  {"Id": 1, "Name": "欢欣", "Desc": "心情大好，围着药田蹦来跳去，灵草也跟着精神起来。",
-  "BuffDatas": [home("HerbGrowSpeed", 10, isPercent=True), home("ChangeMoodSpeed", -5, isPercent=True)]},
+  "BuffDatas": [home("HerbGrowSpeed", 10, isPercent=True), home("ChangeMoodSpeed", -5)]},
  {"Id": 2, "Name": "安然", "Desc": "安安静静地趴着，呼吸间吐纳灵气。",
   "BuffDatas": [home("CostReikiSpeed", -5, isPercent=True)]},
  {"Id": 3, "Name": "专注", "Desc": "盯着炉火一动不动，连带着药性都精纯了几分。",
   "BuffDatas": [home("HerbUpgradeSpeed", 8, isPercent=True)]},
  {"Id": 4, "Name": "慵懒", "Desc": "懒洋洋地晒着太阳，什么也不想做。",
-  "BuffDatas": [home("ChangeMoodSpeed", 5, isPercent=True)]},
+  "BuffDatas": [home("ChangeMoodSpeed", 5)]},
  {"Id": 5, "Name": "嘴馋", "Desc": "总往药田里钻，时不时偷吃一株灵草。",
   "BuffDatas": [home("PetTakeHerb", 0, rate=0.3, Duration=3, TakeHerbLimit=3)]},
  {"Id": 6, "Name": "烦躁", "Desc": "来回踱步，扰得灵气四散。",
-  "BuffDatas": [home("CostReikiSpeed", 10, isPercent=True), home("HerbGrowSpeed", -5, rate=0.5, isPercent=True)]},
+  "BuffDatas": [home("CostReikiSpeed", 10, isPercent=True), home("HerbGrowSpeed", -5, isPercent=True)]},
  {"Id": 7, "Name": "低落", "Desc": "缩在角落里，对什么都提不起兴致。",
   "BuffDatas": [home("HerbGrowSpeed", -8, isPercent=True)]},
  {"Id": 8, "Name": "暴怒", "Desc": "怒气冲冲，踩坏了好几株灵草。",
-  "BuffDatas": [home("HerbGrowSpeed", 0, rate=0.5, IsRange=True, Min=-15, Max=-5, isPercent=True),
+  "BuffDatas": [home("HerbGrowSpeed", -10, isPercent=True),
                 home("PetTakeHerb", 0, rate=0.5, Duration=2, TakeHerbLimit=5)]},
 ]
 

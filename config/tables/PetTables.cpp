@@ -1,5 +1,6 @@
 #include "config/tables/PetTables.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,37 @@ void CheckPets(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
+// A mood's effects as the home reads them: the mood speed is added to the base 0, so only a standing flat
+// value moves a mood; a chance growth grows the herbs by its value in years, which must not be negative
+// (a herb at its growth cap rolls its quality rise on any growth).
+void CheckPetMoods(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& moods = static_cast<PetMoodConfig&>(table);
+    RowChecks::CheckUniqueIds(moods.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < moods.BaseItemList.size(); ++i) {
+        if (!moods.BaseItemList[i]) continue;
+        const auto& effects = moods.BaseItemList[i]->BuffDatas;
+        for (std::size_t j = 0; j < effects.size(); ++j) {
+            const HomeBuffData& e = effects[j];
+            const std::string at = "BaseItemList[" + std::to_string(i) + "].BuffDatas[" + std::to_string(j) + "]";
+            const bool standing = e.Rate >= 1;
+            if (e.BuffType == HomeBuffType::ChangeMoodSpeed) {
+                if (!standing)
+                    problems.push_back(at + ".Rate: a mood speed works only as a standing effect (Rate 1)");
+                if (e.isPercent)
+                    problems.push_back(at + ".isPercent: a mood speed is a percent of 0 and changes nothing");
+            } else if (e.BuffType == HomeBuffType::HerbGrowSpeed && !standing) {
+                if (e.isPercent)
+                    problems.push_back(at + ".isPercent: a chance growth grows herbs by its value in years");
+                const float least = e.IsRange ? std::min(e.Min, e.Max) : e.Value;
+                if (least < 0)
+                    problems.push_back(at + (e.IsRange ? ".Min" : ".Value") +
+                                       ": a chance growth below 0 still raises herbs at their cap; make it a "
+                                       "standing percent");
+            }
+        }
+    }
+}
+
 template <typename T>
 void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
     RowChecks::CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
@@ -52,7 +84,7 @@ void RegisterPetTables(ConfigSchema& schema) {
         .RequireKeys(ConfigType::PetConfig, "PetDatas[].Id", {6, 9, 11, 14, 15, 17, 24, 27, 28, 29, 30})
         .AddCheck(ConfigType::PetConfig, CheckPets);
     schema.Table<PetMoodConfig>(ConfigType::PetMoodConfig)
-        .AddCheck(ConfigType::PetMoodConfig, CheckRowIds<PetMoodConfig>);
+        .AddCheck(ConfigType::PetMoodConfig, CheckPetMoods);
     schema.Table<PetPersonalityConfig>(ConfigType::PetPersonalityConfig)
         .AddCheck(ConfigType::PetPersonalityConfig, CheckRowIds<PetPersonalityConfig>);
     for (const char* mood : {"HighestMood", "HighMood", "LowMood", "LowestMood"})

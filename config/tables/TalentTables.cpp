@@ -1,5 +1,7 @@
 #include "config/tables/TalentTables.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <string>
@@ -10,6 +12,7 @@
 #include "config/model/RowChecks.h"
 #include "config/tables/BowFragConfig.h"
 #include "config/tables/GiftConfig.h"
+#include "config/tables/PayingRoleConfig.h"
 #include "config/tables/NameConfig.h"
 #include "config/tables/RewardBoxConfig.h"
 #include "config/tables/TalentConfig.h"
@@ -72,6 +75,22 @@ void CheckBowFrags(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
+// The creation screen shows a special role's talents as they stand, so each role names its full set once.
+void CheckPayingRoles(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& roles = static_cast<PayingRoleConfig&>(table);
+    for (std::size_t i = 0; i < roles.BaseItemList.size(); ++i) {
+        if (!roles.BaseItemList[i]) continue;
+        std::vector<int32_t> talents = roles.BaseItemList[i]->Talents;
+        const std::string at = "BaseItemList[" + std::to_string(i) + "].Talents";
+        if (talents.size() != PayingRoleData::kFixedTalentCount)
+            problems.push_back(at + ": " + std::to_string(talents.size()) + " talents where a role has " +
+                               std::to_string(PayingRoleData::kFixedTalentCount));
+        std::sort(talents.begin(), talents.end());
+        if (std::adjacent_find(talents.begin(), talents.end()) != talents.end())
+            problems.push_back(at + ": a talent is named twice");
+    }
+}
+
 }  // namespace
 
 void RegisterTalentTables(ConfigSchema& schema) {
@@ -90,6 +109,8 @@ void RegisterTalentTables(ConfigSchema& schema) {
     schema.Table<BowFragConfig>(ConfigType::BowFragConfig)
         .RequireKeys(ConfigType::BowFragConfig, "BaseItemList[].Id", IdsFromTo(0, 6))
         .AddCheck(ConfigType::BowFragConfig, CheckBowFrags);
+    // The special roles (a growth table) name their talents; checked where both groups are loaded.
+    schema.AddCheck(ConfigType::PayingRoleConfig, CheckPayingRoles);
 }
 
 }  // namespace Halvoran::Config

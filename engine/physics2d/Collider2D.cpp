@@ -20,6 +20,10 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
     return WorldShape().Contains(worldPoint);
 }
 
+Vector2 Collider2D::ClosestPoint(Vector2 worldPoint) const {
+    return WorldShape().ClosestPoint(worldPoint);
+}
+
 Vector2 Collider2D::ToWorld(Vector2 local) const {
     return transform()->TransformPoint(Vector3(local + offset_)).xy();
 }

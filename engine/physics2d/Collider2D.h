@@ -27,6 +27,8 @@ public:
     virtual Shape2D WorldShape() const = 0;
     Rect bounds() const { return WorldShape().bounds; }
     bool OverlapPoint(Vector2 worldPoint) const;
+    // The world point itself when the shape holds it, else the nearest point on the shape's edge.
+    Vector2 ClosestPoint(Vector2 worldPoint) const;
     // Creation order; contacts are reported in this order.
     uint64_t serial() const { return serial_; }
 

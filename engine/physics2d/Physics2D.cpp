@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ICollisionReceiver2D.h"
 #include "engine/physics2d/ITriggerReceiver2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -24,6 +25,8 @@ using Key = std::pair<uint64_t, uint64_t>;  // serials, lower first
 struct Contact {
     std::weak_ptr<Component> a, b;  // a has the lower serial
     bool entered = false;
+    bool solid = false;  // neither is a trigger: heard by collision receivers only
+    Vector2 point;       // where they touch, for solid contacts
 };
 
 struct State {
@@ -50,8 +53,9 @@ Collider2D* AsCollider(const std::shared_ptr<Component>& c) {
     return static_cast<Collider2D*>(c.get());
 }
 
-// Sends one side of a contact to the collider's object and to its body's object.
-void Deliver(Kind kind, Collider2D& self, Collider2D& other) {
+// Calls `hear` on every receiver of the collider's object and of its body's object.
+template <typename Receiver, typename Hear>
+void DeliverTo(Collider2D& self, const char* what, const Hear& hear) {
     GameObject* targets[2] = {self.gameObject(), nullptr};
     if (auto* rb = self.attachedRigidbody(); rb && rb->gameObject() != targets[0])
         targets[1] = rb->gameObject();
@@ -60,26 +64,49 @@ void Deliver(Kind kind, Collider2D& self, Collider2D& other) {
         auto comps = go->AllComponents();
         for (auto& c : comps) {
             if (c->IsDestroyed()) continue;
-            auto* r = dynamic_cast<ITriggerReceiver2D*>(c.get());
+            auto* r = dynamic_cast<Receiver*>(c.get());
             if (!r) continue;
             try {
-                switch (kind) {
-                    case Kind::Enter:
-                        r->OnTriggerEnter2D(other);
-                        break;
-                    case Kind::Stay:
-                        r->OnTriggerStay2D(other);
-                        break;
-                    case Kind::Exit:
-                        r->OnTriggerExit2D(other);
-                        break;
-                }
+                hear(*r);
             } catch (const std::exception& e) {
-                Log::Error("Trigger callback of " + ShortTypeName(typeid(*c)) + " on " + go->GetPath() +
-                           ": " + e.what());
+                Log::Error(std::string(what) + " callback of " + ShortTypeName(typeid(*c)) + " on " +
+                           go->GetPath() + ": " + e.what());
             }
         }
     }
+}
+
+// Sends one side of a contact.
+void Deliver(Kind kind, const Contact& contact, Collider2D& self, Collider2D& other) {
+    if (!contact.solid) {
+        DeliverTo<ITriggerReceiver2D>(self, "Trigger", [&](ITriggerReceiver2D& r) {
+            switch (kind) {
+                case Kind::Enter:
+                    return r.OnTriggerEnter2D(other);
+                case Kind::Stay:
+                    return r.OnTriggerStay2D(other);
+                case Kind::Exit:
+                    return r.OnTriggerExit2D(other);
+            }
+        });
+        return;
+    }
+    const Collision2D collision{&other, &self, other.attachedRigidbody(), contact.point};
+    DeliverTo<ICollisionReceiver2D>(self, "Collision", [&](ICollisionReceiver2D& r) {
+        switch (kind) {
+            case Kind::Enter:
+                return r.OnCollisionEnter2D(collision);
+            case Kind::Stay:
+                return r.OnCollisionStay2D(collision);
+            case Kind::Exit:
+                return r.OnCollisionExit2D(collision);
+        }
+    });
+}
+
+void DeliverBoth(Kind kind, const Contact& contact, Collider2D& a, Collider2D& b) {
+    Deliver(kind, contact, a, b);
+    Deliver(kind, contact, b, a);
 }
 
 bool Participates(const Collider2D& c, Rigidbody2D** bodyOut) {
@@ -92,6 +119,10 @@ bool Participates(const Collider2D& c, Rigidbody2D** bodyOut) {
 
 bool Moves(const Rigidbody2D* b) {
     return b && b->bodyType() != RigidbodyType2D::Static;
+}
+
+bool IsDynamic(const Rigidbody2D* b) {
+    return b && b->bodyType() == RigidbodyType2D::Dynamic;
 }
 
 template <typename T>
@@ -147,8 +178,7 @@ void Physics2D::RemoveCollider(Collider2D* c) {
     for (auto& g : gone) {
         auto a = g.a.lock(), b = g.b.lock();
         if (!a || !b) continue;
-        Deliver(Kind::Exit, *AsCollider(a), *AsCollider(b));
-        Deliver(Kind::Exit, *AsCollider(b), *AsCollider(a));
+        DeliverBoth(Kind::Exit, g, *AsCollider(a), *AsCollider(b));
     }
 }
 
@@ -179,20 +209,27 @@ void Physics2D::Simulate(float dt) {
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(),
               [&](size_t x, size_t y) { return entries[x].shape.bounds.x < entries[y].shape.bounds.x; });
-    std::map<Key, std::pair<size_t, size_t>> now;
+    struct Found {
+        size_t lo, hi;
+        bool solid;
+        Vector2 point;
+    };
+    std::map<Key, Found> now;
     for (size_t oi = 0; oi < order.size(); ++oi) {
         const Entry& a = entries[order[oi]];
         float maxX = a.shape.bounds.x + a.shape.bounds.width;
         for (size_t oj = oi + 1; oj < order.size(); ++oj) {
             const Entry& b = entries[order[oj]];
             if (b.shape.bounds.x > maxX + 1e-6f) break;
-            if (!a.c->isTrigger() && !b.c->isTrigger()) continue;
             if (a.body && a.body == b.body) continue;
-            if (!Moves(a.body) && !Moves(b.body)) continue;
+            const bool solid = !a.c->isTrigger() && !b.c->isTrigger();
+            // Solid colliders touch only when a dynamic body is one of them.
+            if (solid ? !IsDynamic(a.body) && !IsDynamic(b.body) : !Moves(a.body) && !Moves(b.body)) continue;
             if (!a.shape.Overlaps(b.shape)) continue;
             bool aFirst = a.c->serial() < b.c->serial();
             size_t lo = aFirst ? order[oi] : order[oj], hi = aFirst ? order[oj] : order[oi];
-            now[{entries[lo].c->serial(), entries[hi].c->serial()}] = {lo, hi};
+            Vector2 point = solid ? entries[lo].shape.ContactPoint(entries[hi].shape) : Vector2{};
+            now[{entries[lo].c->serial(), entries[hi].c->serial()}] = {lo, hi, solid, point};
         }
     }
 
@@ -209,11 +246,22 @@ void Physics2D::Simulate(float dt) {
             if (oldIt->second.entered) events.push_back({Kind::Exit, oldIt->first, oldIt->second});
             oldIt = s.contacts.erase(oldIt);
         } else if (oldIt == s.contacts.end() || newIt->first < oldIt->first) {
-            Contact c{entries[newIt->second.first].hold, entries[newIt->second.second].hold, false};
+            const Found& f = newIt->second;
+            Contact c{entries[f.lo].hold, entries[f.hi].hold, false, f.solid, f.point};
             oldIt = std::next(s.contacts.emplace_hint(oldIt, newIt->first, c));
             events.push_back({Kind::Enter, newIt->first, c});
             ++newIt;
+        } else if (oldIt->second.solid != newIt->second.solid) {
+            // A collider switched between trigger and solid: the old kind of contact ends, the new begins.
+            if (oldIt->second.entered) events.push_back({Kind::Exit, oldIt->first, oldIt->second});
+            oldIt->second.entered = false;
+            oldIt->second.solid = newIt->second.solid;
+            oldIt->second.point = newIt->second.point;
+            events.push_back({Kind::Enter, oldIt->first, oldIt->second});
+            ++oldIt;
+            ++newIt;
         } else {
+            oldIt->second.point = newIt->second.point;
             events.push_back({oldIt->second.entered ? Kind::Stay : Kind::Enter, oldIt->first, oldIt->second});
             ++oldIt;
             ++newIt;
@@ -226,14 +274,14 @@ void Physics2D::Simulate(float dt) {
         Collider2D& ca = *AsCollider(a);
         Collider2D& cb = *AsCollider(b);
         if (e.kind == Kind::Exit) {
-            Deliver(Kind::Exit, ca, cb);
-            Deliver(Kind::Exit, cb, ca);
+            DeliverBoth(Kind::Exit, e.contact, ca, cb);
             continue;
         }
         // An earlier callback may have switched a collider off (which already sent its exit).
         auto current = [&] {
             auto it = s.contacts.find(e.key);
-            return it != s.contacts.end() && Participates(ca, nullptr) && Participates(cb, nullptr)
+            return it != s.contacts.end() && it->second.solid == e.contact.solid && Participates(ca, nullptr) &&
+                           Participates(cb, nullptr)
                        ? &it->second
                        : nullptr;
         };
@@ -243,8 +291,8 @@ void Physics2D::Simulate(float dt) {
             if (c->entered) continue;
             c->entered = true;
         }
-        Deliver(e.kind, ca, cb);
-        if (current()) Deliver(e.kind, cb, ca);
+        Deliver(e.kind, e.contact, ca, cb);
+        if (current()) Deliver(e.kind, e.contact, cb, ca);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The 2D physics step, run in the frame loop's FixedStep phase after the
 // components' FixedUpdate: bodies are integrated, then overlapping colliders
-// are found and trigger enter, stay and exit are sent, in collider creation
-// order. A pair counts when one of its colliders is a trigger, the two do not
-// share a body, and at least one belongs to a dynamic or kinematic body.
+// are found and enter, stay and exit are sent, in collider creation order.
+// Two colliders sharing a body never count. A trigger pair (one of them a
+// trigger) counts when at least one belongs to a dynamic or kinematic body and
+// goes to ITriggerReceiver2D; a solid pair (neither a trigger) counts when at
+// least one belongs to a dynamic body and goes to ICollisionReceiver2D with a
+// contact point. Bodies are not pushed apart: contacts are reported only.
 // A collider disabled or destroyed while touching sends exit at once.
 #include <vector>
 
@@ -22,7 +25,7 @@ public:
     // The first collider taking part in the simulation that contains the point, or null.
     static Collider2D* OverlapPoint(Vector2 worldPoint);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 worldPoint);
-    // Whether the two have a current trigger contact.
+    // Whether the two have a current contact, trigger or solid.
     static bool IsTouching(const Collider2D& a, const Collider2D& b);
     static int contactCount();
 

@@ -19,11 +19,16 @@ double Cross(P o, P a, P b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-double SegmentDistanceSq(P p, P a, P b) {
+P SegmentClosest(P p, P a, P b) {
     double dx = b.x - a.x, dy = b.y - a.y;
     double len = dx * dx + dy * dy;
     double t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0.0;
-    double qx = a.x + t * dx - p.x, qy = a.y + t * dy - p.y;
+    return {a.x + t * dx, a.y + t * dy};
+}
+
+double SegmentDistanceSq(P p, P a, P b) {
+    P q = SegmentClosest(p, a, b);
+    double qx = q.x - p.x, qy = q.y - p.y;
     return qx * qx + qy * qy;
 }
 
@@ -152,6 +157,37 @@ bool Shape2D::Overlaps(const Shape2D& o) const {
         for (auto& b : o.rings)
             if (RingRing(a, b)) return true;
     return false;
+}
+
+Vector2 Shape2D::ClosestPoint(Vector2 point) const {
+    if (empty() || Contains(point)) return point;
+    P p = ToP(point);
+    if (kind == Kind::Circle) {
+        double dx = p.x - center.x, dy = p.y - center.y;
+        double len = std::sqrt(dx * dx + dy * dy);
+        return {static_cast<float>(center.x + dx / len * radius), static_cast<float>(center.y + dy / len * radius)};
+    }
+    P best = p;
+    double bestSq = std::numeric_limits<double>::max();
+    for (auto& r : rings)
+        for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+            P q = SegmentClosest(p, ToP(r[j]), ToP(r[i]));
+            double dx = q.x - p.x, dy = q.y - p.y;
+            if (double d = dx * dx + dy * dy; d < bestSq) {
+                bestSq = d;
+                best = q;
+            }
+        }
+    return {static_cast<float>(best.x), static_cast<float>(best.y)};
+}
+
+Vector2 Shape2D::Centre() const {
+    if (kind == Kind::Circle) return center;
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+Vector2 Shape2D::ContactPoint(const Shape2D& other) const {
+    return other.ClosestPoint(ClosestPoint(other.Centre()));
 }
 
 }  // namespace engine

@@ -22,6 +22,13 @@ struct Shape2D {
     bool empty() const { return kind == Kind::None; }
     bool Contains(Vector2 point) const;
     bool Overlaps(const Shape2D& other) const;
+    // The point itself when the shape holds it, else the nearest point on the shape's edge; the point
+    // itself for an empty shape.
+    Vector2 ClosestPoint(Vector2 point) const;
+    // Where two overlapping shapes touch: the point of `other` nearest to this shape's point nearest
+    // to `other`'s centre. It lies in both when they overlap and on both edges when they only touch.
+    Vector2 ContactPoint(const Shape2D& other) const;
+    Vector2 Centre() const;
 };
 
 }  // namespace engine

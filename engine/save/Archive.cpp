@@ -33,8 +33,11 @@ std::string Archive::Path() const {
     return path;
 }
 
+// Segments are filled in place: a pushed temporary costs a stalled copy on every field of a save.
 bool Archive::EnterField(std::string_view name) {
-    segments_.push_back({name, kFieldSegment});
+    Segment& s = segments_.emplace_back();
+    s.name = name;
+    s.index = kFieldSegment;
     if (DoEnterField(name)) return !failed_;
     segments_.pop_back();
     return false;
@@ -48,7 +51,8 @@ void Archive::LeaveField() {
 
 void Archive::EnterIndex(std::size_t index) {
     if (failed_) return;
-    segments_.push_back({{}, index});
+    Segment& s = segments_.emplace_back();
+    s.index = index;
     DoEnterIndex(index);
 }
 

@@ -1,5 +1,10 @@
 #include "engine/save/SaveGraph.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -7,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/save/SaveGraphTree.h"
 
 // The stored graph, encoded as CBOR:
 //
@@ -21,6 +27,10 @@
 // - A struct with Serialize is an object of named fields; a list is an array; a map (std::map,
 //   std::unordered_map, engine::OrderedMap) is an array of [key, value] pairs in iteration order;
 //   std::pair is [first, second]; std::optional is null or the value; an enum is its integer.
+//
+// Writing encodes straight from the archive into CBOR, byte for byte what the encoder of the json
+// library makes of the same tree (its maps hold their keys sorted, so fields are sorted on the way
+// out). DeepCopy still builds the tree, which also stands as the reference the writer is tested against.
 //
 // Reading parses with caps (bytes, depth, list length, text length), checks the object table (count,
 // ids, registered type names), builds each object with its default constructor when it is first
@@ -148,7 +158,8 @@ private:
     std::string why_;
 };
 
-class WriteArchive final : public Archive {
+// Fills a json tree; DeepCopy reads the tree back directly.
+class TreeWriteArchive final : public Archive {
 public:
     struct Pending {
         std::uint64_t id;
@@ -158,7 +169,7 @@ public:
         std::string path;
     };
 
-    WriteArchive() : Archive(false) {}
+    TreeWriteArchive() : Archive(false) {}
 
     // Points the archive at the node the next value goes to.
     void Start(json* node, std::string path) {
@@ -235,6 +246,448 @@ private:
     std::unordered_map<const void*, std::uint64_t> ids_;
     std::vector<Pending> pending_;
 };
+
+// CBOR heads, in the shortest form (what the json library writes).
+constexpr std::uint8_t kUnsigned = 0x00, kNegative = 0x20, kText = 0x60, kList = 0x80, kMap = 0xA0;
+constexpr std::uint8_t kFalse = 0xF4, kTrue = 0xF5, kNull = 0xF6;
+
+// A growing byte buffer. It grows the vector it ends up as, and keeps its own size so that writing a
+// byte is a store, not a resize.
+class Sink {
+public:
+    std::size_t size() const { return size_; }
+    std::uint8_t* data() { return buf_.data(); }
+    const std::uint8_t* data() const { return buf_.data(); }
+    std::uint8_t& operator[](std::size_t i) { return buf_[i]; }
+    void reserve(std::size_t n) {
+        if (n > buf_.size()) buf_.resize(n);
+    }
+    void push_back(std::uint8_t b) { *extend(1) = b; }
+    void append(const void* p, std::size_t n) {
+        if (n) std::memcpy(extend(n), p, n);
+    }
+    // Room for `n` more bytes, to be written at the returned place.
+    [[gnu::always_inline]] std::uint8_t* extend(std::size_t n) {
+        if (size_ + n > buf_.size()) buf_.resize(std::max(buf_.size() * 2 + 256, size_ + n));
+        std::uint8_t* at = buf_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void truncate(std::size_t n) { size_ = std::min(size_, n); }
+    std::vector<std::uint8_t> Release() {
+        buf_.resize(size_);
+        size_ = 0;
+        return std::move(buf_);
+    }
+
+private:
+    std::vector<std::uint8_t> buf_;
+    std::size_t size_ = 0;
+};
+
+void Append(Sink& out, const void* data, std::size_t size) {
+    out.append(data, size);
+}
+
+// A head byte with `extra` bytes of `n` after it, big-endian.
+void PutSized(Sink& out, std::uint8_t head, std::uint64_t n, int extra) {
+    std::uint8_t* at = out.extend(static_cast<std::size_t>(extra) + 1);
+    at[0] = head;
+    for (int k = 0; k < extra; ++k) at[extra - k] = static_cast<std::uint8_t>(n >> (8 * k));
+}
+
+void PutHead(Sink& out, std::uint8_t major, std::uint64_t n) {
+    if (n <= 0x17) {
+        out.push_back(static_cast<std::uint8_t>(major + n));
+    } else if (n <= 0xFF) {
+        PutSized(out, major + 0x18, n, 1);
+    } else if (n <= 0xFFFF) {
+        PutSized(out, major + 0x19, n, 2);
+    } else if (n <= 0xFFFFFFFFu) {
+        PutSized(out, major + 0x1A, n, 4);
+    } else {
+        PutSized(out, major + 0x1B, n, 8);
+    }
+}
+
+[[gnu::noinline]] void PutLongText(Sink& out, std::string_view text) {
+    PutHead(out, kText, text.size());
+    Append(out, text.data(), text.size());
+}
+
+[[gnu::always_inline]] inline void PutText(Sink& out, std::string_view text) {
+    const std::size_t n = text.size();
+    if (n > 0x17) return PutLongText(out, text);
+    // Field names and most texts are short: head and bytes in one go, without a call to copy them.
+    std::uint8_t* at = out.extend(n + 1);
+    at[0] = static_cast<std::uint8_t>(kText + n);
+    for (std::size_t i = 0; i < n; ++i) at[i + 1] = static_cast<std::uint8_t>(text[i]);
+}
+
+void PutNumber(Sink& out, double v) {
+    if (std::isnan(v)) {
+        PutSized(out, 0xF9, 0x7E00, 2);
+    } else if (std::isinf(v)) {
+        PutSized(out, 0xF9, v > 0 ? 0x7C00 : 0xFC00, 2);
+    } else if (v >= std::numeric_limits<float>::lowest() && v <= std::numeric_limits<float>::max() &&
+               static_cast<double>(static_cast<float>(v)) == v) {
+        std::uint32_t bits;
+        float f = static_cast<float>(v);
+        std::memcpy(&bits, &f, sizeof bits);
+        PutSized(out, 0xFA, bits, 4);
+    } else {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        PutSized(out, 0xFB, bits, 8);
+    }
+}
+
+// Object ids by address: open addressing, since every reference of a save looks one up.
+class IdTable {
+public:
+    void Reserve(std::size_t n) {
+        if (n * 2 > keys_.size()) Grow(n * 2);
+    }
+    // The id stored for the object, 0 when it has none yet (set it through the reference).
+    std::uint64_t& IdOf(const void* key) {
+        if ((used_ + 1) * 2 > keys_.size()) Grow(keys_.size() * 2);
+        std::size_t mask = keys_.size() - 1;
+        std::size_t i = Hash(key) & mask;
+        while (keys_[i] && keys_[i] != key) i = (i + 1) & mask;
+        if (!keys_[i]) {
+            keys_[i] = key;
+            ++used_;
+        }
+        return ids_[i];
+    }
+
+private:
+    static std::size_t Hash(const void* key) {
+        auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        return static_cast<std::size_t>((v >> 4) * 0x9E3779B97F4A7C15ull >> 16);
+    }
+    void Grow(std::size_t atLeast) {
+        std::size_t size = 64;
+        while (size < atLeast) size *= 2;
+        std::vector<const void*> keys(size, nullptr);
+        std::vector<std::uint64_t> ids(size, 0);
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (!keys_[i]) continue;
+            std::size_t j = Hash(keys_[i]) & (size - 1);
+            while (keys[j]) j = (j + 1) & (size - 1);
+            keys[j] = keys_[i];
+            ids[j] = ids_[i];
+        }
+        keys_ = std::move(keys);
+        ids_ = std::move(ids);
+    }
+    std::vector<const void*> keys_;
+    std::vector<std::uint64_t> ids_;
+    std::size_t used_ = 0;
+};
+
+// Writes CBOR as the archive walks the graph. Every value has a slot: the place in the buffer where it
+// starts. A later value for the same slot replaces the earlier one, as in a tree. A map's entries are
+// written as they come and put in key order when its slot is left; a slot left empty holds null.
+class CborWriteArchive final : public Archive {
+public:
+    using Pending = TreeWriteArchive::Pending;
+
+    CborWriteArchive() : Archive(false) {}
+
+    // The next value goes to the end of `out`; `asMap` starts it as an empty map (an object's fields).
+    void Start(Sink& out, std::string path, bool asMap) {
+        out_ = &out;
+        depth_ = 0;
+        entries_.clear();
+        PushSlot();
+        if (asMap) OpenMap(Top());
+        SetBasePath(std::move(path));
+    }
+    // Closes the started value; false when nothing or null was stored in it.
+    bool Finish() {
+        if (failed_) return false;
+        std::size_t start = slots_[0].start;
+        Close(slots_[0]);
+        return !(out_->size() == start + 1 && (*out_)[start] == kNull);
+    }
+    // Closes the started map of fields and moves it to the end of `dest`, sorted on the way.
+    void FinishMapInto(Sink& dest) {
+        if (failed_) return;
+        Slot& slot = slots_[0];
+        if (slot.state == State::Map) {
+            CloseMap(slot, &dest);
+        } else {
+            Close(slot);
+            dest.append(out_->data() + slot.start, out_->size() - slot.start);
+        }
+        out_->truncate(slot.start);
+    }
+    const std::string& Error() const { return error_; }
+    std::vector<Pending>& PendingObjects() { return pending_; }
+    // Room for about as many objects as the last save held.
+    void Expect(std::size_t objects) {
+        ids_.Reserve(objects);
+        pending_.reserve(objects);
+    }
+
+protected:
+    bool DoEnterField(std::string_view name) override {
+        Slot& slot = Top();
+        if (slot.state == State::Empty) OpenMap(slot);
+        if (slot.state != State::Map) {
+            Fail("a field listed inside a value that is not an object");
+            return true;
+        }
+        const std::size_t start = out_->size();
+        PutText(*out_, name);
+        entries_.push_back({start, name.data(), static_cast<std::uint32_t>(name.size()),
+                            static_cast<std::uint8_t>(out_->size() - start - name.size())});
+        PushSlot();
+        return true;
+    }
+    void DoLeave() override { Close(slots_[--depth_]); }
+    void DoEnterIndex(std::size_t) override { PushSlot(); }
+    bool BeginStruct() override {
+        Slot& slot = Reset();
+        OpenMap(slot);
+        return true;
+    }
+    bool BeginList(std::size_t& size) override {
+        Reset().state = State::Done;
+        PutHead(*out_, kList, size);
+        return true;
+    }
+    bool IsNull() override { return false; }
+    void Null() override { Put().push_back(kNull); }
+    void Bool(bool& v) override { Put().push_back(v ? kTrue : kFalse); }
+    void Signed(std::int64_t& v, std::int64_t, std::int64_t) override {
+        if (v >= 0) {
+            PutHead(Put(), kUnsigned, static_cast<std::uint64_t>(v));
+        } else {
+            PutHead(Put(), kNegative, static_cast<std::uint64_t>(-1 - v));
+        }
+    }
+    void Unsigned(std::uint64_t& v, std::uint64_t) override { PutHead(Put(), kUnsigned, v); }
+    void Number(double& v) override { PutNumber(Put(), v); }
+    void String(std::string& v) override { PutText(Put(), v); }
+
+    void WriteRef(const void* object, const std::type_info& type, std::shared_ptr<const void> keep) override {
+        std::uint64_t& known = ids_.IdOf(object);
+        if (known) {
+            PutHead(Put(), kUnsigned, known);
+            return;
+        }
+        const TypeEntry* entry = TypeRegistry::FindByType(type);
+        if (!entry) {
+            Fail("class " + Demangle(type) + " is not registered for saving");
+            return;
+        }
+        std::uint64_t id = pending_.size() + 1;
+        known = id;
+        pending_.push_back({id, entry, object, std::move(keep), Path()});
+        PutHead(Put(), kUnsigned, id);
+    }
+    ObjectRef ReadRef() override { return {}; }
+
+private:
+    enum class State : std::uint8_t { Empty, Map, Done };
+    struct Slot {
+        std::size_t start;
+        State state;
+        std::size_t firstEntry;  // of a map, in entries_
+    };
+    struct Entry {
+        std::size_t start;  // of the key
+        const char* name;   // as listed: the same text for every object of a class
+        std::uint32_t keyLength;
+        std::uint8_t keyHead;
+        std::string_view Key(const std::uint8_t* base) const {
+            return {reinterpret_cast<const char*>(base + start + keyHead), keyLength};
+        }
+    };
+    // The order of the tree's keys (byte-wise, a prefix first), inline for the short names fields have.
+    static bool KeyLess(std::string_view a, std::string_view b) {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        return a.size() < b.size();
+    }
+
+    // The slots of the values being written, outermost first; only the first depth_ are in use.
+    void PushSlot() {
+        if (depth_ == slots_.size()) slots_.resize(depth_ * 2 + 16);
+        slots_[depth_++] = {out_->size(), State::Empty, 0};
+    }
+    Slot& Top() { return slots_[depth_ - 1]; }
+
+    // Empties the current slot for a new value.
+    Slot& Reset() {
+        Slot& slot = Top();
+        if (slot.state == State::Empty) return slot;
+        if (slot.state == State::Map) entries_.resize(slot.firstEntry);
+        out_->truncate(slot.start);
+        slot.state = State::Empty;
+        return slot;
+    }
+    Sink& Put() {
+        Reset().state = State::Done;
+        return *out_;
+    }
+    // One byte is kept for the head, enough for up to 23 entries in key order.
+    void OpenMap(Slot& slot) {
+        slot.state = State::Map;
+        slot.firstEntry = entries_.size();
+        out_->push_back(kMap);
+    }
+
+    void Close(Slot& slot) {
+        if (slot.state == State::Empty) {
+            out_->push_back(kNull);
+        } else if (slot.state == State::Map) {
+            CloseMap(slot, nullptr);
+        }
+        slot.state = State::Done;
+    }
+
+    // In place, or onto the end of `dest` (the map's bytes are then left behind in out_).
+    void CloseMap(Slot& slot, Sink* dest) {
+        Sink& out = *out_;
+        const std::size_t first = slot.firstEntry, count = entries_.size() - first;
+        const Entry* e = entries_.data() + first;
+        const std::uint8_t* data = out.data();
+        bool sorted = count <= 0x17;
+        for (std::size_t i = 1; i < count && sorted; ++i) sorted = KeyLess(e[i - 1].Key(data), e[i].Key(data));
+        if (sorted) {
+            out[slot.start] = static_cast<std::uint8_t>(kMap + count);
+            entries_.resize(first);
+            if (dest) dest->append(out.data() + slot.start, out.size() - slot.start);
+            return;
+        }
+        // A class lists its fields the same way each time: its key order is found once per write.
+        // The guess is checked below, so a few names pick it.
+        std::uint64_t hash = count;
+        for (std::size_t i : {std::size_t{0}, count / 2, count - 1})
+            hash = (hash ^ reinterpret_cast<std::uintptr_t>(e[i].name)) * 0x100000001B3ull;
+        CachedOrder& cached = orders_[hash % orders_.size()];
+        std::vector<std::uint32_t>& order = cached.order;
+        bool known = cached.hash == hash && order.size() == count;
+        for (std::size_t i = 1; i < count && known; ++i)
+            known = KeyLess(e[order[i - 1]].Key(data), e[order[i]].Key(data));
+        if (!known) {
+            cached.hash = hash;
+            order.resize(count);
+            for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
+            std::sort(order.begin(), order.end(),
+                      [e, data](std::uint32_t x, std::uint32_t y) { return KeyLess(e[x].Key(data), e[y].Key(data)); });
+            for (std::size_t i = 1; i < count; ++i) {
+                if (e[order[i - 1]].Key(data) == e[order[i]].Key(data)) {
+                    // Told as the tree tells it: at the field listed again.
+                    failed_ = true;
+                    error_ = Path() + "." + std::string(e[order[i]].Key(data)) + ": field is listed twice";
+                    order.clear();
+                    cached.hash = 0;
+                    entries_.resize(first);
+                    return;
+                }
+            }
+        }
+        const std::size_t end = out.size();
+        Sink& to = dest ? *dest : scratch_;
+        if (!dest) scratch_.truncate(0);
+        PutHead(to, kMap, count);
+        // Entries that follow each other in both orders go in one copy.
+        std::size_t runFrom = 0, runUntil = 0;
+        for (std::uint32_t k : order) {
+            const std::size_t from = e[k].start, until = k + 1 < count ? e[k + 1].start : end;
+            if (from != runUntil) {
+                to.append(out.data() + runFrom, runUntil - runFrom);
+                runFrom = from;
+            }
+            runUntil = until;
+        }
+        to.append(out.data() + runFrom, runUntil - runFrom);
+        entries_.resize(first);
+        if (dest) return;
+        out.truncate(slot.start);
+        out.append(scratch_.data(), scratch_.size());
+    }
+
+    Sink* out_ = nullptr;
+    std::vector<Slot> slots_;
+    std::size_t depth_ = 0;
+    std::vector<Entry> entries_;
+    Sink scratch_;
+    struct CachedOrder {
+        std::uint64_t hash = 0;  // of the listed names
+        std::vector<std::uint32_t> order;
+    };
+    std::array<CachedOrder, 251> orders_;
+    IdTable ids_;
+    std::vector<Pending> pending_;
+};
+
+// The whole document: {"objects": [...], "root": ..., "v": 1}, keys in the tree's order.
+std::size_t HeadSize(std::uint64_t n) {
+    return n <= 0x17 ? 1 : n <= 0xFF ? 2 : n <= 0xFFFF ? 3 : n <= 0xFFFFFFFFu ? 5 : 9;
+}
+
+bool EncodeDocument(const detail::RootFn& write, std::vector<std::uint8_t>& bytes, std::string& why) {
+    // The objects are written into the output behind room for the document's head, whose size depends
+    // on the object count; the last save's count and size are the guess, so nothing is copied twice.
+    static std::atomic<std::size_t> lastSize{0}, lastCount{0};
+    constexpr std::size_t kKeyed = 1 + 8;  // map head and "objects"
+    const std::size_t guess = kKeyed + HeadSize(lastCount.load(std::memory_order_relaxed));
+    Sink root, objects, fields;
+    objects.reserve(lastSize.load(std::memory_order_relaxed) + 64);
+    objects.extend(guess);
+    CborWriteArchive ar;
+    ar.Expect(lastCount.load(std::memory_order_relaxed));
+    ar.Start(root, "root", false);
+    write(ar);
+    if (!ar.Finish() && !ar.Failed()) ar.Fail("nothing to save");
+    auto& pending = ar.PendingObjects();
+    for (std::size_t i = 0; i < pending.size() && !ar.Failed(); ++i) {
+        // Copied out: serializing may add to the pending list.
+        const TypeEntry* entry = pending[i].entry;
+        const void* object = pending[i].object;
+        const std::uint64_t id = pending[i].id;
+        PutHead(objects, kMap, 3);
+        PutText(objects, "fields");
+        ar.Start(fields, pending[i].path, true);
+        entry->serialize(const_cast<void*>(object), ar);
+        ar.FinishMapInto(objects);
+        PutText(objects, "id");
+        PutHead(objects, kUnsigned, id);
+        PutText(objects, "type");
+        PutText(objects, entry->name);
+    }
+    if (ar.Failed()) {
+        why = ar.Error();
+        return false;
+    }
+    Sink head;
+    PutHead(head, kMap, 3);
+    PutText(head, "objects");
+    PutHead(head, kList, pending.size());
+    if (head.size() != guess) {
+        Sink moved;
+        moved.reserve(head.size() + objects.size() - guess + root.size() + 16);
+        moved.append(head.data(), head.size());
+        moved.append(objects.data() + guess, objects.size() - guess);
+        objects = std::move(moved);
+    } else {
+        std::memcpy(objects.data(), head.data(), head.size());
+    }
+    PutText(objects, "root");
+    objects.append(root.data(), root.size());
+    PutText(objects, "v");
+    PutHead(objects, kUnsigned, kGraphVersion);
+    lastSize.store(objects.size(), std::memory_order_relaxed);
+    lastCount.store(pending.size(), std::memory_order_relaxed);
+    bytes = objects.Release();
+    return true;
+}
 
 class ReadArchive final : public Archive {
 public:
@@ -383,7 +836,7 @@ bool BuildDocument(const detail::RootFn& write, json& doc, std::string& why) {
     doc["v"] = kGraphVersion;
     json& root = doc["root"];
     json& objects = doc["objects"] = json::array();
-    WriteArchive ar;
+    TreeWriteArchive ar;
     ar.Start(&root, "root");
     write(ar);
     if (!ar.Failed() && root.is_null()) ar.Fail("nothing to save");
@@ -489,6 +942,23 @@ constexpr std::string_view kCopyFailed = "Save graph copy failed: ";
 namespace detail {
 
 std::vector<std::uint8_t> WriteRoot(const RootFn& write, std::string* error) {
+    std::string why;
+    try {
+        std::vector<std::uint8_t> bytes;
+        if (EncodeDocument(write, bytes, why)) {
+            if (error) error->clear();
+            return bytes;
+        }
+    } catch (const std::exception& ex) {
+        why = std::string("unexpected error: ") + ex.what();
+    } catch (...) {
+        why = "unexpected error";
+    }
+    Refuse(kWriteFailed, why, error);
+    return {};
+}
+
+std::vector<std::uint8_t> WriteRootThroughTree(const RootFn& write, std::string* error) {
     std::string why;
     try {
         json doc;

@@ -3,7 +3,7 @@
 // Receivers compare equal when they call the same method on the same object
 // (Of), or when they are copies of one free handler, so a registration can be
 // removed with an equal receiver. A typed handler receives only parameters of
-// its type and ignores any other.
+// its type; the sender logs any other it is given (UIComponent::SendUIMessage).
 #include <any>
 #include <cstring>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
 
@@ -33,6 +34,7 @@ public:
         if constexpr (std::is_same_v<std::decay_t<P>, std::any>) {
             r.handler_ = [object, method](const std::any& p) { (object->*method)(p); };
         } else {
+            r.parameterType_ = &typeid(P);
             r.handler_ = [object, method](const std::any& p) {
                 if (const P* value = std::any_cast<P>(&p)) (object->*method)(*value);
             };
@@ -55,6 +57,8 @@ public:
         if (handler_) handler_(parameter);
     }
     explicit operator bool() const { return static_cast<bool>(handler_); }
+    // The one parameter type a typed handler takes; null when it takes anything.
+    const std::type_info* ParameterType() const { return parameterType_; }
     bool operator==(const MessageReceiver& other) const;
 
 private:
@@ -70,6 +74,7 @@ private:
     std::type_index methodType_ = std::type_index(typeid(void));
     std::string methodKey_;                 // the bytes of the member pointer
     std::shared_ptr<const char> identity_;  // free handlers only
+    const std::type_info* parameterType_ = nullptr;
 };
 
 }  // namespace Corvane::Framework::Runtime::HotFix::UI

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/HotFixTypes.h"
 #include "framework/ui/HandleUIForm.h"
@@ -508,7 +509,14 @@ void UIComponent::SendUIMessage(const std::string& key, const std::any& paramete
     auto it = m_MessageReceivers.find(key);
     if (it == m_MessageReceivers.end() || it->second.empty()) return;
     auto receivers = it->second;  // as registered when the send began
-    for (auto& r : receivers) r(parameter);
+    for (auto& r : receivers) {
+        // A wrong sender would otherwise go unseen: the typed handler drops what it cannot take.
+        if (const std::type_info* takes = r.ParameterType();
+            takes && parameter.has_value() && parameter.type() != *takes)
+            engine::Log::Warning("UI message " + key + ": its receiver takes " + engine::Demangle(*takes) +
+                                 ", not " + engine::Demangle(parameter.type()) + "; not delivered");
+        r(parameter);
+    }
 }
 
 int UIComponent::MessageReceiverCount(const std::string& key) const {

@@ -303,40 +303,22 @@ double GameMgr::GetDateIntervalValue(const engine::DateTime& pre, const engine::
 }
 
 // ---- Random helpers ----
-
-namespace {
-
-template <typename W>
-int WeightedPick(const std::vector<W>& weights) {
-    if (weights.empty()) return 0;
-    W sum = 0;
-    for (W w : weights) sum += w;
-    const float r = engine::Random::Range(0.0f, static_cast<float>(sum));
-    W running = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        if (weights[i] == 0) continue;
-        running += weights[i];
-        if (r < static_cast<float>(running)) return static_cast<int>(i);
-    }
-    return 0;
-}
-
-}  // namespace
+// The weighted picks are the config layer's, so tables and game draw alike.
 
 int GameMgr::RandValueBaseWeightHelp(const std::vector<float>& weights) {
-    return WeightedPick(weights);
+    return Config::RandomHelp::RandValueBaseWeightHelp(weights);
 }
 
 int GameMgr::RandValueBaseWeightHelp(const std::vector<float>* weights) {
-    return weights ? WeightedPick(*weights) : 0;
+    return Config::RandomHelp::RandValueBaseWeightHelp(weights);
 }
 
 int GameMgr::RandValueBaseWeightHelp(const std::vector<int>& weights) {
-    return WeightedPick(weights);
+    return Config::RandomHelp::RandValueBaseWeightHelp(weights);
 }
 
 int GameMgr::RandValueBaseWeightHelp(const std::vector<int>* weights) {
-    return weights ? WeightedPick(*weights) : 0;
+    return Config::RandomHelp::RandValueBaseWeightHelp(weights);
 }
 
 int GameMgr::RandValueBaseWeightHelp(int max, int param, int multiple) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "config/model/ConfigEnums.h"
+#include "config/model/RandomHelp.h"
 #include "config/tables/EventEnums.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -194,7 +195,8 @@ public:
     static double GetDateInterval(const engine::DateTime& now, const engine::DateTime& pre);
     static double GetDateIntervalValue(const engine::DateTime& pre, const engine::DateTime& last);
 
-    // Weighted picks: the draw is a float from [0, sum], both ends included; 0 when nothing is found.
+    // Weighted picks (Config::RandomHelp): the draw is a float from [0, sum], both ends included; 0 when
+    // nothing is found.
     static int RandValueBaseWeightHelp(const std::vector<float>& weights);
     static int RandValueBaseWeightHelp(const std::vector<float>* weights);
     static int RandValueBaseWeightHelp(const std::vector<int>& weights);
@@ -204,31 +206,21 @@ public:
 
     template <typename T>
     static T GetRandData(const std::vector<T>& list) {
-        if (list.empty()) return T{};
-        return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+        return Config::RandomHelp::GetRandData(list);
     }
     template <typename T>
     static T GetRandData(const std::vector<T>* list) {
-        return list ? GetRandData(*list) : T{};
+        return Config::RandomHelp::GetRandData(list);
     }
 
     // Up to count distinct elements, in the order drawn.
     template <typename T>
     static std::vector<T> GetRandDatasList(int count, const std::vector<T>& list) {
-        std::vector<int> indices(list.size());
-        for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
-        std::vector<T> result;
-        const int k = std::min(count, static_cast<int>(list.size()));
-        for (int n = 0; n < k; ++n) {
-            const int at = engine::Random::Range(0, static_cast<int>(indices.size()));
-            result.push_back(list[static_cast<std::size_t>(indices[static_cast<std::size_t>(at)])]);
-            indices.erase(indices.begin() + at);
-        }
-        return result;
+        return Config::RandomHelp::GetRandDatasList(count, list);
     }
     template <typename T>
     static std::vector<T> GetRandDatasList(int count, const std::vector<T>* list) {
-        return list ? GetRandDatasList(count, *list) : std::vector<T>{};
+        return Config::RandomHelp::GetRandDatasList(count, list);
     }
 
     template <typename Map>

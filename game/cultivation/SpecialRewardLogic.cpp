@@ -137,7 +137,8 @@ void SpecialRewardLogic::TakeEffect(CharacterLogic* c, bool isOn) {
             p.SetCanTamePetDirect(isOn);
             break;
         case SpecialRewardType::AddCurPetExp:
-            if (isOn && !p.Pets().empty() && p.Pets().front()) p.Pets().front()->AddExp(kCurPetExp);
+            // A gift, not a standing effect: switching off feeds the pet as switching on does.
+            if (!p.Pets().empty() && p.Pets().front()) p.Pets().front()->AddExp(kCurPetExp);
             break;
         case SpecialRewardType::GetSuperBoxWithCatchPets:
             p.SetCanGetSuperBoxWithCatchPet(isOn);

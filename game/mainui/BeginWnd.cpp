@@ -460,7 +460,8 @@ engine::Task<> BeginWnd::RollTalents(bool isDebug) {
             std::shared_ptr<Config::PayingRoleData> role =
                 ConfigDataMgr::GetPayingRoleDataByNum(headNum, static_cast<SexType>(curSex));
             if (role)
-                for (std::size_t i = 0; i < role->Talents.size() && i < 4; ++i)
+                for (std::size_t i = 0;
+                     i < role->Talents.size() && i < Config::PayingRoleData::kFixedTalentCount; ++i)
                     if (auto row = ConfigDataMgr::GetTalentById(role->Talents[i])) list.push_back(row);
         } else {
             list = GetRandTalentHelp(std::move(list), isDebug);
@@ -687,6 +688,8 @@ void BeginWnd::BuildNewLife() {
         player->SetIsPayringRole(true);
         player->SetHeadSymbol(headNum);
     }
+    // A tree carried from the last life drops that life's listeners and loads its buried items.
+    player->LoadTree();
     GameMgr::IsLoaded = false;
 }
 

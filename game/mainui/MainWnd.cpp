@@ -76,11 +76,6 @@ std::string WeatherSprite(int id) {
     return "TianQi_" + std::to_string(id);
 }
 
-// Super equipment re-applies its weather-bound effects; the player holds no super equipment yet.
-void ReTakeEffectSEquip(PlayerLogic&) {
-    engine::Log::Debug("MainWnd: PlayerLogic.ReTakeEffectSEquip is not built yet; skipped");
-}
-
 // The countdown keeps the form and the player it started with; the form gone, a cancelled or failed wait
 // or a life that is over end it without a change.
 engine::Detached EnvironmentCountdown(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self,
@@ -350,7 +345,8 @@ void MainWnd::ChangeEnv(int id) {
         SetEnvironmentInfo(player->EnvironmentLogic(), player->EnvDuration());
         SendMessage("EnvironmentWndSetNextEnvBkg", std::any(player->EnvironmentId()));
     }
-    ReTakeEffectSEquip(*player);
+    // Super equipment switches its weather-bound effects to the new weather.
+    player->ReTakeEffectSEquip();
 }
 
 void MainWnd::SetMainWndIcon(int envId) {

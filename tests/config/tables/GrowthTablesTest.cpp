@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,36 @@ TEST(GrowthTablesTest, TableChecksAndRequiredRows) {
         SCOPED_TRACE(c.errors.front());
         EXPECT_EQ(Load(c.type, c.text), c.errors);
     }
+}
+
+// The special roles name talents of the talent tables, so the game's whole schema checks them.
+TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
+    const ConfigSchema& game = ConfigSchema::Game();
+    std::vector<std::string> errors;
+    std::vector<ConfigLoader::Loaded> loaded;
+    std::string talents = R"({"Talents": [)";
+    for (int id = 1; id <= 74; ++id)
+        talents += (id > 1 ? ", " : "") + std::string(R"({"Id": )") + std::to_string(id) + R"(, "Quality": "White"})";
+    talents += "]}";
+    // Rows as the game shipped them: two talents of a role's four; and one named twice.
+    const std::string roles =
+        R"({"BaseItemList": [{"Id": 1, "RoleNum": 28, "RoleSex": "Female", "Talents": [24, 42]},
+            {"Id": 2, "RoleNum": 28, "RoleSex": "Male", "Talents": [21, 39, 21, 40]},
+            {"Id": 3, "RoleNum": 29, "RoleSex": "Male", "Talents": [29, 48, 32, 25]}]})";
+    for (auto [type, text] :
+         {std::pair{ConfigType::TalentConfig, talents}, std::pair{ConfigType::PayingRoleConfig, roles}}) {
+        const std::string source = "t/" + std::string(ConfigTypeName(type)) + ".json";
+        auto table = ConfigLoader::LoadTable(game, type, text, source, errors);
+        ASSERT_TRUE(table) << ::testing::PrintToString(errors);
+        loaded.push_back({type, source, table});
+    }
+    ConfigLoader::CheckTables(game, loaded, errors);
+    std::vector<std::string> roleErrors;
+    for (const auto& e : errors)
+        if (e.rfind("t/PayingRoleConfig.json", 0) == 0) roleErrors.push_back(e);
+    EXPECT_EQ(roleErrors, (std::vector<std::string>{
+                              "t/PayingRoleConfig.json: BaseItemList[0].Talents: 2 talents where a role has 4",
+                              "t/PayingRoleConfig.json: BaseItemList[1].Talents: a talent is named twice"}));
 }
 
 class RealGrowthTablesTest : public GrowthSetTest {};

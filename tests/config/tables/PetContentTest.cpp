@@ -71,6 +71,39 @@ INSTANTIATE_TEST_SUITE_P(
                   ConfigType::PetMoodConfig,
                   R"({"BaseItemList": [{"Id": 1}, {"Id": 2}, {"Id": 1}]})",
                   {"PetMoodConfig: BaseItemList[2].Id: 1 is already the Id of BaseItemList[0]"}},
+        CheckCase{"moods as the home reads them",
+                  ConfigType::PetMoodConfig,
+                  R"({"BaseItemList": [{"Id": 1, "BuffDatas": [
+                      {"Rate": 1, "BuffType": "ChangeMoodSpeed", "Value": -5},
+                      {"Rate": 1, "BuffType": "HerbGrowSpeed", "Value": -5, "isPercent": true},
+                      {"Rate": 0.5, "BuffType": "HerbGrowSpeed", "Value": 2}]}]})",
+                  {}},
+        // The rows the game shipped with: moods 1 and 4 moved no mood, 6 and 8 raised capped herbs.
+        CheckCase{"mood speeds as percents of 0 and chance growths below 0",
+                  ConfigType::PetMoodConfig,
+                  R"({"BaseItemList": [
+                      {"Id": 1, "BuffDatas": [{"Rate": 1, "BuffType": "HerbGrowSpeed", "Value": 10, "isPercent": true},
+                                              {"Rate": 1, "BuffType": "ChangeMoodSpeed", "Value": -5, "isPercent": true}]},
+                      {"Id": 4, "BuffDatas": [{"Rate": 1, "BuffType": "ChangeMoodSpeed", "Value": 5, "isPercent": true}]},
+                      {"Id": 6, "BuffDatas": [{"Rate": 1, "BuffType": "CostReikiSpeed", "Value": 10, "isPercent": true},
+                                              {"Rate": 0.5, "BuffType": "HerbGrowSpeed", "Value": -5, "isPercent": true}]},
+                      {"Id": 8, "BuffDatas": [{"Rate": 0.5, "BuffType": "HerbGrowSpeed", "Value": 0, "IsRange": true,
+                                               "Min": -15, "Max": -5, "isPercent": true},
+                                              {"Rate": 0.5, "BuffType": "ChangeMoodSpeed", "Value": 3}]}]})",
+                  {"PetMoodConfig: BaseItemList[0].BuffDatas[1].isPercent: a mood speed is a percent of 0 and "
+                   "changes nothing",
+                   "PetMoodConfig: BaseItemList[1].BuffDatas[0].isPercent: a mood speed is a percent of 0 and "
+                   "changes nothing",
+                   "PetMoodConfig: BaseItemList[2].BuffDatas[1].isPercent: a chance growth grows herbs by its "
+                   "value in years",
+                   "PetMoodConfig: BaseItemList[2].BuffDatas[1].Value: a chance growth below 0 still raises herbs "
+                   "at their cap; make it a standing percent",
+                   "PetMoodConfig: BaseItemList[3].BuffDatas[0].isPercent: a chance growth grows herbs by its "
+                   "value in years",
+                   "PetMoodConfig: BaseItemList[3].BuffDatas[0].Min: a chance growth below 0 still raises herbs "
+                   "at their cap; make it a standing percent",
+                   "PetMoodConfig: BaseItemList[3].BuffDatas[1].Rate: a mood speed works only as a standing effect "
+                   "(Rate 1)"}},
         CheckCase{
             "a personality names the mood table",
             ConfigType::PetPersonalityConfig,

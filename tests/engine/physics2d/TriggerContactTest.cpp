@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RuleCase{"no bodies", true, false, -1, -1, false, true, false},
                       RuleCase{"dynamic body", true, false, -1, kDyn, false, true, true},
                       RuleCase{"kinematic body", false, true, kKin, -1, false, true, true},
-                      RuleCase{"no trigger", false, false, kDyn, kDyn, false, true, false},
+                      // Solid and kinematic: neither a trigger contact nor a solid one (see SolidContactTest).
+                      RuleCase{"no trigger", false, false, kKin, kKin, false, true, false},
                       RuleCase{"both triggers", true, true, kDyn, -1, false, true, true},
                       RuleCase{"static bodies only", true, false, kSta, kSta, false, true, false},
                       RuleCase{"one body for both", true, false, kDyn, -1, true, true, false},

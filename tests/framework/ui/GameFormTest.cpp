@@ -7,8 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/tasks/Routines.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/utilities/CoroutineManager.h"
@@ -62,12 +65,29 @@ TEST_F(GameFormTest, LateCallsAfterReleaseChangeNothingAndDoNotFail) {
     ui->Release<RootPanel>();
     Frames(1);
     EXPECT_TRUE(keep->IsDestroyed());
-    // The widgets are gone with the object; the guard stops before touching them.
+    // Widgets that live on: the guard of a released form leaves them as they are.
+    auto* liveText = engine::CreateUIObject("LiveText")->AddComponent<engine::Text>();
+    liveText->SetText("before");
+    auto* liveImage = engine::CreateUIObject("LiveImage")->AddComponent<engine::Image>();
+    auto sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
+    engine::LogCapture log;
+    // The form's own widgets are gone with the object; the guard stops before touching them.
     keep->SetText(title, "late");
     keep->SetText(title, 3);
     keep->SetActive(hit, true);
     keep->SetSprite(hit, nullptr);
     keep->SetAlpha(hit, 0.5f);
+    keep->SetText(liveText, "late");
+    keep->SetText(liveText, 3);
+    keep->SetText(liveText->transform(), "late");
+    keep->SetActive(liveImage, false);
+    keep->SetSprite(liveImage, sprite);
+    keep->SetAlpha(liveImage, 0.5f);
+    EXPECT_EQ(liveText->text(), "before");
+    EXPECT_TRUE(liveImage->gameObject()->activeSelf());
+    EXPECT_EQ(liveImage->sprite(), nullptr);
+    EXPECT_FLOAT_EQ(liveImage->color().a, 1);
+    EXPECT_TRUE(log.Lines().empty()) << log.Dump();
 }
 
 TEST_F(GameFormTest, HtmlColoursParseOrAreRefusedWithALogLine) {

@@ -121,15 +121,22 @@ TEST_F(UIMessageTest, AFailingReceiverEndsTheSendAndReachesTheSender) {
     EXPECT_EQ(Calls(), (Lines{"first"}));
 }
 
-TEST_F(UIMessageTest, TypedHandlersIgnoreParametersOfAnotherType) {
+TEST_F(UIMessageTest, TypedHandlersIgnoreParametersOfAnotherTypeAndTheSendWarnsOfThem) {
     MessageForm* form = OpenNow<MessageForm>();
     ASSERT_NE(form, nullptr);
     Calls().clear();
+    engine::LogCapture log;
     ui->SendUIMessage("MessageFormShowTip", TipPara{"hello"});
-    ui->SendUIMessage("MessageFormShowTip", std::string("not a tip"));
+    ui->SendUIMessage("MessageFormShowTip", 7);
     ui->SendUIMessage("MessageFormShowTip", {});
     ui->SendUIMessage("MessageFormRefresh", 5);
     EXPECT_EQ(Calls(), (Lines{"ShowTip hello", "Refresh"}));
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+    // No parameter is no wrong type, and a handler without parameter takes whatever comes.
+    EXPECT_EQ(warnings, (Lines{"UI message MessageFormShowTip: its receiver takes test_ui::TipPara, not int; "
+                               "not delivered"}));
 }
 
 TEST_F(UIMessageTest, ClosedFormsReceiveAndReleasedFormsNoLonger) {

@@ -218,7 +218,7 @@ TEST_F(GenerationTest, APortraitDrawWithEveryNumberReservedEndsWithPortraitZero)
     {
         std::ofstream roles(dir.File("PayingRoleConfig.json"), std::ios::trunc);
         roles << R"({"BaseItemList":[{"Id":1,"Name":"a","Description":"","RoleNum":0,"RoleSex":"Female",)"
-              << R"("Talents":[],"StoryEventGuid":""}]})";
+              << R"("Talents":[1,2,3,4],"StoryEventGuid":""}]})";
     }
     std::vector<std::string> errors;
     ConfigDataMgr::UnloadAll();

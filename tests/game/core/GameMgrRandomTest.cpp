@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "config/model/RandomHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
 #include "game/core/GameMgr.h"
@@ -46,6 +49,27 @@ TEST_F(GameMgrRandomTest, WeightedPickSkipsZeroWeightsAndFallsBackToZero) {
     for (int i = 0; i < 200; ++i) ASSERT_EQ(GameMgr::RandValueBaseWeightHelp(std::vector<int>{0, 0, 3}), 2);
     EXPECT_EQ(GameMgr::RandValueBaseWeightHelp(static_cast<const std::vector<float>*>(nullptr)), 0);
     EXPECT_EQ(GameMgr::RandValueBaseWeightHelp(static_cast<const std::vector<int>*>(nullptr)), 0);
+}
+
+TEST_F(GameMgrRandomTest, WeightedPickOfWholeWeightsSummingPastTheIntRangeFollowsTheWeights) {
+    const int big = std::numeric_limits<int>::max();
+    auto shares = Shares(4000, [big] { return GameMgr::RandValueBaseWeightHelp(std::vector<int>{big, big}); });
+    EXPECT_NEAR(shares[0], 0.5, 0.05);
+    EXPECT_NEAR(shares[1], 0.5, 0.05);
+}
+
+TEST_F(GameMgrRandomTest, WeightedPickDrawsAsTheTableQueriesDo) {
+    const std::vector<float> weights = {0.5f, 0, 2, 7.25f, 1};
+    const std::vector<int> whole = {3, 0, 1, 9};
+    for (int i = 0; i < 200; ++i) {
+        const uint32_t seed = testing_support::RunSeed() + static_cast<uint32_t>(i);
+        engine::Random::InitState(seed);
+        const int game = GameMgr::RandValueBaseWeightHelp(weights);
+        const int gameWhole = GameMgr::RandValueBaseWeightHelp(whole);
+        engine::Random::InitState(seed);
+        ASSERT_EQ(game, Config::RandomHelp::RandValueBaseWeightHelp(weights)) << seed;
+        ASSERT_EQ(gameWhole, Config::RandomHelp::RandValueBaseWeightHelp(whole)) << seed;
+    }
 }
 
 TEST_F(GameMgrRandomTest, WeightedPickFollowsTheWeights) {

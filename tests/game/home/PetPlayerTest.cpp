@@ -182,10 +182,11 @@ TEST_F(PetTest, PetEntryTableIsBuiltFromTheCarriedPetsOnlyWhenMissing) {
     EXPECT_EQ(table[AttributeType::Atk], (std::vector<double>{0, 0}));
 }
 
-TEST_F(PetTest, TheFeedingRewardGivesTheFirstPetThreeHundredExperience) {
+TEST_F(PetTest, TheFeedingRewardGivesTheFirstPetThreeHundredExperienceSwitchedOnOrOff) {
     SpecialRewardLogic reward;
     reward.SetSRewardType(Config::SpecialRewardType::AddCurPetExp);
     reward.TakeEffect(player.get(), true);
+    reward.TakeEffect(player.get(), false);
     EXPECT_TRUE(player->Pets().empty());
 
     auto first = OwnedPet("阿黄");
@@ -196,8 +197,10 @@ TEST_F(PetTest, TheFeedingRewardGivesTheFirstPetThreeHundredExperience) {
     EXPECT_DOUBLE_EQ(first->Exp(), 0);
     EXPECT_EQ(second->Lv(), 0);
     reward.TakeEffect(player.get(), false);
-    EXPECT_EQ(first->Lv(), 2);
-    EXPECT_DOUBLE_EQ(first->Exp(), 0);
+    EXPECT_EQ(first->Lv(), 2) << "400 for the third";
+    EXPECT_DOUBLE_EQ(first->Exp(), 300) << "switching off feeds as switching on does";
+    EXPECT_EQ(second->Lv(), 0);
+    EXPECT_DOUBLE_EQ(second->Exp(), 0);
 }
 
 TEST_F(PetTest, EverySixthNewPetResetsTheCountAndBringsASuperBox) {

@@ -8,6 +8,7 @@
 #include "config/model/ConfigStore.h"
 #include "config/model/ConfigType.h"
 #include "config/tables/MaterialConfig.h"
+#include "engine/core/Log.h"
 #include "engine/save/SaveGraph.h"
 #include "framework/resources/AssetReferenceSpriteAsset.h"
 #include "game/items/MaterialLogic.h"
@@ -53,10 +54,19 @@ TEST_F(ItemIconTest, InitLoadsTheRowsIconAndLoadBringsItBackAfterASave) {
 }
 
 TEST_F(ItemIconTest, AnIconArrivingAfterTheItemIsGoneIsDropped) {
-    auto material = std::make_shared<MaterialLogic>();
-    material->Init(*row);
-    material.reset();
+    auto gone = std::make_shared<MaterialLogic>();
+    auto kept = std::make_shared<MaterialLogic>();
+    gone->Init(*row);
+    kept->Init(*row);
+    ASSERT_EQ(gone->Icon(), nullptr) << "the icon is still on its way";
+    std::weak_ptr<MaterialLogic> watch = gone;
+    gone.reset();
+    ASSERT_TRUE(watch.expired());
+    engine::LogCapture log;
+    // The kept item's answer shows the loads were answered; a few more frames for any late one.
+    ASSERT_TRUE(PumpUntil([&] { return kept->Icon() != nullptr; }));
     Frames(5);
+    EXPECT_TRUE(log.Lines().empty()) << log.Dump();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mainui/ArrowTipAni.h"
@@ -97,9 +100,14 @@ TEST_F(ArrowTipAniTest, StartingAgainRightAfterAStopBouncesFromTheRestPositionWi
 TEST_F(ArrowTipAniTest, ADestroyedArrowEndsItsBounceQuietly) {
     arrow->ArrowMove();
     Frames(18);
+    ASSERT_GT(engine::Tween::ActiveCount(), 0) << "the bounce runs";
+    ASSERT_GT(engine::Scheduler::PendingCount(), 0u) << "its loop waits for the next step";
+    engine::LogCapture log;
     engine::GameObject::Destroy(go);
     Frames(60);
-    SUCCEED();
+    EXPECT_EQ(engine::Tween::ActiveCount(), 0) << "no move or fade goes on without the arrow";
+    EXPECT_EQ(engine::Scheduler::PendingCount(), 0u) << "the loop has ended";
+    EXPECT_TRUE(log.Lines().empty()) << log.Dump();
 }
 
 }  // namespace

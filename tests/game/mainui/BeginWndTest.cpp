@@ -28,6 +28,8 @@
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/XinfaLogic.h"
+#include "game/home/TreeLogic.h"
+#include "game/items/ItemLogic.h"
 #include "game/mainui/AbilityTag.h"
 #include "game/mainui/BeginTalent.h"
 #include "game/mainui/BeginWnd.h"
@@ -396,6 +398,7 @@ TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
     std::vector<int> shown;
     for (BeginTalent* t : form->curTalents) shown.push_back(t->Logic()->Id());
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown.size(), 4u) << "a role's four fixed talents";
     EXPECT_FALSE(Active(form->m_TalentADButton));
 
     const int head = form->headNum;
@@ -425,6 +428,37 @@ TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsR
     EXPECT_GT(seen32, 0) << "the draw reached portrait 32";
     Frames(8);
     EXPECT_EQ(ShownIds(form).size(), 3u) << "only the last roll's talents stay";
+}
+
+// Counts its loads.
+class CountingItem : public Halvoran::ItemLogic {
+public:
+    void Load() override { ++loads; }
+    int loads = 0;
+};
+
+TEST_F(BeginWndTest, ATreeCarriedIntoARebornLifeDropsTheOldListenersAndLoadsItsBuriedItems) {
+    auto tree = std::make_shared<Halvoran::TreeLogic>();
+    int oldLifeHeard = 0;
+    tree->OnTabu.AddListener([&](float, float) { ++oldLifeHeard; });
+    player->SetTreeLogic(tree);
+    auto buried = std::make_shared<CountingItem>();
+    player->TreeItems()[Halvoran::TreeSlotPos::First] = buried;
+    auto samsara = std::make_shared<Halvoran::SamsaraLogic>();
+    samsara->SetCurSamsaraCount(1);
+    player->SetSamsaraLogic(samsara);
+
+    std::shared_ptr<PlayerLogic> next = player->CreateNextLife();
+    ASSERT_EQ(PlayerLogic::Current(), next);
+    ASSERT_EQ(next->TreeLogic(), tree);
+    BeginWnd* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->BuildNewLife();
+
+    EXPECT_EQ(tree->OnTabu.listenerCount(), 0) << "the old life no longer hears the tree";
+    EXPECT_EQ(buried->loads, 1);
+    EXPECT_TRUE(tree->Inited());
+    player = next;
 }
 
 }  // namespace

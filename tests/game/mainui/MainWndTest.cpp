@@ -40,6 +40,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/character/BuffLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -47,6 +48,7 @@
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/EventSpawnArea.h"
 #include "game/events/SpawnEventBtnPara.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/PlayerPracticeAni.h"
@@ -343,6 +345,37 @@ TEST_F(MainWndTest, TheSameIdRestartsTheFullDurationWithOneCountdownAndKeepsTheI
     EXPECT_EQ(form->m_NextEnvironmentImage->sprite(), nullptr) << "no icon turn";
     Seconds(2.1);
     EXPECT_FLOAT_EQ(player->EnvDuration(), full - 1) << "the old countdown was cancelled";
+}
+
+// Records every switch of its effect; held by the character while on.
+class SwitchRecordingBuff : public BuffLogic {
+public:
+    void TakeEffect(CharacterLogic* c, bool isOn) override {
+        switches.push_back(isOn);
+        auto& held = c->Buffs();
+        if (isOn)
+            held.push_back(std::static_pointer_cast<BuffLogic>(shared_from_this()));
+        else
+            held.erase(std::remove(held.begin(), held.end(), shared_from_this()), held.end());
+    }
+    std::vector<bool> switches;
+};
+
+TEST_F(MainWndTest, AWeatherChangeSwitchesTheSuperEquipmentsWeatherBoundEffects) {
+    auto rainBuff = std::make_shared<SwitchRecordingBuff>();
+    rainBuff->SetSpecificWeather(Config::WeatherType::Rainstorm);
+    auto equip = std::make_shared<EquipItemLogic>();
+    equip->SetIsSuperEquip(true);
+    equip->Buffs().push_back(rainBuff);
+    player->SuperEquip().push_back(equip);
+    form = Open();
+
+    ChangeEnv(3);
+    ASSERT_EQ(player->EnvironmentId(), 3);
+    EXPECT_EQ(rainBuff->switches, std::vector<bool>{true}) << "the rain's effect comes with the rain";
+    rainBuff->switches.clear();
+    ChangeEnv(1);
+    EXPECT_EQ(rainBuff->switches, std::vector<bool>{false}) << "and goes with it";
 }
 
 TEST_F(MainWndTest, TheSameIdWithoutALiveWeatherSetsItUpWithAFreshDuration) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "game/mainui/TipPara.h"
+#include "tests/game/mainui/ScreenCheck.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {
@@ -38,11 +38,9 @@ protected:
         engine::Renderer::SetBackend(nullptr);
         TipFormTest::TearDown();
     }
-    void Shot(const std::string& name) {
+    screen_check::Shown Shot(const std::string& name) {
         const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR");
-        std::string path = (dir && *dir ? std::string(dir) : folder_.path()) + "/" + name;
-        ASSERT_TRUE(engine::Renderer::Screenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 0u);
+        return screen_check::Take((dir && *dir ? std::string(dir) : folder_.path()) + "/" + name);
     }
 
 private:
@@ -54,11 +52,13 @@ TEST_F(TipScreenshotTest, AFloatingToastABannerAndAConfirmTip) {
     Post(TipPara().SetTipType(TipType::News).SetInfo("突破成功，晋入筑基期").SetDuration(3));
     Post(TipPara().SetInfo("获得灵石 ×120").SetDuration(3));
     Seconds(0.6);
-    Shot("toast.png");
+    const screen_check::Shown toast = Shot("toast.png");
+    screen_check::ExpectTextDrawn(toast, "突破成功，晋入筑基期");
+    screen_check::ExpectTextDrawn(toast, "获得灵石 ×120");
 
     Post(TipPara().SetTipType(TipType::Confirm).SetInfo("洞府中的灵草已经成熟，\n记得及时采摘。"));
     Frames(2);
-    Shot("confirm-tip.png");
+    screen_check::ExpectTextDrawn(Shot("confirm-tip.png"), "洞府中的灵草已经成熟，\n记得及时采摘。");
 }
 
 }  // namespace
