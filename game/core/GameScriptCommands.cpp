@@ -29,6 +29,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/missions/MissionScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -282,6 +283,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
+    MissionScriptCommands::Install();
 }
 
 }  // namespace Halvoran
