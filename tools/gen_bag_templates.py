@@ -87,7 +87,7 @@ def dim():
 def item_info():
     f = "AirBag"
     p = "BagRim/ItemInfo"
-    return node("ItemInfo", [rt((537, 695), (440, 900)), image("#2E251BF2", raycast=True)], [
+    return node("ItemInfo", [rt((537, 695), (440, 900)), image("#2E251B", raycast=True)], [
         node("QuaRim", [rt((-120, 340), (140, 140)), image(sprite="ItemRim_None")],
              [node("Icon", [rt((0, 0), (116, 116)), image()])]),
         node("Name", [rt((75, 370), (220, 50)), text("", 30, PAPER, "MiddleLeft")]),
@@ -109,7 +109,7 @@ def item_info():
 def abandon_info():
     f = "AirBag"
     p = "BagRim/AbandonItemInfo"
-    return node("AbandonItemInfo", [rt((537, 695), (440, 620)), image("#2E251BF2", raycast=True)], [
+    return node("AbandonItemInfo", [rt((537, 695), (440, 620)), image("#2E251B", raycast=True)], [
         label("Title", f, f"{p}/Title", "批量丢弃", "批量丟棄", (0, 260), (400, 60), 32),
         label("Hint", f, f"{p}/Hint", "点选背包里的物品加入丢弃列表", "點選背包裡的物品加入丟棄列表",
               (0, 205), (400, 40), 20, GOLD),
@@ -128,7 +128,7 @@ def bag_bkg():
     f = "AirBag"
     p = "BagRim/BagBkg"
     top = ((0.5, 1), (0.5, 1), (0.5, 1))
-    return node("BagBkg", [rt((0, 0), (613, 0), (0.5, 1), (0.5, 1), (0.5, 0)), image("#2A2219F5", raycast=True),
+    return node("BagBkg", [rt((0, 0), (613, 0), (0.5, 1), (0.5, 1), (0.5, 0)), image("#2A2219", raycast=True),
                            {"type": "RectMask2D"}], [
         node("CardLib", [rt((-150, -30), (260, 70), *top), image("#3E5A6E", raycast=True), button()],
              [node("CardCount", [stretch(), text("", 24)])]),
@@ -139,7 +139,6 @@ def bag_bkg():
                    [node("BagContent", [rt((0, 0), (580, 760), *top)])])]),
         node("ChangeView", [rt((0, -920), (580, 100), *top)],
              [node("Viewport", [stretch()], [node("ChangeContent", [stretch()])])]),
-        label("PageHint", f, f"{p}/PageHint", "翻页", "翻頁", (0, -1060), (580, 40), 22, GOLD),
         node("Mask", [stretch(), image(DARK, raycast=False)]),
     ])
 
@@ -148,13 +147,12 @@ def air_bag():
     f = "AirBag"
     return form_root("AirBag", [
         node("BagRim", [rt((-750, -880), (613, 140))], [
-            node("Tip", [rt((260, 382), (120, 56)), image("#8A6630E0")],
-                 [node("Text", [stretch(), loc(f"{f}/BagRim/Tip/Text", "行囊", "行囊", 26)])]),
+            node("Tip", [rt((260, 382), (40, 56)), image("#8A6630E0")]),
             bag_bkg(),
-            node("Icon", [rt((420, 0), (140, 140)), image(sprite="BagIcon")],
+            node("ClickArea", [rt((420, 160), (140, 140)), image(sprite="BagIcon", raycast=True), button()]),
+            node("Icon", [rt((420, 160), (140, 140))],
                  [node("BagTip", [rt((48, 48), (32, 32)), image(sprite="BagTipDot")])]),
-            node("ClickArea", [rt((420, 0), (140, 140)), image("#FFFFFF00", raycast=True), button()]),
-            node("Title", [rt((420, 100), (220, 46))], [
+            node("Title", [rt((420, 260), (220, 46))], [
                 node("MoneyIcon", [rt((-90, 0), (40, 40)), image(sprite="Coin")],
                      [node("Money", [rt((112, 0), (170, 40)), text("", 24, PAPER, "MiddleLeft")])]),
             ]),

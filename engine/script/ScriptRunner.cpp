@@ -21,6 +21,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Readability.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,7 @@ enum class ScriptVerb {
     ExpectActive,
     ExpectInactive,
     ExpectLog,
+    ExpectReadable,
     WaitActive,
     WaitText,
     TimeScale,
@@ -177,6 +179,7 @@ const Syntax kSyntax[] = {
     {"expect-active", ScriptVerb::ExpectActive, "expect-active PATH"},
     {"expect-inactive", ScriptVerb::ExpectInactive, "expect-inactive PATH"},
     {"expect-log", ScriptVerb::ExpectLog, "expect-log TEXT"},
+    {"expect-readable", ScriptVerb::ExpectReadable, "expect-readable"},
     {"wait-active", ScriptVerb::WaitActive, "wait-active PATH S"},
     {"wait-text", ScriptVerb::WaitText, "wait-text PATH TEXT S"},
     {"timescale", ScriptVerb::TimeScale, "timescale F"},
@@ -390,6 +393,7 @@ bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out) {
                 if (n != 1) return bad(n == 0 ? "missing its argument" : "too many arguments");
                 c.path = words[1].value;
                 break;
+            case ScriptVerb::ExpectReadable:
             case ScriptVerb::Quit:
                 if (n != 0) return bad("takes no arguments");
                 break;
@@ -512,6 +516,13 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
         case ScriptVerb::ExpectLog:
             if (log_->Contains(c.text)) return true;
             return Fail(c, "saw no log line containing " + Quote(c.text));
+        case ScriptVerb::ExpectReadable: {
+            std::vector<std::string> faults = Readability::Faults();
+            if (faults.empty()) return true;
+            std::string all = "the screen does not read:";
+            for (const std::string& f : faults) all += "\n  " + f;
+            return Fail(c, all);
+        }
         case ScriptVerb::WaitActive: {
             for (int left = FramesFor(c.a);; --left) {
                 if (FindActive(c.path)) return true;

@@ -12,6 +12,7 @@
 //   expect-text PATH TEXT the Text on the object (or its first child with one) shows TEXT without markup
 //   expect-active PATH / expect-inactive PATH   (a missing object counts as inactive)
 //   expect-log TEXT       a log line containing TEXT was written since the runner was made
+//   expect-readable       every form on the screen reads (engine/ui/Readability.h); fails naming each fault
 //   wait-active PATH S / wait-text PATH TEXT S  run frames until it holds, failing after S seconds
 //   timescale F / screenshot FILE / dump-ui FILE / quit
 //   call NAME ARGS...     runs a command the program registered (AddCommand); it fails with the text it returns

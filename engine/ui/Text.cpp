@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/FontMetrics.h"
@@ -85,21 +86,13 @@ float Text::preferredHeight() const {
     return layout().height();
 }
 
-void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
-    auto* rt = rectTransform();
-    if (!rt) return;
-    Color base = DrawColor(ctx);
-    if (base.a <= 0) return;
+template <typename F>
+void Text::EachDrawnLine(const Rect& r, F&& f) const {
     const TextLayout& lay = layout();
-    const auto& rs = runs();
-    Rect r = ctx.rect;
     int a = static_cast<int>(alignment_);
     int col = a % 3, row = a / 3;
     float total = lay.height();
-    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height * 0.5f + total * 0.5f : r.y + total;
-    float scale = ctx.localToDraw.ScaleY();
-    Color fade = crossFadeColor();
-    float y = top;
+    float y = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height * 0.5f + total * 0.5f : r.y + total;
     for (const TextLine& line : lay.lines()) {
         float bottom = y - line.height;
         // Truncation drops the lines that do not fit inside the rect.
@@ -107,6 +100,39 @@ void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
         float x = col == 0   ? r.x
                   : col == 1 ? r.x + (r.width - line.width) * 0.5f
                              : r.x + r.width - line.width;
+        f(line, x, y);
+        y = bottom;
+    }
+}
+
+Rect Text::inkRect() const {
+    auto* rt = rectTransform();
+    if (!rt) return {};
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    EachDrawnLine(rt->rect(), [&](const TextLine& line, float x, float top) {
+        if (line.width <= 0) return;
+        float bottom = top - line.height;
+        if (!any) {
+            x0 = x, x1 = x + line.width, y0 = bottom, y1 = top;
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, x), x1 = std::max(x1, x + line.width);
+        y0 = std::min(y0, bottom), y1 = std::max(y1, top);
+    });
+    return any ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
+    auto* rt = rectTransform();
+    if (!rt) return;
+    Color base = DrawColor(ctx);
+    if (base.a <= 0) return;
+    const auto& rs = runs();
+    float scale = ctx.localToDraw.ScaleY();
+    Color fade = crossFadeColor();
+    EachDrawnLine(ctx.rect, [&](const TextLine& line, float x, float y) {
         for (const TextSegment& seg : line.segments) {
             if (seg.text.empty()) continue;
             const RichTextRun& run = rs[seg.run];
@@ -122,8 +148,7 @@ void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
             t.clip = ctx.clip;
             out.AddText(std::move(t));
         }
-        y = bottom;
-    }
+    });
 }
 
 }  // namespace engine

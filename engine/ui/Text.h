@@ -52,10 +52,15 @@ public:
     // The lines as laid out for the current rect (cached until text, style or width change).
     const TextLayout& layout() const;
     const std::vector<RichTextRun>& runs() const;
+    // The part of the rect (local units) that the drawn lines cover; empty when nothing is drawn.
+    Rect inkRect() const;
 
     void Populate(DrawList& out, const GraphicDrawContext& ctx) const override;
 
 private:
+    // Calls f(line, left, top) for each line drawn in `r`, as alignment and truncation place them.
+    template <typename F>
+    void EachDrawnLine(const Rect& r, F&& f) const;
     void Invalidate() {
         cacheValid_ = false;
         runsValid_ = false;

@@ -209,6 +209,14 @@ std::string ExpectTreeItem(const Args& args) {
 }
 
 // What a slot of the bag window's page shows: Kind:Id, "empty" or "locked".
+std::string SlotWord(const ItemSlot& slot) {
+    const auto& record = slot.SlotLogic();
+    if (record && record->CurLogic())
+        return std::string(EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(record->CurLogic()->Type()))) + ":" +
+               std::to_string(record->CurLogic()->Id());
+    return record && record->State() == SlotState::Locked ? "locked" : "empty";
+}
+
 std::string ExpectBagSlot(const Args& args) {
     double index = 0;
     if (args.size() != 2 || !ParseNumber(args[0], index)) return "expected a slot index and Kind:Id, empty or locked";
@@ -217,15 +225,12 @@ std::string ExpectBagSlot(const Args& args) {
     if (!bag) return "the bag window is not open";
     const auto& slots = bag->CurSlots();
     if (index < 0 || index >= static_cast<double>(slots.size())) return "the bag has no slot " + args[0];
-    const auto& record = slots[static_cast<std::size_t>(index)]->SlotLogic();
-    std::string seen = "empty";
-    if (record && record->CurLogic())
-        seen = std::string(EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(record->CurLogic()->Type()))) + ":" +
-               std::to_string(record->CurLogic()->Id());
-    else if (record && record->State() == SlotState::Locked)
-        seen = "locked";
+    const std::string seen = SlotWord(*slots[static_cast<std::size_t>(index)]);
     if (seen == args[1]) return "";
-    return "saw " + seen + " in slot " + args[0] + " of page " + std::to_string(bag->CurPageNum() + 1);
+    std::string page;
+    for (const ItemSlot* slot : slots) page += (page.empty() ? "" : " ") + SlotWord(*slot);
+    return "saw " + seen + " in slot " + args[0] + " of page " + std::to_string(bag->CurPageNum() + 1) + " (" + page +
+           ")";
 }
 
 // The debug tools' level setter: the major level reached in this life.
@@ -236,6 +241,8 @@ std::string SetPlayerLevel(const Args& args) {
     if (!player) return "there is no current player";
     player->SetHighLv(static_cast<int32_t>(level));
     return "";
+}
+
 // What the account file on disk holds, read apart from the running record: the years of every life.
 std::string ExpectAccountFileYears(const Args& args) {
     double low = 0;

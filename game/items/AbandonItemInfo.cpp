@@ -30,7 +30,7 @@ using namespace BagCommon;
 constexpr const char* kCardTemplate = "ui/PlayerItemSlot.json";
 constexpr const char* kNothingKey = "[AbandonItemInfo.3467234fbf5eba85d7259322e01e82d4]";
 constexpr const char* kAskKey = "[AbandonItemInfo.4e2f24cc8bd67d2cf846643ef3d84a9d]";
-constexpr float kCardSpace = 120;
+constexpr float kCardSpace = 130;
 
 }  // namespace
 
@@ -83,11 +83,16 @@ engine::Task<> AbandonItemInfo::AddItemAsync(std::shared_ptr<ItemLogic> item, in
 }
 
 void AbandonItemInfo::Layout() {
-    // The newest card stands first.
+    // The newest card stands first, three to a row.
     const std::size_t n = selectedItemSlots.size();
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t place = n - 1 - i;
         if (auto* rect = engine::RectTransform::Of(selectedItemSlots[i]->gameObject()))
-            rect->SetAnchoredPosition({static_cast<float>(n - 1 - i) * kCardSpace + kCardSpace / 2, 0});
+            rect->SetAnchoredPosition({static_cast<float>(static_cast<int>(place % 3) - 1) * kCardSpace,
+                                       -kCardSpace / 2 - static_cast<float>(place / 3) * kCardSpace});
+    }
+    const float rows = static_cast<float>((n + 2) / 3);
+    itemsContent->SetSizeDelta({itemsContent->sizeDelta().x, rows * kCardSpace + 10});
 }
 
 void AbandonItemInfo::DestroyCard(std::size_t index) {

@@ -146,6 +146,7 @@ void AirBag::OnInit(const std::any& userData) {
     SetSpriteAlpha(m_MaskImage, 1);
     m_TipRect->SetAnchoredPosition({kTipFoldedX, kTipY});
     SetActive(m_BagTipRect, false);
+    SetText(m_BatchAbandonTextText, ItemText::GS(kBatchAbandonKey));
     Subscribe();
 
     const auto& player = PlayerLogic::Current();

@@ -1,5 +1,6 @@
 #include "game/mainui/TipPanel.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "config/model/ConfigDataMgr.h"
@@ -208,10 +209,35 @@ void TipPanel::ShowTip(const TipPara& para) {
     }
 }
 
+// Toasts posted close together would be drawn over each other: a new one takes the first place, from the
+// template's downwards, that no toast of its kind still on screen holds.
+void TipPanel::PlaceToast(engine::GameObject* copy, const NormalTip* source, bool news) {
+    constexpr int kPlaces = 4;
+    constexpr float kGap = 12;
+    auto* from = engine::RectTransform::Of(source->gameObject());
+    auto* to = engine::RectTransform::Of(copy);
+    if (!from || !to) return;
+    const float step = from->rect().height + kGap;
+    bool taken[kPlaces] = {};
+    for (engine::GameObject* other : EngineObject()->Children()) {
+        if (other == copy || other == source->gameObject() || other->IsDestroyed() || !other->activeSelf()) continue;
+        const auto* tip = other->GetComponent<NormalTip>();
+        const auto* rt = engine::RectTransform::Of(other);
+        if (!tip || !rt || (tip->type == TipType::News) != news) continue;
+        const int place = static_cast<int>(std::lround((from->anchoredPosition().y - rt->anchoredPosition().y) / step));
+        if (place >= 0 && place < kPlaces) taken[place] = true;
+    }
+    int place = 0;
+    while (place < kPlaces && taken[place]) ++place;
+    if (place == kPlaces) place = 0;
+    to->SetAnchoredPosition({from->anchoredPosition().x, from->anchoredPosition().y - step * place});
+}
+
 void TipPanel::ShowToast(const TipPara& para) {
     NormalTip* source = para.type == TipType::News ? m_NewsTipNormalTip : m_NormalTipNormalTip;
     engine::GameObject* copy = engine::ObjectTemplate::Clone(source->gameObject(), EngineObject());
     if (NormalTip* tip = GetOrAddComponect<NormalTip>(copy)) {
+        PlaceToast(copy, source, para.type == TipType::News);
         tip->Init();
         tip->ShowTip(para);
     } else {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -85,6 +86,7 @@ private:
     void BindWidget(W*& field, std::string_view path);
     void OnShowTipMessage(const std::any& parameter);
     void ShowToast(const TipPara& para);
+    void PlaceToast(engine::GameObject* copy, const NormalTip* source, bool news);
     void MakeNote(const std::string& info, bool needYear);
     engine::Task<> FillAuctionOverTip(std::shared_ptr<AuctionOverPara> para, int run);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LongPress.h"
+#include "engine/ui/MeantToOverlap.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -128,6 +129,7 @@ void RegisterCanvases() {
         .Bool("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
 
     RegisterUiComponent<RectMask2D>("RectMask2D");
+    RegisterUiComponent<MeantToOverlap>("MeantToOverlap");
     RegisterUiComponent<SafeArea>("SafeArea");
 }
 

@@ -187,6 +187,24 @@ TEST_F(ScriptRunnerTest, TimeCommandsRunTheFixedStep) {
     EXPECT_EQ(engine::Time::frameCount() - start, 30) << "a wait gives up after its seconds, not before";
 }
 
+TEST_F(ScriptRunnerTest, ExpectReadableNamesBothTextsThatOverlap) {
+    EXPECT_EQ(Run("expect-readable"), 0) << out.str();
+    auto t = engine::ObjectTemplate::Parse(R"({"name":"Form","components":[{"type":"Canvas"}],"children":[
+        {"name":"Title","components":[{"type":"RectTransform","sizeDelta":[400,60]},
+          {"type":"Text","fontSize":40,"text":"Settings"}]},
+        {"name":"Row","components":[{"type":"RectTransform","anchoredPosition":[0,-20],"sizeDelta":[400,60]},
+          {"type":"Text","fontSize":40,"text":"Music"}]}]})",
+                                           "form.json");
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->Instantiate(), nullptr);
+    EXPECT_EQ(Run("expect-readable"), 1);
+    EXPECT_EQ(runner->failure(),
+              "script:1: expect-readable: the screen does not read:\n"
+              "  Form/Title and Form/Row: their texts overlap by 110×28 px");
+    EXPECT_EQ(Run("expect-readable now"), 1);
+    EXPECT_EQ(runner->failure(), "script:1: expect-readable: takes no arguments (expect-readable)");
+}
+
 TEST_F(ScriptRunnerTest, TypesIntoAnInputField) {
     auto t = engine::ObjectTemplate::Parse(R"({"name":"Form","components":[{"type":"Canvas"}],"children":[
         {"name":"Age","components":[{"type":"RectTransform","sizeDelta":[400,100]},{"type":"Image"},

@@ -3,18 +3,12 @@
 // folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/graphics/FontMetrics.h"
-#include "engine/render/HeadlessBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TtfFont.h"
-#include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +22,7 @@
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/mainui/ScreenCheck.h"
 
@@ -39,26 +34,16 @@ class ScreenshotTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        auto font = engine::TtfFont::Default();
-        ASSERT_TRUE(font);
-        engine::FontMetrics::Install(std::make_shared<engine::TtfFontMetrics>(font));
-        engine::Renderer::SetBackend(std::make_unique<engine::HeadlessBackend>(font));
-        provider_ = engine::Renderer::AddProvider(
-            engine::Renderer::kUiOrder, [](engine::DrawList& out) { engine::Canvas::BuildDrawList(out); });
+        ASSERT_TRUE(stage_.Start());
     }
     void TearDown() override {
-        engine::Renderer::RemoveProvider(provider_);
-        engine::Renderer::SetBackend(nullptr);
+        stage_.Stop();
         FormTest::TearDown();
     }
-    screen_check::Shown Shot(const std::string& name) {
-        const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR");
-        return screen_check::Take((dir && *dir ? std::string(dir) : folder_.path()) + "/" + name);
-    }
+    screen_check::Shown Shot(const std::string& name) { return stage_.Shot(name); }
 
 private:
-    int provider_ = 0;
-    testing_support::TempDir folder_;
+    form_test_support::ScreenshotStage stage_;
 };
 
 constexpr engine::Color kBackdrop{0.106f, 0.129f, 0.188f, 1};

@@ -17,9 +17,14 @@
 #include "engine/io/Md5.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TtfFont.h"
+#include "engine/render/TtfFontMetrics.h"
 #include "engine/templates/TemplateContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Readability.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AssetReferenceAudioLibrary.h"
 #include "framework/audio/AudioComponent.h"
@@ -35,6 +40,7 @@
 #include "framework/ui/UIConfig.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "tests/support/TestSupport.h"
 
 namespace form_test_support {
 
@@ -165,6 +171,35 @@ std::shared_ptr<HotFix::UI::UIComponent> MakeUi() {
     auto ui = HotFix::CorvaneFrameworkHotFixComponent::Create<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui.get();
     return ui;
+}
+
+ScreenshotStage::ScreenshotStage() = default;
+
+ScreenshotStage::~ScreenshotStage() { Stop(); }
+
+bool ScreenshotStage::Start() {
+    auto font = engine::TtfFont::Default();
+    if (!font) return false;
+    folder_ = std::make_unique<testing_support::TempDir>();
+    engine::FontMetrics::Install(std::make_shared<engine::TtfFontMetrics>(font));
+    engine::Renderer::SetBackend(std::make_unique<engine::HeadlessBackend>(font));
+    provider_ = engine::Renderer::AddProvider(
+        engine::Renderer::kUiOrder, [](engine::DrawList& out) { engine::Canvas::BuildDrawList(out); });
+    return true;
+}
+
+void ScreenshotStage::Stop() {
+    if (provider_ < 0) return;
+    engine::Renderer::RemoveProvider(provider_);
+    engine::Renderer::SetBackend(nullptr);
+    engine::FontMetrics::Install(nullptr);
+    provider_ = -1;
+}
+
+screen_check::Shown ScreenshotStage::Shot(const std::string& name) {
+    EXPECT_EQ(engine::Readability::Faults(), std::vector<std::string>{}) << name << " does not read";
+    const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR");
+    return screen_check::Take((dir && *dir ? std::string(dir) : folder_->path()) + "/" + name);
 }
 
 }  // namespace form_test_support

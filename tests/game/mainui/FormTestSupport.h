@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/mainui/ScreenCheck.h"
+
 namespace Corvane::Framework::Runtime::HotFix::UI {
 class UIComponent;
 }
 namespace engine {
 class GameObject;
 class LogCapture;
+}
+
+namespace testing_support {
+class TempDir;
 }
 
 namespace form_test_support {
@@ -43,6 +49,26 @@ public:
 private:
     std::string dir_;
     std::vector<std::string> entries_;  // serialized catalog entries
+};
+
+// The screen drawn as the game draws it headless, measured and drawn with the real font. Pictures land in
+// HALVORAN_SCREENSHOT_DIR when it is set, else in a folder of the test's own.
+class ScreenshotStage {
+public:
+    ScreenshotStage();
+    ~ScreenshotStage();
+    ScreenshotStage(const ScreenshotStage&) = delete;
+    ScreenshotStage& operator=(const ScreenshotStage&) = delete;
+    // False when the font is missing.
+    bool Start();
+    void Stop();
+    // Fails the test when the screen does not read (the journeys' expect-readable), then writes the picture
+    // and reads it back with the UI dump of the same moment.
+    screen_check::Shown Shot(const std::string& name);
+
+private:
+    int provider_ = -1;
+    std::unique_ptr<testing_support::TempDir> folder_;
 };
 
 // Starts the main components the caller added to the inactive `main` (the localization component among

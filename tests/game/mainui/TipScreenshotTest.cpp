@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "engine/graphics/FontMetrics.h"
-#include "engine/render/HeadlessBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TtfFont.h"
-#include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "game/mainui/TipPara.h"
-#include "tests/game/mainui/ScreenCheck.h"
+#include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {
@@ -26,26 +20,16 @@ class TipScreenshotTest : public TipFormTest {
 protected:
     void SetUp() override {
         TipFormTest::SetUp();
-        auto font = engine::TtfFont::Default();
-        ASSERT_TRUE(font);
-        engine::FontMetrics::Install(std::make_shared<engine::TtfFontMetrics>(font));
-        engine::Renderer::SetBackend(std::make_unique<engine::HeadlessBackend>(font));
-        provider_ = engine::Renderer::AddProvider(
-            engine::Renderer::kUiOrder, [](engine::DrawList& out) { engine::Canvas::BuildDrawList(out); });
+        ASSERT_TRUE(stage_.Start());
     }
     void TearDown() override {
-        engine::Renderer::RemoveProvider(provider_);
-        engine::Renderer::SetBackend(nullptr);
+        stage_.Stop();
         TipFormTest::TearDown();
     }
-    screen_check::Shown Shot(const std::string& name) {
-        const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR");
-        return screen_check::Take((dir && *dir ? std::string(dir) : folder_.path()) + "/" + name);
-    }
+    screen_check::Shown Shot(const std::string& name) { return stage_.Shot(name); }
 
 private:
-    int provider_ = 0;
-    testing_support::TempDir folder_;
+    form_test_support::ScreenshotStage stage_;
 };
 
 TEST_F(TipScreenshotTest, AFloatingToastABannerAndAConfirmTip) {

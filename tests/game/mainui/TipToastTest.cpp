@@ -87,18 +87,27 @@ TEST_F(TipToastTest, TheNoteFollowsTheParaForBothToastKinds) {
     }
 }
 
-TEST_F(TipToastTest, ToastsPostedTogetherOverlapAndEachLeavesAfterItsOwnDuration) {
+// Toasts posted together would hide each other: each takes the first free place below the template's.
+TEST_F(TipToastTest, ToastsPostedTogetherStackAndEachLeavesAfterItsOwnDuration) {
+    const float step = engine::RectTransform::Of(form->m_NormalTipNormalTip->gameObject())->rect().height + 12;
     Post(TipPara().SetInfo("短").SetDuration(0.5f));
     Post(TipPara().SetInfo("长").SetDuration(2.0f));
     Frames(1);
     auto toasts = Toasts();
     ASSERT_EQ(toasts.size(), 2u);
     Seconds(0.6);
-    EXPECT_FLOAT_EQ(AnchoredY(toasts[0]), AnchoredY(toasts[1]));
+    EXPECT_FLOAT_EQ(AnchoredY(toasts[0]) - AnchoredY(toasts[1]), step);
     // The short one: 0.5 + 0.5 + 0.3 s; the long one is not held back by it, nor does it wait.
     Seconds(0.75);
     ASSERT_EQ(Toasts().size(), 1u);
     EXPECT_EQ(ToastText(Toasts().front()), "长");
+    // The place the short one left (the template's) is the next toast's; it rises from there by 20.
+    const float first = AnchoredY(form->m_NormalTipNormalTip->gameObject());
+    Post(TipPara().SetInfo("又").SetDuration(0.1f));
+    Frames(1);
+    ASSERT_EQ(Toasts().size(), 2u);
+    ASSERT_EQ(ToastText(Toasts().back()), "又");
+    EXPECT_NEAR(AnchoredY(Toasts().back()), first + 10, 10.5f);
     Seconds(1.4);
     EXPECT_EQ(Toasts().size(), 1u);
     Seconds(0.2);

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -168,7 +169,9 @@ TEST_F(SettingFormTest, AnEmptyStoreShowsTheDefaults) {
 
 TEST_F(SettingFormTest, SlidersActAtOnceAndReachTheStoreThroughTheReturnButton) {
     // The middle of the music slider, tapped through the input queue.
-    Tap(ScreenAt({150, 495}));
+    const engine::Vector2 middle = engine::RectTransformUtility::ScreenCenter(
+        engine::RectTransform::Of(form->m_BkgSoundSliderSlider->gameObject()));
+    Tap(middle);
     EXPECT_NEAR(form->m_BkgSoundSliderSlider->value(), 0.5f, 0.01f);
     EXPECT_NEAR(CoreMain::Audio->MusicVolume(), 0.5f, 0.01f);
     form->m_SysSoundSliderSlider->SetValue(0.9f);
