@@ -6,6 +6,7 @@
 
 #include "config/tables/MissionEnums.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
