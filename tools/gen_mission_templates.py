@@ -27,9 +27,12 @@ def mission_card():
                     node("OtherRewardDesc", [rt((-50, 0), (520, 36)), text("", 22, "#6B5A45", "MiddleLeft")]),
                     node("Description", [rt((-50, -52), (520, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
                     node("TimeNeed", [rt((-150, -100), (320, 36)), text("", 22, "#3E6E4A", "MiddleLeft")]),
-                    node("StartTip", [rt((-150, -100), (320, 36)), text("", 22, "#8A4B1C", "MiddleLeft")]),
-                    node("GetReward", [rt((240, -70), (140, 64)), image("#B8432F", raycast=True), button()],
-                         [node("Text", [stretch(), loc(f"{f}/{p}/GetReward/Text", "领取", "領取", 28, PAPER)])]),
+                    # Hidden until the mission is finished.
+                    dict(node("GetReward", [rt((240, -70), (140, 64)), image("#B8432F", raycast=True), button()],
+                              [node("Text", [stretch(), loc(f"{f}/{p}/GetReward/Text", "领取", "領取", 28, PAPER)])]),
+                         active=False),
+                    dict(node("StartTip", [rt((-150, -100), (320, 36)), text("", 22, "#8A4B1C", "MiddleLeft")]),
+                         active=False),
                 ]),
             ]}
 
@@ -46,8 +49,9 @@ def harmonics_token():
                                  dict(image(sprite="MissionDoingPro"), imageType="Filled", fillMethod="Horizontal",
                                       fillAmount=0)]),
                 node("Time", [rt((0, -86), (150, 30)), text("", 20, PAPER)]),
-                node("RewardTip", [rt((0, 88), (120, 36)), image("#B8432FE0")],
-                     [node("Text", [stretch(), loc(f"{f}/RewardTip/Text", "可领取", "可領取", 20, PAPER)])]),
+                dict(node("RewardTip", [rt((0, 88), (120, 36)), image("#B8432FE0")],
+                          [node("Text", [stretch(), loc(f"{f}/RewardTip/Text", "可领取", "可領取", 20, PAPER)])]),
+                     active=False),
             ]}
 
 

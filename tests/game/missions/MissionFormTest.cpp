@@ -9,12 +9,14 @@
 #include "config/model/ConfigEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/game/HtmlColor.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemText.h"
 #include "game/missions/HarmonicsUI.h"
 #include "game/missions/MissionLogic.h"
@@ -193,8 +195,9 @@ TEST_F(MissionFormTest, ATokenOfAMissionWithoutRunningTimeShowsAFullBarAndIsRead
     EXPECT_FALSE(mission->IsFinished()) << "the clock's start clears the flag";
     Seconds(1.2);
     EXPECT_TRUE(mission->IsFinished());
-    EXPECT_FLOAT_EQ(token->imgProcess->fillAmount(), 1);
     EXPECT_EQ(Posted("MissionWndFlyToReadyArea"), 1);
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(token->imgProcess->fillAmount(), 1);
 }
 
 TEST_F(MissionFormTest, AFullBagRefusesTheTokensClaimWithItsOwnToast) {

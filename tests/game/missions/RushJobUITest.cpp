@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMgr.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/missions/RushJobUI.h"
@@ -50,6 +51,9 @@ protected:
         }
         ConfigDataMgr::GetRushJobConfig()->BaseItemList = {row};
     }
+
+    // The game manager the widgets pause through.
+    static bool GamePaused() { return Halvoran::GameMgr::Instance()->GetTimeState() == Halvoran::TimeState::Pause; }
 
     std::vector<std::shared_ptr<RushJobData>> shipped;
 };
@@ -99,7 +103,7 @@ TEST_F(RushJobUITest, TakingAJobStampsItOnceThenOpensTheCloudsAndLeavesTheBoard)
     engine::LogCapture log;
     Tap(job->btnTitleBkg->gameObject());
     EXPECT_TRUE(job->IsBeginning());
-    EXPECT_TRUE(TimePaused()) << "the stamp pauses game time";
+    EXPECT_TRUE(GamePaused()) << "the stamp pauses game time";
     Tap(job->btnTitleBkg->gameObject());
     Seconds(1.0);
     EXPECT_EQ(Posted("MissionWndRemoveRushJob"), 1);
@@ -107,7 +111,7 @@ TEST_F(RushJobUITest, TakingAJobStampsItOnceThenOpensTheCloudsAndLeavesTheBoard)
     // Behind the clouds the game's form is asked for; not built yet, it is skipped and time runs again.
     Seconds(2.0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "MonsterFightPanel"), 1);
-    EXPECT_FALSE(TimePaused());
+    EXPECT_FALSE(GamePaused());
 }
 
 TEST_F(RushJobUITest, AShortBagAsksFirstAndConfirmingStartsTheJob) {
