@@ -87,7 +87,7 @@ def dim():
 def item_info():
     f = "AirBag"
     p = "BagRim/ItemInfo"
-    return node("ItemInfo", [rt((537, 695), (440, 900)), image("#2E251B", raycast=True)], [
+    return node("ItemInfo", [rt((537, 745), (440, 860)), image("#2E251B", raycast=True)], [
         node("QuaRim", [rt((-120, 340), (140, 140)), image(sprite="ItemRim_None")],
              [node("Icon", [rt((0, 0), (116, 116)), image()])]),
         node("Name", [rt((75, 370), (220, 50)), text("", 30, PAPER, "MiddleLeft")]),

@@ -2,8 +2,9 @@
 """Writes the game's sprites: flat procedural pictures (rims, badges, portraits, running figures,
 book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
 layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons, fish, equipment, herb, elixir
-and material icons, element tags, home and tree window panels, tree state and sect rank badges) under
-content/sprites/, and the catalog list content/catalog.d/sprites.json.
+and material icons, element tags, home and tree window panels, tree state and sect rank badges, the
+event picture, the option plaque and the event button) under content/sprites/, and the catalog list
+content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -2241,6 +2242,61 @@ def mission_icon(kind):
     return c
 
 
+# ------------------------------------------------------------------ events
+
+
+# The picture of an event without its own: a hanging scroll with a mountain path, a pine and a
+# lone wanderer under a pale moon.
+def event_picture():
+    c = Canvas(300, 300)
+    c.fill(rrect(150, 150, 146, 146, 10), hexc("#3b2a1c"))
+    c.fill(rrect(150, 150, 134, 134, 6), vertical(hexc("#efe4c8"), hexc("#d8c49a"), 16, 284))
+    c.fill(circle(212, 78, 26), radial(hexc("#fffaf0", 0.9), hexc("#fffaf0", 0.0), 212, 78, 40), soft=6)
+    c.fill(circle(212, 78, 17), hexc("#f8f0dc"))
+    c.fill(polygon([(16, 230), (70, 140), (110, 180), (160, 110), (230, 200), (284, 160), (284, 284),
+                    (16, 284)]), hexc("#9aa89a", 0.8))
+    c.fill(polygon([(16, 260), (90, 200), (150, 236), (220, 190), (284, 232), (284, 284), (16, 284)]),
+           hexc("#5f7566"))
+    c.fill(capsule(40, 276, 120, 240, 5) | capsule(120, 240, 200, 258, 5), hexc("#c9b48a"))
+    c.fill(capsule(78, 250, 82, 196, 3.2), hexc("#4a3424"))
+    for y, w in ((200, 22), (214, 28), (228, 34)):
+        c.fill(polygon([(80 - w, y + 8), (80, y - 12), (80 + w, y + 8)]), hexc("#2f4a3a"))
+    c.fill(circle(176, 226, 5), hexc("#3b2a1c"))
+    c.fill(capsule(176, 232, 176, 248, 4), hexc("#7a3a2a"))
+    c.fill(capsule(183, 222, 190, 252, 1.2), hexc("#4a3424"))
+    c.fill(rrect(150, 150, 134, 134, 6).ring(1.6), hexc("#b08a3c"))
+    c.fill(rrect(150, 10, 150, 8, 4), vertical(hexc("#7a5a2a"), hexc("#4a3424"), 2, 18))
+    c.fill(rrect(150, 290, 150, 8, 4), vertical(hexc("#7a5a2a"), hexc("#4a3424"), 282, 298))
+    return c
+
+
+# An option of the choice tip: a lacquer plaque with a gold rule and knots at both ends.
+def event_option_button():
+    c = Canvas(760, 110)
+    plaque = rrect(380, 55, 372, 50, 22)
+    c.fill(rrect(383, 59, 372, 50, 22), hexc("#000000", 0.3), soft=5)
+    c.fill(plaque, vertical(hexc("#8a6432"), hexc("#5e4020"), 5, 105))
+    c.fill(plaque.ring(2.5), hexc("#3b2a1c"))
+    c.fill(rrect(380, 55, 360, 40, 16).ring(1.2), hexc("#d9b24a", 0.8))
+    for x in (34, 726):
+        c.fill(circle(x, 55, 9), hexc("#d9b24a"))
+        c.fill(circle(x, 55, 3.5), hexc("#5e4020"))
+    return c
+
+
+# The main window's timed event button: a small hanging board with a red seal at its corner.
+def event_button_rim():
+    c = Canvas(220, 90)
+    board = rrect(110, 45, 104, 40, 12)
+    c.fill(rrect(112, 48, 104, 40, 12), hexc("#000000", 0.3), soft=4)
+    c.fill(board, vertical(hexc("#3e4b62"), hexc("#232a3a"), 5, 85))
+    c.fill(board.ring(2.2), hexc("#d9b24a"))
+    c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
+    c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
+    c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2331,6 +2387,10 @@ def sprite_jobs():
         jobs.append((f"SectLevel_{level}", "badge", "sect_level", (level,)))
     for kind in TREE_STATES:
         jobs.append((f"TreeState_{kind}", "badge", "tree_state", (kind,)))
+    # The event picture, the choice tip's option plaque and the timed event button.
+    jobs += [("ShiJianTuPian_0", "event", "event_picture", ()),
+             ("EventOptionBtn", "mainui", "event_option_button", ()),
+             ("BtnEventRim", "mainui", "event_button_rim", ())]
     # The bag window and the handbook.
     for selected in range(2):
         jobs.append((f"Page_{selected}", "slot", "page_tab", (selected == 1,)))

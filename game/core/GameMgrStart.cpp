@@ -35,6 +35,8 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventGraphCheck.h"
+#include "game/events/EventRuntime.h"
+#include "game/events/RandEventMgr.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
 #include "game/items/AirBag.h"
@@ -118,6 +120,7 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
+    NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
     TipPanel::RegisterType();
     ConfirmPanel::RegisterType();
@@ -328,7 +331,7 @@ void GameMgr::InitOtherMgr() {
     WndMgr::Instance()->InitMgr();
     Run(GameMgrHooks::initBattleMgr, "battle manager");
     AdaptDeviceScreen();
-    Run(GameMgrHooks::initRandEventMgr, "random-event manager");
+    RandEventMgr::Instance()->Init();
     if (const std::shared_ptr<PlayerLogic> player = Player()) {
         player->InvokeActionOnStart();
         if (player->OnSpeedUp.listenerCount() > 0) player->OnSpeedUp.Invoke(player->SpeedUpLeftTime());

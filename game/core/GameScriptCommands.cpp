@@ -17,11 +17,14 @@
 #include "engine/app/Application.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/CoreMain.h"
+#include "framework/resources/EventDataBase.h"
+#include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
+#include "game/events/Event.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
@@ -243,6 +246,31 @@ std::string SetPlayerLevel(const Args& args) {
     return "";
 }
 
+// Distinct event graphs shown as a choice or a timed button since the program started, across lives.
+std::string ExpectEventsSeen(const Args& args) {
+    double fewest = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], fewest)) return "expected the fewest events";
+    const std::size_t seen = NodeEditor::Event::ShownGraphs().size();
+    if (static_cast<double>(seen) >= fewest) return "";
+    return "saw " + std::to_string(seen) + " events";
+}
+
+// Starts one graph by its GUID, as the debug tools do: whatever its entry conditions say.
+std::string TriggerEvent(const Args& args) {
+    if (args.size() != 1) return "expected one graph GUID";
+    if (!ResMgr::HasInstance()) return "the resource manager is not up yet";
+    ResMgr* res = ResMgr::Instance();
+    // A graph of a library the start-up does not register is looked up in the database.
+    if (!res->EventDatas().count(args[0]) && !res->EventAssetsCache().count(args[0]) && res->EventDatabase())
+        for (auto& [key, library] : res->EventDatabase()->Values)
+            for (auto& entry : library.EventNodeViewAssets)
+                if (entry && entry->Guid == args[0]) res->EventDatas().emplace(entry->Guid, entry);
+    if (!res->EventDatas().count(args[0]) && !res->EventAssetsCache().count(args[0]))
+        return "no event graph has the GUID " + args[0];
+    res->TriggerEventByGuid(args[0], true);
+    return "";
+}
+
 // What the account file on disk holds, read apart from the running record: the years of every life.
 std::string ExpectAccountFileYears(const Args& args) {
     double low = 0;
@@ -287,6 +315,8 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-player-years", ExpectPlayerYears);
     engine::ScriptRunner::AddCommand("expect-player-samsara", ExpectPlayerSamsara);
     engine::ScriptRunner::AddCommand("lock-life", LockLife);
+    engine::ScriptRunner::AddCommand("expect-events-seen", ExpectEventsSeen);
+    engine::ScriptRunner::AddCommand("trigger-event", TriggerEvent);
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);

@@ -126,7 +126,7 @@ void ItemSlot::RefreshBySlot(const ItemSlotLogic& slot, bool isShow) {
         SetRefineFXState(IsRefined(item.get()) && isShow);
         if (res) res->SetSpriteHelp(rimImage, RimName(quality));
         SetActive(itemIcon, true);
-        SetIconHelp(item);
+        item->SetIconHelp(itemIcon, {});
         SetActive(countRim, item->Count() > 1);
         if (item->Count() > 1) SetText(txtCount, GameMgr::GetValueChineseString(item->Count(), true, 2));
     } else if (slot.Type() == ItemType::LakePearl) {
@@ -151,7 +151,7 @@ void ItemSlot::SetIconHelp(const std::shared_ptr<ItemLogic>& item) {
     if (!item || !itemIcon) return;
     const ItemType type = item->Type();
     if (type == ItemType::Xinfa || type == ItemType::Box || type == ItemType::Herb || type == ItemType::Elixir ||
-        type == ItemType::Equip || type == ItemType::Material || type == ItemType::Samsara)
+        type == ItemType::Equip || type == ItemType::Material)
         item->SetIconHelp(itemIcon, {});
 }
 

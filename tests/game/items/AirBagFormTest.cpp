@@ -273,5 +273,22 @@ TEST_F(AirBagFormTest, AGiftGoesOnlyToAPartnerAndOnlyWithItsFavourRow) {
     EXPECT_FALSE(ItemInfo::IsGift) << "the bag ends gift mode after a gift";
 }
 
+TEST_F(AirBagFormTest, AFullBagOffersTheExtraBagWhoseVideoFailsAtOnceOnDesktop) {
+    for (int i = 0; i < 12; ++i) Give(ItemType::Equip, i + 1);
+    toasts.clear();
+    EXPECT_FALSE(player->JudgeHasEnoughSlot(1));
+    Frames(1);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, "视频播放失败，请稍后再试");
+    EXPECT_FALSE(player->HasAdBag());
+    EXPECT_EQ(player->BagSlotCount(), 12);
+
+    player->SetHasAdBag(true);
+    toasts.clear();
+    EXPECT_FALSE(player->JudgeHasEnoughSlot(1));
+    Frames(1);
+    EXPECT_TRUE(toasts.empty()) << "the extra bag is taken already";
+}
+
 }  // namespace
 }  // namespace dialog_tests
