@@ -2130,6 +2130,118 @@ def lake_pearl():
     return c
 
 
+# ------------------------------------------------------------------ missions and rush jobs
+MISSION_ICONS = ["Normal", "Justice", "Evil", "Sect"]
+RUSH_JOBS = ["MonsterFight", "Dance", "Archery"]
+
+
+# The paper of a mission card and of a rush job.
+def mission_card_bkg():
+    c = Canvas(660, 250)
+    c.fill(rrect(332, 128, 322, 118, 16), hexc("#000000", 0.25), soft=5)
+    c.fill(rrect(330, 125, 322, 118, 16), vertical(hexc("#f4ead2"), hexc("#dcc9a0"), 8, 242))
+    c.fill(rrect(330, 125, 314, 110, 12).ring(2), hexc("#a8864f"))
+    for x in (22, 638):
+        c.fill(rrect(x, 125, 6, 96, 3), vertical(hexc("#8a623c"), hexc("#4f341e"), 30, 220))
+    return c
+
+
+# The figure of a running mission (a small cultivator on a flying sword) and of a finished one (the same
+# figure holding up a red bundle).
+def mission_figure(finished):
+    c = Canvas(120, 130)
+    c.fill(ellipse(60, 122, 40, 5), hexc("#000000", 0.16), soft=3)
+    c.fill(capsule(18, 104, 104, 96, 4), vertical(hexc("#eef4fa"), hexc("#9fb2c2"), 92, 108))
+    c.fill(circle(108, 95, 4), hexc("#c79a3a"))
+    robe = hexc("#4f7fb0") if not finished else hexc("#b0513f")
+    c.fill(polygon([(44, 50), (76, 50), (86, 100), (36, 100)]), vertical(shade(robe, 1.15), shade(robe, 0.7), 50, 100))
+    c.fill(capsule(46, 72, 74, 72, 3), hexc("#d9b24a"))
+    c.fill(circle(60, 34, 17), hexc("#f3d5b5"))
+    c.fill(circle(60, 28, 18) - circle(62, 38, 16), hexc("#2d2320"))
+    c.fill(circle(60, 12, 7), hexc("#2d2320"))
+    c.fill(ellipse(66, 35, 2, 2.6), hexc("#2a2220"))
+    if finished:
+        c.fill(capsule(78, 60, 96, 34, 4.5), robe)
+        c.fill(rrect(98, 24, 14, 12, 3), hexc("#c0392f"))
+        c.fill(capsule(88, 20, 108, 20, 1.6), hexc("#e6bf4f"))
+    else:
+        c.fill(capsule(78, 62, 100, 78, 4.5), robe)
+    return c
+
+
+# The progress bar of a running and of a finished mission.
+def mission_bar(finished):
+    c = Canvas(126, 14)
+    top, bottom = ("#f2d27a", "#c0902a") if finished else ("#9fe0b0", "#3f8a58")
+    c.fill(rrect(63, 7, 62, 6, 3), vertical(hexc(top), hexc(bottom), 1, 13))
+    c.fill(capsule(6, 4, 120, 4, 1), hexc("#ffffff", 0.35))
+    return c
+
+
+def harmonics_sword():
+    c = Canvas(50, 90)
+    c.fill(polygon([(25, 4), (31, 14), (29, 62), (21, 62), (19, 14)]), vertical(hexc("#f4f8fb"), hexc("#aab8c4"), 4, 62))
+    c.fill(capsule(12, 64, 38, 64, 3), hexc("#c79a3a"))
+    c.fill(capsule(25, 66, 25, 84, 3.5), hexc("#5a3a24"))
+    return c
+
+
+# The seal that lands on a rush job as it begins.
+def rush_stamp():
+    c = Canvas(150, 150)
+    c.fill(circle(75, 75, 66), hexc("#c0392f", 0.9))
+    c.fill(circle(75, 75, 58).ring(3), hexc("#f6e3d0"))
+    seal_strokes(c, 75, 75, 3, hexc("#f6e3d0"))
+    return c
+
+
+def rush_job_icon(kind):
+    c = Canvas(180, 180)
+    c.fill(rrect(90, 90, 84, 84, 18), vertical(hexc("#3a2e22"), hexc("#1c1611"), 6, 174))
+    c.fill(rrect(90, 90, 80, 80, 16).ring(3), hexc("#c9a45c"))
+    if kind == "MonsterFight":
+        c.fill(ellipse(90, 104, 46, 38), vertical(hexc("#7a4fa0"), hexc("#3f2460"), 66, 142))
+        c.fill(polygon([(54, 78), (62, 40), (76, 72)]) | polygon([(126, 78), (118, 40), (104, 72)]), hexc("#3f2460"))
+        c.fill(circle(74, 96, 8) | circle(106, 96, 8), hexc("#ffd04a"))
+        c.fill(polygon([(70, 124), (110, 124), (90, 136)]), hexc("#f6eedb"))
+    elif kind == "Dance":
+        c.fill(circle(90, 46, 14), hexc("#f3d5b5"))
+        c.fill(polygon([(80, 60), (100, 60), (130, 146), (50, 146)]), vertical(hexc("#e86a8a"), hexc("#9a2f4f"), 60, 146))
+        for i in range(6):
+            a = math.pi * (0.9 + i * 0.24)
+            c.fill(capsule(90, 80, 90 + math.cos(a) * 66, 80 + math.sin(a) * 40, 3), hexc("#f4b6c8", 0.8))
+    else:
+        c.fill(capsule(56, 40, 56, 140, 4) - circle(20, 90, 40), hexc("#8a623c"))
+        c.fill(polygon([(58, 36), (44, 90), (58, 144)]).ring(2), hexc("#d9b24a"))
+        c.fill(capsule(58, 90, 146, 90, 2.5), hexc("#eef4fa"))
+        c.fill(polygon([(146, 82), (162, 90), (146, 98)]), hexc("#c0392f"))
+    return c
+
+
+# The inspiration job's picture carries a written title, so it comes in both scripts.
+def inspiration_icon(traditional):
+    c = rush_job_icon("Inspiration_Base")
+    c.fill(circle(90, 80, 34), radial(hexc("#fff6d0"), hexc("#f2c14a", 0.2), 90, 80, 40), soft=6)
+    c.fill(capsule(70, 128, 110, 128, 5), hexc("#6e4f32"))
+    c.fill(rrect(90, 150, 44, 12, 4), hexc("#c0392f"))
+    seal_strokes(c, 90, 150, 4 if traditional else 3, hexc("#f6e3d0"), False)
+    return c
+
+
+# A mission's own icon by its kind: a scroll with the mark of its stand point, or of the sect.
+def mission_icon(kind):
+    c = Canvas(128, 128)
+    c.fill(rrect(64, 64, 44, 52, 6), vertical(hexc("#f6eedb"), hexc("#d9c7a0"), 12, 116))
+    for y in (14, 114):
+        c.fill(capsule(14, y, 114, y, 6), hexc("#8a623c"))
+    tone = {"Normal": "#616161", "Justice": "#3f7fd0", "Evil": "#b0303a", "Sect": "#c9a45c"}[kind]
+    c.fill(circle(64, 58, 20), hexc(tone))
+    seal_strokes(c, 64, 58, 2, hexc("#f6eedb"))
+    for y in (88, 98):
+        c.fill(capsule(36, y, 92, y, 1.6), hexc("#6b5a45"))
+    return c
+
+
 # ------------------------------------------------------------------ events
 
 
@@ -2352,6 +2464,18 @@ def sprite_jobs():
              ("ShuoMingMianBan_TC", "mainui", "explain_panel", (True,)),
              ("SiDou", "mainui", "fight_icon", (True,)), ("XuanZhan", "mainui", "fight_icon", (False,)),
              ("HeartHalf", "mainui", "heart_half", ())]
+    # The mission board's cards, tokens and rush jobs.
+    jobs.append(("MissionCardBkg", "mission", "mission_card_bkg", ()))
+    for finished, suffix in ((False, "Doing"), (True, "Finish")):
+        jobs.append((f"Mission{suffix}", "mission", "mission_figure", (finished,)))
+        jobs.append((f"Mission{suffix}Pro", "mission", "mission_bar", (finished,)))
+    jobs += [("HarmonicsSword", "mission", "harmonics_sword", ()), ("RushJobStamp", "mission", "rush_stamp", ())]
+    for kind in RUSH_JOBS:
+        jobs.append((f"RushJob_{kind}", "mission", "rush_job_icon", (kind,)))
+    jobs.append(("ShiJianTuPian_3", "mission", "inspiration_icon", (False,)))
+    jobs.append(("ShiJianTuPian_3_TC", "mission", "inspiration_icon", (True,)))
+    for kind in MISSION_ICONS:
+        jobs.append((f"MissionIcon_{kind}", "mission", "mission_icon", (kind,)))
     return jobs
 
 

@@ -33,6 +33,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/missions/MissionScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -321,6 +322,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
+    MissionScriptCommands::Install();
 }
 
 }  // namespace Halvoran
