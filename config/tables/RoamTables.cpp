@@ -56,10 +56,49 @@ void CheckBuildings(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
+// The town charges this, whatever the ticket row says (its Cost only fills the tip).
+constexpr int32_t kTownTicketCost = 1500;
+
+// A reward row grants its rows in order up to Count (0: all), so rows after Count sure ones are never
+// granted; and it applies none of its Buffs.
+template <typename Row>
+void CheckRewardRow(const Row& row, const std::string& at, std::vector<std::string>& problems) {
+    if (!row.Buffs.empty()) problems.push_back(at + ".Buffs: a reward row applies no buffs");
+    if (row.Count <= 0 || static_cast<std::size_t>(row.Count) >= row.Rewards.size()) return;
+    bool sure = true;
+    for (int32_t r = 0; r < row.Count; ++r) sure = sure && row.Rewards[static_cast<std::size_t>(r)].Rate >= 1;
+    if (sure)
+        problems.push_back(at + ".Count: " + std::to_string(row.Count) + " sure rewards come first, so the " +
+                           std::to_string(row.Rewards.size() - static_cast<std::size_t>(row.Count)) +
+                           " after them are never granted");
+}
+
+void CheckOptionEffects(const RoamEventConfig& events, std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < events.BaseItemList.size(); ++i) {
+        if (!events.BaseItemList[i]) continue;
+        const auto& options = events.BaseItemList[i]->OptionDatas;
+        for (std::size_t o = 0; o < options.size(); ++o)
+            for (std::size_t e = 0; e < options[o].Options.size(); ++e) {
+                const OptionEffectData* effect = options[o].Options[e].get();
+                std::string at = At("BaseItemList", i) + ".OptionDatas[" + std::to_string(o) + "].Options[" +
+                                 std::to_string(e) + "]";
+                if (auto* reward = dynamic_cast<const GetRewardOptionEffectData*>(effect))
+                    CheckRewardRow(*reward, at, problems);
+                if (auto* dialog = dynamic_cast<const DialogOptionEffectData*>(effect))
+                    CheckRewardRow(*dialog, at, problems);
+                if (auto* ticket = dynamic_cast<const TownTicketOptionEffectData*>(effect);
+                    ticket && ticket->Cost != kTownTicketCost)
+                    problems.push_back(at + ".Cost: " + std::to_string(ticket->Cost) + " shown, the town charges " +
+                                       std::to_string(kTownTicketCost));
+            }
+    }
+}
+
 template <RoamType Map>
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& events = static_cast<RoamEventConfig&>(table);
     RowChecks::CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
+    CheckOptionEffects(events, problems);
     if (events.Type != Map) problems.push_back("Type: " + MapName(events.Type) + ", not " + MapName(Map));
     // The great event, the event after a duel and the bow-fragment event start from these.
     if constexpr (Map == RoamType::Apotheosis) {

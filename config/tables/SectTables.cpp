@@ -72,10 +72,31 @@ void CheckFacilities(ConfigTable& table, std::vector<std::string>& problems) {
     for (SectFacilityType type : AllOf<SectFacilityType>())
         if (!AnyOf(facilities.BaseItemList, [type](const auto& f) { return f && f->Type == type; }))
             problems.push_back("BaseItemList: no facility of Type " + NameOf(type));
+    // The mission hall's grade adds its missions from the next level on, so the top grade's never count.
+    for (std::size_t i = 0; i < facilities.BaseItemList.size(); ++i) {
+        const auto& f = facilities.BaseItemList[i];
+        if (!f || f->Type != SectFacilityType::SectMissionHall || f->GradeConfigs.empty()) continue;
+        std::size_t top = 0;
+        for (std::size_t g = 1; g < f->GradeConfigs.size(); ++g)
+            if (f->GradeConfigs[g].Level > f->GradeConfigs[top].Level) top = g;
+        for (std::size_t e = 0; e < f->GradeConfigs[top].GradeEffect.size(); ++e) {
+            const auto& effect = f->GradeConfigs[top].GradeEffect[e];
+            if (effect.Type == GradeEffectType::AddSectMissionReserve && effect.Value != 0)
+                problems.push_back("BaseItemList[" + std::to_string(i) + "].GradeConfigs[" + std::to_string(top) +
+                                   "].GradeEffect[" + std::to_string(e) +
+                                   "].Value: the top grade's missions would count only above the top level");
+        }
+    }
 }
 
+// The yearly records of an event are trimmed through its effects, so every event needs one.
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
-    RowChecks::CheckUniqueIds(static_cast<SectEventConfig&>(table).BaseItemList, "BaseItemList", problems);
+    auto& events = static_cast<SectEventConfig&>(table);
+    RowChecks::CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < events.BaseItemList.size(); ++i)
+        if (events.BaseItemList[i] && events.BaseItemList[i]->SectEffects.empty())
+            problems.push_back("BaseItemList[" + std::to_string(i) +
+                               "].SectEffects: none, so its records are never trimmed");
 }
 
 }  // namespace

@@ -77,9 +77,16 @@ protected:
         FormTest::TearDown();
     }
 
+    // The opening roll may draw a special role (with its own fixed talents); these tests of ordinary lives
+    // roll on past one.
     BeginWnd* Open() {
         BeginWnd* form = OpenForm<BeginWnd>();
         Frames(8);
+        for (int roll = 0; form && form->isPayingRole && roll < 50; ++roll) {
+            form->isPayingRole = false;
+            form->RefreshInfo(false);
+            Frames(8);
+        }
         return form;
     }
     // The talent widgets in the order the area shows them, and the ids they hold.
@@ -410,12 +417,16 @@ TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
     EXPECT_FALSE(form->isPayingRole) << "the shipped draw never gives a special portrait";
 }
 
-TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsRange) {
+TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsRangeWithTheSpecialRoles) {
     BeginWnd* form = Open();
     ASSERT_NE(form, nullptr);
     int seen32 = 0;
+    int seenRole = 0;
     for (int roll = 0; roll < 400; ++roll) {
+        // Special roles come up in the draw and ask before the next roll (a test of its own): roll on.
+        form->isPayingRole = false;
         form->RefreshInfo(false);
+        if (form->isPayingRole) ++seenRole;
         ASSERT_GE(form->headNum, 0);
         ASSERT_LT(form->headNum, Halvoran::GeneralInfoLogic::Instance()->RoleCount());
         if (form->headNum != 32) continue;
@@ -423,6 +434,11 @@ TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsR
         EXPECT_EQ(form->curSex, static_cast<int>(Halvoran::Config::SexType::Male));
     }
     EXPECT_GT(seen32, 0) << "the draw reached portrait 32";
+    EXPECT_GT(seenRole, 0) << "the draw reached a special role";
+    while (form->isPayingRole) {
+        form->isPayingRole = false;
+        form->RefreshInfo(false);
+    }
     Frames(8);
     EXPECT_EQ(ShownIds(form).size(), 3u) << "only the last roll's talents stay";
 }
