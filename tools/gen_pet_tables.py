@@ -131,7 +131,9 @@ def states(k):
     # Healthy and benefiting trees speed their slots; the others slow or harm them.
     values = {"Health": 10 * k, "Weak": -10, "Loose": -5, "PestOrDry": -3 * k, "Dead": -100, "Benefit": 20 * k,
               "OverQua": -2, "OverCount": -2}
-    years = {"Loose": 50, "PestOrDry": 30, "Benefit": 100}
+    # Pests and drought stand while their flags are set (watering and pest removal end them): a countdown
+    # would drop the state and leave the flags, and then it could never come back.
+    years = {"Loose": 50, "Benefit": 100}
     return [state(s, values[s], years.get(s, 0)) for s in STATES]
 
 trees = [

@@ -81,11 +81,12 @@ sect_config = {
         {"Name": "隐龙山庄", "Desc": "山庄隐于瀑布之后，庄主是退隐的一代大能。"},
     ],
     "CompensationRate": 0.3,
+    # A sect of grade g (Five 0 to One 4) takes practice level 2 g + 1 to join: each band starts there.
     "SectCompensations": [
-        {"SectLv": "Five", "LowLv": 0, "HighLv": 1},
-        {"SectLv": "Four", "LowLv": 2, "HighLv": 3},
-        {"SectLv": "Three", "LowLv": 4, "HighLv": 5},
-        {"SectLv": "Two", "LowLv": 6, "HighLv": 8},
+        {"SectLv": "Five", "LowLv": 1, "HighLv": 2},
+        {"SectLv": "Four", "LowLv": 3, "HighLv": 4},
+        {"SectLv": "Three", "LowLv": 5, "HighLv": 6},
+        {"SectLv": "Two", "LowLv": 7, "HighLv": 8},
         {"SectLv": "One", "LowLv": 9, "HighLv": 99},
     ],
 }

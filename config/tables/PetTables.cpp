@@ -34,10 +34,18 @@ void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
     RowChecks::CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
 }
 
-// The level limit is the last rung, so the ladder must climb.
+// The level limit is the last rung, so the ladder must climb. Pests and drought stand while their flags
+// are set: a countdown would drop the state and keep the flags, so it could never come back.
 void CheckTrees(ConfigTable& table, std::vector<std::string>& problems) {
     auto& trees = static_cast<TreeConfig&>(table);
     RowChecks::CheckUniqueIds(trees.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < trees.BaseItemList.size(); ++i)
+        for (std::size_t k = 0; trees.BaseItemList[i] && k < trees.BaseItemList[i]->StateDatas.size(); ++k) {
+            const auto& state = trees.BaseItemList[i]->StateDatas[k];
+            if (state.Type == TreeStateType::PestOrDry && state.IsDuration)
+                problems.push_back("BaseItemList[" + std::to_string(i) + "].StateDatas[" + std::to_string(k) +
+                                   "].IsDuration: pests and drought end by watering and pest removal, not by time");
+        }
     for (std::size_t i = 1; i < trees.TreeLvDatas.size(); ++i)
         if (trees.TreeLvDatas[i].Lv <= trees.TreeLvDatas[i - 1].Lv)
             problems.push_back("TreeLvDatas[" + std::to_string(i) + "].Lv: " +

@@ -32,9 +32,16 @@ bool AnyOf(const List& list, Pred&& pred) {
 void CheckSects(ConfigTable& table, std::vector<std::string>& problems) {
     auto& sects = static_cast<SectConfig&>(table);
     RowChecks::CheckUniqueIds(sects.BaseItemList, "BaseItemList", problems);
-    for (std::size_t i = 0; i < sects.SectCompensations.size(); ++i)
-        if (sects.SectCompensations[i].HighLv < sects.SectCompensations[i].LowLv)
+    for (std::size_t i = 0; i < sects.SectCompensations.size(); ++i) {
+        const auto& band = sects.SectCompensations[i];
+        if (band.HighLv < band.LowLv)
             problems.push_back("SectCompensations[" + std::to_string(i) + "]: HighLv is below LowLv");
+        // A sect of grade g takes practice level 2 g + 1 to join: the band offers sects its levels can join.
+        int32_t need = 2 * static_cast<int32_t>(band.SectLv) + 1;
+        if (band.LowLv < need)
+            problems.push_back("SectCompensations[" + std::to_string(i) + "].LowLv: " + std::to_string(band.LowLv) +
+                               ", but its sects take practice level " + std::to_string(need) + " to join");
+    }
 }
 
 // Sects of every grade are generated and every holder is paid.

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"sects in order",
                   ConfigType::SectConfig,
                   R"({"BaseItemList": [{"Id": 1, "SectLv": "One", "SectStandPoint": "Evil"}],
-                      "SectCompensations": [{"SectLv": "Four", "LowLv": 2, "HighLv": 2}]})",
+                      "SectCompensations": [{"SectLv": "Four", "LowLv": 3, "HighLv": 3}]})",
                   {}},
         CheckCase{"two sects share an id and a band is upside down",
                   ConfigType::SectConfig,
