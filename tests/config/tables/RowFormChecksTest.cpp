@@ -144,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "Rewards": [{"RewardType": "Material", "Value": 2}, {"RewardType": "Elixir", "Value": 1}]})"),
              {"BaseItemList[0].OptionDatas[0].Options[0].Buffs: a reward row applies no buffs",
               "BaseItemList[0].OptionDatas[0].Options[0].Count: 1 sure rewards come first, so the 1 after them"}},
+        Case{"duel items in forms the duel does not read", ConfigType::ApoEquipConfig,
+             R"({"BaseItemList": [
+                 {"Id": 1, "EquipType": "Usable", "RewardData": [{"AttrType": "Hp", "Value": 30, "IsPercent": true}]},
+                 {"Id": 6, "EquipType": "Usable", "SpeEffectDatas": [{"EffectType": "AtkByHpLimit", "Value": 0.05}]},
+                 {"Id": 8, "EquipType": "Buff", "BuffData": [{"AttrType": "Def", "Value": 6, "RemoveAfterBattle": true}]}]})",
+             R"({"BaseItemList": [
+                 {"Id": 1, "EquipType": "Usable", "RewardData": [{"AttrType": "Hp", "Value": 50}]},
+                 {"Id": 6, "EquipType": "Buff", "SpeEffectDatas": [{"EffectType": "AtkByHpLimit", "Value": 5}]},
+                 {"Id": 8, "EquipType": "Buff", "BuffData": [{"AttrType": "Def", "Value": 6}]}]})",
+             {"BaseItemList[0].RewardData[0].IsPercent: a percentage of Hp scales the hit points left",
+              "BaseItemList[1].EquipType: Usable, but its only effect acts while it is held",
+              "BaseItemList[1].SpeEffectDatas[0].Value: AtkByHpLimit is a percent",
+              "BaseItemList[2].BuffData[0].RemoveAfterBattle: a held buff lasts as long as the item is held"}},
+        Case{"a duel note without arguments", ConfigType::ApoBattleNoteConfig,
+             R"({"BaseItemList": [{"Id": 6, "Info": "tide"}]})",
+             R"({"BaseItemList": [{"Id": 6, "Info": "{0}", "Args": [{"$type": "ApoBattleArgs", "Index": 0,
+                 "ParaType": "Attacker"}]}]})",
+             {"BaseItemList[0].Args: none, so the note shows an empty line"}},
         Case{"a ticket showing another price than the town's", ConfigType::RoamEventConfig,
              RoamOption(R"({"$type": "TownTicketOptionEffectData", "OptionType": "Ticket", "Cost": 500})"),
              RoamOption(R"({"$type": "TownTicketOptionEffectData", "OptionType": "Ticket", "Cost": 1500})"),
@@ -173,6 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a female special role on the always-male portrait", ConfigType::PayingRoleConfig,
              PayingRole(32, "Female"), PayingRole(32, "Male"),
              {"BaseItemList[0].RoleNum: 32 is a portrait creation never draws"}}));
+
+// A duel reward of equipment names a quality and tags some piece carries.
+TEST(RowFormChecksAcrossTablesTest, DuelRewardEquipmentOfAQualityThatExists) {
+    auto problems = [](const char* quality) {
+        std::vector<std::string> errors;
+        std::vector<ConfigLoader::Loaded> loaded;
+        const std::pair<ConfigType, std::string> sources[] = {
+            {ConfigType::ApoBattleRewardConfig,
+             std::string(R"({"BaseItemList": [{"Id": 5, "MinWin": 3, "MaxWin": 3, "Rewards": [
+                 {"RewardType": "Equip", "Value": 1, "Quality": ")") + quality + R"(", "Tags": ["ApoReward"]}]}]})"},
+            {ConfigType::EquipConfig,
+             R"({"EquipItamDatas": [{"Id": 105, "EquipQuality": "Red", "Tags": ["ApoReward"]}]})"}};
+        for (const auto& [type, json] : sources) {
+            std::string source(ConfigTypeName(type));
+            auto table = ConfigLoader::LoadTable(ConfigSchema::Game(), type, json, source, errors);
+            if (table) loaded.push_back({type, source, table});
+        }
+        ConfigLoader::CheckTables(ConfigSchema::Game(), loaded, errors);
+        return Mentions(errors, "ApoBattleRewardConfig: BaseItemList[0].Rewards[0]: no equipment of its quality");
+    };
+    EXPECT_TRUE(problems("Purple"));
+    EXPECT_FALSE(problems("Red"));
+}
 
 }  // namespace
 }  // namespace config_tests
