@@ -15,6 +15,7 @@
 #include "engine/graphics/FontMetrics.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/Renderer.h"
@@ -71,6 +72,8 @@ int AppRunner::Run(const AppOptions& options) {
     int code = Play(options);
     // Leaving loses the focus, as on a phone, so what guards its data on focus loss runs before the end.
     if (Application::isFocused()) Application::RaiseFocus(false);
+    // The preferences set since the focus went are kept too.
+    PlayerPrefs::SaveChanges();
     Shutdown();
     return code;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 
 #ifndef HALVORAN_VERSION
 #define HALVORAN_VERSION "0.1.0"
@@ -47,6 +48,8 @@ Signal<bool>& Application::onApplicationPause() {
 void Application::RaiseFocus(bool hasFocus) {
     S().focused = hasFocus;
     S().focus.Invoke(hasFocus);
+    // A phone may end a program in the background without a word: what the listeners stored is kept now.
+    if (!hasFocus) PlayerPrefs::SaveChanges();
 }
 
 void Application::RaisePause(bool paused) {

@@ -17,7 +17,7 @@ public:
     static Signal<bool>& onApplicationFocus();
     // Listeners get true when the app goes to the background and false when it comes back.
     static Signal<bool>& onApplicationPause();
-    // Records the new state and invokes the signal.
+    // Records the new state and invokes the signal; a loss of focus then writes the changed preferences.
     static void RaiseFocus(bool hasFocus);
     static void RaisePause(bool paused);
     static bool isFocused();

@@ -26,6 +26,8 @@ struct PrefsState {
     bool protectFile = false;
     std::string path;
     std::map<std::string, Value, std::less<>> values;
+    // A value changed since the file was read or written.
+    bool changed = false;
 };
 
 PrefsState& State() {
@@ -78,6 +80,7 @@ std::string ParseStore(const std::string& text, std::map<std::string, Value, std
 void Load(PrefsState& s) {
     s.loaded = true;
     s.protectFile = false;
+    s.changed = false;
     s.values.clear();
     s.path = Paths::Join(Paths::DataDir(), kFileName);
     if (!File::Exists(s.path)) return;
@@ -123,13 +126,28 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, Value value) {
     std::lock_guard<std::mutex> lock(State().mutex);
-    auto& values = Loaded().values;
-    auto it = values.find(key);
-    if (it != values.end()) {
+    auto& s = Loaded();
+    s.changed = true;
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
         it->second = std::move(value);
     } else {
-        values.emplace(std::string(key), std::move(value));
+        s.values.emplace(std::string(key), std::move(value));
     }
+}
+
+bool SaveLocked(PrefsState& s) {
+    if (s.protectFile) {
+        Log::Error("PlayerPrefs: not saving over " + s.path + ", which could not be loaded");
+        return false;
+    }
+    Json doc = Json::object();
+    for (auto& [key, value] : s.values) {
+        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+    }
+    if (!File::WriteTextAtomic(s.path, doc.dump(2) + "\n")) return false;
+    s.changed = false;
+    return true;
 }
 
 bool CheckKey(std::string_view key, const char* op) {
@@ -182,28 +200,31 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     std::lock_guard<std::mutex> lock(State().mutex);
-    auto& values = Loaded().values;
-    auto it = values.find(key);
-    if (it != values.end()) values.erase(it);
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.changed = true;
 }
 
 void PlayerPrefs::DeleteAll() {
     std::lock_guard<std::mutex> lock(State().mutex);
-    Loaded().values.clear();
+    auto& s = Loaded();
+    if (s.values.empty()) return;
+    s.values.clear();
+    s.changed = true;
 }
 
 bool PlayerPrefs::Save() {
     std::lock_guard<std::mutex> lock(State().mutex);
-    auto& s = Loaded();
-    if (s.protectFile) {
-        Log::Error("PlayerPrefs: not saving over " + s.path + ", which could not be loaded");
-        return false;
-    }
-    Json doc = Json::object();
-    for (auto& [key, value] : s.values) {
-        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
-    }
-    return File::WriteTextAtomic(s.path, doc.dump(2) + "\n");
+    return SaveLocked(Loaded());
+}
+
+bool PlayerPrefs::SaveChanges() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    auto& s = State();
+    if (!s.loaded || !s.changed) return true;
+    return SaveLocked(s);
 }
 
 void PlayerPrefs::Reload() {
@@ -216,6 +237,7 @@ void PlayerPrefs::ResetForTests() {
     auto& s = State();
     s.loaded = false;
     s.protectFile = false;
+    s.changed = false;
     s.path.clear();
     s.values.clear();
 }

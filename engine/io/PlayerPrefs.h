@@ -29,6 +29,9 @@ public:
     // Writes every value to disk now. False (logged) when the write fails or when the file
     // on disk could not be loaded and could not be copied aside either.
     static bool Save();
+    // Save() when a value changed since the store was read or last written; true when there was nothing
+    // to write. The program calls it when it loses focus and when it leaves.
+    static bool SaveChanges();
 
     // Drops unsaved changes and reads the file again at once.
     static void Reload();

@@ -50,6 +50,7 @@
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/OfflinePanel.h"
 #include "game/mainui/PlayerStatusWnd.h"
+#include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/LifeHooks.h"
@@ -136,6 +137,7 @@ void GameMgr::RegisterStartUp() {
     TreePanel::RegisterType();
     ConfirmRefreshPanel::RegisterType();
     FindSectAni::RegisterType();
+    SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
@@ -203,6 +205,8 @@ engine::Task<> GameMgr::InitAfterCorvaneFramework() {
     // Each bad table is logged by the load; the tables that fit are kept and the game goes on.
     if (!ConfigDataMgr::LoadAll(errors))
         engine::Log::Error("GameMgr: " + std::to_string(errors.size()) + " table errors at start-up");
+    // The account outlasts every slot: it is read before anything uses it, whatever the slots hold.
+    ProfileMgr::Instance()->ReadGeneralInfo();
     if (GameMgr* mgr = self.Get()) mgr->InitMgr();
     std::vector<engine::Task<>> loads;
     loads.push_back(LoadEvents(res));

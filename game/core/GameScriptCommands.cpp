@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/script/ScriptRunner.h"
+#include "framework/core/CoreMain.h"
+#include "framework/save/SaveComponent.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/player/PlayerLogic.h"
 
@@ -74,6 +79,37 @@ std::string ExpectPlayerSamsara(const Args& args) {
     return "saw " + std::to_string(lives) + " lives begun, the former life named \"" + former + "\"";
 }
 
+// What the account file on disk holds, read apart from the running record: the years of every life.
+std::string ExpectAccountFileYears(const Args& args) {
+    double low = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], low)) return "expected the fewest years";
+    auto* save = Corvane::Framework::Runtime::CoreMain::Save;
+    if (!save) return "there is no save component";
+    const auto record = save->BinaryLoad<GeneralInfoLogic>(ProfileMgr::kGeneralInfoName);
+    if (!record)
+        return "the account file " + save->DirPath() + ProfileMgr::kGeneralInfoName + " could not be read";
+    if (record->TotalLife() >= low) return "";
+    std::ostringstream seen;
+    seen << "the account file holds " << record->TotalLife() << " years of lives";
+    return seen.str();
+}
+
+// A loaded life saves only once the offline reward of its start is settled.
+std::string ExpectOfflineSettled(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    if (!GameMgr::HasInstance()) return "the game manager is not up yet";
+    return GameMgr::Instance()->GotOfflineOver() ? "" : "the offline reward of this start is not settled yet";
+}
+
+// The frame rate the engine runs at.
+std::string ExpectFrameRate(const Args& args) {
+    double rate = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], rate)) return "expected a frame rate";
+    const int running = engine::Application::targetFrameRate();
+    if (running == static_cast<int>(rate)) return "";
+    return "the engine runs at " + std::to_string(running) + " frames a second";
+}
+
 }  // namespace
 
 void GameScriptCommands::Install() {
@@ -82,6 +118,9 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-player-years", ExpectPlayerYears);
     engine::ScriptRunner::AddCommand("expect-player-samsara", ExpectPlayerSamsara);
     engine::ScriptRunner::AddCommand("lock-life", LockLife);
+    engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
+    engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
+    engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
 }
 
 }  // namespace Halvoran

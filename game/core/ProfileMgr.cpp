@@ -105,6 +105,11 @@ std::shared_ptr<GeneralInfoLogic> ProfileMgr::LoadGeneralInfo() {
     return record;
 }
 
+void ProfileMgr::ReadGeneralInfo() {
+    std::shared_ptr<GeneralInfoLogic> record = LoadGeneralInfo();
+    GeneralInfoLogic::SetInstance(record ? std::move(record) : std::make_shared<GeneralInfoLogic>());
+}
+
 void ProfileMgr::GeneralInfoSaveUpdate(std::shared_ptr<GeneralInfoLogic>&, int) {}
 
 void ProfileMgr::SaveUpdate(std::shared_ptr<PlayerLogic>& player, int version) {

@@ -51,6 +51,9 @@ public:
     void SaveGeneralInfo();
     // Null when the file is missing or could not be read (then it is set aside). Allows writing the file.
     std::shared_ptr<GeneralInfoLogic> LoadGeneralInfo();
+    // The start-up's read of the account file: the record it holds becomes the account record, replacing
+    // any made before; a missing or unreadable file gives a fresh one. Every later write may then go ahead.
+    void ReadGeneralInfo();
     // Converts the old save, then reads the three slots; an unreadable slot shows as empty.
     void LoadAllPlayerLogic();
     // Moves "Player" into slot 0, but only while slot 0 holds no file.

@@ -1,9 +1,11 @@
 #include "framework/ui/setting/Setting.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/app/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -138,10 +140,7 @@ void Setting::OnInit(const std::any& userData) {
         if (SettingHooks::ShowTip) SettingHooks::ShowTip("[SettingLogic.3b108349b93f7c8c4e2346f8d48c092a]");
     });
     m_ReportBugButton->onClick().AddListener([this] { BugReport(); });
-    m_FBIconButton->onClick().AddListener([] {
-        PlaySound(LibSounds::NormalButton);
-        engine::Application::OpenURL(WebPageUrl);
-    });
+    m_FBIconButton->onClick().AddListener([this] { OpenWebPage(); });
     m_ExitGameButton->onClick().AddListener([this] {
         PlaySound(LibSounds::NormalButton);
         SaveSetting();
@@ -251,6 +250,17 @@ void Setting::SwitchSave(bool isSwitchLanguage) {
     if (SettingHooks::SaveGame) SettingHooks::SaveGame();
     CoroutineManager::StopAllCo();
     if (SettingHooks::ReturnToTitle) SettingHooks::ReturnToTitle(isSwitchLanguage);
+}
+
+void Setting::OpenWebPage() {
+    PlaySound(LibSounds::NormalButton);
+    const char* url = std::getenv(kWebPageVariable);
+    if (url && *url) {
+        engine::Application::OpenURL(url);
+        return;
+    }
+    engine::Log::Debug(std::string("Setting: no web page set (") + kWebPageVariable + ")");
+    if (SettingHooks::ShowTip) SettingHooks::ShowTip(kNoWebPageKey);
 }
 
 void Setting::OnSwitchSaveMessage() {

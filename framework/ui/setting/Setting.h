@@ -22,8 +22,9 @@ namespace Halvoran {
 
 class Setting : public UIFormRoot {
 public:
-    // The web page of the icon button; the build's own address belongs here.
-    static inline std::string WebPageUrl = "https://www.example.com/halvoran";
+    // The environment setting naming the page the web button opens; unset, the button says so.
+    static constexpr const char* kWebPageVariable = "HALVORAN_WEB_PAGE";
+    static constexpr const char* kNoWebPageKey = "[SettingLogic.8f56f155ddf6b31ed897f2b5df47b6ea]";
 
     engine::Slider* m_BkgSoundSliderSlider = nullptr;
     engine::Slider* m_SysSoundSliderSlider = nullptr;
@@ -68,6 +69,7 @@ public:
     void InitSwitchFrameRate();
     void BugReport();
     void SwitchSave(bool isSwitchLanguage);
+    void OpenWebPage();
 
 private:
     void SwitchLanguage();

@@ -11,8 +11,8 @@ namespace Halvoran {
 class SettingHooks {
 public:
     static inline std::function<void()> SaveGame;  // ProfileMgr.Save
-    static inline std::function<void(const std::string& info)>
-        ShowTip;  // a TipPara sent as "TipPanelShowTip"
+    // The toast of a text key: a TipPara of its text sent as "TipPanelShowTip".
+    static inline std::function<void(const std::string& key)> ShowTip;
     // ConfirmPanel in Cover mode with a ConfirmPara of this text and confirm action.
     static inline std::function<void(const std::string& text, std::function<void()> onConfirm)> OpenConfirm;
     static inline std::function<void()> OpenFeedBack;       // CorvaneMarketsManager.OpenFeedBack

@@ -5,6 +5,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/FontMetrics.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -63,6 +67,23 @@ TEST_F(AppRunnerTest, HeadlessRunsItsFramesAndWritesTheScreenshot) {
     // Afterwards no backend is left hooked into the frame loop.
     EXPECT_EQ(engine::Renderer::backend(), nullptr);
     EXPECT_STREQ(engine::AudioSystem::backend().name(), "silent");
+}
+
+// A preference set after the focus went is still written when the program leaves.
+TEST_F(AppRunnerTest, LeavingWritesTheChangedPreferences) {
+    AppOptions o = Headless(2);
+    AppRunner::SetStartHook([] {
+        engine::PlayerPrefs::ResetForTests();
+        engine::Application::RaiseFocus(false);
+        engine::PlayerPrefs::SetInt("FrameRate", 60);
+    });
+    EXPECT_EQ(AppRunner::Run(o), 0);
+    engine::PlayerPrefs::ResetForTests();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FrameRate", 30), 60);
+    EXPECT_TRUE(engine::File::Exists(dir.File("prefs.json")));
+    engine::PlayerPrefs::ResetForTests();
+    engine::Application::ResetForTests();
+    engine::Paths::SetDataDir("");
 }
 
 TEST_F(AppRunnerTest, LayoutMeasuresWithTheRealFont) {

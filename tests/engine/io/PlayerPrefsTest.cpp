@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "tests/engine/io/IoTestSupport.h"
@@ -105,6 +106,32 @@ TEST_F(PlayerPrefsTest, UnsavedChangesStayOffDisk) {
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+// The program writes the store itself when it goes to the background: a setting changed and never saved
+// by hand is still there at the next start. A store left as read is not written again.
+TEST_F(PlayerPrefsTest, ChangesAreWrittenWhenTheProgramLosesFocus) {
+    PlayerPrefs::SetInt("FrameRate", 60);
+    engine::Application::RaiseFocus(false);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("FrameRate", 30), 60);
+
+    ASSERT_TRUE(File::Remove(PrefsFile()));
+    engine::Application::RaiseFocus(true);
+    engine::Application::RaiseFocus(false);
+    EXPECT_FALSE(File::Exists(PrefsFile())) << "nothing changed since the store was read";
+    EXPECT_TRUE(PlayerPrefs::SaveChanges());
+
+    for (auto change : {+[] { PlayerPrefs::SetFloat("MusicVolume", 0.5f); },
+                        +[] { PlayerPrefs::DeleteKey("FrameRate"); }, +[] { PlayerPrefs::DeleteAll(); }}) {
+        PlayerPrefs::SetString("SystemLanguage", "ChineseSimplified");
+        ASSERT_TRUE(PlayerPrefs::Save());
+        const std::string before = ReadBack(PrefsFile());
+        change();
+        engine::Application::RaiseFocus(false);
+        EXPECT_NE(ReadBack(PrefsFile()), before);
+    }
+    engine::Application::ResetForTests();
 }
 
 TEST_F(PlayerPrefsTest, DeletionsReachTheFileOnSave) {

@@ -164,6 +164,34 @@ TEST_F(ProfileMgrTest, TheFirstRecordUseReadsTheAccountFile) {
     EXPECT_EQ(profiles->LoadGeneralInfo()->TrophyCount(), 43) << "a record read this run may be written";
 }
 
+// The start-up's read: whatever record was made before it, the stored account is the one the run keeps and
+// writes; a missing or unreadable file gives a fresh record that may be written.
+TEST_F(ProfileMgrTest, TheStartUpReadTakesTheAccountFileOverARecordMadeBefore) {
+    auto stored = std::make_shared<GeneralInfoLogic>();
+    stored->SetTrophyCount(42);
+    ASSERT_TRUE(save->BinarySave("GeneralInfo", stored));
+    account->SetTrophyCount(1);  // made before the file was read
+    profiles->ReadGeneralInfo();
+    ASSERT_NE(GeneralInfoLogic::Instance(), account);
+    EXPECT_EQ(GeneralInfoLogic::Instance()->TrophyCount(), 42);
+    GeneralInfoLogic::Instance()->SetTrophyCount(43);
+    profiles->SaveGeneralInfo();
+    EXPECT_EQ(profiles->LoadGeneralInfo()->TrophyCount(), 43);
+
+    for (bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable file" : "no file");
+        engine::File::Remove(Path("GeneralInfo"));
+        if (unreadable) WriteRaw("GeneralInfo", std::vector<uint8_t>(20, 7));
+        profiles->ReadGeneralInfo();
+        ASSERT_NE(GeneralInfoLogic::Instance(), nullptr);
+        EXPECT_EQ(GeneralInfoLogic::Instance()->TrophyCount(), 0);
+        GeneralInfoLogic::Instance()->SetTrophyCount(5);
+        profiles->SaveGeneralInfo();
+        EXPECT_EQ(profiles->LoadGeneralInfo()->TrophyCount(), 5);
+    }
+    EXPECT_TRUE(Exists("GeneralInfo.unreadable"));
+}
+
 TEST_F(ProfileMgrTest, WithoutAnAccountFileTheFirstUseMakesANewRecord) {
     GeneralInfoLogic::SetInstance(nullptr);
     EXPECT_EQ(GeneralInfoLogic::Instance()->TrophyCount(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -240,6 +241,34 @@ TEST_F(SettingFormTest, BugReportAndTheSwitchSaveMessage) {
     form->m_ReportBugButton->Press();
     ui->SendUIMessage("SettingSwitchSave", {});
     EXPECT_EQ(calls, (std::vector<std::string>{"OpenFeedBack", "SaveGame", "ReturnToTitle false"}));
+}
+
+// The page is a setting of the build: unset, the button opens nothing and tells the player so.
+TEST_F(SettingFormTest, TheWebButtonOpensTheSetPageOrSaysThereIsNone) {
+    const char* old = std::getenv(Setting::kWebPageVariable);
+    const std::string kept = old ? old : "";
+    unsetenv(Setting::kWebPageVariable);
+    {
+        engine::LogCapture log;
+        form->m_FBIconButton->Press();
+        EXPECT_EQ(calls, (std::vector<std::string>{std::string("ShowTip ") + Setting::kNoWebPageKey}));
+        EXPECT_FALSE(log.Contains("OpenURL"));
+    }
+    EXPECT_NE(CoreMain::Loc->GS(Setting::kNoWebPageKey).find("网页"), std::string::npos)
+        << "the toast's text is in the dictionary";
+    calls.clear();
+    setenv(Setting::kWebPageVariable, "https://halvoran.test/news", 1);
+    {
+        engine::LogCapture log;
+        form->m_FBIconButton->Press();
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(log.HasExact(engine::LogLevel::Debug, "OpenURL: https://halvoran.test/news"))
+            << log.Dump();
+    }
+    if (old)
+        setenv(Setting::kWebPageVariable, kept.c_str(), 1);
+    else
+        unsetenv(Setting::kWebPageVariable);
 }
 
 TEST_F(SettingFormTest, TheLanguageButtonSwitchesTheTextsAfterConfirming) {
