@@ -77,17 +77,19 @@ protected:
         FormTest::TearDown();
     }
 
-    // The opening roll may draw a special role (with its own fixed talents); these tests of ordinary lives
-    // roll on past one.
     BeginWnd* Open() {
         BeginWnd* form = OpenForm<BeginWnd>();
         Frames(8);
+        RollPastSpecialRoles(form);
+        return form;
+    }
+    // A roll may draw a special role (with its own fixed talents); the tests of ordinary lives roll on.
+    void RollPastSpecialRoles(BeginWnd* form) {
         for (int roll = 0; form && form->isPayingRole && roll < 50; ++roll) {
             form->isPayingRole = false;
             form->RefreshInfo(false);
             Frames(8);
         }
-        return form;
     }
     // The talent widgets in the order the area shows them, and the ids they hold.
     static std::vector<int> ShownIds(BeginWnd* form) {
@@ -254,6 +256,7 @@ TEST_F(BeginWndTest, TheExtraTalentOfferAddsOneTalentAndLaterRollsDrawFour) {
 
     Tap(form->m_RefreshButton->gameObject());
     Frames(8);
+    RollPastSpecialRoles(form);
     EXPECT_EQ(form->curTalents.size(), 4u);
     EXPECT_EQ(ShownIds(form).size(), 4u) << "the old widgets are gone";
     EXPECT_FALSE(Active(form->m_TalentADButton));
@@ -414,7 +417,8 @@ TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
     EXPECT_TRUE(form->isPayingRole);
     Tap(confirm->m_ConfirmButton->gameObject());
     Frames(8);
-    EXPECT_FALSE(form->isPayingRole) << "the shipped draw never gives a special portrait";
+    EXPECT_EQ(form->isPayingRole, ConfigDataMgr::JudgeIsPayingRoleCharacter(form->headNum))
+        << "the confirmed roll draws a new portrait, a special role only by its number";
 }
 
 TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsRangeWithTheSpecialRoles) {
