@@ -122,11 +122,12 @@ TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
     for (int id = 1; id <= 74; ++id)
         talents += (id > 1 ? ", " : "") + std::string(R"({"Id": )") + std::to_string(id) + R"(, "Quality": "White"})";
     talents += "]}";
-    // Rows as the game shipped them: two talents of a role's four; and one named twice.
+    // Rows as the game shipped them: two talents of a role's four; and one named twice (on portraits
+    // creation draws, so only the talents are at fault).
     const std::string roles =
-        R"({"BaseItemList": [{"Id": 1, "RoleNum": 28, "RoleSex": "Female", "Talents": [24, 42]},
-            {"Id": 2, "RoleNum": 28, "RoleSex": "Male", "Talents": [21, 39, 21, 40]},
-            {"Id": 3, "RoleNum": 29, "RoleSex": "Male", "Talents": [29, 48, 32, 25]}]})";
+        R"({"BaseItemList": [{"Id": 1, "RoleNum": 25, "RoleSex": "Female", "Talents": [24, 42]},
+            {"Id": 2, "RoleNum": 25, "RoleSex": "Male", "Talents": [21, 39, 21, 40]},
+            {"Id": 3, "RoleNum": 26, "RoleSex": "Male", "Talents": [29, 48, 32, 25]}]})";
     for (auto [type, text] :
          {std::pair{ConfigType::TalentConfig, talents}, std::pair{ConfigType::PayingRoleConfig, roles}}) {
         const std::string source = "t/" + std::string(ConfigTypeName(type)) + ".json";
@@ -141,6 +142,8 @@ TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
     EXPECT_EQ(roleErrors, (std::vector<std::string>{
                               "t/PayingRoleConfig.json: BaseItemList[0].Talents: 2 talents where a role has 4",
                               "t/PayingRoleConfig.json: BaseItemList[1].Talents: a talent is named twice"}));
+}
+
 // Loads the three ladder tables from text and runs the checks across them.
 std::vector<std::string> LoadLadders(const std::string& practice, const std::string& body,
                                      const std::string& linggen) {
