@@ -171,6 +171,7 @@ write('PayingRoleConfig', {'BaseItemList': [
     for i, (num, sex, n, d, t) in enumerate(roles)]})
 
 # ---- weather: ids follow the weather kinds (id = kind - 1); 1 starts a new life, 4 never ends ----
+# The yearly lifetime change is -1 read rounded up, so a faster drain is a flat year more, not a percentage.
 def buff(attr, value, pct=True):
     return {'Type': attr, 'Value': value, 'IsPercent': pct, 'DuraType': 'Forever'}
 envs = [
@@ -181,7 +182,7 @@ envs = [
     (3, '暴雨', 'Rainstorm', 15, '骤雨倾盆，草木疯长，筋骨在雨中愈发坚韧，修行却被搅扰。',
      [buff('HpLimit', 10), buff('ExpIncSpeed', -10)]),
     (4, '九日同天', 'SpWeatherNineSun', 1, '九轮烈日同悬天穹，天地灵气沸腾不息，寿元亦随之飞逝。',
-     [buff('Atk', 30), buff('ExpIncSpeed', 30), buff('LifeTimeIncSpeed', 50)])]
+     [buff('Atk', 30), buff('ExpIncSpeed', 30), buff('LifeTimeIncSpeed', -1, pct=False)])]
 # The background is a sprite reference (the GUID of "EnvBkg_<kind>"); the small icon is named directly.
 def sprite_guid(name):
     return hashlib.md5(name.encode('utf-8')).hexdigest()

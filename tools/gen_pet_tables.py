@@ -77,14 +77,15 @@ def home(kind, value=0, rate=1, **kw):
     return b
 
 # The mood speed is a flat change of mood a year (the home adds it to 0); slower herbs are a standing
-# negative percent, since a chance growth grows by its value in years and must not be negative.
+# negative percent, since a chance growth grows by its value in years and must not be negative. Nothing
+# reads a herb upgrade speed, so no mood gives one.
 moods = [
  {"Id": 1, "Name": "欢欣", "Desc": "心情大好，围着药田蹦来跳去，灵草也跟着精神起来。",
   "BuffDatas": [home("HerbGrowSpeed", 10, isPercent=True), home("ChangeMoodSpeed", -5)]},
  {"Id": 2, "Name": "安然", "Desc": "安安静静地趴着，呼吸间吐纳灵气。",
   "BuffDatas": [home("CostReikiSpeed", -5, isPercent=True)]},
- {"Id": 3, "Name": "专注", "Desc": "盯着炉火一动不动，连带着药性都精纯了几分。",
-  "BuffDatas": [home("HerbUpgradeSpeed", 8, isPercent=True)]},
+ {"Id": 3, "Name": "专注", "Desc": "守着药田一动不动，四散的灵气都被它收拢回来，灵草也长得快了几分。",
+  "BuffDatas": [home("HerbGrowSpeed", 8, isPercent=True), home("CostReikiSpeed", -5, isPercent=True)]},
  {"Id": 4, "Name": "慵懒", "Desc": "懒洋洋地晒着太阳，什么也不想做。",
   "BuffDatas": [home("ChangeMoodSpeed", 5)]},
  {"Id": 5, "Name": "嘴馋", "Desc": "总往药田里钻，时不时偷吃一株灵草。",

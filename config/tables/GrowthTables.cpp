@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/model/ConfigSchema.h"
+#include "config/model/RowChecks.h"
 #include "config/tables/ArcherySuccessConfig.h"
 #include "config/tables/BodyLvConfig.h"
 #include "config/tables/CharacterTemplateConfig.h"
@@ -104,12 +105,17 @@ void CheckPayingRoles(ConfigTable& t, std::vector<std::string>& problems) {
     }
 }
 
-// The weather draw needs a starting weight for every weather a row can be.
+// The weather draw needs a starting weight for every weather a row can be; its buffs act on the player like
+// any other, so lifetime is flat.
 void CheckEnvironment(ConfigTable& t, std::vector<std::string>& problems) {
     auto& table = static_cast<EnvironmentConfig&>(t);
     for (std::size_t i = 0; i < table.BaseItemList.size(); ++i) {
         const auto& row = table.BaseItemList[i];
         if (!row) continue;
+        for (std::size_t b = 0; b < row->Buffs.size(); ++b)
+            RowChecks::CheckFlatLifetime(
+                row->Buffs[b], "BaseItemList[" + std::to_string(i) + "].Buffs[" + std::to_string(b) + "].Type",
+                problems);
         bool weighed =
             std::any_of(table.WeatherPowerParts.begin(), table.WeatherPowerParts.end(),
                         [&](const WeatherPowerPart& p) { return p.WeatherType == row->WeatherType; });

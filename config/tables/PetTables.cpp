@@ -32,7 +32,7 @@ void CheckPets(ConfigTable& table, std::vector<std::string>& problems) {
 
 // A mood's effects as the home reads them: the mood speed is added to the base 0, so only a standing flat
 // value moves a mood; a chance growth grows the herbs by its value in years, which must not be negative
-// (a herb at its growth cap rolls its quality rise on any growth).
+// (a herb at its growth cap rolls its quality rise on any growth); nothing reads a herb upgrade speed.
 void CheckPetMoods(ConfigTable& table, std::vector<std::string>& problems) {
     auto& moods = static_cast<PetMoodConfig&>(table);
     RowChecks::CheckUniqueIds(moods.BaseItemList, "BaseItemList", problems);
@@ -43,6 +43,8 @@ void CheckPetMoods(ConfigTable& table, std::vector<std::string>& problems) {
             const HomeBuffData& e = effects[j];
             const std::string at = "BaseItemList[" + std::to_string(i) + "].BuffDatas[" + std::to_string(j) + "]";
             const bool standing = e.Rate >= 1;
+            if (e.BuffType == HomeBuffType::HerbUpgradeSpeed)
+                problems.push_back(at + ".BuffType: no rule reads HerbUpgradeSpeed, so the effect gives nothing");
             if (e.BuffType == HomeBuffType::ChangeMoodSpeed) {
                 if (!standing)
                     problems.push_back(at + ".Rate: a mood speed works only as a standing effect (Rate 1)");

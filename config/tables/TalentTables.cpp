@@ -42,10 +42,9 @@ void CheckTalents(ConfigTable& table, std::vector<std::string>& problems) {
         std::string at = "Talents[" + std::to_string(i) + "]";
         for (std::size_t b = 0; b < talent->TalentBuffs.size(); ++b) {
             const auto& buff = talent->TalentBuffs[b];
-            std::string place = at + ".TalentBuffs[" + std::to_string(b) + "].Type: ";
-            if (buff.Type == AttributeType::LifeTimeIncSpeed && buff.IsPercent)
-                problems.push_back(place + "a percentage of the yearly lifetime change (-1); give flat lifetime");
-            if (buff.Type == AttributeType::ExpLimit) problems.push_back(place + "no rule reads ExpLimit");
+            std::string place = at + ".TalentBuffs[" + std::to_string(b) + "].Type";
+            RowChecks::CheckFlatLifetime(buff, place, problems);
+            if (buff.Type == AttributeType::ExpLimit) problems.push_back(place + ": no rule reads ExpLimit");
         }
         for (std::size_t r = 0; r < talent->SpecialRewards.size(); ++r) {
             const auto& special = talent->SpecialRewards[r];
