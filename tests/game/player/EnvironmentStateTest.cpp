@@ -95,6 +95,7 @@ TEST_F(EnvironmentStateTest, NewLifeStartsInWeatherOneWithItsEffectOn) {
 
 // The yearly change is read rounded up, so only a flat year more makes the nine suns drain the life faster.
 TEST_F(EnvironmentStateTest, ShippedNineSunsTakeAYearMoreOfLifeEachYear) {
+    Config::ConfigStore::Clear();
     ASSERT_TRUE(game_test_support::LoadShippedTables());
     player->SetLifeTimeIncSpeed(-1);
     Enter(1);
