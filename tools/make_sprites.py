@@ -2,8 +2,9 @@
 """Writes the game's sprites: flat procedural pictures (rims, badges, portraits, running figures,
 book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
 layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons, fish, equipment, herb, elixir
-and material icons, element tags, home and tree window panels, tree state and sect rank badges) under
-content/sprites/, and the catalog list content/catalog.d/sprites.json.
+and material icons, element tags, home and tree window panels, tree state and sect rank badges, the
+event picture, the option plaque and the event button) under content/sprites/, and the catalog list
+content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -1988,6 +1989,202 @@ def tree_state(kind):
 # ------------------------------------------------------------------ the set
 
 
+# ------------------------------------------------------------------ bag and handbook
+
+
+# A page tab of the bag; 1 is the shown page, lit in gold.
+def page_tab(selected):
+    c = Canvas(96, 80)
+    tab = rrect(48, 42, 42, 32, 10)
+    c.fill(rrect(50, 45, 42, 32, 10), hexc("#000000", 0.3), soft=4)
+    c.fill(tab, vertical(hexc("#d9a73a" if selected else "#5a4a3a"), hexc("#8a6630" if selected else "#3a3128"), 10, 74))
+    c.fill(tab.ring(2.5), hexc("#ffe08a") if selected else hexc("#8d857a"))
+    if selected:
+        c.fill(capsule(22, 66, 74, 66, 2), hexc("#fff1c0", 0.9))
+    return c
+
+
+# The plus of an empty trade slot.
+def plus_sign():
+    c = Canvas(100, 100)
+    c.fill(circle(50, 50, 40), hexc("#3a3631", 0.5))
+    c.fill(capsule(50, 24, 50, 76, 6) | capsule(24, 50, 76, 50, 6), hexc("#e6d6b0"))
+    return c
+
+
+def check(c, cx, cy, size, tone):
+    c.fill(capsule(cx - size, cy, cx - size * 0.3, cy + size * 0.7, size * 0.18)
+           | capsule(cx - size * 0.3, cy + size * 0.7, cx + size, cy - size * 0.8, size * 0.18), tone)
+
+
+# The caption of a chosen card: a red ribbon with a tick; the language variants differ by the seal.
+def chosen_caption(traditional):
+    c = Canvas(100, 36)
+    c.fill(rrect(50, 18, 46, 14, 6), vertical(hexc("#c0392f"), hexc("#7a1f1a"), 4, 32))
+    c.fill(rrect(50, 18, 46, 14, 6).ring(1.2), hexc("#ffe08a"))
+    check(c, 34, 18, 8, hexc("#fff6e0"))
+    c.fill(circle(70, 18, 8) if traditional else rrect(70, 18, 7, 7, 2), hexc("#f6e3d0"))
+    seal_strokes(c, 70, 18, 4 if traditional else 2, hexc("#c0392f"))
+    return c
+
+
+# The handbook's title: a scroll with an open book between two seals.
+def title_manual(traditional):
+    c = Canvas(400, 100)
+    c.fill(rrect(200, 50, 164, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 20, 80))
+    c.fill(rrect(200, 50, 156, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 370):
+        c.fill(rrect(x, 50, 9, 42, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 8, 92))
+        c.fill(rrect(x, 8, 11, 3.5, 1.7) | rrect(x, 92, 11, 3.5, 1.7), hexc("#d9b24a"))
+    c.fill(polygon([(200, 38), (170, 30), (170, 66), (200, 72)]), hexc("#6e4f32"))
+    c.fill(polygon([(200, 38), (230, 30), (230, 66), (200, 72)]), hexc("#8a623c"))
+    for i in range(3):
+        c.fill(capsule(176, 40 + i * 9, 194, 44 + i * 9, 1.1) | capsule(206, 44 + i * 9, 224, 40 + i * 9, 1.1),
+               hexc("#f1e6cf", 0.8))
+    for x, horizontal in ((90, False), (310, True)):
+        c.fill(circle(x, 50, 19) if traditional else rrect(x, 50, 17, 17, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 50, 4 if traditional else 2, hexc("#f6e3d0"), not horizontal)
+    return c
+
+
+# A small tab button of the handbook, red when its page is shown.
+def small_button(red):
+    c = Canvas(240, 80)
+    body = rrect(120, 40, 112, 32, 14)
+    top, bottom = ("#c0392f", "#7a1f1a") if red else ("#4a4038", "#2a2420")
+    c.fill(rrect(122, 43, 112, 32, 14), hexc("#000000", 0.3), soft=4)
+    c.fill(body, vertical(hexc(top), hexc(bottom), 8, 72))
+    c.fill(body.ring(2.2), hexc("#e6bf4f") if red else hexc("#8d857a"))
+    c.fill(capsule(30, 18, 210, 18, 1.4), hexc("#ffffff", 0.25))
+    return c
+
+
+def padlock(c, cx, cy, s, tone, shackle):
+    c.fill(rrect(cx, cy - s * 0.55, s * 0.45, s * 0.5, s * 0.45).ring(s * 0.11), shackle)
+    c.fill(rrect(cx, cy + s * 0.2, s * 0.7, s * 0.5, s * 0.12), tone)
+    c.fill(circle(cx, cy + s * 0.1, s * 0.13) | rrect(cx, cy + s * 0.32, s * 0.05, s * 0.16), hexc("#2a2219"))
+
+
+# The lock of a handbook entry not unlocked yet.
+def manual_lock():
+    c = Canvas(80, 80)
+    padlock(c, 40, 44, 30, vertical(hexc("#e6bf4f"), hexc("#a0782c"), 40, 70), hexc("#cfc6b8"))
+    return c
+
+
+# A bag slot still to be bought: dimmed, with a lock.
+def bag_lock():
+    c = Canvas(170, 170)
+    c.fill(rrect(85, 85, 78, 78, 20), hexc("#14100c", 0.65))
+    padlock(c, 85, 78, 36, vertical(hexc("#e6bf4f"), hexc("#a0782c"), 70, 110), hexc("#cfc6b8"))
+    return c
+
+
+# The bag on the main screen: a cloth pouch tied with a gold cord.
+def bag_icon():
+    c = Canvas(140, 140)
+    c.fill(ellipse(72, 128, 46, 8), hexc("#000000", 0.3), soft=4)
+    pouch = ellipse(70, 86, 50, 42) | rrect(70, 46, 24, 16, 8)
+    c.fill(pouch, vertical(hexc("#b0743c"), hexc("#6e4422"), 30, 128))
+    c.fill(pouch.ring(2.5), hexc("#4a2c16"))
+    c.fill(capsule(44, 56, 96, 56, 4.5), hexc("#e6bf4f"))
+    c.fill(circle(70, 56, 7), hexc("#ffe08a"))
+    c.fill(ellipse(60, 90, 14, 20), hexc("#ffffff", 0.12))
+    c.fill(rrect(70, 96, 16, 16, 3), hexc("#c0392f", 0.9))
+    seal_strokes(c, 70, 96, 2, hexc("#f6e3d0"))
+    return c
+
+
+def tip_dot():
+    c = Canvas(32, 32)
+    c.fill(circle(16, 16, 14), hexc("#e0442f"))
+    c.fill(circle(16, 16, 14).ring(1.5), hexc("#fff1c0"))
+    return c
+
+
+# The mark over a slot picked for abandoning.
+def choose_mark():
+    c = Canvas(160, 160)
+    c.fill(rrect(80, 80, 74, 74, 18).ring(5), hexc("#ffd04a"))
+    c.fill(circle(128, 32, 22), hexc("#c0392f"))
+    check(c, 128, 32, 11, hexc("#fff6e0"))
+    return c
+
+
+# The glow around refined equipment.
+def refine_glow():
+    c = Canvas(170, 170)
+    c.fill(rrect(85, 85, 80, 80, 24).ring(7), hexc("#9ff0ff", 0.55), soft=8)
+    for i in range(8):
+        a = i * math.pi / 4
+        c.fill(circle(85 + math.cos(a) * 72, 85 + math.sin(a) * 72, 4), hexc("#e8ffff", 0.9))
+    return c
+
+
+# The lake pearl in the bag.
+def lake_pearl():
+    c = Canvas(130, 130)
+    c.fill(circle(65, 68, 42), radial(hexc("#f4fbff"), hexc("#7fb3d9"), 52, 52, 60))
+    c.fill(circle(65, 68, 42).ring(2), hexc("#d9eefa"))
+    c.fill(ellipse(50, 52, 12, 8), hexc("#ffffff", 0.85))
+    return c
+
+
+# ------------------------------------------------------------------ events
+
+
+# The picture of an event without its own: a hanging scroll with a mountain path, a pine and a
+# lone wanderer under a pale moon.
+def event_picture():
+    c = Canvas(300, 300)
+    c.fill(rrect(150, 150, 146, 146, 10), hexc("#3b2a1c"))
+    c.fill(rrect(150, 150, 134, 134, 6), vertical(hexc("#efe4c8"), hexc("#d8c49a"), 16, 284))
+    c.fill(circle(212, 78, 26), radial(hexc("#fffaf0", 0.9), hexc("#fffaf0", 0.0), 212, 78, 40), soft=6)
+    c.fill(circle(212, 78, 17), hexc("#f8f0dc"))
+    c.fill(polygon([(16, 230), (70, 140), (110, 180), (160, 110), (230, 200), (284, 160), (284, 284),
+                    (16, 284)]), hexc("#9aa89a", 0.8))
+    c.fill(polygon([(16, 260), (90, 200), (150, 236), (220, 190), (284, 232), (284, 284), (16, 284)]),
+           hexc("#5f7566"))
+    c.fill(capsule(40, 276, 120, 240, 5) | capsule(120, 240, 200, 258, 5), hexc("#c9b48a"))
+    c.fill(capsule(78, 250, 82, 196, 3.2), hexc("#4a3424"))
+    for y, w in ((200, 22), (214, 28), (228, 34)):
+        c.fill(polygon([(80 - w, y + 8), (80, y - 12), (80 + w, y + 8)]), hexc("#2f4a3a"))
+    c.fill(circle(176, 226, 5), hexc("#3b2a1c"))
+    c.fill(capsule(176, 232, 176, 248, 4), hexc("#7a3a2a"))
+    c.fill(capsule(183, 222, 190, 252, 1.2), hexc("#4a3424"))
+    c.fill(rrect(150, 150, 134, 134, 6).ring(1.6), hexc("#b08a3c"))
+    c.fill(rrect(150, 10, 150, 8, 4), vertical(hexc("#7a5a2a"), hexc("#4a3424"), 2, 18))
+    c.fill(rrect(150, 290, 150, 8, 4), vertical(hexc("#7a5a2a"), hexc("#4a3424"), 282, 298))
+    return c
+
+
+# An option of the choice tip: a lacquer plaque with a gold rule and knots at both ends.
+def event_option_button():
+    c = Canvas(760, 110)
+    plaque = rrect(380, 55, 372, 50, 22)
+    c.fill(rrect(383, 59, 372, 50, 22), hexc("#000000", 0.3), soft=5)
+    c.fill(plaque, vertical(hexc("#8a6432"), hexc("#5e4020"), 5, 105))
+    c.fill(plaque.ring(2.5), hexc("#3b2a1c"))
+    c.fill(rrect(380, 55, 360, 40, 16).ring(1.2), hexc("#d9b24a", 0.8))
+    for x in (34, 726):
+        c.fill(circle(x, 55, 9), hexc("#d9b24a"))
+        c.fill(circle(x, 55, 3.5), hexc("#5e4020"))
+    return c
+
+
+# The main window's timed event button: a small hanging board with a red seal at its corner.
+def event_button_rim():
+    c = Canvas(220, 90)
+    board = rrect(110, 45, 104, 40, 12)
+    c.fill(rrect(112, 48, 104, 40, 12), hexc("#000000", 0.3), soft=4)
+    c.fill(board, vertical(hexc("#3e4b62"), hexc("#232a3a"), 5, 85))
+    c.fill(board.ring(2.2), hexc("#d9b24a"))
+    c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
+    c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
+    c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2087,6 +2284,22 @@ def sprite_jobs():
         jobs.append((f"ApoItem_{kind}", "item", "apo_item_icon", (kind,)))
     for part in EQUIP_PARTS:
         jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
+    # The event picture, the choice tip's option plaque and the timed event button.
+    jobs += [("ShiJianTuPian_0", "event", "event_picture", ()),
+             ("EventOptionBtn", "mainui", "event_option_button", ()),
+             ("BtnEventRim", "mainui", "event_button_rim", ())]
+    # The bag window and the handbook.
+    for selected in range(2):
+        jobs.append((f"Page_{selected}", "slot", "page_tab", (selected == 1,)))
+    jobs.append(("JiaHao", "slot", "plus_sign", ()))
+    for name, painter in (("YiXuanZhongWenZi", "chosen_caption"), ("BiaoTi_TuJian", "title_manual")):
+        jobs.append((name, "mainui", painter, (False,)))
+        jobs.append((name + "_TC", "mainui", painter, (True,)))
+    jobs += [("Btn_Red_Small", "mainui", "small_button", (True,)), ("Btn_Black_Small", "mainui", "small_button", (False,)),
+             ("ManualLock", "slot", "manual_lock", ()), ("BagLock", "slot", "bag_lock", ()),
+             ("BagIcon", "mainui", "bag_icon", ()), ("BagTipDot", "mainui", "tip_dot", ()),
+             ("ChooseMark", "slot", "choose_mark", ()), ("RefineGlow", "slot", "refine_glow", ()),
+             ("LakePearl_0", "item", "lake_pearl", ())]
     return jobs
 
 

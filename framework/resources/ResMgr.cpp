@@ -145,6 +145,10 @@ void ResMgr::LoadEventByKeys(const std::vector<std::string>& keys) {
         }
         for (auto& entry : library->EventNodeViewAssets) {
             if (!entry) continue;
+            // A library named twice brings the same entries again: they stay under their own GUID, which
+            // pending nodes of their graph refer to.
+            auto known = m_EventDatas.find(entry->Guid);
+            if (known != m_EventDatas.end() && known->second == entry) continue;
             while (m_EventDatas.count(entry->Guid)) entry->Guid = NewGuidText();
             m_EventDatas.emplace(entry->Guid, entry);
         }

@@ -1,6 +1,6 @@
 #pragma once
 // What the game manager's start-up and frame step ask of managers and forms built above it (the store
-// bridge, the battle manager, the random-event manager, the guide, the story dialogue, the character
+// bridge, the battle manager, the guide, the story dialogue, the character
 // creation, advertising, the offline reward, the archery game). Each owner fills its hook; an unset hook
 // is logged once per call by the manager and does nothing (queries answer "none").
 #include <functional>
@@ -29,7 +29,6 @@ struct GameMgrHooks {
     static inline Action initStoreBridge;
     static inline Action initBattleMgr;
     static inline std::function<bool()> isInBattle;
-    static inline Action initRandEventMgr;
     // Opens the guide of the main functions.
     static inline Action openMainFuncGuide;
     static inline std::function<void(const std::string& eventName)> analytics;
@@ -52,7 +51,6 @@ struct GameMgrHooks {
         initStoreBridge = {};
         initBattleMgr = {};
         isInBattle = {};
-        initRandEventMgr = {};
         openMainFuncGuide = {};
         analytics = {};
         openStoryDialog = {};

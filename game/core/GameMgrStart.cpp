@@ -35,9 +35,14 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventGraphCheck.h"
+#include "game/events/EventRuntime.h"
+#include "game/events/RandEventMgr.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
+#include "game/items/AirBag.h"
+#include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
+#include "game/items/ItemManual.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ChangePanel.h"
@@ -115,6 +120,7 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
+    NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
     TipPanel::RegisterType();
     ConfirmPanel::RegisterType();
@@ -135,6 +141,9 @@ void GameMgr::RegisterStartUp() {
     GotSEquipPanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
+    AirBag::RegisterType();
+    BatchUsePanel::RegisterType();
+    ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();
     FindSectAni::RegisterType();
     SettingActions::Install();
@@ -322,7 +331,7 @@ void GameMgr::InitOtherMgr() {
     WndMgr::Instance()->InitMgr();
     Run(GameMgrHooks::initBattleMgr, "battle manager");
     AdaptDeviceScreen();
-    Run(GameMgrHooks::initRandEventMgr, "random-event manager");
+    RandEventMgr::Instance()->Init();
     if (const std::shared_ptr<PlayerLogic> player = Player()) {
         player->InvokeActionOnStart();
         if (player->OnSpeedUp.listenerCount() > 0) player->OnSpeedUp.Invoke(player->SpeedUpLeftTime());

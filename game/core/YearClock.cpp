@@ -8,6 +8,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/events/RandEventMgr.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -45,6 +46,7 @@ void YearClock::PassYear(PlayerLogic& remembered) {
     namespace HotFix = Corvane::Framework::Runtime::HotFix;
     if (HotFix::CoreHotFix::UI)
         HotFix::CoreHotFix::UI->SendUIMessage("RandEventMgrRefreshTriggerCd", std::any());
+    RandEventMgr::Instance()->RefreshEventTime();
 }
 
 engine::Routine YearClock::AutoChangeAttr(std::shared_ptr<PlayerLogic> remembered) {

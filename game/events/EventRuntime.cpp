@@ -6,14 +6,72 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
 #include "framework/resources/AssetReferenceEventNodeViewAsset.h"
+#include "engine/tasks/Detached.h"
+#include "framework/resources/ResMgr.h"
+#include "game/events/Event.h"
 #include "game/events/EventGraphFormat.h"
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/EventVocabulary.h"
+#include "game/events/RandEventMgr.h"
 
 namespace Halvoran::NodeEditor {
+namespace {
+
+engine::Detached RunFound(std::shared_ptr<Event> event) {
+    RandEventMgr::Instance()->SetHasOccurEvent(true);
+    try {
+        auto run = event->Trigger();
+        co_await run;
+    } catch (const std::exception& e) {
+        Event::LogEnded("EventRuntime: the event " + event->Asset()->AssetGuid.ToString(), e);
+        // Nothing is showing any more.
+        if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->SetHasOccurEvent(false);
+    }
+    if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->AddPendingEventNode(*event);
+}
+
+}  // namespace
 
 EventRuntime::EventRuntime() {
     EventVocabulary::Register();
+}
+
+void EventRuntime::Install() {
+    static EventRuntime runtime;
+    ResMgr::SetEventRuntime(&runtime);
+}
+
+std::map<std::string, IEventRuntime::AssetHandle>& EventRuntime::Loads() {
+    static std::map<std::string, AssetHandle> loads;
+    return loads;
+}
+
+IEventRuntime::AssetHandle EventRuntime::LoadShared(const AssetReferenceEventNodeViewAsset& asset) {
+    auto& loads = Loads();
+    auto it = loads.find(asset.AssetKey());
+    if (it != loads.end() && it->second.IsValid()) return it->second.Acquire();
+    IEventRuntime* runtime = ResMgr::EventRuntime();
+    AssetHandle handle = runtime ? runtime->LoadAsset(asset) : EventRuntime().LoadAsset(asset);
+    // The table's copy holds no reference of its own: once every caller has released, it reads invalid.
+    loads[asset.AssetKey()] = handle;
+    return handle;
+}
+
+void EventRuntime::TriggerEvent(const std::shared_ptr<EventNodeViewAsset>& asset, bool triggerDirect) {
+    if (!asset) return;
+    std::shared_ptr<Event> event;
+    try {
+        event = Event::Create(asset);
+        if (!triggerDirect && !event->CheckEntry()) {
+            event->Reset();
+            return;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("EventRuntime: the event ") + asset->AssetGuid.ToString() +
+                           " cannot start: " + e.what());
+        return;
+    }
+    RunFound(std::move(event));
 }
 
 IEventRuntime::AssetHandle EventRuntime::LoadAsset(const AssetReferenceEventNodeViewAsset& asset) {

@@ -16,10 +16,14 @@ public:
     const std::shared_ptr<EventItemLogic>& Curlogic() const { return curlogic; }
     void SetCurlogic(std::shared_ptr<EventItemLogic> v) { curlogic = std::move(v); }
 
-    // Takes the slot for the event; the button itself is not built yet, so the slot only logs.
+    // Takes the slot at once; the button is made on a later frame.
     void SpawnEventBtn(std::shared_ptr<EventItemLogic> logic);
+    // Frees the slot; no event shows any more.
+    void RemoveEventBtn();
 
 private:
+    engine::Task<> MakeButton(std::shared_ptr<EventItemLogic> logic);
+
     bool isEmpty = true;
     std::shared_ptr<EventItemLogic> curlogic;
 };

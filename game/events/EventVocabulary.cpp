@@ -5,6 +5,7 @@
 
 #include "framework/utilities/RuntimeUtilities.h"
 #include "game/events/CharacterVocabulary.h"
+#include "game/events/RandEventConditionBase.h"
 #include "game/events/nodegraph/BoolVariable.h"
 #include "game/events/nodegraph/IntVariable.h"
 #include "game/events/nodegraph/NodeGraphRegistryTypes.h"
@@ -50,6 +51,7 @@ void EventVocabulary::Register() {
     RegisterVariableClass<BoolVariable>(BoolVariable::kClassName, "Boolean");
     RegisterVariableClass<IntVariable>(IntVariable::kClassName, "Int32");
     CharacterVocabulary::Register();
+    RandEventConditionBase::Register();
 }
 
 }  // namespace Halvoran::NodeEditor

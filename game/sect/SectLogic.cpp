@@ -23,6 +23,7 @@
 #include "game/character/CharacterLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
+#include "game/events/RandEventMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
@@ -341,6 +342,7 @@ void SectLogic::JoinOrDefect(bool isJoinIn, CharacterLogic& c) {
         SectEntryTakeEffect(false, c);
         Post("MissionWndHideSectBtnOnDefect");
         Post("SectWndResetSectHarmonic");
+        RandEventMgr::Instance()->OccurEvent("LeaveSect").Forget();
     }
     ProfileMgr::Instance()->Save();
 }

@@ -102,21 +102,19 @@ TEST_F(EventLibraryTest, NoDatabaseForTheLanguageIsLoggedAndKeepsThePrevious) {
     EXPECT_TRUE(HasLibrary("ChineseSimplified"));
 }
 
-TEST_F(EventLibraryTest, ARepeatedLibraryRegistersAgainUnderFreshGuids) {
+TEST_F(EventLibraryTest, ARepeatedLibraryKeepsItsEntriesUnderTheirOwnGuids) {
     Ship({Database("ChineseTraditional")});
     Load();
     mgr()->LoadEventByKeys({"A", "B", "A"});
     auto& datas = mgr()->EventDatas();
-    ASSERT_EQ(datas.size(), 5u);
+    ASSERT_EQ(datas.size(), 3u);
     auto& library = mgr()->EventDatabase()->Values.at("A").EventNodeViewAssets;
-    // The authored GUID still finds the entry, which now carries its second, fresh GUID.
+    // The pending nodes of its graphs name the authored GUID, so the entry keeps it.
+    EXPECT_EQ(library[0]->Guid, kA1);
     EXPECT_EQ(datas.at(kA1), library[0]);
-    EXPECT_NE(library[0]->Guid, kA1);
-    EXPECT_EQ(datas.at(library[0]->Guid), library[0]);
-    EXPECT_EQ(library[0]->Guid.size(), 36u);
     EXPECT_EQ(datas.at(kA2), library[1]);
     EXPECT_EQ(mgr()->GetAllEventName().at(kB1), "b1");
-    EXPECT_EQ(mgr()->GetAllEventName().size(), 5u);
+    EXPECT_EQ(mgr()->GetAllEventName().size(), 3u);
 }
 
 TEST_F(EventLibraryTest, AMissingKeyIsLoggedAndTheRestStillRegister) {

@@ -17,6 +17,7 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
+#include "game/events/RandEventMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
@@ -247,7 +248,9 @@ TEST_F(GameMgrStartTest, InitOtherMgrRaisesTheSpeedUpTimeAndMarksTheLifeInited) 
     EXPECT_FLOAT_EQ(raised, 42);
     EXPECT_TRUE(GameMgr::Inited);
     EXPECT_TRUE(log.Contains("GameMgr: no battle manager yet"));
-    EXPECT_TRUE(log.Contains("GameMgr: no random-event manager yet"));
+    // The random-event manager starts the life's countdowns and follows its player.
+    EXPECT_EQ(RandEventMgr::Instance()->NormalCd(), RandEventMgr::kNormalCdAtStart);
+    EXPECT_EQ(player->OnAdvance.listenerCount(), 1);
 }
 
 TEST_F(GameMgrStartTest, TopMarginIsFixedOnTwoScreensElseTheUnsafeHeight) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,19 +136,16 @@ TEST_F(EventTriggerTest, TheStartUpKeysOfBothLanguagesRegisterByGuid) {
         auto load = mgr()->LoadEvent();
         ASSERT_TRUE(PumpUntil([&] { return load.IsCompleted(); }));
         ASSERT_TRUE(mgr()->EventDatabase()) << language;
-        std::size_t expected = 0;
-        std::vector<std::string> authored;
+        std::set<std::string> authored;
         for (auto& key : EventGraphCheck::StartUpLibraryKeys()) {
             ASSERT_TRUE(mgr()->EventDatabase()->Values.count(key)) << language << " " << key;
-            expected += mgr()->EventDatabase()->Values.at(key).EventNodeViewAssets.size();
-            for (auto& e : mgr()->EventDatabase()->Values.at(key).EventNodeViewAssets)
-                authored.push_back(e->Guid);
+            for (auto& e : mgr()->EventDatabase()->Values.at(key).EventNodeViewAssets) authored.insert(e->Guid);
         }
         engine::LogCapture log;
         mgr()->LoadEventByKeys(EventGraphCheck::StartUpLibraryKeys());
         EXPECT_TRUE(log.Lines().empty()) << log.Dump();
-        EXPECT_EQ(mgr()->EventDatas().size(), expected);
-        // The repeated library's entries were registered a second time under fresh GUIDs.
+        // The repeated library's entries stay under their own GUIDs, which their pending nodes name.
+        EXPECT_EQ(mgr()->EventDatas().size(), authored.size());
         auto& repeated = mgr()->EventDatabase()->Values.at("PayingRoleStoryEvent").EventNodeViewAssets;
         ASSERT_FALSE(repeated.empty());
         for (auto& guid : authored) EXPECT_TRUE(mgr()->EventDatas().count(guid)) << guid;

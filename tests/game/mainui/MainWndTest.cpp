@@ -44,7 +44,9 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/events/BtnEvent.h"
 #include "game/events/EventItemLogic.h"
+#include "game/events/RandEventMgr.h"
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/EventSpawnArea.h"
 #include "game/events/SpawnEventBtnPara.h"
@@ -124,7 +126,7 @@ protected:
         form_test_support::ResetFrameworkGlobals();
         form_test_support::ContentStage stage(content_.path());
         for (const char* file :
-             {"ui/MainWnd.json", "ui/MaskUIForm.json", Audio::AudioComponent::kSourcePrefabFile})
+             {"ui/MainWnd.json", "ui/MaskUIForm.json", "ui/BtnEvent.json", Audio::AudioComponent::kSourcePrefabFile})
             stage.Copy(file);
         stage.AddSilentAudioLibrary("MainWndTestLibrary", kLibraryGuid);
         stage.Write("fx/Rain.json", R"({"name": "RainEffect", "components": [{"type": "RectTransform"}]})");
@@ -628,6 +630,100 @@ TEST_F(MainWndTest, TheFiguresRunAnimationAsksForTheMountainChange) {
     Seconds(60);  // the run state fires its event once a pass
     Seconds(4);
     EXPECT_EQ(mountains.size(), 1u);
+}
+
+// A timed event as the graph run hands it over: a name, one option and the interval its success action stores.
+struct TimedEvent {
+    std::shared_ptr<EventItemLogic> item = std::make_shared<EventItemLogic>();
+    bool unused = false;
+    TimedEvent(const std::string& name, NodeEditor::IntervalTriggerPara interval) {
+        item->SetName(name);
+        item->SetOptions({OptionsPara().SetInfo("前往")});
+        item->SetUnusedAction([this] { unused = true; });
+        para.SetLogic(item).SetSuccessAc([item = item, interval] { item->SetIntervalPara(interval); });
+    }
+    SpawnEventBtnPara para;
+};
+
+BtnEvent* ButtonIn(EventSpawnArea* area) {
+    for (engine::GameObject* child : area->gameObject()->Children())
+        if (auto* b = child->GetComponent<BtnEvent>(); b && !child->IsDestroyed()) return b;
+    return nullptr;
+}
+
+std::string TextOf(BtnEvent* button, const char* path) {
+    return button->gameObject()->Find(path)->GetComponent<engine::Text>()->text();
+}
+
+TEST_F(MainWndTest, ATimedButtonCountsDownToItsStartThenOpensItsEventOnATap) {
+    form = Open();
+    TimedEvent spring("灵泉", {10, 5, 1, 2});
+    ui->SendUIMessage("MainWndCreateBtnEvent", std::any(spring.para));
+    Frames(2);
+    BtnEvent* button = ButtonIn(form->EventSpawnAreas()[0].Get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(TextOf(button, "Name"), "灵泉");
+    EXPECT_EQ(TextOf(button, "PreTime"), "8年后开始");
+    EXPECT_EQ(button->PreDura(), 8);
+    EXPECT_EQ(button->Duration(), 5);
+
+    toasts.clear();
+    button->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, "灵泉尚未开始");
+    EXPECT_FALSE(toasts[0].needNote);
+    EXPECT_FALSE(form->EventSpawnAreas()[0]->IsEmpty());
+
+    // Game time stands still; the countdown goes on, one year per two seconds at speed 1.
+    mgr->ChangeTimeState(TimeState::Pause);
+    Seconds(2.05);
+    EXPECT_EQ(button->PreDura(), 7);
+    EXPECT_EQ(TextOf(button, "PreTime"), "7年后开始");
+    Seconds(14);
+    EXPECT_EQ(button->PreDura(), 0);
+    EXPECT_EQ(TextOf(button, "PreTime"), "事件进行中");
+
+    toasts.clear();
+    engine::Ref<BtnEvent> ref(button);
+    button->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].type, TipType::Choose);
+    EXPECT_EQ(toasts[0].logic, spring.item);
+    EXPECT_TRUE(RandEventMgr::Instance()->HasOccurEvent()) << "the choice shows now";
+    EXPECT_TRUE(form->EventSpawnAreas()[0]->IsEmpty());
+    Frames(1);
+    EXPECT_FALSE(ref) << "the button goes";
+    EXPECT_FALSE(spring.unused);
+}
+
+TEST_F(MainWndTest, ATimedButtonThatRunsOutAnnouncesTheEndAndEndsTheRun) {
+    form = Open();
+    TimedEvent spring("灵泉", {2, 1, 1, 2});
+    TimedEvent cave("古洞", {2, 4, 1, 2});
+    ui->SendUIMessage("MainWndCreateBtnEvent", std::any(spring.para));
+    ui->SendUIMessage("MainWndCreateBtnEvent", std::any(cave.para));
+    Frames(2);
+    BtnEvent* first = ButtonIn(form->EventSpawnAreas()[0].Get());
+    BtnEvent* second = ButtonIn(form->EventSpawnAreas()[1].Get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(TextOf(first, "PreTime"), "事件进行中") << "open at once";
+    RandEventMgr::Instance()->SetHasOccurEvent(true);
+    toasts.clear();
+    Seconds(2.1);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, "灵泉已经结束");
+    EXPECT_TRUE(form->EventSpawnAreas()[0]->IsEmpty());
+    EXPECT_FALSE(RandEventMgr::Instance()->HasOccurEvent());
+    EXPECT_TRUE(spring.unused) << "its run ends without a choice";
+    EXPECT_FALSE(cave.unused);
+    EXPECT_EQ(second->Duration(), 3) << "the other button counts on by itself";
+
+    // The freed slot takes the next timed event.
+    TimedEvent next("新泉", {4, 1, 1, 2});
+    ui->SendUIMessage("MainWndCreateBtnEvent", std::any(next.para));
+    Frames(2);
+    ASSERT_NE(ButtonIn(form->EventSpawnAreas()[0].Get()), nullptr);
+    EXPECT_EQ(TextOf(ButtonIn(form->EventSpawnAreas()[0].Get()), "Name"), "新泉");
 }
 
 }  // namespace

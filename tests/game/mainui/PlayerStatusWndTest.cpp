@@ -323,6 +323,8 @@ TEST_F(PlayerStatusWndTest, TheYearClockRunsFromTheFormsFirstSetUp) {
 }
 
 TEST_F(PlayerStatusWndTest, TheBagFormThatIsNotBuiltYetIsNamedAndSkipped) {
+    // A build without the bag: the status window still opens and closes, naming what it skipped.
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AirBag");
     engine::LogCapture log;
     ui->Close<PlayerStatusWnd>();
     Frames(2);

@@ -65,7 +65,8 @@ void TipFormTest::SetUp() {
     // The shipped templates and dictionaries in a folder of the test's own, with a catalog of what the
     // form loads through the content system.
     form_test_support::ContentStage stage(content_.path());
-    for (const char* file : {"ui/TipPanel.json", "ui/AuctionOverItemTip.json", "ui/MaskUIForm.json"})
+    for (const char* file :
+         {"ui/TipPanel.json", "ui/AuctionOverItemTip.json", "ui/MaskUIForm.json", "ui/EventOption.json"})
         stage.Copy(file);
     stage.Entry("AuctionOverItemTip", "ui/AuctionOverItemTip.json", "Template", {"Prefab"});
     stage.AddDictionaries();
