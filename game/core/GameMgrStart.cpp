@@ -58,7 +58,6 @@
 #include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/sect/ConfirmRefreshPanel.h"
@@ -82,19 +81,8 @@ void Run(const GameMgrHooks::Action& hook, const char* what) {
         Missing(what);
 }
 
-void Analytics(const std::string& eventName) {
-    if (GameMgrHooks::analytics)
-        GameMgrHooks::analytics(eventName);
-    else
-        Missing("analytics bridge");
-}
-
 bool InBattle() {
     return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
-}
-
-void OpenBeginWnd() {
-    Run(GameMgrHooks::openBeginWnd, "character creation");
 }
 
 engine::Task<> LoadEvents(ResMgr* res) {
@@ -127,7 +115,6 @@ void GameMgr::RegisterStartUp() {
     BeginWnd::RegisterType();
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
-    InstallAnalytics();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
@@ -152,38 +139,11 @@ void GameMgr::RegisterStartUp() {
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
     steps.initAchieve = [] { GeneralInfoLogic::Instance()->InitAchieve(); };
     steps.openForm = [](const std::string& name) { FormsByName::Open("GameMgr", name); };
-    steps.reportLoadingFinished = [] { Analytics("LoadingFi"); };
+    steps.reportLoadingFinished = [] { EventLogByEventType(EventLogType::LoadingFi); };
     steps.loadAllSaveSlots = [] { ProfileMgr::Instance()->LoadAllPlayerLogic(); };
     CenterHotFixComponent::InstallSteps(std::move(steps));
 
     GameSpeed::SetProvider([] { return GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f; });
-    LifeHooks::setIsLoaded = [](bool v) { GameMgr::IsLoaded = v; };
-    LifeHooks::openLoading = [](LifeHooks::Action action) {
-        if (!HotFix::CoreHotFix::UI) {
-            engine::Log::Error("GameMgr: no UI component to open the loading form with");
-            return;
-        }
-        HotFix::CoreHotFix::UI->Open<Loading>(HotFix::UI::OpenMode::Cover,
-                                              std::any(std::function<void()>(std::move(action))));
-    };
-    LifeHooks::playerSave = [](std::shared_ptr<PlayerLogic> player) {
-        ProfileMgr::Instance()->SetPlayerSave(std::move(player));
-    };
-    LifeHooks::showTitleUI = [] {
-        GameMgr::Instance()->SetCorvaneFrameworkUI(false);
-        if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
-    };
-    LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
-    GameMgrHooks::getOfflineReward = [](bool isFocus) {
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!player) return;
-        // The years set by the slot chooser were paid at the start; a return measures the time away.
-        if (isFocus) player->SetCanGetOfflineTime(player->GetOfflineTime(1));
-        player->GetOfflineReward(1);
-    };
-    LifeHooks::reloadScene = [](LifeHooks::Action onLoaded) {
-        GameMgr::Instance()->ReloadScene(kMainScene, kBeginScene, std::move(onLoaded));
-    };
 }
 
 void GameMgr::Awake() {
@@ -294,7 +254,7 @@ void GameMgr::StartGame() {
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
                     Run(GameMgrHooks::openMainFuncGuide, "guide");
-                    Analytics("GuideSt");
+                    EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;
             }));
@@ -312,17 +272,17 @@ void GameMgr::StartGame() {
             roles.rightSex = static_cast<int>(player->CharacterSex());
             roles.rightHeadSymbol = player->HeadSymbol();
             if (GameMgrHooks::openStoryDialog)
-                GameMgrHooks::openStoryDialog(roles, OpenBeginWnd);
+                GameMgrHooks::openStoryDialog(roles, BeginWnd::Open);
             else {
                 Missing("story dialogue");
-                OpenBeginWnd();
+                BeginWnd::Open();
             }
         } else {
-            OpenBeginWnd();
+            BeginWnd::Open();
         }
     } else {
         if (Player()) Player()->SetSaveSymbol(profiles->CurSaveSymbol());
-        OpenBeginWnd();
+        BeginWnd::Open();
     }
     Run(GameMgrHooks::restartAimAdCD, "advertising cool-down");
 }
@@ -378,6 +338,11 @@ void GameMgr::ReloadScene(const std::string& unload, const std::string& load, Ac
     engine::Routines::Start(this, LoadScene(unload, load, std::move(finishAction)));
 }
 
+void GameMgr::ShowTitleUI() {
+    SetCorvaneFrameworkUI(false);
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
+}
+
 namespace {
 
 bool SceneLoaded(const std::string& name) {
@@ -431,10 +396,11 @@ void GameMgr::OnApplicationFocus(bool hasFocus) {
         const bool online = GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet()
                                                       : NetworkTime::GetInstance()->HasInternet();
         if (timeState != TimeState::Pause && online && JudgeCanSave()) {
-            if (GameMgrHooks::getOfflineReward)
-                GameMgrHooks::getOfflineReward(true);
-            else
-                Missing("offline reward");
+            if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
+                // The years set by the slot chooser were paid at the start; a return measures the time away.
+                player->SetCanGetOfflineTime(player->GetOfflineTime(1));
+                player->GetOfflineReward(1);
+            }
         }
         return;
     }

@@ -38,7 +38,6 @@ void ItemTest::TearDownTestSuite() {
 void ItemTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     // Draws of limited rows read the account's unlocks, as in the game; each test starts with none.
     GeneralInfoLogic::SetInstance(std::make_shared<GeneralInfoLogic>());
@@ -81,7 +80,6 @@ void ItemTest::TearDown() {
     PlayerLogic::SetCurrent(nullptr);
     player.reset();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     GameQueryContext::Uninstall();
     GeneralInfoLogic::SetInstance(nullptr);
