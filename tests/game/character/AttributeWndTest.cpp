@@ -86,7 +86,8 @@ protected:
         AttributeWnd::RegisterType();
     }
     void TearDown() override {
-        Frames(3);
+        // A row a frame: every row still loading finishes before the world goes.
+        Frames(30);
         ItemInfo::IsGift = false;
         ItemInfo::GiftTarget.reset();
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AttributeWnd");

@@ -178,6 +178,8 @@ protected:
         MainWnd::RegisterType();
     }
     void TearDown() override {
+        // Event buttons still loading finish before the world goes.
+        Frames(5);
         ui.reset();
         HotFix::UI::UIFormType::Unregister("MainWnd");
         ResMgr::SetEventRuntime(nullptr);

@@ -92,6 +92,8 @@ protected:
         ASSERT_EQ(form->attributeInfos.size(), 6u);
     }
     void TearDown() override {
+        // The character window the portrait opens makes its rows a frame each.
+        Frames(30);
         CoroutineManager::StopAllCo();
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("PlayerStatusWnd");
         PlayerStatusWndHooks::Reset();

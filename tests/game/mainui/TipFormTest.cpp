@@ -95,6 +95,8 @@ void TipFormTest::SetUp() {
 }
 
 void TipFormTest::TearDown() {
+    // Option buttons still loading finish before the world goes.
+    Frames(5);
     ui.reset();
     ResetGlobals();
     engine::Paths::SetContentDir("");
