@@ -162,7 +162,7 @@ TEST_F(EventConditionVocabularyTest, TheRelationshipConditionsReadTheRelatedChar
              p.SetHp(5);
          },
          Condition("IsCharacterAlive", {Var("self")}), true},
-        {"IsCharacterAlive of a player without hit points", nullptr, Condition("IsCharacterAlive", {Var("self")}), false},
+        {"IsCharacterAlive of a player without hit points", [](PlayerLogic& p) { p.SetHp(0); }, Condition("IsCharacterAlive", {Var("self")}), false},
         {"IsCharacterAlive of nobody", nullptr, Condition("IsCharacterAlive", {Var("nobody")}), true},
         {"JudgeIsMale of a man", [](PlayerLogic& p) { p.SetCharacterSex(Config::SexType::Male); },
          Condition("JudgeIsMale", {Var("self"), true}), true},

@@ -46,11 +46,12 @@ protected:
 TEST_F(EventResultVocabularyTest, RewardsBuffsAndMemberAdditionsChangeTheCharactersTheyName) {
     auto a = Friend(*player, 100, 0);
     auto b = Friend(*player, 100, 0);
+    const double ownMoney = player->Money();
     json money = json::array({{{"RewardType", "Money"}, {"Value", 100}}, {{"RewardType", "Money"}, {"Value", 5}}});
     Run(json::array({Result("GetReward", json::array({Var("friends"), money, "Normal"}))}));
     EXPECT_EQ(a->Money(), 105);
     EXPECT_EQ(b->Money(), 105);
-    EXPECT_EQ(player->Money(), 0) << "only the listed characters";
+    EXPECT_EQ(player->Money(), ownMoney) << "only the listed characters";
 
     const double atk = player->GetCurValue(Config::AttributeType::Atk);
     json buff = json::array({{{"Type", "Atk"}, {"Value", 10}, {"DuraType", "FixedTime"}, {"Duration", 5}}});
@@ -76,14 +77,17 @@ TEST_F(EventResultVocabularyTest, RelationshipResultsJoinAndChangeCharacters) {
     EXPECT_NE(dynamic_cast<EnemyLogic*>(player->GetCharactersByRelationshipType(RelationshipType::Enemy)->back().get()),
               nullptr);
 
-    auto pal = Friend(*player, 100, 0);
+    Friend(*player, 100, 0);
+    const std::size_t friends = Count(*player, RelationshipType::Friend);
     Run(json::array({Result("ChangeRelationship", json::array({Var("friends"), "Enemy"}))}));
-    EXPECT_EQ(pal->RelationshipType(), RelationshipType::Enemy);
-    EXPECT_EQ(Count(*player, RelationshipType::Friend), 1u) << "it stays among the friends";
+    auto& first = player->GetCharactersByRelationshipType(RelationshipType::Friend)->front();
+    EXPECT_EQ(first->RelationshipType(), RelationshipType::Enemy);
+    EXPECT_EQ(Count(*player, RelationshipType::Friend), friends) << "it stays among the friends";
 }
 
 TEST_F(EventResultVocabularyTest, AResultWhoseCharacterVariableHoldsNoneLogsAndIsSkipped) {
     engine::LogCapture log;
+    const double money = player->Money();
     const std::size_t friends = Count(*player, RelationshipType::Friend);
     Run(json::array({Result("GetReward", json::array({Var("nobody"), json::array({{{"RewardType", "Money"}, {"Value", 1}}}), "Normal"})),
                      Result("ChangeRelationship", json::array({Var("nobody"), "Enemy"})),
@@ -91,7 +95,7 @@ TEST_F(EventResultVocabularyTest, AResultWhoseCharacterVariableHoldsNoneLogsAndI
                      Result("BuildRelationship", json::array({{{"Relationship", "Friend"}}, Var("noTemplate")})),
                      Result("AddBUFF", json::array({Var("nobody"), json::array()}))}));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds none; skipped"), 5) << log.Dump();
-    EXPECT_EQ(player->Money(), 0);
+    EXPECT_EQ(player->Money(), money);
     EXPECT_EQ(Count(*player, RelationshipType::Friend), friends);
 }
 

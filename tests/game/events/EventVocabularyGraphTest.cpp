@@ -75,6 +75,7 @@ TEST_F(EventVocabularyGraphTest, AGraphOfTheGameVocabularyOffersWhatHoldsAndChan
     player->SetCharacterSex(Config::SexType::Male);
     player->SetHpLimit(100);
     player->SetHp(50);
+    const double money = player->Money();
     int saves = 0;
     PlayerHooks::save = [&saves] { ++saves; };
     auto event = Event::Create(NodeEditor::EventGraphFormat::Read(Gift().dump(), "gift.json"));
@@ -89,7 +90,7 @@ TEST_F(EventVocabularyGraphTest, AGraphOfTheGameVocabularyOffersWhatHoldsAndChan
     sent.clear();
     auto chosen = choices[0].logic->OptionParas()[0].clickAction();
     ASSERT_TRUE(chosen.IsCompleted());
-    EXPECT_EQ(player->Money(), 50);
+    EXPECT_EQ(player->Money(), money + 50);
     EXPECT_EQ(player->GotBowFragIDList(), (std::vector<int32_t>{3}));
     EXPECT_EQ(player->HighLv(), 4);
     EXPECT_EQ(saves, 1);

@@ -14,6 +14,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/GameQueryContext.h"
 #include "game/events/ConditionBase.h"
 #include "game/events/EventGraphFormat.h"
 #include "game/events/EventNode.h"
@@ -66,8 +67,10 @@ protected:
                 break;
             }
         player = MakeCurrentPlayer();
+        Halvoran::GameQueryContext::Install();
     }
     void TearDown() override {
+        Halvoran::GameQueryContext::Uninstall();
         CharacterTest::TearDown();
         ui.reset();
     }
