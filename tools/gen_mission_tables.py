@@ -1,7 +1,7 @@
 # Usage: python3 tools/gen_mission_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the mission, mission-level, monster-fight and rush-job tables (Simplified set); the Traditional
 # set is the same files through opencc s2tw.
-import os, sys
+import hashlib, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tablegen import write_table  # noqa: E402
@@ -81,8 +81,14 @@ def sect_rewards(band, sp, scale, rank):
     return main, other
 
 
+def sprite_guid(name):
+    """A sprite's reference: the MD5 of its name, as make_sprites.py lists it."""
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
+
 def mission(mid, name, desc, sp, band, cloud, kind, duration, main, other, sect_lv="Five", places=1):
-    return {"Id": mid, "Name": name, "Description": desc, "MissionStandPoint": sp, "MinLv": band[0],
+    icon = sprite_guid("MissionIcon_" + ("Sect" if kind == "Sect" else sp))
+    return {"Id": mid, "Name": name, "Description": desc, "IconAsset": icon, "MissionStandPoint": sp, "MinLv": band[0],
             "MaxLv": band[1], "MissionType": kind, "SectLv": sect_lv, "Duration": duration, "CloudLv": cloud,
             "MainRewards": main, "OtherRewards": other, "NeedHarmonicCount": places}
 
@@ -188,7 +194,11 @@ def rush_jobs():
             ("Dance", "剑舞", "随着鼓点挥剑起舞，博得满堂喝彩。", dance, []),
             ("Inspiration", "悟道", "心神空明之际，捕捉一闪而过的灵感。", inspiration, []),
             ("Archery", "射猎", "张弓搭箭，射下空中飞过的灵禽。", archery, birds)]
-    return {"BaseItemList": [{"Name": name, "Desc": desc, "Type": kind, "archeryMisData": {"Birds": bs},
+    # The inspiration job's picture is the one with a written title, shown in the player's script.
+    icons = {"MonsterFight": "RushJob_MonsterFight", "Dance": "RushJob_Dance", "Inspiration": "ShiJianTuPian_3",
+             "Archery": "RushJob_Archery"}
+    return {"BaseItemList": [{"Icon": sprite_guid(icons[kind]), "Name": name, "Desc": desc, "Type": kind,
+                              "archeryMisData": {"Birds": bs},
                               "RJRewards": tiers} for kind, name, desc, tiers, bs in jobs],
             "MinCD": 120, "MaxCD": 300}
 

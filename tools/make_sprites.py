@@ -3,7 +3,8 @@
 book and reward icons, process icons, transition clouds, weather backgrounds and icons, mountain
 layers, save-slot tiles, main-screen pieces, spirit-tree and talent icons, fish, equipment, herb, elixir
 and material icons, element tags, home and tree window panels, tree state and sect rank badges, the
-event picture, the option plaque and the event button) under content/sprites/, and the catalog list content/catalog.d/sprites.json.
+event picture, the option plaque and the event button) under content/sprites/, and the catalog list
+content/catalog.d/sprites.json.
 
 Every sprite's address is its name, the name the code asks for; its GUID is the MD5 of that name,
 so a table row can point at any of them by reference. The output is deterministic, so running it
@@ -1988,6 +1989,259 @@ def tree_state(kind):
 # ------------------------------------------------------------------ the set
 
 
+# ------------------------------------------------------------------ bag and handbook
+
+
+# A page tab of the bag; 1 is the shown page, lit in gold.
+def page_tab(selected):
+    c = Canvas(96, 80)
+    tab = rrect(48, 42, 42, 32, 10)
+    c.fill(rrect(50, 45, 42, 32, 10), hexc("#000000", 0.3), soft=4)
+    c.fill(tab, vertical(hexc("#d9a73a" if selected else "#5a4a3a"), hexc("#8a6630" if selected else "#3a3128"), 10, 74))
+    c.fill(tab.ring(2.5), hexc("#ffe08a") if selected else hexc("#8d857a"))
+    if selected:
+        c.fill(capsule(22, 66, 74, 66, 2), hexc("#fff1c0", 0.9))
+    return c
+
+
+# The plus of an empty trade slot.
+def plus_sign():
+    c = Canvas(100, 100)
+    c.fill(circle(50, 50, 40), hexc("#3a3631", 0.5))
+    c.fill(capsule(50, 24, 50, 76, 6) | capsule(24, 50, 76, 50, 6), hexc("#e6d6b0"))
+    return c
+
+
+def check(c, cx, cy, size, tone):
+    c.fill(capsule(cx - size, cy, cx - size * 0.3, cy + size * 0.7, size * 0.18)
+           | capsule(cx - size * 0.3, cy + size * 0.7, cx + size, cy - size * 0.8, size * 0.18), tone)
+
+
+# The caption of a chosen card: a red ribbon with a tick; the language variants differ by the seal.
+def chosen_caption(traditional):
+    c = Canvas(100, 36)
+    c.fill(rrect(50, 18, 46, 14, 6), vertical(hexc("#c0392f"), hexc("#7a1f1a"), 4, 32))
+    c.fill(rrect(50, 18, 46, 14, 6).ring(1.2), hexc("#ffe08a"))
+    check(c, 34, 18, 8, hexc("#fff6e0"))
+    c.fill(circle(70, 18, 8) if traditional else rrect(70, 18, 7, 7, 2), hexc("#f6e3d0"))
+    seal_strokes(c, 70, 18, 4 if traditional else 2, hexc("#c0392f"))
+    return c
+
+
+# The handbook's title: a scroll with an open book between two seals.
+def title_manual(traditional):
+    c = Canvas(400, 100)
+    c.fill(rrect(200, 50, 164, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 20, 80))
+    c.fill(rrect(200, 50, 156, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 370):
+        c.fill(rrect(x, 50, 9, 42, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 8, 92))
+        c.fill(rrect(x, 8, 11, 3.5, 1.7) | rrect(x, 92, 11, 3.5, 1.7), hexc("#d9b24a"))
+    c.fill(polygon([(200, 38), (170, 30), (170, 66), (200, 72)]), hexc("#6e4f32"))
+    c.fill(polygon([(200, 38), (230, 30), (230, 66), (200, 72)]), hexc("#8a623c"))
+    for i in range(3):
+        c.fill(capsule(176, 40 + i * 9, 194, 44 + i * 9, 1.1) | capsule(206, 44 + i * 9, 224, 40 + i * 9, 1.1),
+               hexc("#f1e6cf", 0.8))
+    for x, horizontal in ((90, False), (310, True)):
+        c.fill(circle(x, 50, 19) if traditional else rrect(x, 50, 17, 17, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 50, 4 if traditional else 2, hexc("#f6e3d0"), not horizontal)
+    return c
+
+
+# A small tab button of the handbook, red when its page is shown.
+def small_button(red):
+    c = Canvas(240, 80)
+    body = rrect(120, 40, 112, 32, 14)
+    top, bottom = ("#c0392f", "#7a1f1a") if red else ("#4a4038", "#2a2420")
+    c.fill(rrect(122, 43, 112, 32, 14), hexc("#000000", 0.3), soft=4)
+    c.fill(body, vertical(hexc(top), hexc(bottom), 8, 72))
+    c.fill(body.ring(2.2), hexc("#e6bf4f") if red else hexc("#8d857a"))
+    c.fill(capsule(30, 18, 210, 18, 1.4), hexc("#ffffff", 0.25))
+    return c
+
+
+def padlock(c, cx, cy, s, tone, shackle):
+    c.fill(rrect(cx, cy - s * 0.55, s * 0.45, s * 0.5, s * 0.45).ring(s * 0.11), shackle)
+    c.fill(rrect(cx, cy + s * 0.2, s * 0.7, s * 0.5, s * 0.12), tone)
+    c.fill(circle(cx, cy + s * 0.1, s * 0.13) | rrect(cx, cy + s * 0.32, s * 0.05, s * 0.16), hexc("#2a2219"))
+
+
+# The lock of a handbook entry not unlocked yet.
+def manual_lock():
+    c = Canvas(80, 80)
+    padlock(c, 40, 44, 30, vertical(hexc("#e6bf4f"), hexc("#a0782c"), 40, 70), hexc("#cfc6b8"))
+    return c
+
+
+# A bag slot still to be bought: dimmed, with a lock.
+def bag_lock():
+    c = Canvas(170, 170)
+    c.fill(rrect(85, 85, 78, 78, 20), hexc("#14100c", 0.65))
+    padlock(c, 85, 78, 36, vertical(hexc("#e6bf4f"), hexc("#a0782c"), 70, 110), hexc("#cfc6b8"))
+    return c
+
+
+# The bag on the main screen: a cloth pouch tied with a gold cord.
+def bag_icon():
+    c = Canvas(140, 140)
+    c.fill(ellipse(72, 128, 46, 8), hexc("#000000", 0.3), soft=4)
+    pouch = ellipse(70, 86, 50, 42) | rrect(70, 46, 24, 16, 8)
+    c.fill(pouch, vertical(hexc("#b0743c"), hexc("#6e4422"), 30, 128))
+    c.fill(pouch.ring(2.5), hexc("#4a2c16"))
+    c.fill(capsule(44, 56, 96, 56, 4.5), hexc("#e6bf4f"))
+    c.fill(circle(70, 56, 7), hexc("#ffe08a"))
+    c.fill(ellipse(60, 90, 14, 20), hexc("#ffffff", 0.12))
+    c.fill(rrect(70, 96, 16, 16, 3), hexc("#c0392f", 0.9))
+    seal_strokes(c, 70, 96, 2, hexc("#f6e3d0"))
+    return c
+
+
+def tip_dot():
+    c = Canvas(32, 32)
+    c.fill(circle(16, 16, 14), hexc("#e0442f"))
+    c.fill(circle(16, 16, 14).ring(1.5), hexc("#fff1c0"))
+    return c
+
+
+# The mark over a slot picked for abandoning.
+def choose_mark():
+    c = Canvas(160, 160)
+    c.fill(rrect(80, 80, 74, 74, 18).ring(5), hexc("#ffd04a"))
+    c.fill(circle(128, 32, 22), hexc("#c0392f"))
+    check(c, 128, 32, 11, hexc("#fff6e0"))
+    return c
+
+
+# The glow around refined equipment.
+def refine_glow():
+    c = Canvas(170, 170)
+    c.fill(rrect(85, 85, 80, 80, 24).ring(7), hexc("#9ff0ff", 0.55), soft=8)
+    for i in range(8):
+        a = i * math.pi / 4
+        c.fill(circle(85 + math.cos(a) * 72, 85 + math.sin(a) * 72, 4), hexc("#e8ffff", 0.9))
+    return c
+
+
+# The lake pearl in the bag.
+def lake_pearl():
+    c = Canvas(130, 130)
+    c.fill(circle(65, 68, 42), radial(hexc("#f4fbff"), hexc("#7fb3d9"), 52, 52, 60))
+    c.fill(circle(65, 68, 42).ring(2), hexc("#d9eefa"))
+    c.fill(ellipse(50, 52, 12, 8), hexc("#ffffff", 0.85))
+    return c
+
+
+# ------------------------------------------------------------------ missions and rush jobs
+MISSION_ICONS = ["Normal", "Justice", "Evil", "Sect"]
+RUSH_JOBS = ["MonsterFight", "Dance", "Archery"]
+
+
+# The paper of a mission card and of a rush job.
+def mission_card_bkg():
+    c = Canvas(660, 250)
+    c.fill(rrect(332, 128, 322, 118, 16), hexc("#000000", 0.25), soft=5)
+    c.fill(rrect(330, 125, 322, 118, 16), vertical(hexc("#f4ead2"), hexc("#dcc9a0"), 8, 242))
+    c.fill(rrect(330, 125, 314, 110, 12).ring(2), hexc("#a8864f"))
+    for x in (22, 638):
+        c.fill(rrect(x, 125, 6, 96, 3), vertical(hexc("#8a623c"), hexc("#4f341e"), 30, 220))
+    return c
+
+
+# The figure of a running mission (a small cultivator on a flying sword) and of a finished one (the same
+# figure holding up a red bundle).
+def mission_figure(finished):
+    c = Canvas(120, 130)
+    c.fill(ellipse(60, 122, 40, 5), hexc("#000000", 0.16), soft=3)
+    c.fill(capsule(18, 104, 104, 96, 4), vertical(hexc("#eef4fa"), hexc("#9fb2c2"), 92, 108))
+    c.fill(circle(108, 95, 4), hexc("#c79a3a"))
+    robe = hexc("#4f7fb0") if not finished else hexc("#b0513f")
+    c.fill(polygon([(44, 50), (76, 50), (86, 100), (36, 100)]), vertical(shade(robe, 1.15), shade(robe, 0.7), 50, 100))
+    c.fill(capsule(46, 72, 74, 72, 3), hexc("#d9b24a"))
+    c.fill(circle(60, 34, 17), hexc("#f3d5b5"))
+    c.fill(circle(60, 28, 18) - circle(62, 38, 16), hexc("#2d2320"))
+    c.fill(circle(60, 12, 7), hexc("#2d2320"))
+    c.fill(ellipse(66, 35, 2, 2.6), hexc("#2a2220"))
+    if finished:
+        c.fill(capsule(78, 60, 96, 34, 4.5), robe)
+        c.fill(rrect(98, 24, 14, 12, 3), hexc("#c0392f"))
+        c.fill(capsule(88, 20, 108, 20, 1.6), hexc("#e6bf4f"))
+    else:
+        c.fill(capsule(78, 62, 100, 78, 4.5), robe)
+    return c
+
+
+# The progress bar of a running and of a finished mission.
+def mission_bar(finished):
+    c = Canvas(126, 14)
+    top, bottom = ("#f2d27a", "#c0902a") if finished else ("#9fe0b0", "#3f8a58")
+    c.fill(rrect(63, 7, 62, 6, 3), vertical(hexc(top), hexc(bottom), 1, 13))
+    c.fill(capsule(6, 4, 120, 4, 1), hexc("#ffffff", 0.35))
+    return c
+
+
+def harmonics_sword():
+    c = Canvas(50, 90)
+    c.fill(polygon([(25, 4), (31, 14), (29, 62), (21, 62), (19, 14)]), vertical(hexc("#f4f8fb"), hexc("#aab8c4"), 4, 62))
+    c.fill(capsule(12, 64, 38, 64, 3), hexc("#c79a3a"))
+    c.fill(capsule(25, 66, 25, 84, 3.5), hexc("#5a3a24"))
+    return c
+
+
+# The seal that lands on a rush job as it begins.
+def rush_stamp():
+    c = Canvas(150, 150)
+    c.fill(circle(75, 75, 66), hexc("#c0392f", 0.9))
+    c.fill(circle(75, 75, 58).ring(3), hexc("#f6e3d0"))
+    seal_strokes(c, 75, 75, 3, hexc("#f6e3d0"))
+    return c
+
+
+def rush_job_icon(kind):
+    c = Canvas(180, 180)
+    c.fill(rrect(90, 90, 84, 84, 18), vertical(hexc("#3a2e22"), hexc("#1c1611"), 6, 174))
+    c.fill(rrect(90, 90, 80, 80, 16).ring(3), hexc("#c9a45c"))
+    if kind == "MonsterFight":
+        c.fill(ellipse(90, 104, 46, 38), vertical(hexc("#7a4fa0"), hexc("#3f2460"), 66, 142))
+        c.fill(polygon([(54, 78), (62, 40), (76, 72)]) | polygon([(126, 78), (118, 40), (104, 72)]), hexc("#3f2460"))
+        c.fill(circle(74, 96, 8) | circle(106, 96, 8), hexc("#ffd04a"))
+        c.fill(polygon([(70, 124), (110, 124), (90, 136)]), hexc("#f6eedb"))
+    elif kind == "Dance":
+        c.fill(circle(90, 46, 14), hexc("#f3d5b5"))
+        c.fill(polygon([(80, 60), (100, 60), (130, 146), (50, 146)]), vertical(hexc("#e86a8a"), hexc("#9a2f4f"), 60, 146))
+        for i in range(6):
+            a = math.pi * (0.9 + i * 0.24)
+            c.fill(capsule(90, 80, 90 + math.cos(a) * 66, 80 + math.sin(a) * 40, 3), hexc("#f4b6c8", 0.8))
+    else:
+        c.fill(capsule(56, 40, 56, 140, 4) - circle(20, 90, 40), hexc("#8a623c"))
+        c.fill(polygon([(58, 36), (44, 90), (58, 144)]).ring(2), hexc("#d9b24a"))
+        c.fill(capsule(58, 90, 146, 90, 2.5), hexc("#eef4fa"))
+        c.fill(polygon([(146, 82), (162, 90), (146, 98)]), hexc("#c0392f"))
+    return c
+
+
+# The inspiration job's picture carries a written title, so it comes in both scripts.
+def inspiration_icon(traditional):
+    c = rush_job_icon("Inspiration_Base")
+    c.fill(circle(90, 80, 34), radial(hexc("#fff6d0"), hexc("#f2c14a", 0.2), 90, 80, 40), soft=6)
+    c.fill(capsule(70, 128, 110, 128, 5), hexc("#6e4f32"))
+    c.fill(rrect(90, 150, 44, 12, 4), hexc("#c0392f"))
+    seal_strokes(c, 90, 150, 4 if traditional else 3, hexc("#f6e3d0"), False)
+    return c
+
+
+# A mission's own icon by its kind: a scroll with the mark of its stand point, or of the sect.
+def mission_icon(kind):
+    c = Canvas(128, 128)
+    c.fill(rrect(64, 64, 44, 52, 6), vertical(hexc("#f6eedb"), hexc("#d9c7a0"), 12, 116))
+    for y in (14, 114):
+        c.fill(capsule(14, y, 114, y, 6), hexc("#8a623c"))
+    tone = {"Normal": "#616161", "Justice": "#3f7fd0", "Evil": "#b0303a", "Sect": "#c9a45c"}[kind]
+    c.fill(circle(64, 58, 20), hexc(tone))
+    seal_strokes(c, 64, 58, 2, hexc("#f6eedb"))
+    for y in (88, 98):
+        c.fill(capsule(36, y, 92, y, 1.6), hexc("#6b5a45"))
+    return c
+
+
 # ------------------------------------------------------------------ events
 
 
@@ -2040,6 +2294,60 @@ def event_button_rim():
     c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
     c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
     c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+# ------------------------------------------------------------------ character window
+
+
+# The portrait frame of another character; a partner's is red with a pair of knots.
+def portrait_frame(partner):
+    c = Canvas(240, 240)
+    rim, inner = ("#c0392f", "#e6bf4f") if partner else ("#6e4f32", "#b08a3c")
+    c.fill(rrect(122, 124, 112, 112, 26), hexc("#000000", 0.3), soft=6)
+    c.fill(rrect(120, 120, 112, 112, 26).ring(9), vertical(hexc(rim), shade(hexc(rim), 0.6), 8, 232))
+    c.fill(rrect(120, 120, 100, 100, 20).ring(2), hexc(inner))
+    for sx, sy in ((20, 20), (220, 20), (20, 220), (220, 220)):
+        c.fill(circle(sx, sy, 9), hexc(inner))
+        c.fill(circle(sx, sy, 3.5), hexc(rim))
+    if partner:
+        for x in (84, 156):
+            c.fill(circle(x, 228, 10) | capsule(x, 228, x + (8 if x > 120 else -8), 239, 3), hexc("#e05a4a"))
+        c.fill(capsule(94, 228, 146, 228, 2.5), hexc("#e05a4a"))
+    return c
+
+
+# The attribute-explanation panel: a scroll with two rods and its seals; the seals differ by language.
+def explain_panel(traditional):
+    c = Canvas(820, 900)
+    c.fill(rrect(414, 454, 390, 420, 20), hexc("#000000", 0.3), soft=8)
+    c.fill(rrect(410, 450, 390, 420, 20), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 30, 870))
+    c.fill(rrect(410, 450, 390, 420, 20).ring(4), hexc("#5a3f2a"))
+    c.fill(rrect(410, 450, 376, 406, 14).ring(1.5), hexc("#b08a3c"))
+    for y in (30, 870):
+        c.fill(rrect(410, y, 400, 12, 6), vertical(hexc("#8a623c"), hexc("#4f341e"), y - 12, y + 12))
+    c.fill(rrect(410, 86, 200, 30, 6), vertical(hexc("#8e2e2a"), hexc("#631e1e"), 56, 116))
+    for x in (250, 570):
+        c.fill(circle(x, 86, 17) if traditional else rrect(x, 86, 15, 15, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 86, 4 if traditional else 2, hexc("#f6e3d0"))
+    return c
+
+
+# The fight button's icon: crossed swords, with a skull-red glow for a fight to the death.
+def fight_icon(deadly):
+    c = Canvas(96, 96)
+    if deadly:
+        c.fill(circle(48, 48, 42), radial(hexc("#c0392f", 0.8), hexc("#631e1e", 0.0), 48, 48, 46))
+    blade = hexc("#e8ecf2")
+    c.fill(capsule(20, 20, 72, 72, 4.5) | capsule(76, 20, 24, 72, 4.5), blade)
+    c.fill(capsule(58, 66, 70, 54, 3.5) | capsule(38, 66, 26, 54, 3.5), hexc("#d9b24a"))
+    c.fill(circle(78, 78, 6) | circle(18, 78, 6), hexc("#6e4f32"))
+    return c
+
+
+# One half of a favour heart; the row mirrors every second half.
+def heart_half():
+    c = Canvas(40, 64)
+    shape = (circle(40, 20, 17) | polygon([(24, 28), (40, 60), (40, 28)])) - rrect(60, 32, 20, 40)
+    c.fill(shape, vertical(hexc("#f07a7a"), hexc("#c0392f"), 4, 60))
+    c.fill(circle(30, 16, 5), hexc("#ffffff", 0.5))
     return c
 
 
@@ -2137,6 +2445,37 @@ def sprite_jobs():
     jobs += [("ShiJianTuPian_0", "event", "event_picture", ()),
              ("EventOptionBtn", "mainui", "event_option_button", ()),
              ("BtnEventRim", "mainui", "event_button_rim", ())]
+    # The bag window and the handbook.
+    for selected in range(2):
+        jobs.append((f"Page_{selected}", "slot", "page_tab", (selected == 1,)))
+    jobs.append(("JiaHao", "slot", "plus_sign", ()))
+    for name, painter in (("YiXuanZhongWenZi", "chosen_caption"), ("BiaoTi_TuJian", "title_manual")):
+        jobs.append((name, "mainui", painter, (False,)))
+        jobs.append((name + "_TC", "mainui", painter, (True,)))
+    jobs += [("Btn_Red_Small", "mainui", "small_button", (True,)), ("Btn_Black_Small", "mainui", "small_button", (False,)),
+             ("ManualLock", "slot", "manual_lock", ()), ("BagLock", "slot", "bag_lock", ()),
+             ("BagIcon", "mainui", "bag_icon", ()), ("BagTipDot", "mainui", "tip_dot", ()),
+             ("ChooseMark", "slot", "choose_mark", ()), ("RefineGlow", "slot", "refine_glow", ()),
+             ("LakePearl_0", "item", "lake_pearl", ())]
+    # The character window.
+    jobs += [("TouXiangKuang", "portrait", "portrait_frame", (False,)),
+             ("TouXiangKuang_DaoLv", "portrait", "portrait_frame", (True,)),
+             ("ShuoMingMianBan", "mainui", "explain_panel", (False,)),
+             ("ShuoMingMianBan_TC", "mainui", "explain_panel", (True,)),
+             ("SiDou", "mainui", "fight_icon", (True,)), ("XuanZhan", "mainui", "fight_icon", (False,)),
+             ("HeartHalf", "mainui", "heart_half", ())]
+    # The mission board's cards, tokens and rush jobs.
+    jobs.append(("MissionCardBkg", "mission", "mission_card_bkg", ()))
+    for finished, suffix in ((False, "Doing"), (True, "Finish")):
+        jobs.append((f"Mission{suffix}", "mission", "mission_figure", (finished,)))
+        jobs.append((f"Mission{suffix}Pro", "mission", "mission_bar", (finished,)))
+    jobs += [("HarmonicsSword", "mission", "harmonics_sword", ()), ("RushJobStamp", "mission", "rush_stamp", ())]
+    for kind in RUSH_JOBS:
+        jobs.append((f"RushJob_{kind}", "mission", "rush_job_icon", (kind,)))
+    jobs.append(("ShiJianTuPian_3", "mission", "inspiration_icon", (False,)))
+    jobs.append(("ShiJianTuPian_3_TC", "mission", "inspiration_icon", (True,)))
+    for kind in MISSION_ICONS:
+        jobs.append((f"MissionIcon_{kind}", "mission", "mission_icon", (kind,)))
     return jobs
 
 

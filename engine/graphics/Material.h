@@ -31,6 +31,8 @@ public:
     Vector4 GetVector(const std::string& prop) const;
     void SetColor(const std::string& prop, Color c) { colors_[prop] = c; }
     Color GetColor(const std::string& prop) const;
+    // Same name and settings: draws the same.
+    bool operator==(const Material&) const = default;
     bool HasProperty(const std::string& prop) const {
         return floats_.count(prop) || vectors_.count(prop) || colors_.count(prop);
     }

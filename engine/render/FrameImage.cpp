@@ -9,9 +9,12 @@ namespace engine {
 FrameImage::FrameImage(std::shared_ptr<TtfFont> font) : rasterizer_(std::move(font)) {}
 
 void FrameImage::Render(const DrawList& list) {
-    if (texture_.width() != Screen::width() || texture_.height() != Screen::height())
-        texture_ = Texture2D(Screen::width(), Screen::height());
-    rasterizer_.Rasterize(list, texture_, kBackground);
+    RenderAt(list, Screen::width(), Screen::height(), 1);
+}
+
+void FrameImage::RenderAt(const DrawList& list, int width, int height, float scale) {
+    if (texture_.width() != width || texture_.height() != height) texture_ = Texture2D(width, height);
+    rasterizer_.Rasterize(list, texture_, kBackground, scale);
 }
 
 bool FrameImage::Save(const std::string& path) const {

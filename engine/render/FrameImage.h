@@ -1,6 +1,7 @@
 #pragma once
-// The CPU picture of one frame at the logical screen size, shared by the
-// backends: it rasterizes a DrawList over the background and writes screenshots.
+// The CPU picture of one frame, shared by the backends: it rasterizes a
+// DrawList over the background, at the logical screen size for screenshots or
+// scaled to a window's own pixel size, and writes screenshots.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     explicit FrameImage(std::shared_ptr<TtfFont> font);
     // Resizes to the current engine::Screen size and draws the list.
     void Render(const DrawList& list);
+    // Draws the list into a frame of width x height pixels, the logical screen scaled by `scale`.
+    void RenderAt(const DrawList& list, int width, int height, float scale);
     // Logs the outcome: "Screenshot: <path>" or the reason it failed.
     bool Save(const std::string& path) const;
     const Texture2D& texture() const { return texture_; }

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -99,7 +103,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(std::shared_ptr<TtfFo
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    b->image_ = std::make_unique<FrameImage>(std::move(font));
+    b->image_ = std::make_unique<FrameImage>(font);
+    b->shot_ = std::make_unique<FrameImage>(std::move(font));
     return b;
 }
 
@@ -172,16 +177,37 @@ void SdlWindowBackend::PushWindowEvent(WindowAction action) {
 }
 
 void SdlWindowBackend::Draw(const DrawList& list) {
-    image_->Render(list);
+    DrawWindow(list);
+    if (!pending_.empty()) shot_->Render(list);
     drawn_ = true;
 }
 
+void SdlWindowBackend::DrawWindow(const DrawList& list) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    Letterbox fit(outW, outH, Screen::width(), Screen::height());
+    Rect v = fit.viewport();
+    int w = std::max(1, static_cast<int>(std::lround(v.width))), h = std::max(1, static_cast<int>(std::lround(v.height)));
+    if (!change_.Changed(list, w, h)) return;
+    image_->RenderAt(list, w, h, fit.scale());
+    fresh_ = true;
+    ++drawnFrames_;
+}
+
+const Texture2D& SdlWindowBackend::windowFrame() const {
+    return image_->texture();
+}
+
 void SdlWindowBackend::EndFrame() {
-    if (!drawn_) image_->Render(DrawList());
+    if (!drawn_) {
+        DrawList empty;
+        DrawWindow(empty);
+        if (!pending_.empty()) shot_->Render(empty);
+    }
     drawn_ = false;
-    Present();
+    if (fresh_) Present();
     if (!pending_.empty()) {
-        result_ = image_->Save(pending_);
+        result_ = shot_->Save(pending_);
         pending_.clear();
     }
 }
@@ -192,27 +218,66 @@ std::optional<bool> SdlWindowBackend::TakeScreenshotResult() {
     return r;
 }
 
-void SdlWindowBackend::Present() {
+void SdlWindowBackend::Upload(const Texture2D& frame) {
+    if (!swapRedBlue_) {
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
+        return;
+    }
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &out, &pitch) != 0) return;
+    const auto* src = reinterpret_cast<const uint32_t*>(frame.pixels().data());
+    for (int y = 0; y < frame.height(); ++y) {
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * pitch);
+        const uint32_t* row = src + static_cast<size_t>(y) * frame.width();
+        // Bytes R G B A read as one little-endian word, rewritten as A R G B.
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i ag = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+        for (; x + 4 <= frame.width(); x += 4) {
+            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i q = _mm_or_si128(_mm_and_si128(p, ag),
+                                     _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                                  _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), q);
+        }
+#endif
+        for (; x < frame.width(); ++x) {
+            uint32_t p = row[x];
+            dst[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    SDL_UnlockTexture(texture_);
+}
+
+void SdlWindowBackend::Present(bool upload) {
     const Texture2D& frame = image_->texture();
     if (frame.width() <= 0 || frame.height() <= 0) return;
     if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width(), frame.height());
+        // In the window's own layout the copy to the window is a plain one; the frame's bytes are
+        // swapped into it on upload.
+        Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
+        swapRedBlue_ = windowFormat == SDL_PIXELFORMAT_ARGB8888 || windowFormat == SDL_PIXELFORMAT_RGB888;
+        texture_ = SDL_CreateTexture(renderer_, swapRedBlue_ ? windowFormat : SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
         if (!texture_) {
             Log::Error(std::string("Window: cannot make the frame texture: ") + SDL_GetError());
             return;
         }
         textureWidth_ = frame.width();
         textureHeight_ = frame.height();
+        upload = true;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
+    if (upload) Upload(frame);
+    fresh_ = false;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    Letterbox fit(outW, outH, frame.width(), frame.height());
+    Letterbox fit(outW, outH, Screen::width(), Screen::height());
     Rect v = fit.viewport();
-    SDL_Rect dst{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                 static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    // The frame was drawn at the viewport's size, so it is copied one to one.
+    SDL_Rect dst{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)), frame.width(),
+                 frame.height()};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
@@ -243,7 +308,7 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
                     if (!Application::runInBackground() && !waitingForFocus_) WaitForFocus();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    Present();
+                    Present(fresh_);
                     break;
                 default:
                     break;

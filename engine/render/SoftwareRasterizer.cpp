@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/TextMask.h"
 #include "engine/render/TtfFont.h"
 
@@ -35,36 +42,172 @@ PixelBox SpanOf(float minX, float minY, float maxX, float maxY) {
             FirstCenterAtOrAfter(maxY)};
 }
 
-PixelBox TargetBox(const Texture2D& t, const DrawClip& clip) {
-    PixelBox box{0, 0, t.width(), t.height()};
-    if (clip.enabled)
-        box = Intersect(box, SpanOf(clip.rect.x, clip.rect.y, clip.rect.x + clip.rect.width,
-                                    clip.rect.y + clip.rect.height));
-    return box;
+// The rows of the target one thread draws: every command is cut to them.
+struct Band {
+    uint8_t* pixels;
+    int width;
+    PixelBox box;
+    uint8_t* At(int x, int y) const { return pixels + (static_cast<size_t>(y) * width + x) * 4; }
+};
+
+PixelBox Limit(const Band& band, const DrawClip& clip, float scale) {
+    if (!clip.enabled) return band.box;
+    const Rect& r = clip.rect;
+    return Intersect(band.box, SpanOf(r.x * scale, r.y * scale, (r.x + r.width) * scale, (r.y + r.height) * scale));
 }
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Source-over blend of a straight-alpha colour onto a straight-alpha pixel.
-void Blend(uint8_t* p, float r, float g, float b, float a) {
-    if (!(a > 0)) return;
-    if (a >= 1) {
-        p[0] = ToByte(r);
-        p[1] = ToByte(g);
-        p[2] = ToByte(b);
-        p[3] = 255;
+// v / 255 rounded, exact for v up to 255 * 255.
+inline uint32_t Div255(uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+// Source-over of a straight-alpha source pixel onto a straight-alpha target pixel.
+inline void BlendPixel(uint8_t* d, const uint8_t* s) {
+    uint32_t a = s[3];
+    if (a == 0) return;
+    if (a == 255) {
+        std::memcpy(d, s, 4);
         return;
     }
-    float dstA = p[3] / 255.0f;
-    float outA = a + dstA * (1 - a);
-    auto mix = [&](uint8_t d, float s) { return ToByte((s * a + (d / 255.0f) * dstA * (1 - a)) / outA); };
-    p[0] = mix(p[0], r);
-    p[1] = mix(p[1], g);
-    p[2] = mix(p[2], b);
-    p[3] = ToByte(outA);
+    uint32_t da = d[3], ia = 255 - a;
+    if (da == 255) {
+        // The usual case: an opaque frame below.
+        d[0] = static_cast<uint8_t>(Div255(s[0] * a + d[0] * ia));
+        d[1] = static_cast<uint8_t>(Div255(s[1] * a + d[1] * ia));
+        d[2] = static_cast<uint8_t>(Div255(s[2] * a + d[2] * ia));
+        return;
+    }
+    // Both translucent: the colours weighed by their share of the resulting alpha.
+    uint32_t sw = a * 255, dw = da * ia, w = sw + dw;
+    for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s[k] * sw + d[k] * dw + w / 2) / w);
+    d[3] = static_cast<uint8_t>((w + 127) / 255);
 }
+
+#if defined(__SSE2__)
+// Four pixels onto four opaque ones: d = (s * a + d * (255 - a)) / 255 in 16-bit lanes, with no branch for
+// transparent or opaque texels; the result stays opaque.
+inline __m128i BlendOpaque4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    auto half = [&](__m128i s16, __m128i d16) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a)));
+        v = _mm_add_epi16(v, c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+#endif
+
+void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        int sa = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alpha), alpha));
+        if (sa == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), sp);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alpha), _mm_setzero_si128())) == 0xFFFF) continue;
+        __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(dp, alpha), alpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), BlendOpaque4(sp, dp));
+            continue;
+        }
+        for (int k = 0; k < 4; ++k) BlendPixel(d + (i + k) * 4, s + (i + k) * 4);
+    }
+#endif
+    for (; i < n; ++i) BlendPixel(d + i * 4, s + i * 4);
+}
+
+// What a draw's material does to its source pixels before they are blended: the one place where a
+// command's material alters the picture. An effect reads its settings from the material here and
+// changes the span in place (colour, alpha or both).
+class PixelEffect {
+public:
+    explicit PixelEffect(const Material* material) {
+        if (material && material->name().find("Gray") != std::string::npos) kind_ = Kind::Gray;
+    }
+    bool none() const { return kind_ == Kind::None; }
+
+    void Apply(uint8_t* span, int n) const {
+        switch (kind_) {
+            case Kind::None:
+                return;
+            case Kind::Gray:
+                for (int i = 0; i < n; ++i) {
+                    uint8_t* p = span + i * 4;
+                    // Luminance weights 0.299, 0.587, 0.114 in 256ths.
+                    auto l = static_cast<uint8_t>((77u * p[0] + 150u * p[1] + 29u * p[2] + 128u) >> 8);
+                    p[0] = p[1] = p[2] = l;
+                }
+                return;
+        }
+    }
+
+private:
+    enum class Kind { None, Gray } kind_ = Kind::None;
+};
+
+// The draw's colour as bytes, multiplied into what it tints.
+struct Tint {
+    explicit Tint(Color c) : rgba{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)} {
+        white = rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 && rgba[3] == 255;
+    }
+    void Apply(const uint8_t* texel, uint8_t* out) const {
+        if (white) {
+            std::memcpy(out, texel, 4);
+            return;
+        }
+        for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(Div255(texel[k] * rgba[k]));
+    }
+    uint8_t rgba[4];
+    bool white;
+};
+
+// Nearest texel of a quad's sprite at normalized quad coordinates (s right, t up).
+class SpriteSampler {
+public:
+    explicit SpriteSampler(const engine::DrawQuad& q) : uv_(q.uv) {
+        tex_ = q.sprite ? q.sprite->texture().get() : nullptr;
+        if (tex_ && (tex_->width() <= 0 || tex_->height() <= 0)) tex_ = nullptr;
+        if (!tex_) return;
+        rect_ = q.sprite->rect();
+        xMax_ = std::max(static_cast<int>(rect_.x), static_cast<int>(std::ceil(rect_.x + rect_.width)) - 1);
+        yMax_ = std::max(static_cast<int>(rect_.y), static_cast<int>(std::ceil(rect_.y + rect_.height)) - 1);
+    }
+    bool valid() const { return tex_ != nullptr; }
+
+    int Column(float s) const {
+        float u = uv_.x + Clamp01(s) * uv_.width;
+        int tx = static_cast<int>(std::floor(rect_.x + u * rect_.width));
+        tx = std::clamp(tx, static_cast<int>(rect_.x), xMax_);
+        return std::clamp(tx, 0, tex_->width() - 1);
+    }
+    // Texel row from the top of the texture.
+    int Row(float t) const {
+        float v = uv_.y + Clamp01(t) * uv_.height;
+        int ty = std::clamp(static_cast<int>(std::floor(rect_.y + v * rect_.height)), static_cast<int>(rect_.y), yMax_);
+        return std::clamp(tex_->height() - 1 - ty, 0, tex_->height() - 1);
+    }
+    const uint8_t* RowPixels(int row) const {
+        return tex_->pixels().data() + static_cast<size_t>(row) * tex_->width() * 4;
+    }
+
+private:
+    Rect uv_;
+    const Texture2D* tex_ = nullptr;
+    Rect rect_;
+    int xMax_ = 0, yMax_ = 0;
+};
 
 bool Finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
@@ -74,134 +217,81 @@ bool Near(float a, float b) {
     return std::fabs(a - b) < 1e-3f;
 }
 
-float Luminance(float r, float g, float b) {
-    return 0.299f * r + 0.587f * g + 0.114f * b;
-}
-
-// Colour of a quad at normalized quad coordinates (s right, t up).
-class QuadShader {
-public:
-    explicit QuadShader(const engine::DrawQuad& q) : q_(q) {
-        tex_ = q.sprite ? q.sprite->texture().get() : nullptr;
-        if (tex_ && (tex_->width() <= 0 || tex_->height() <= 0)) tex_ = nullptr;
-        if (tex_) rect_ = q.sprite->rect();
-        gray_ = q.material && q.material->name().find("Gray") != std::string::npos;
-    }
-    bool flat() const { return !tex_ && !gray_; }
-
-    void Shade(float s, float t, float out[4]) const {
-        float r = q_.color.r, g = q_.color.g, b = q_.color.b, a = q_.color.a;
-        if (tex_) {
-            float u = q_.uv.x + Clamp01(s) * q_.uv.width;
-            float v = q_.uv.y + Clamp01(t) * q_.uv.height;
-            int tx = static_cast<int>(std::floor(rect_.x + u * rect_.width));
-            int tyFromBottom = static_cast<int>(std::floor(rect_.y + v * rect_.height));
-            int xMax = static_cast<int>(std::ceil(rect_.x + rect_.width)) - 1;
-            int yMax = static_cast<int>(std::ceil(rect_.y + rect_.height)) - 1;
-            tx = std::clamp(tx, static_cast<int>(rect_.x), std::max(static_cast<int>(rect_.x), xMax));
-            tyFromBottom = std::clamp(tyFromBottom, static_cast<int>(rect_.y),
-                                      std::max(static_cast<int>(rect_.y), yMax));
-            int row = tex_->height() - 1 - tyFromBottom;
-            tx = std::clamp(tx, 0, tex_->width() - 1);
-            row = std::clamp(row, 0, tex_->height() - 1);
-            const uint8_t* p = tex_->pixels().data() + (static_cast<size_t>(row) * tex_->width() + tx) * 4;
-            r *= p[0] / 255.0f;
-            g *= p[1] / 255.0f;
-            b *= p[2] / 255.0f;
-            a *= p[3] / 255.0f;
-        }
-        if (gray_) r = g = b = Luminance(r, g, b);
-        out[0] = r;
-        out[1] = g;
-        out[2] = b;
-        out[3] = a;
-    }
-
-private:
-    const engine::DrawQuad& q_;
-    const Texture2D* tex_ = nullptr;
-    Rect rect_;
-    bool gray_ = false;
-};
-
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-}  // namespace
+// Scratch rows of one thread: the span of source pixels and a quad's texel columns.
+struct Scratch {
+    std::vector<uint8_t> span;
+    std::vector<int> columns;
+};
 
-void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Color background) const {
-    Fill(target, background);
-    for (const auto& cmd : list.commands()) {
-        switch (cmd.kind) {
-            case DrawCommand::Kind::Quad:
-                DrawQuad(cmd.quad, target);
-                break;
-            case DrawCommand::Kind::Text:
-                DrawText(cmd.text, target);
-                break;
-            case DrawCommand::Kind::Line:
-                DrawLine(cmd.line, target);
-                break;
-        }
-    }
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
-void SoftwareRasterizer::Fill(Texture2D& target, Color color) const {
-    auto& px = target.mutablePixels();
-    if (px.empty()) return;
-    uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    size_t row = static_cast<size_t>(target.width()) * 4;
-    for (size_t i = 0; i < row; i += 4) std::memcpy(px.data() + i, c, 4);
-    for (size_t off = row; off < px.size(); off += row) std::memcpy(px.data() + off, px.data(), row);
-}
-
-void SoftwareRasterizer::DrawQuad(const engine::DrawQuad& q, Texture2D& target) const {
-    const Vector2 bl = q.corners[0], tl = q.corners[1], tr = q.corners[2], br = q.corners[3];
+void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
+    const Vector2 bl = q.corners[0] * scale, tl = q.corners[1] * scale, tr = q.corners[2] * scale,
+                  br = q.corners[3] * scale;
     if (!Finite(bl) || !Finite(tl) || !Finite(tr) || !Finite(br) || !(q.color.a > 0)) return;
-    PixelBox limit = TargetBox(target, q.clip);
     float minX = std::min({bl.x, tl.x, tr.x, br.x}), maxX = std::max({bl.x, tl.x, tr.x, br.x});
     float minY = std::min({bl.y, tl.y, tr.y, br.y}), maxY = std::max({bl.y, tl.y, tr.y, br.y});
-    PixelBox box = Intersect(limit, SpanOf(minX, minY, maxX, maxY));
+    PixelBox box = Intersect(Limit(band, q.clip, scale), SpanOf(minX, minY, maxX, maxY));
     if (box.Empty()) return;
 
-    QuadShader shader(q);
-    auto& px = target.mutablePixels();
-    const int width = target.width();
-    float rgba[4];
+    SpriteSampler sampler(q);
+    PixelEffect effect(q.material.get());
+    Tint tint(q.color);
+    const int n = box.x1 - box.x0;
+    Scratch& scratch = ThreadScratch();
+    scratch.span.resize(static_cast<size_t>(n) * 4);
+    uint8_t* span = scratch.span.data();
 
     bool axisAligned = Near(bl.x, tl.x) && Near(br.x, tr.x) && Near(bl.y, br.y) && Near(tl.y, tr.y) &&
                        !Near(bl.x, br.x) && !Near(bl.y, tl.y);
-    if (axisAligned) {
-        if (shader.flat()) {
-            shader.Shade(0, 0, rgba);
-            if (rgba[3] >= 1) {
-                // Opaque: the first row is written once and copied to the others.
-                uint8_t c[4] = {ToByte(rgba[0]), ToByte(rgba[1]), ToByte(rgba[2]), 255};
-                uint8_t* first = px.data() + (static_cast<size_t>(box.y0) * width + box.x0) * 4;
-                size_t bytes = static_cast<size_t>(box.x1 - box.x0) * 4;
-                for (size_t i = 0; i < bytes; i += 4) std::memcpy(first + i, c, 4);
-                for (int y = box.y0 + 1; y < box.y1; ++y)
-                    std::memcpy(px.data() + (static_cast<size_t>(y) * width + box.x0) * 4, first, bytes);
-                return;
-            }
-            for (int y = box.y0; y < box.y1; ++y)
-                for (int x = box.x0; x < box.x1; ++x)
-                    Blend(px.data() + (static_cast<size_t>(y) * width + x) * 4, rgba[0], rgba[1], rgba[2],
-                          rgba[3]);
-            return;
-        }
-        // s runs from the left edge to the right one and t from the bottom to the top,
-        // whichever way the quad is mirrored on screen.
-        float du = br.x - bl.x, dv = tl.y - bl.y;
+    if (axisAligned && !sampler.valid()) {
+        uint8_t c[4];
+        std::memcpy(c, tint.rgba, 4);
+        effect.Apply(c, 1);
+        for (int i = 0; i < n; ++i) std::memcpy(span + i * 4, c, 4);
         for (int y = box.y0; y < box.y1; ++y) {
-            float t = (y + 0.5f - bl.y) / dv;
-            for (int x = box.x0; x < box.x1; ++x) {
-                float s = (x + 0.5f - bl.x) / du;
-                shader.Shade(s, t, rgba);
-                Blend(px.data() + (static_cast<size_t>(y) * width + x) * 4, rgba[0], rgba[1], rgba[2],
-                      rgba[3]);
+            if (c[3] == 255)
+                std::memcpy(band.At(box.x0, y), span, static_cast<size_t>(n) * 4);
+            else
+                BlendSpan(band.At(box.x0, y), span, n);
+        }
+        return;
+    }
+    if (axisAligned) {
+        // s runs from the left edge to the right one and t from the bottom to the top, whichever way
+        // the quad is mirrored on screen; each column's texel is found once for the whole quad.
+        float du = br.x - bl.x, dv = tl.y - bl.y;
+        scratch.columns.resize(n);
+        int* columns = scratch.columns.data();
+        for (int i = 0; i < n; ++i) columns[i] = sampler.Column((box.x0 + i + 0.5f - bl.x) / du) * 4;
+        // Texels shown one to one, untinted and unaltered, are blended straight from the texture.
+        bool direct = tint.white && effect.none();
+        for (int i = 1; direct && i < n; ++i) direct = columns[i] == columns[0] + i * 4;
+        int lastRow = -1;
+        for (int y = box.y0; y < box.y1; ++y) {
+            int row = sampler.Row((y + 0.5f - bl.y) / dv);
+            if (direct) {
+                BlendSpan(band.At(box.x0, y), sampler.RowPixels(row) + columns[0], n);
+                continue;
             }
+            // Rows showing the same texel row share one span.
+            if (row != lastRow) {
+                const uint8_t* texels = sampler.RowPixels(row);
+                if (tint.white)
+                    for (int i = 0; i < n; ++i) std::memcpy(span + i * 4, texels + columns[i], 4);
+                else
+                    for (int i = 0; i < n; ++i) tint.Apply(texels + columns[i], span + i * 4);
+                effect.Apply(span, n);
+                lastRow = row;
+            }
+            BlendSpan(band.At(box.x0, y), span, n);
         }
         return;
     }
@@ -215,69 +305,79 @@ void SoftwareRasterizer::DrawQuad(const engine::DrawQuad& q, Texture2D& target) 
     };
     Tri tris[2] = {{{bl, br, tr}, {{0, 0}, {1, 0}, {1, 1}}, true},
                    {{bl, tr, tl}, {{0, 0}, {1, 1}, {0, 1}}, false}};
+    uint8_t flat[4];
+    std::memcpy(flat, tint.rgba, 4);
     for (const Tri& tri : tris) {
         float area = Cross(tri.p[1] - tri.p[0], tri.p[2] - tri.p[0]);
         if (std::fabs(area) < 1e-6f) continue;
         for (int y = box.y0; y < box.y1; ++y) {
-            for (int x = box.x0; x < box.x1; ++x) {
-                Vector2 c{x + 0.5f, y + 0.5f};
+            bool any = false;
+            for (int i = 0; i < n; ++i) {
+                uint8_t* out = span + i * 4;
+                Vector2 c{box.x0 + i + 0.5f, y + 0.5f};
                 // Barycentric weights; w[i] is the weight of vertex i.
                 float w0 = Cross(tri.p[2] - tri.p[1], c - tri.p[1]) / area;
                 float w1 = Cross(tri.p[0] - tri.p[2], c - tri.p[2]) / area;
                 float w2 = 1 - w0 - w1;
-                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 // The diagonal is edge 0-2 of the first triangle and edge 0-1 of the second.
-                if (!tri.ownsDiagonal && w2 <= 0) continue;
+                if (w0 < 0 || w1 < 0 || w2 < 0 || (!tri.ownsDiagonal && w2 <= 0)) {
+                    out[3] = 0;
+                    continue;
+                }
+                any = true;
+                if (!sampler.valid()) {
+                    std::memcpy(out, flat, 4);
+                    continue;
+                }
                 float s = w0 * tri.uv[0].x + w1 * tri.uv[1].x + w2 * tri.uv[2].x;
                 float t = w0 * tri.uv[0].y + w1 * tri.uv[1].y + w2 * tri.uv[2].y;
-                shader.Shade(s, t, rgba);
-                Blend(px.data() + (static_cast<size_t>(y) * width + x) * 4, rgba[0], rgba[1], rgba[2],
-                      rgba[3]);
+                tint.Apply(sampler.RowPixels(sampler.Row(t)) + sampler.Column(s) * 4, out);
             }
+            if (!any) continue;
+            effect.Apply(span, n);
+            BlendSpan(band.At(box.x0, y), span, n);
         }
     }
 }
 
-void SoftwareRasterizer::DrawText(const DrawTextRun& run, Texture2D& target) const {
-    if (!font_ || run.text.empty() || !(run.color.a > 0) || !Finite(run.position)) return;
-    const TextMask* mask = font_->Render(run.text, run.fontSize, run.bold);
-    if (!mask || mask->width <= 0 || mask->height <= 0) return;
+void TextInto(const DrawTextRun& run, const TextMask& mask, float lineHeight, float scale, const Band& band) {
     // The glyph box sits centred in the line box that layout measured.
-    float lineHeight = font_->LineHeight(run.fontSize);
-    int ox = static_cast<int>(std::lround(run.position.x));
-    int oy = static_cast<int>(std::lround(run.position.y + (lineHeight - mask->height) * 0.5f));
-    PixelBox box = Intersect(TargetBox(target, run.clip), {ox, oy, ox + mask->width, oy + mask->height});
+    int ox = static_cast<int>(std::lround(run.position.x * scale));
+    int oy = static_cast<int>(std::lround(run.position.y * scale + (lineHeight - mask.height) * 0.5f));
+    PixelBox box = Intersect(Limit(band, run.clip, scale), {ox, oy, ox + mask.width, oy + mask.height});
     if (box.Empty()) return;
-    auto& px = target.mutablePixels();
+    Tint tint(run.color);
+    const int n = box.x1 - box.x0;
+    Scratch& scratch = ThreadScratch();
+    scratch.span.resize(static_cast<size_t>(n) * 4);
+    uint8_t* span = scratch.span.data();
     for (int y = box.y0; y < box.y1; ++y) {
-        const uint8_t* src = mask->alpha.data() + static_cast<size_t>(y - oy) * mask->width;
-        for (int x = box.x0; x < box.x1; ++x) {
-            uint8_t cover = src[x - ox];
-            if (!cover) continue;
-            Blend(px.data() + (static_cast<size_t>(y) * target.width() + x) * 4, run.color.r, run.color.g,
-                  run.color.b, run.color.a * (cover / 255.0f));
+        const uint8_t* cover = mask.alpha.data() + static_cast<size_t>(y - oy) * mask.width + (box.x0 - ox);
+        for (int i = 0; i < n; ++i) {
+            uint8_t* out = span + i * 4;
+            std::memcpy(out, tint.rgba, 3);
+            out[3] = static_cast<uint8_t>(Div255(tint.rgba[3] * cover[i]));
         }
+        BlendSpan(band.At(box.x0, y), span, n);
     }
 }
 
-void SoftwareRasterizer::DrawLine(const engine::DrawLine& line, Texture2D& target) const {
+void LineInto(const engine::DrawLine& line, float scale, const Band& band) {
     const auto& pts = line.points;
     if (pts.size() < 2) return;
     for (auto& p : pts)
         if (!Finite(p)) return;
     float total = 0;
-    for (size_t i = 1; i < pts.size(); ++i) total += (pts[i] - pts[i - 1]).Magnitude();
+    for (size_t i = 1; i < pts.size(); ++i) total += (pts[i] - pts[i - 1]).Magnitude() * scale;
     if (!(total > 0)) return;
-    float half = std::max(line.width, 1.0f) * 0.5f;
-    PixelBox limit{0, 0, target.width(), target.height()};
-    auto& px = target.mutablePixels();
+    float half = std::max(line.width * scale, 1.0f) * 0.5f;
     float before = 0;
     for (size_t i = 1; i < pts.size(); ++i) {
-        Vector2 a = pts[i - 1], b = pts[i], d = b - a;
+        Vector2 a = pts[i - 1] * scale, b = pts[i] * scale, d = b - a;
         float len = d.Magnitude();
         if (len <= 0) continue;
-        PixelBox box = Intersect(limit, SpanOf(std::min(a.x, b.x) - half - 1, std::min(a.y, b.y) - half - 1,
-                                               std::max(a.x, b.x) + half + 1, std::max(a.y, b.y) + half + 1));
+        PixelBox box = Intersect(band.box, SpanOf(std::min(a.x, b.x) - half - 1, std::min(a.y, b.y) - half - 1,
+                                                  std::max(a.x, b.x) + half + 1, std::max(a.y, b.y) + half + 1));
         for (int y = box.y0; y < box.y1; ++y) {
             for (int x = box.x0; x < box.x1; ++x) {
                 Vector2 c{x + 0.5f, y + 0.5f};
@@ -288,15 +388,96 @@ void SoftwareRasterizer::DrawLine(const engine::DrawLine& line, Texture2D& targe
                 float cover = std::clamp(half + 0.5f - dist, 0.0f, 1.0f);
                 if (cover <= 0) continue;
                 float k = (before + along * len) / total;
-                Color col{
-                    Lerp(line.startColor.r, line.endColor.r, k), Lerp(line.startColor.g, line.endColor.g, k),
-                    Lerp(line.startColor.b, line.endColor.b, k), Lerp(line.startColor.a, line.endColor.a, k)};
-                Blend(px.data() + (static_cast<size_t>(y) * target.width() + x) * 4, col.r, col.g, col.b,
-                      col.a * cover);
+                uint8_t src[4] = {ToByte(Lerp(line.startColor.r, line.endColor.r, k)),
+                                  ToByte(Lerp(line.startColor.g, line.endColor.g, k)),
+                                  ToByte(Lerp(line.startColor.b, line.endColor.b, k)),
+                                  ToByte(Lerp(line.startColor.a, line.endColor.a, k) * cover)};
+                BlendPixel(band.At(x, y), src);
             }
         }
         before += len;
     }
+}
+
+void FillRows(const Band& band, Color color) {
+    if (band.box.Empty()) return;
+    uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    uint8_t* first = band.At(band.box.x0, band.box.y0);
+    size_t bytes = static_cast<size_t>(band.box.x1 - band.box.x0) * 4;
+    for (size_t i = 0; i < bytes; i += 4) std::memcpy(first + i, c, 4);
+    for (int y = band.box.y0 + 1; y < band.box.y1; ++y) std::memcpy(band.At(band.box.x0, y), first, bytes);
+}
+
+Band WholeTarget(Texture2D& target) {
+    return {target.mutablePixels().data(), target.width(), {0, 0, target.width(), target.height()}};
+}
+
+// A text run's mask and line height at the size it is drawn.
+struct TextPlan {
+    std::shared_ptr<const TextMask> mask;
+    float lineHeight = 0;
+};
+
+TextPlan PlanText(TtfFont* font, const DrawTextRun& run, float scale) {
+    if (!font || run.text.empty() || !(run.color.a > 0) || !Finite(run.position)) return {};
+    int size = std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
+    auto mask = font->Render(run.text, size, run.bold);
+    if (!mask || mask->width <= 0 || mask->height <= 0) return {};
+    return {std::move(mask), font->LineHeight(size)};
+}
+
+}  // namespace
+
+void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Color background, float scale) const {
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    const auto& commands = list.commands();
+    // Text masks come from the font here, on the calling thread: the font is not shared with the bands.
+    std::vector<TextPlan> texts(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].kind == DrawCommand::Kind::Text) texts[i] = PlanText(font_.get(), commands[i].text, scale);
+    if (target.pixels().empty()) return;
+    const Band whole = WholeTarget(target);
+    RasterBands::ForEach(target.width(), target.height(), [&](int y0, int y1) {
+        Band band = whole;
+        band.box.y0 = y0;
+        band.box.y1 = y1;
+        FillRows(band, background);
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& cmd = commands[i];
+            switch (cmd.kind) {
+                case DrawCommand::Kind::Quad:
+                    QuadInto(cmd.quad, scale, band);
+                    break;
+                case DrawCommand::Kind::Text:
+                    if (texts[i].mask) TextInto(cmd.text, *texts[i].mask, texts[i].lineHeight, scale, band);
+                    break;
+                case DrawCommand::Kind::Line:
+                    LineInto(cmd.line, scale, band);
+                    break;
+            }
+        }
+    });
+}
+
+void SoftwareRasterizer::Fill(Texture2D& target, Color color) const {
+    if (target.pixels().empty()) return;
+    FillRows(WholeTarget(target), color);
+}
+
+void SoftwareRasterizer::DrawQuad(const engine::DrawQuad& q, Texture2D& target) const {
+    if (target.pixels().empty()) return;
+    QuadInto(q, 1, WholeTarget(target));
+}
+
+void SoftwareRasterizer::DrawText(const DrawTextRun& run, Texture2D& target) const {
+    TextPlan plan = PlanText(font_.get(), run, 1);
+    if (!plan.mask || target.pixels().empty()) return;
+    TextInto(run, *plan.mask, plan.lineHeight, 1, WholeTarget(target));
+}
+
+void SoftwareRasterizer::DrawLine(const engine::DrawLine& line, Texture2D& target) const {
+    if (target.pixels().empty()) return;
+    LineInto(line, 1, WholeTarget(target));
 }
 
 }  // namespace engine

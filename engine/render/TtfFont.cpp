@@ -17,7 +17,7 @@ constexpr const char* kCjkFontName = "wqy-microhei.ttc";
 constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 // Sizes beyond this are clamped: nothing on a 1920-pixel screen needs bigger glyphs.
 constexpr int kMaxFontSize = 512;
-// Mask cache bounds; a full clear is cheap next to rendering every frame.
+// Mask cache bounds; making room drops the masks not drawn lately.
 constexpr size_t kMaxMasks = 2048;
 constexpr size_t kMaxMaskBytes = 64u << 20;
 
@@ -141,7 +141,7 @@ int TtfFont::MeasureWidth(std::string_view utf8, int fontSize, bool bold) {
     return w;
 }
 
-const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) {
+std::shared_ptr<const TextMask> TtfFont::Render(std::string_view utf8, int fontSize, bool bold) {
     if (utf8.empty()) return nullptr;
     int size = ClampSize(fontSize);
     std::string key;
@@ -149,7 +149,10 @@ const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) 
     key.append(std::to_string(size * 2 + (bold ? 1 : 0))).push_back('\x1f');
     key.append(utf8);
     auto it = masks_.find(key);
-    if (it != masks_.end()) return &it->second;
+    if (it != masks_.end()) {
+        it->second.used = true;
+        return it->second.mask;
+    }
 
     TTF_Font* face = At(size, bold);
     if (!face) return nullptr;
@@ -163,7 +166,8 @@ const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) 
     SDL_FreeSurface(rendered);
     if (!argb) return nullptr;
 
-    TextMask mask;
+    auto made = std::make_shared<TextMask>();
+    TextMask& mask = *made;
     mask.width = argb->w;
     mask.height = argb->h;
     mask.alpha.resize(static_cast<size_t>(mask.width) * mask.height);
@@ -176,12 +180,26 @@ const TextMask* TtfFont::Render(std::string_view utf8, int fontSize, bool bold) 
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
 
-    if (masks_.size() >= kMaxMasks || maskBytes_ + mask.alpha.size() > kMaxMaskBytes) {
+    if (masks_.size() >= kMaxMasks || maskBytes_ + mask.alpha.size() > kMaxMaskBytes) MakeRoom();
+    maskBytes_ += mask.alpha.size();
+    masks_.emplace(std::move(key), CachedMask{made});
+    return made;
+}
+
+void TtfFont::MakeRoom() {
+    // Texts on screen are asked for every frame and stay; a changing counter's old values go.
+    size_t before = masks_.size();
+    std::erase_if(masks_, [this](const auto& entry) {
+        if (entry.second.used) return false;
+        maskBytes_ -= entry.second.mask->alpha.size();
+        return true;
+    });
+    if (masks_.size() == before || masks_.size() >= kMaxMasks || maskBytes_ > kMaxMaskBytes / 2) {
         masks_.clear();
         maskBytes_ = 0;
+        return;
     }
-    maskBytes_ += mask.alpha.size();
-    return &masks_.emplace(std::move(key), std::move(mask)).first->second;
+    for (auto& [key, entry] : masks_) entry.used = false;
 }
 
 }  // namespace engine

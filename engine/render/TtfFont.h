@@ -37,8 +37,9 @@ public:
     int GlyphHeight(int fontSize);
     // Width of a whole run, kerning included.
     int MeasureWidth(std::string_view utf8, int fontSize, bool bold = false);
-    // Null for an empty run or when the run cannot be rendered (logged); valid until the next Render.
-    const TextMask* Render(std::string_view utf8, int fontSize, bool bold = false);
+    // Null for an empty run or when the run cannot be rendered (logged). Shared, so a frame keeps the
+    // masks it draws while the cache makes room for others.
+    std::shared_ptr<const TextMask> Render(std::string_view utf8, int fontSize, bool bold = false);
 
 private:
     explicit TtfFont(std::string path) : path_(std::move(path)) {}
@@ -47,7 +48,13 @@ private:
     std::string path_;
     std::map<int, _TTF_Font*> faces_;  // key: size * 2 + bold
     std::unordered_map<uint64_t, float> advances_;
-    std::unordered_map<std::string, TextMask> masks_;
+    struct CachedMask {
+        std::shared_ptr<const TextMask> mask;
+        bool used = false;  // asked for again since it was made or the cache last made room
+    };
+    // Drops the masks not asked for since the last time; all of them when every one was.
+    void MakeRoom();
+    std::unordered_map<std::string, CachedMask> masks_;
     size_t maskBytes_ = 0;
 };
 

@@ -209,6 +209,12 @@ void UIComponent::FinishPendingOpen(const HandlePtr& handle, UIFormBase* form) {
     form->OnOpen(parameter);
 }
 
+const std::any* UIComponent::OpenParameter(std::type_index type) const {
+    const HandlePtr handle = Find(type);
+    if (!handle || !(handle->PendingOpen || handle->Status == UIFromStatus::Open)) return nullptr;
+    return &handle->UserData;
+}
+
 void UIComponent::Open(const UIFormType& type, OpenMode mode, const std::any& parameter,
                        FormCallback onOpen) {
     HandlePtr handle = Find(type.type);

@@ -70,6 +70,13 @@ public:
     bool Has() const {
         return GetOpen(std::type_index(typeid(T))) != nullptr;
     }
+    // The parameter of the form's open while that open waits for its load or the form is open; null when
+    // no open of the class stands (tests read what a caller asked for without the form's template).
+    const std::any* OpenParameter(std::type_index type) const;
+    template <typename T>
+    const std::any* OpenParameter() const {
+        return OpenParameter(std::type_index(typeid(T)));
+    }
     std::vector<UIFormBase*> GetAll() const;
     int GetOpeningFormCount() const { return static_cast<int>(m_UIFormsOpenPool.size()); }
 

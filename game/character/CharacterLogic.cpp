@@ -28,7 +28,9 @@
 #include "game/character/CharacterHooks.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/character/SkillBuffLogic.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
@@ -198,7 +200,7 @@ void CharacterLogic::SetHighLv(int32_t v) {
     OnHighLv.Invoke(v);
     if (v > 10) {
         SetHasExpLimit(false);
-        if (cloudLv == 8 && PlayerHooks::analytics) PlayerHooks::analytics("CloudLv9");
+        if (cloudLv == 8) GameMgr::EventLogByEventType(EventLogType::CloudLv9);
     } else {
         SetHasExpLimit(true);
     }
@@ -558,7 +560,7 @@ void CharacterLogic::PlayerAfterAdvance() {
     auto* player = dynamic_cast<PlayerLogic*>(this);
     if (!player) return;
     player->SetMissionReserve(highLv / 2 + 2);
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void CharacterLogic::PlainLevelUp() {

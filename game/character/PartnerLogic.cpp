@@ -19,11 +19,11 @@
 #include "game/character/CharacterHooks.h"
 #include "game/character/CharacterMgr.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/social/SocialWnd.h"
@@ -217,7 +217,7 @@ void PartnerLogic::Contract(const std::shared_ptr<CharacterLogic>& logic, Kind t
     }
     SetHasPartner(true);
     logic->SetHasPartner(true);
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void PartnerLogic::GetOffTheContract(const std::shared_ptr<CharacterLogic>& logic) {

@@ -94,6 +94,8 @@ public:
     static float TopMargin();
     void SetCorvaneFrameworkUI(bool isMain);
     void ReloadScene(const std::string& unload, const std::string& load, Action finishAction);
+    // Hides the framework's main UI and opens the toast form over the title scene.
+    void ShowTitleUI();
     engine::Routine LoadScene(std::string unload, std::string load, Action finishAction);
     engine::Routine LoadScene(std::string load, Action finishAction);
     engine::Routine UnloadScene(std::string unload, Action finishAction);
@@ -156,8 +158,6 @@ public:
     static void EventLogHelp(const std::string& eventName, int count);
     // The cultivation-art funnel: only the learning limits that mark a stage are reported.
     static void EventLogLearnXinfaHelp();
-    // Points the analytics hooks of the lower layers (which name the type) at EventLogByEventType.
-    static void InstallAnalytics();
     // --- end analytics ---
 
     // Entry i stands for 1000^i.

@@ -4,9 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameMgrHooks.h"
 #include "game/platform/CorvaneMarketsManager.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -18,19 +16,7 @@ int CurCloudLv() {
     return player ? player->CloudLv() : 0;
 }
 
-void EventLogByName(const std::string& name) {
-    if (const std::optional<EventLogType> type = EventLogTypeByName(name))
-        GameMgr::EventLogByEventType(*type);
-    else
-        engine::Log::Warning("GameMgr: no analytics event " + name);
-}
-
 }  // namespace
-
-void GameMgr::InstallAnalytics() {
-    GameMgrHooks::analytics = EventLogByName;
-    PlayerHooks::analytics = EventLogByName;
-}
 
 void GameMgr::EventLogByEventType(EventLogType type) {
     std::string name;

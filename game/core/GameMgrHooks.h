@@ -1,8 +1,8 @@
 #pragma once
-// What the game manager's start-up and frame step ask of managers and forms built above it (the store
-// bridge, the battle manager, the guide, the story dialogue, the character
-// creation, advertising, the offline reward, the archery game). Each owner fills its hook; an unset hook
-// is logged once per call by the manager and does nothing (queries answer "none").
+// What the game manager's start-up and frame step ask of managers and forms not built yet (the store
+// bridge, the battle manager, the guide, the story dialogue, advertising, the
+// archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
+// per call by the manager and does nothing (queries answer "none").
 #include <functional>
 #include <string>
 
@@ -31,14 +31,9 @@ struct GameMgrHooks {
     static inline std::function<bool()> isInBattle;
     // Opens the guide of the main functions.
     static inline Action openMainFuncGuide;
-    static inline std::function<void(const std::string& eventName)> analytics;
     static inline std::function<void(const DialogRoles&, Action finish)> openStoryDialog;
-    // Opens the character-creation window.
-    static inline Action openBeginWnd;
     // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
     static inline Action restartAimAdCD;
-    // Settles the offline reward; isFocus tells the return to the application from a start.
-    static inline std::function<void(bool isFocus)> getOfflineReward;
     static inline std::function<bool()> isInArchery;
     static inline std::function<int()> archeryAimCount;
     // The trusted clock, its refresh and its reach; unset, the network time service.
@@ -52,11 +47,8 @@ struct GameMgrHooks {
         initBattleMgr = {};
         isInBattle = {};
         openMainFuncGuide = {};
-        analytics = {};
         openStoryDialog = {};
-        openBeginWnd = {};
         restartAimAdCD = {};
-        getOfflineReward = {};
         isInArchery = {};
         archeryAimCount = {};
         networkNow = {};

@@ -39,7 +39,11 @@
 #include "game/events/RandEventMgr.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
+#include "game/character/AttributeWnd.h"
+#include "game/items/AirBag.h"
+#include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
+#include "game/items/ItemManual.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ChangePanel.h"
@@ -55,7 +59,6 @@
 #include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/sect/ConfirmRefreshPanel.h"
@@ -79,19 +82,8 @@ void Run(const GameMgrHooks::Action& hook, const char* what) {
         Missing(what);
 }
 
-void Analytics(const std::string& eventName) {
-    if (GameMgrHooks::analytics)
-        GameMgrHooks::analytics(eventName);
-    else
-        Missing("analytics bridge");
-}
-
 bool InBattle() {
     return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
-}
-
-void OpenBeginWnd() {
-    Run(GameMgrHooks::openBeginWnd, "character creation");
 }
 
 engine::Task<> LoadEvents(ResMgr* res) {
@@ -124,7 +116,6 @@ void GameMgr::RegisterStartUp() {
     BeginWnd::RegisterType();
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
-    InstallAnalytics();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
@@ -138,6 +129,10 @@ void GameMgr::RegisterStartUp() {
     GotSEquipPanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
+    AirBag::RegisterType();
+    AttributeWnd::RegisterType();
+    BatchUsePanel::RegisterType();
+    ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();
     FindSectAni::RegisterType();
     SettingActions::Install();
@@ -146,38 +141,11 @@ void GameMgr::RegisterStartUp() {
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };
     steps.initAchieve = [] { GeneralInfoLogic::Instance()->InitAchieve(); };
     steps.openForm = [](const std::string& name) { FormsByName::Open("GameMgr", name); };
-    steps.reportLoadingFinished = [] { Analytics("LoadingFi"); };
+    steps.reportLoadingFinished = [] { EventLogByEventType(EventLogType::LoadingFi); };
     steps.loadAllSaveSlots = [] { ProfileMgr::Instance()->LoadAllPlayerLogic(); };
     CenterHotFixComponent::InstallSteps(std::move(steps));
 
     GameSpeed::SetProvider([] { return GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f; });
-    LifeHooks::setIsLoaded = [](bool v) { GameMgr::IsLoaded = v; };
-    LifeHooks::openLoading = [](LifeHooks::Action action) {
-        if (!HotFix::CoreHotFix::UI) {
-            engine::Log::Error("GameMgr: no UI component to open the loading form with");
-            return;
-        }
-        HotFix::CoreHotFix::UI->Open<Loading>(HotFix::UI::OpenMode::Cover,
-                                              std::any(std::function<void()>(std::move(action))));
-    };
-    LifeHooks::playerSave = [](std::shared_ptr<PlayerLogic> player) {
-        ProfileMgr::Instance()->SetPlayerSave(std::move(player));
-    };
-    LifeHooks::showTitleUI = [] {
-        GameMgr::Instance()->SetCorvaneFrameworkUI(false);
-        if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
-    };
-    LifeHooks::startGame = [] { GameMgr::Instance()->StartGame(); };
-    GameMgrHooks::getOfflineReward = [](bool isFocus) {
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!player) return;
-        // The years set by the slot chooser were paid at the start; a return measures the time away.
-        if (isFocus) player->SetCanGetOfflineTime(player->GetOfflineTime(1));
-        player->GetOfflineReward(1);
-    };
-    LifeHooks::reloadScene = [](LifeHooks::Action onLoaded) {
-        GameMgr::Instance()->ReloadScene(kMainScene, kBeginScene, std::move(onLoaded));
-    };
 }
 
 void GameMgr::Awake() {
@@ -288,7 +256,7 @@ void GameMgr::StartGame() {
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
                     Run(GameMgrHooks::openMainFuncGuide, "guide");
-                    Analytics("GuideSt");
+                    EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;
             }));
@@ -306,17 +274,17 @@ void GameMgr::StartGame() {
             roles.rightSex = static_cast<int>(player->CharacterSex());
             roles.rightHeadSymbol = player->HeadSymbol();
             if (GameMgrHooks::openStoryDialog)
-                GameMgrHooks::openStoryDialog(roles, OpenBeginWnd);
+                GameMgrHooks::openStoryDialog(roles, BeginWnd::Open);
             else {
                 Missing("story dialogue");
-                OpenBeginWnd();
+                BeginWnd::Open();
             }
         } else {
-            OpenBeginWnd();
+            BeginWnd::Open();
         }
     } else {
         if (Player()) Player()->SetSaveSymbol(profiles->CurSaveSymbol());
-        OpenBeginWnd();
+        BeginWnd::Open();
     }
     Run(GameMgrHooks::restartAimAdCD, "advertising cool-down");
 }
@@ -372,6 +340,11 @@ void GameMgr::ReloadScene(const std::string& unload, const std::string& load, Ac
     engine::Routines::Start(this, LoadScene(unload, load, std::move(finishAction)));
 }
 
+void GameMgr::ShowTitleUI() {
+    SetCorvaneFrameworkUI(false);
+    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->Open<TipPanel>();
+}
+
 namespace {
 
 bool SceneLoaded(const std::string& name) {
@@ -425,10 +398,11 @@ void GameMgr::OnApplicationFocus(bool hasFocus) {
         const bool online = GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet()
                                                       : NetworkTime::GetInstance()->HasInternet();
         if (timeState != TimeState::Pause && online && JudgeCanSave()) {
-            if (GameMgrHooks::getOfflineReward)
-                GameMgrHooks::getOfflineReward(true);
-            else
-                Missing("offline reward");
+            if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
+                // The years set by the slot chooser were paid at the start; a return measures the time away.
+                player->SetCanGetOfflineTime(player->GetOfflineTime(1));
+                player->GetOfflineReward(1);
+            }
         }
         return;
     }

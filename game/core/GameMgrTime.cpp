@@ -12,8 +12,8 @@
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -182,10 +182,7 @@ void GameMgr::BackKey() {
         .SetConfirmBtnInfo("[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]")
         .SetCancelBtnInfo("[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]")
         .SetConfirmAction([] { engine::Application::Quit(); });
-    if (ItemHooks::openConfirm)
-        ItemHooks::openConfirm(para);
-    else
-        engine::Log::Debug("GameMgr: no confirm dialog yet");
+    ConfirmPanel::Ask(para);
 }
 
 }  // namespace Halvoran

@@ -6,18 +6,38 @@
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
+#include "config/tables/ElixirConfig.h"
+#include "config/tables/EquipItemData.h"
+#include "config/tables/HerbConfig.h"
+#include "config/tables/MaterialConfig.h"
+#include "config/tables/MissionEnums.h"
+#include "config/tables/RewardBoxData.h"
 #include "engine/app/Application.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/CoreMain.h"
 #include "framework/resources/EventDataBase.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
+#include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
+#include "game/home/ElixirLogic.h"
+#include "game/home/HerbLogic.h"
+#include "game/home/TreeSlotPos.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/items/AirBag.h"
+#include "game/items/EquipItemLogic.h"
+#include "game/missions/MissionScriptCommands.h"
+#include "game/items/ItemSlot.h"
+#include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
 
 namespace Halvoran {
 namespace {
@@ -82,6 +102,151 @@ std::string ExpectPlayerSamsara(const Args& args) {
     return "saw " + std::to_string(lives) + " lives begun, the former life named \"" + former + "\"";
 }
 
+// An item of the bag named "Kind:Id", the kind an item type's member name ("Box:1", "Equip:12").
+struct ItemName {
+    Config::ItemType type{};
+    int32_t id = 0;
+};
+
+bool ParseItemName(const std::string& word, ItemName& out) {
+    const auto colon = word.find(':');
+    if (colon == std::string::npos) return false;
+    const auto type = EnumNamesOf(Config::ItemType{}).Parse(word.substr(0, colon));
+    double id = 0;
+    if (!type || !ParseNumber(word.substr(colon + 1), id)) return false;
+    out.type = static_cast<Config::ItemType>(*type);
+    out.id = static_cast<int32_t>(id);
+    return true;
+}
+
+// Stacking kinds come as one stack of `count`, the others as `count` pieces.
+std::vector<std::shared_ptr<ItemLogic>> MakeItems(const ItemName& name, int count) {
+    std::vector<std::shared_ptr<ItemLogic>> items;
+    using Config::ItemType;
+    if (name.type == ItemType::Box) {
+        if (auto row = ConfigDataMgr::GetRewardBoxDataById(name.id)) {
+            auto box = std::make_shared<RewardBoxLogic>();
+            box->Init(*row, Config::MissionType::Normal, Config::StandPoint::Normal);
+            box->SetCount(count);
+            items.push_back(box);
+        }
+    } else if (name.type == ItemType::Material) {
+        if (auto row = ConfigDataMgr::GetMaterialById(name.id)) {
+            auto material = std::make_shared<MaterialLogic>();
+            material->Init(*row);
+            material->SetCount(count);
+            items.push_back(material);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            if (name.type == ItemType::Equip) {
+                auto row = ConfigDataMgr::GetEquipDataById(name.id);
+                if (!row) break;
+                auto equip = std::make_shared<EquipItemLogic>();
+                equip->Init(*row);
+                items.push_back(equip);
+            } else if (name.type == ItemType::Herb) {
+                auto row = ConfigDataMgr::GetHerbDataById(name.id);
+                if (!row) break;
+                auto herb = std::make_shared<HerbLogic>();
+                herb->Init(*row);
+                herb->SetHerbByYear(10);
+                items.push_back(herb);
+            } else if (name.type == ItemType::Elixir) {
+                auto row = ConfigDataMgr::GetElixirDataById(name.id);
+                if (!row) break;
+                auto elixir = std::make_shared<ElixirLogic>();
+                elixir->Init(*row, 10);
+                items.push_back(elixir);
+            }
+        }
+    }
+    return items;
+}
+
+// Puts items into the player's bag as a reward would, saved and shown.
+std::string GiveItem(const Args& args) {
+    ItemName name;
+    double count = 0;
+    if (args.size() != 2 || !ParseItemName(args[0], name) || !ParseNumber(args[1], count) || count < 1)
+        return "expected an item as Kind:Id (Box, Material, Equip, Herb, Elixir) and a count of 1 or more";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const auto items = MakeItems(name, static_cast<int>(count));
+    if (items.empty()) return "no item " + args[0] + " to give";
+    for (const auto& item : items)
+        if (!player->AddItem(item, false, true, true)) return "the bag refused " + args[0];
+    return "";
+}
+
+std::string ExpectItemCount(const Args& args) {
+    ItemName name;
+    double count = 0;
+    if (args.size() != 2 || !ParseItemName(args[0], name) || !ParseNumber(args[1], count))
+        return "expected an item as Kind:Id and a count";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    int held = 0;
+    auto list = player->GotItems().find(name.type);
+    if (list != player->GotItems().end())
+        for (const auto& item : list->second)
+            if (item && item->Id() == name.id) held += item->Count();
+    if (held == static_cast<int>(count)) return "";
+    return "saw " + std::to_string(held) + " of " + args[0] + " in the bag";
+}
+
+// What lies buried in a slot of the spirit tree: "none" or Kind:Id.
+std::string ExpectTreeItem(const Args& args) {
+    if (args.size() != 2) return "expected a slot (First, Second, Third) and an item as Kind:Id or none";
+    const auto pos = EnumNamesOf(TreeSlotPos{}).Parse(args[0]);
+    if (!pos) return "no tree slot named " + args[0];
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    auto found = player->TreeItems().find(static_cast<TreeSlotPos>(*pos));
+    const std::shared_ptr<ItemLogic> item = found != player->TreeItems().end() ? found->second : nullptr;
+    const std::string seen =
+        item ? std::string(EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(item->Type()))) + ":" +
+                   std::to_string(item->Id())
+             : "none";
+    if (seen == args[1]) return "";
+    return "saw " + seen + " in the " + args[0] + " slot";
+}
+
+// What a slot of the bag window's page shows: Kind:Id, "empty" or "locked".
+std::string SlotWord(const ItemSlot& slot) {
+    const auto& record = slot.SlotLogic();
+    if (record && record->CurLogic())
+        return std::string(EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(record->CurLogic()->Type()))) + ":" +
+               std::to_string(record->CurLogic()->Id());
+    return record && record->State() == SlotState::Locked ? "locked" : "empty";
+}
+
+std::string ExpectBagSlot(const Args& args) {
+    double index = 0;
+    if (args.size() != 2 || !ParseNumber(args[0], index)) return "expected a slot index and Kind:Id, empty or locked";
+    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+    AirBag* bag = ui ? ui->Get<AirBag>() : nullptr;
+    if (!bag) return "the bag window is not open";
+    const auto& slots = bag->CurSlots();
+    if (index < 0 || index >= static_cast<double>(slots.size())) return "the bag has no slot " + args[0];
+    const std::string seen = SlotWord(*slots[static_cast<std::size_t>(index)]);
+    if (seen == args[1]) return "";
+    std::string page;
+    for (const ItemSlot* slot : slots) page += (page.empty() ? "" : " ") + SlotWord(*slot);
+    return "saw " + seen + " in slot " + args[0] + " of page " + std::to_string(bag->CurPageNum() + 1) + " (" + page +
+           ")";
+}
+
+// The debug tools' level setter: the major level reached in this life.
+std::string SetPlayerLevel(const Args& args) {
+    double level = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], level) || level < 0) return "expected a level of 0 or more";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->SetHighLv(static_cast<int32_t>(level));
+    return "";
+}
+
 // Distinct event graphs shown as a choice or a timed button since the program started, across lives.
 std::string ExpectEventsSeen(const Args& args) {
     double fewest = 0;
@@ -141,6 +306,11 @@ std::string ExpectFrameRate(const Args& args) {
 }  // namespace
 
 void GameScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("expect-bag-slot", ExpectBagSlot);
+    engine::ScriptRunner::AddCommand("set-player-level", SetPlayerLevel);
+    engine::ScriptRunner::AddCommand("give-item", GiveItem);
+    engine::ScriptRunner::AddCommand("expect-item-count", ExpectItemCount);
+    engine::ScriptRunner::AddCommand("expect-tree-item", ExpectTreeItem);
     engine::ScriptRunner::AddCommand("game-speed", GameSpeed);
     engine::ScriptRunner::AddCommand("expect-player-name", ExpectPlayerName);
     engine::ScriptRunner::AddCommand("expect-player-years", ExpectPlayerYears);
@@ -151,6 +321,8 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
+    CharacterScriptCommands::Install();
+    MissionScriptCommands::Install();
 }
 
 }  // namespace Halvoran

@@ -13,7 +13,6 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/SaveMigration.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -30,7 +29,6 @@ void ProfileMgr::InstallHooks() {
         ProfileMgr::Instance()->WriteRecord(record);
     };
     GeneralInfoLogic::loadRecord = [] { return ProfileMgr::Instance()->LoadGeneralInfo(); };
-    PlayerHooks::save = [] { ProfileMgr::Instance()->Save(); };
 }
 
 void ProfileMgr::Awake() {
@@ -40,7 +38,6 @@ void ProfileMgr::Awake() {
 void ProfileMgr::OnDestroy() {
     GeneralInfoLogic::saveRecord = nullptr;
     GeneralInfoLogic::loadRecord = nullptr;
-    PlayerHooks::save = nullptr;
     MonoSingleton<ProfileMgr>::OnDestroy();
 }
 
@@ -59,6 +56,11 @@ void ProfileMgr::SetCurSaveSymbol(int32_t value) {
     if (value < 0) value = kSlotCount - 1;
     if (value >= kSlotCount) value = 0;
     curSaveSymbol = value;
+}
+
+void ProfileMgr::RequestSave() {
+    ++saveRequests;
+    if (HasInstance()) Instance()->Save();
 }
 
 void ProfileMgr::Save() {

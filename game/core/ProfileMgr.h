@@ -46,6 +46,11 @@ public:
     // Writes the current life and the account record; nothing at all until the offline reward of this
     // start was settled.
     void Save();
+    // The save the rules of the life ask for: the running profile manager's Save; without one (a rule run
+    // outside the game) nothing is written.
+    static void RequestSave();
+    // How many saves the rules asked for in this run (tests count them).
+    static int SaveRequests() { return saveRequests; }
     // Writes the account record to "GeneralInfo"; refused while an account file exists that this run has not
     // read, so a record made before loading never replaces the stored account.
     void SaveGeneralInfo();
@@ -87,6 +92,7 @@ private:
     void SetAside(const std::string& fileName);
     bool CanWrite(const std::string& fileName) const;
 
+    static inline int saveRequests = 0;
     std::shared_ptr<PlayerLogic> playerSave;
     std::map<int32_t, std::shared_ptr<PlayerLogic>> playerSaveDic;
     int32_t curSaveSymbol = 0;

@@ -1,3 +1,4 @@
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/home/PetLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::Config {
@@ -180,7 +180,7 @@ void SpecialRewardLogic::ChangeWeatherPower(PlayerLogic& player, int sign) {
         // A weather the player has no weight for is skipped.
         if (entry != powers.end()) entry->Power += sign * part.Power;
     }
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void SpecialRewardLogic::ChangeEquipRewardMoney(PlayerLogic& player, bool isOn) {

@@ -27,6 +27,7 @@ class Text;
 namespace Halvoran {
 
 class ItemLogic;
+class PlayerItemSlot;
 class PreTree;
 class TreeLogic;
 class TreeSlot;
@@ -157,7 +158,8 @@ public:
     void SetBuryPanelState(BuryPanelState state);
     // What the chooser's item step offers: bag items but Samsara items and refined equipment.
     std::vector<std::shared_ptr<ItemLogic>> BuryCandidates() const;
-    void ChooseItem(const std::shared_ptr<ItemLogic>& item);
+    // Picks the card's item; a card not of the current list is ignored.
+    void ChooseItem(PlayerItemSlot* const& card);
     void ConfirmItem();
     void ReturnItem();
     void ChooseSlot(TreeSlot* slot);
@@ -173,6 +175,8 @@ public:
     BuryPanelState CurBuryPanelState() const { return buryPanelState; }
     PreTree* CurChosenTree() const { return curChosenTree; }
     const std::shared_ptr<ItemLogic>& CurChosenLogic() const { return curChosenLogic; }
+    PlayerItemSlot* CurChosenItemSlot() const { return curChosenItemSlot; }
+    const std::vector<PlayerItemSlot*>& PlayerItemSlotList() const { return playerItemSlotList; }
     TreeSlot* CurChosenSlot() const { return curChosenSlot; }
     const std::vector<TreeStateUI*>& TreeStateUis() const { return treeStateUis; }
     const std::vector<engine::RectTransform*>& Notes() const { return notes; }
@@ -195,6 +199,10 @@ private:
     void WriteCultivatePart();
     std::vector<TreeSlot*> Slots() const;
     void ClearChosenSlot();
+    // One card per bury candidate, made one after the other under the item content.
+    engine::Task<> RefreshPlayerItemsAsync(int run);
+    void ClearItemCards();
+    void ClearChosenItem();
     // Runs the action unless the form is gone.
     std::function<void()> Guarded(std::function<void(TreePanel&)> action);
 
@@ -222,6 +230,10 @@ private:
     BuryPanelState buryPanelState = BuryPanelState::Close;
     std::shared_ptr<ItemLogic> curChosenLogic;
     TreeSlot* curChosenSlot = nullptr;
+    std::vector<PlayerItemSlot*> playerItemSlotList;
+    std::vector<engine::AsyncOperationHandle<engine::GameObject*>> itemCardHandles;
+    PlayerItemSlot* curChosenItemSlot = nullptr;
+    int itemRun_ = 0;
 };
 
 }  // namespace Halvoran

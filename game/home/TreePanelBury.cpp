@@ -4,10 +4,14 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BaseContent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/home/TreeLogic.h"
 #include "game/home/TreePanel.h"
@@ -15,6 +19,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
+#include "game/items/PlayerItemSlot.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
@@ -24,7 +29,11 @@ namespace {
 
 using Config::ItemType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 
+constexpr const char* kCardTemplate = "ui/PlayerItemSlot.json";
+constexpr float kCardSpace = 20;
+constexpr float kCardTop = 20;
 constexpr const char* kOverQuaKey = "[TreePanelLogic.a20d1fe7d9cd76cbf16b19fb8cc4061e]";
 constexpr const char* kOverSlotKey = "[TreePanelLogic.3f93c832b2ead90feaddf715f2ba74ce]";
 constexpr const char* kTipEndKey = "[TreePanelLogic.b98239e10c4e2a2c8517ec3cdd9ce808]";
@@ -136,7 +145,9 @@ void TreePanel::ShowBuryPanelByState(bool isIn) {
         SetHistoryPanel(false);
         isBuryIn = true;
         SetBuryPanelState(BuryPanelState::ChooseItem);
-        curChosenLogic = nullptr;
+        ClearItemCards();
+        RefreshPlayerItemsAsync(itemRun_).Forget();
+        ClearChosenItem();
         ClearChosenSlot();
         SetActive(m_HistoryButton, false);
         SetText(m_ChooseSlotTitleText, ItemText::GS(kBuryTitleKey));
@@ -153,11 +164,61 @@ void TreePanel::ShowBuryPanelByState(bool isIn) {
               tree && (HasState(*tree, TreeStateType::OverCount) || HasState(*tree, TreeStateType::OverQua)));
 }
 
-void TreePanel::ChooseItem(const std::shared_ptr<ItemLogic>& item) {
-    if (IsDestroyed() || !item || buryPanelState != BuryPanelState::ChooseItem) return;
+void TreePanel::ClearItemCards() {
+    ++itemRun_;
+    for (std::size_t i = itemCardHandles.size(); i-- > 0;)
+        if (itemCardHandles[i].IsValid()) itemCardHandles[i].Release();
+    itemCardHandles.clear();
+    playerItemSlotList.clear();
+    curChosenItemSlot = nullptr;
+    if (m_PlayerItemContentRectTransform) {
+        const engine::Vector2 size = m_PlayerItemContentRectTransform->sizeDelta();
+        m_PlayerItemContentRectTransform->SetSizeDelta({size.x, 0});
+    }
+}
+
+void TreePanel::ClearChosenItem() {
+    if (curChosenItemSlot) curChosenItemSlot->SetChooseTipState(false);
+    curChosenItemSlot = nullptr;
+    curChosenLogic = nullptr;
+}
+
+engine::Task<> TreePanel::RefreshPlayerItemsAsync(int run) {
+    std::weak_ptr<UIBase> self = weak_from_this();
+    if (!m_PlayerItemContentRectTransform) co_return;
+    engine::Ref<engine::GameObject> content(m_PlayerItemContentRectTransform->gameObject());
+    for (const auto& item : BuryCandidates()) {
+        auto handle = UITemplateLoader::Instantiate(kCardTemplate, content.Get());
+        engine::GameObject* go = co_await handle;
+        auto form = std::static_pointer_cast<TreePanel>(self.lock());
+        if (!form || form->IsDestroyed() || form->itemRun_ != run || !content.Get()) {
+            if (handle.IsValid()) handle.Release();
+            co_return;
+        }
+        auto* card = go ? go->AddComponent<PlayerItemSlot>() : nullptr;
+        if (!card || !card->Init(UseScope::TreeItem)) {
+            engine::Log::Error(std::string("TreePanel: the item card \"") + kCardTemplate + "\" could not be made");
+            if (handle.IsValid()) handle.Release();
+            co_return;
+        }
+        card->RefreshInfo(item, false, ItemBelongCharacter::Player);
+        go->SetName("Card" + std::to_string(form->playerItemSlotList.size()));
+        form->playerItemSlotList.push_back(card);
+        form->itemCardHandles.push_back(handle);
+        BaseContent::AddItemToContent(engine::RectTransform::Of(go), form->m_PlayerItemContentRectTransform, kCardSpace,
+                                      kCardTop, true);
+    }
+}
+
+void TreePanel::ChooseItem(PlayerItemSlot* const& card) {
+    if (IsDestroyed() || !card || buryPanelState != BuryPanelState::ChooseItem) return;
+    if (std::find(playerItemSlotList.begin(), playerItemSlotList.end(), card) == playerItemSlotList.end()) return;
     const auto candidates = BuryCandidates();
-    if (std::find(candidates.begin(), candidates.end(), item) == candidates.end()) return;
-    curChosenLogic = item;
+    if (std::find(candidates.begin(), candidates.end(), card->Logic()) == candidates.end()) return;
+    if (curChosenItemSlot) curChosenItemSlot->SetChooseTipState(false);
+    curChosenItemSlot = card;
+    card->SetChooseTipState(true);
+    curChosenLogic = card->Logic();
 }
 
 void TreePanel::ConfirmItem() {
@@ -170,7 +231,7 @@ void TreePanel::ConfirmItem() {
 
 void TreePanel::ReturnItem() {
     SetBuryPanelState(BuryPanelState::Close);
-    curChosenLogic = nullptr;
+    ClearChosenItem();
 }
 
 void TreePanel::ChooseSlot(TreeSlot* slot) {
@@ -223,7 +284,7 @@ void TreePanel::ConfirmSlot() {
     }
     curChosenSlot->SetChosen(false);
     curChosenSlot = nullptr;
-    curChosenLogic = nullptr;
+    ClearChosenItem();
     RefreshSlots();
     SetActive(m_BuryPartRectTransform, true);
     SetBuryBtnState();

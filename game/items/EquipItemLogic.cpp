@@ -23,9 +23,9 @@
 #include "game/home/HomeLogic.h"
 #include "game/items/ItemText.h"
 #include "game/items/SEquipEntryLogic.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -213,7 +213,7 @@ void EquipItemLogic::Refine() {
         .SetConfirmAction([weak] {
             if (auto self = std::static_pointer_cast<EquipItemLogic>(weak.lock())) self->DirectRefine();
         });
-    if (ItemHooks::openConfirm) ItemHooks::openConfirm(para);
+    ConfirmPanel::Ask(para);
 }
 
 void EquipItemLogic::DirectRefine() {
@@ -240,7 +240,7 @@ void EquipItemLogic::ResetRefine() {
         .SetConfirmAction([weak] {
             if (auto self = std::static_pointer_cast<EquipItemLogic>(weak.lock())) self->FinishResetRefine();
         });
-    if (ItemHooks::openConfirm) ItemHooks::openConfirm(para);
+    ConfirmPanel::Ask(para);
 }
 
 void EquipItemLogic::FinishResetRefine() {

@@ -1,4 +1,5 @@
 #include "game/mainui/BeginWnd.h"
+#include "game/mainui/Loading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,12 +183,13 @@ std::shared_ptr<TalentItemData> RandPlainTalent(const TalentRows& got) {
 
 void BeginWnd::RegisterType() {
     UIFormType::Register<BeginWnd>();
-    GameMgrHooks::openBeginWnd = [] {
-        if (CoreHotFix::UI)
-            CoreHotFix::UI->Open<BeginWnd>(OpenMode::Cover);
-        else
-            engine::Log::Error("BeginWnd: no UI to create the character in");
-    };
+}
+
+void BeginWnd::Open() {
+    if (CoreHotFix::UI)
+        CoreHotFix::UI->Open<BeginWnd>(OpenMode::Cover);
+    else
+        engine::Log::Error("BeginWnd: no UI to create the character in");
 }
 
 bool BeginWnd::CheckChinese(std::string_view text) {
@@ -616,10 +618,7 @@ void BeginWnd::Born() {
         fathers && !fathers->empty() && fathers->front())
         fathers->front()->SetLastName(player->LastName());
     if (!CoreHotFix::UI) return;
-    if (const UIFormType* loading = UIFormType::Find("Loading"))
-        CoreHotFix::UI->Open(*loading, OpenMode::Cover);
-    else
-        engine::Log::Debug("BeginWnd: no loading form yet");
+    CoreHotFix::UI->Open<Loading>(OpenMode::Cover);
     CoreHotFix::UI->Close<BeginWnd>();
 }
 
@@ -699,7 +698,7 @@ void BeginWnd::StartMainFuncGuide(PlayerLogic& player) {
         IGameMgr::Current().ChangeTimePauseState(false);
         return;
     }
-    if (GameMgrHooks::analytics) GameMgrHooks::analytics("GuideSt");
+    GameMgr::EventLogByEventType(EventLogType::GuideSt);
     if (GameMgrHooks::openMainFuncGuide) {
         GameMgrHooks::openMainFuncGuide();
         return;

@@ -34,8 +34,9 @@ class BeginWnd : public UIFormRoot {
 public:
     static constexpr int kCopyTalentId = 62;
 
-    // Makes the form known by name and lets the game manager open it for a new life.
     static void RegisterType();
+    // Opens the form over the others for a new life; logged when there is no UI.
+    static void Open();
 
     // Only Chinese characters of the basic block (U+4E00 to U+9FA5) count; the empty text passes.
     static bool CheckChinese(std::string_view text);

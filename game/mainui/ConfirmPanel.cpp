@@ -17,7 +17,6 @@
 #include "framework/ui/setting/SettingHooks.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPara.h"
-#include "game/player/PlayerHooks.h"
 
 namespace Halvoran {
 namespace {
@@ -32,22 +31,21 @@ void PlaySound(int id) {
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
 }
 
-void OpenConfirm(const ConfirmPara& para) {
+}  // namespace
+
+void ConfirmPanel::Ask(const ConfirmPara& para) {
     if (CoreHotFix::UI)
         CoreHotFix::UI->Open<ConfirmPanel>(OpenMode::Cover, std::any(para));
     else
         engine::Log::Error("ConfirmPanel: no UI to ask \"" + para.ConfirmInfo() + "\"");
 }
 
-}  // namespace
-
 void ConfirmPanel::RegisterType() {
     UIFormType::Register<ConfirmPanel>();
-    ItemHooks::openConfirm = OpenConfirm;
     SettingHooks::OpenConfirm = [](const std::string& text, std::function<void()> onConfirm) {
         ConfirmPara para;
         para.SetConfirmInfo(text).SetConfirmAction(std::move(onConfirm));
-        OpenConfirm(para);
+        Ask(para);
     };
 }
 

@@ -22,8 +22,10 @@ class ConfirmPanel : public UIFormRoot {
 public:
     static constexpr int kSortingOrder = 13460;
 
-    // Makes the form known by name and lets the layers below it (items, settings) open it.
+    // Makes the form known by name and lets the settings form (framework) open it.
     static void RegisterType();
+    // Opens the form over the others with the record; logged when there is no UI.
+    static void Ask(const ConfirmPara& para);
 
     std::function<void()> clickAction;
     std::function<void()> cancelAction;

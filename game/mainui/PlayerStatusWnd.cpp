@@ -31,6 +31,7 @@
 #include "framework/ui/game/ClickEffectController.h"
 #include "framework/ui/setting/Setting.h"
 #include "game/character/AttributeInfo.h"
+#include "game/character/AttributeWnd.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -57,7 +58,6 @@ using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 
 constexpr const char* kRowTemplate = "ui/AttributeInfo.json";
 constexpr const char* kTipTemplate = "ui/PracticeTip.json";
-constexpr const char* kCharacterWnd = "AttributeWnd";
 constexpr const char* kBagWnd = "AirBag";
 constexpr const char* kWho = "PlayerStatusWnd";
 
@@ -126,7 +126,9 @@ void PlayerStatusWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_HeadIconButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
-        FormsByName::Open(kWho, kCharacterWnd, std::any(std::shared_ptr<CharacterLogic>(PlayerLogic::Current())));
+        if (CoreHotFix::UI)
+            CoreHotFix::UI->Open<AttributeWnd>(OpenMode::Cover,
+                                               std::any(std::shared_ptr<CharacterLogic>(PlayerLogic::Current())));
     });
     Subscribe();
     YearClock::Start();

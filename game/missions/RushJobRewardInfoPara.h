@@ -1,8 +1,9 @@
 #pragma once
-// The result of an odd job handed to the bag: whether it succeeded, the rewards it earned and how many of
-// them need a bag slot.
+// The result of a rush job or mini-game handed to the player record: whether it was won, the rewards it
+// earned, already rolled, and how many of them need a bag slot.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Halvoran {
@@ -11,6 +12,9 @@ class RewardLogic;
 
 class RushJobRewardInfoPara {
 public:
+    RushJobRewardInfoPara() = default;
+    explicit RushJobRewardInfoPara(std::vector<std::shared_ptr<RewardLogic>> won) : rewards(std::move(won)) {}
+
     bool MissionSuccess() const { return missionSuccess; }
     void SetMissionSuccess(bool v) { missionSuccess = v; }
     std::vector<std::shared_ptr<RewardLogic>>& Rewards() { return rewards; }
@@ -19,9 +23,9 @@ public:
     void SetRealItemCounts(int32_t v) { realItemCounts = v; }
 
 private:
-    bool missionSuccess = false;
     std::vector<std::shared_ptr<RewardLogic>> rewards;
     int32_t realItemCounts = 0;
+    bool missionSuccess = true;
 };
 
 }  // namespace Halvoran

@@ -6,8 +6,8 @@ namespace Halvoran {
 
 class ADMgr : public MonoSingleton<ADMgr> {
 public:
-    // Offers the extra bag when the player has not taken it and its offer is not cooling down; the offer
-    // form and the extra-bag flag come with the advertising offers, so for now nothing is offered.
+    // Offers the extra bag when the player has not taken it; without an advertising kit the video fails
+    // at once with its toast.
     void ShowAdBag();
     // Starts the advertising kit of the build's market and its offer timers; the desktop build has no kit,
     // so only the request is logged.

@@ -1,7 +1,6 @@
 #pragma once
-// The player operations that character rules call but later features own (save, analytics,
-// survive game). Each feature fills its hook;
-// an unset hook does nothing.
+// The player operations that character rules call but later features own (the survive game, fishing).
+// Each feature fills its hook; an unset hook does nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +12,6 @@ class FishLogic;
 class PlayerLogic;
 
 struct PlayerHooks {
-    static inline std::function<void()> save;
-    static inline std::function<void(const std::string& eventName)> analytics;
     // Opens the survive (tribulation) game for the character with its two endings.
     static inline std::function<void(CharacterLogic&, std::function<void()> success, std::function<void()> fail)>
         openSurvive;
@@ -24,8 +21,6 @@ struct PlayerHooks {
 
     // Empties every hook (tests).
     static void Reset() {
-        save = {};
-        analytics = {};
         openSurvive = {};
         getFish = {};
     }
@@ -33,20 +28,3 @@ struct PlayerHooks {
 
 }  // namespace Halvoran
 
-// --- item hooks ---
-// What equipment and other items ask of the bag, the home and forms built later; unset hooks do nothing.
-namespace Halvoran {
-
-class ConfirmPara;
-
-struct ItemHooks {
-    // Opens the confirm dialog with the record.
-    static inline std::function<void(const ConfirmPara&)> openConfirm;
-
-    // Empties every hook (tests).
-    static void Reset() {
-        openConfirm = {};
-    }
-};
-
-}  // namespace Halvoran

@@ -1,3 +1,4 @@
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/missions/FesDBMissionItemLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/YearSteps.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
@@ -133,7 +133,7 @@ void PlayerLogic::SetBFLastTime(float value) {
     bFLastTime = value;
     if (value > 0 || bFCD > 0) return;
     SetBFCD(DrawBFCD());
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void PlayerLogic::SetCurHangTime(float v) {

@@ -890,7 +890,8 @@ public:
     bool NeedRefreshMission() const { return needRefreshMission; }
     void SetNeedRefreshMission(bool v) { needRefreshMission = v; }
 
-    // An id already under way keeps its first start time; the workers are taken either way.
+    // An id already under way keeps its first start time, stamped by the network clock; the workers are
+    // taken either way. Removing drops the id's first place in the offer list.
     void DoMission(int missionId, bool isNormal, int cost);
     void RemoveMission(int missionId, bool isNormal, int cost);
     void AddMission(int id, bool isNormal);

@@ -11,6 +11,7 @@
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/fishing/LakePearlLogic.h"
@@ -25,7 +26,6 @@
 #include "game/mainui/WndName.h"
 #include "game/missions/RushJobRewardInfoPara.h"
 #include "game/platform/ADMgr.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -111,7 +111,7 @@ bool PlayerLogic::AddItem(std::shared_ptr<ItemLogic> logic, bool isLoad, bool ne
                     Post("AirBagShowEquipGuide");
             }
         }
-        if (needSave && PlayerHooks::save) PlayerHooks::save();
+        if (needSave) ProfileMgr::RequestSave();
         Post("AirBagSetBagTipState", std::any(true));
         Post("AirBagRefreshSlotInfo");
         if (dynamic_cast<XinfaLogic*>(logic.get()))

@@ -15,15 +15,18 @@
 #include "framework/utilities/RuntimeUtilities/Coroutine.h"
 #include "game/character/AttributePara.h"
 #include "game/character/CharacterHooks.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/Loading.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/TransitionsPanel.h"
 #include "game/player/LifeHooks.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -52,11 +55,11 @@ void Toast(const std::string& info, TipType type, bool needNote, std::function<v
 }
 
 void Save() {
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void StartGame() {
-    if (LifeHooks::startGame) LifeHooks::startGame();
+    GameMgr::Instance()->StartGame();
 }
 
 // The owning pointer of the player; null for one no shared pointer holds.
@@ -120,7 +123,7 @@ void PlayerLogic::BeginSamsara(bool isAsc, bool showTip, const std::string& tipI
         SetCloudLv(CloudLv() + 1);
         hasGotSEquip = false;
         RefreshAppearSEquipId();
-        if (CloudLv() > 1 && PlayerHooks::analytics) PlayerHooks::analytics("UpCloudLv");
+        if (CloudLv() > 1) GameMgr::EventLogByEventType(EventLogType::UpCloudLv);
     } else {
         practiceRate = std::max(0.0f, 2.0f * static_cast<float>(HighLv()) - 18.0f);
     }
@@ -172,12 +175,13 @@ void PlayerLogic::DeadBySunBird(ADType aDType, bool isInitiative, const std::str
         die();
         return;
     }
+    // The clouds cover the screen while the action runs.
     auto transition = [](std::function<void()> action) {
-        if (LifeHooks::playTransition) {
-            LifeHooks::playTransition(std::move(action));
-        } else {
+        if (HotFix::CoreHotFix::UI)
+            HotFix::CoreHotFix::UI->Open<TransitionsPanel>(HotFix::UI::OpenMode::Cover,
+                                                           std::any(std::move(action)));
+        else
             action();
-        }
     };
     auto watched = [self, transition] {
         transition([self] {
@@ -208,17 +212,23 @@ void PlayerLogic::ChangeToBegin(std::function<void()> extraAc) {
         ui->ReleaseAll(false);
     }
     auto self = Owned(*this);
-    if (!LifeHooks::openLoading || !self) return;
-    LifeHooks::openLoading([self, extraAc = std::move(extraAc)] {
+    if (!self) return;
+    auto* ui = HotFix::CoreHotFix::UI;
+    if (!ui) {
+        engine::Log::Error("PlayerLogic: no UI component to open the loading form with");
+        return;
+    }
+    // The rest runs once the loading form covers the screen.
+    std::function<void()> behind = [self, extraAc = std::move(extraAc)] {
         self->ClearAction();
-        if (LifeHooks::setIsLoaded) LifeHooks::setIsLoaded(true);
-        if (LifeHooks::playerSave) LifeHooks::playerSave(self);
-        if (!LifeHooks::reloadScene) return;
-        LifeHooks::reloadScene([extraAc] {
-            if (LifeHooks::showTitleUI) LifeHooks::showTitleUI();
+        GameMgr::IsLoaded = true;
+        ProfileMgr::Instance()->SetPlayerSave(self);
+        GameMgr::Instance()->ReloadScene(GameMgr::kMainScene, GameMgr::kBeginScene, [extraAc] {
+            GameMgr::Instance()->ShowTitleUI();
             if (extraAc) extraAc();
         });
-    });
+    };
+    ui->Open<Loading>(HotFix::UI::OpenMode::Cover, std::any(std::move(behind)));
 }
 
 // One bag equipment of the id whose special effect has not fired yet, drawn at random; null when none.
@@ -267,7 +277,7 @@ bool PlayerLogic::JudgeCanTriggerGreatEvent() const {
 
 std::shared_ptr<PlayerLogic> PlayerLogic::CreateNextLife() {
     const bool plain = !isAscension && !isReSamsara;
-    if (plain && PlayerHooks::analytics) PlayerHooks::analytics("ReBorn");
+    if (plain) GameMgr::EventLogByEventType(EventLogType::ReBorn);
     std::vector<std::shared_ptr<CardLogic>> cards;
     if (isAscension && LifeHooks::lastCloudSelfCards) cards = LifeHooks::lastCloudSelfCards(*this);
 

@@ -14,9 +14,9 @@
 #include "framework/ui/UIComponent.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/mainui/TipPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 
@@ -164,7 +164,7 @@ void PlayerLogic::RefreshArcheryWeather(float year) {
 void PlayerLogic::ResetEventAttr() {
     if (eventEffectAttr.contains(Config::AttributeType::ExpIncSpeed))
         eventEffectAttr[Config::AttributeType::ExpIncSpeed] = {0, 0};
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void PlayerLogic::InitArcheryEventRelative() {

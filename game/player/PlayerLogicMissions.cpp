@@ -1,4 +1,5 @@
 // The player's mission state and the short timer that renews the mission offer.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "config/tables/MissionEnums.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
 
@@ -51,14 +53,16 @@ void PlayerLogic::SetCurRefreshMissionTime(float v) {
 void PlayerLogic::DoMission(int missionId, bool isNormal, int cost) {
     SetCurDoingMissionCount(curDoingMissionCount + cost);
     auto& doing = isNormal ? doingMission : doingSectMission;
-    if (!doing.contains(missionId)) doing[missionId] = engine::DateTime::Now();
+    // The network clock (local when offline), the one the catch-up after a closed game reads.
+    if (!doing.contains(missionId)) doing[missionId] = GameMgr::NetworkNow();
 }
 
 void PlayerLogic::RemoveMission(int missionId, bool isNormal, int cost) {
     SetCurDoingMissionCount(curDoingMissionCount - cost);
     (isNormal ? doingMission : doingSectMission).erase(missionId);
     auto& offer = isNormal ? curNormalMissionIds : curSectMissionIds;
-    std::erase(offer, missionId);
+    // Only the first: an id listed twice stands for two missions.
+    if (auto at = std::find(offer.begin(), offer.end(), missionId); at != offer.end()) offer.erase(at);
 }
 
 void PlayerLogic::AddMission(int id, bool isNormal) {

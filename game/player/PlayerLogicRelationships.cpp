@@ -13,8 +13,8 @@
 #include "game/character/NpcLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
 #include "game/items/ItemLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -134,7 +134,7 @@ void PlayerLogic::TriggerShareLifeTimeEvent() {
     const double mean = (partner->LifeTime() + LifeTime()) / 2;
     partner->SetLifeTime(mean);
     SetLifeTime(mean);
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 }  // namespace Halvoran

@@ -11,11 +11,11 @@
 #include "config/tables/EquipItemData.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/items/SEEntryLogic.h"
 #include "game/items/SEquipEntryLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -102,7 +102,7 @@ void PlayerLogic::RefreshSuperEquipCondition(double v, SEEntryConditionType type
     for (const auto& equip : held)
         if (equip && equip->RefreshSuperEntryCondition(v, type)) paid = true;
     // The save waits for the offline reward to be settled.
-    if (paid && PlayerHooks::save) PlayerHooks::save();
+    if (paid) ProfileMgr::RequestSave();
 }
 
 void PlayerLogic::RefreshSuperEquipDuraYears(float y) {

@@ -9,9 +9,9 @@
 #include "framework/ui/OpenMode.h"
 #include "framework/ui/UIComponent.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardBoxTip.h"
@@ -53,7 +53,7 @@ void RewardBoxUI::RewardClick() {
             widget->GetReward().Forget();
             if (widget->FinishedAction) widget->FinishedAction();
         });
-        if (ItemHooks::openConfirm) ItemHooks::openConfirm(para);
+        ConfirmPanel::Ask(para);
         return;
     }
     TipPara tip;

@@ -1,3 +1,4 @@
+#include "game/core/ProfileMgr.h"
 #include "game/rewards/RewardLogic.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/items/MaterialLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -290,7 +290,7 @@ engine::Task<> RewardLogic::GetReward(CharacterLogic* c, bool hasCreatedReward, 
             if (AddToBag(box, desc, needSave) &&
                 box->BoxLv() == static_cast<int32_t>(Config::RewardBoxLv::Bet)) {
                 player->SetHasDDBox(true);
-                if (PlayerHooks::save) PlayerHooks::save();
+                ProfileMgr::RequestSave();
             }
             break;
         }

@@ -20,6 +20,7 @@ using engine::InputEvent;
 using engine::InputQueue;
 using engine::Renderer;
 using engine::SdlWindowBackend;
+using engine::Texture2D;
 
 // The window under the offscreen video driver, as CI runs it.
 class SdlWindowBackendTest : public testing_support::WorldTest {
@@ -80,6 +81,45 @@ TEST_F(SdlWindowBackendTest, RendersAFrameAndWritesTheScreenshot) {
     EXPECT_EQ(png->height(), 1920);
     EXPECT_EQ(png->GetPixel(500, 1500), (engine::Color{0, 1, 0, 1}));
     EXPECT_NE(png->GetPixel(500, 500), (engine::Color{0, 1, 0, 1}));
+}
+
+TEST_F(SdlWindowBackendTest, TheWindowDrawsAtItsOwnSizeAndOnlyFramesThatChange) {
+    engine::Color colour{0, 1, 0, 1};
+    int id = Renderer::AddProvider(Renderer::kUiOrder, [&colour](engine::DrawList& l) {
+        engine::DrawQuad q;  // the lower half of the screen
+        q.corners[0] = {0, 1920};
+        q.corners[1] = {0, 960};
+        q.corners[2] = {1080, 960};
+        q.corners[3] = {1080, 1920};
+        q.color = colour;
+        l.AddQuad(q);
+    });
+    Frames(3);
+    const Texture2D& shown = window->windowFrame();
+    EXPECT_EQ(shown.width(), 540);
+    EXPECT_EQ(shown.height(), 960);
+    EXPECT_EQ(shown.GetPixel(270, 700), colour);
+    EXPECT_NE(shown.GetPixel(270, 300), colour);
+    EXPECT_EQ(window->drawnFrames(), 1) << "frames like the one before are drawn again";
+
+    colour = {0, 0, 1, 1};
+    Frames(2);
+    EXPECT_EQ(window->drawnFrames(), 2);
+    EXPECT_EQ(window->windowFrame().GetPixel(270, 700), colour);
+
+    // A smaller window: the frame follows its pixel size, the screenshot stays at the logical one.
+    window->SetWindowSize(270, 480);
+    Frames(2);
+    EXPECT_EQ(window->drawnFrames(), 3);
+    EXPECT_EQ(window->windowFrame().width(), 270);
+    EXPECT_EQ(window->windowFrame().height(), 480);
+    std::string path = dir.File("small.png");
+    ASSERT_TRUE(Renderer::Screenshot(path));
+    Renderer::RemoveProvider(id);
+    auto png = engine::Texture2D::LoadPng(path);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 1080);
+    EXPECT_EQ(png->GetPixel(500, 1500), colour);
 }
 
 TEST_F(SdlWindowBackendTest, MouseBecomesPointerEventsInScreenPixelsWithYUp) {

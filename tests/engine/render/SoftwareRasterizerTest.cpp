@@ -274,6 +274,72 @@ TEST_F(SoftwareRasterizerTest, RasterizeDrawsCommandsInOrderOverTheBackground) {
     EXPECT_TRUE(PixelIs(target, 40, 40, kBlue));
 }
 
+TEST_F(SoftwareRasterizerTest, AScaledFrameDrawsTheListAtItsSize) {
+    // The window's frame at half the logical size: geometry and clips shrink with it.
+    Texture2D half(32, 32);
+    engine::DrawList list;
+    DrawQuad q = Rect(10, 10, 40, 40, kRed);
+    q.clip.enabled = true;
+    q.clip.rect = {0, 0, 30, 64};
+    list.AddQuad(q);
+    raster.Rasterize(list, half, kBlack, 0.5f);
+    EXPECT_TRUE(PixelIs(half, 5, 5, kRed));
+    EXPECT_TRUE(PixelIs(half, 14, 24, kRed));
+    EXPECT_TRUE(PixelIs(half, 15, 10, kBlack)) << "the clip is scaled too";
+    EXPECT_TRUE(PixelIs(half, 4, 4, kBlack));
+    EXPECT_TRUE(PixelIs(half, 10, 25, kBlack));
+    EXPECT_EQ(CountNot(half, kBlack), 10 * 20);
+}
+
+TEST(SoftwareRasterizerBandsTest, AFrameDrawnInBandsOnThreadsEqualsOneDrawnWhole) {
+    // Large enough (a million pixels) to be cut into bands: translucent, rotated, textured, grayed, text and line draws
+    // crossing the bands' edges.
+    auto font = engine::TtfFont::Default();
+    ASSERT_TRUE(font) << "no font: install fonts-wqy-microhei";
+    engine::SoftwareRasterizer raster(font);
+    engine::DrawList list;
+    for (int i = 0; i < 12; ++i) {
+        float x = 20.0f + i * 37, y = 10.0f + i * 41;
+        DrawQuad q = Rect(x, y, 260, 90, {i * 0.08f, 1 - i * 0.08f, 0.5f, 0.3f + i * 0.05f});
+        if (i % 3 == 0) q.sprite = Quadrants();
+        if (i % 4 == 1) q.material = std::make_shared<engine::Material>("Gray");
+        list.AddQuad(q);
+    }
+    DrawQuad turned;
+    turned.corners[0] = {100, 300};
+    turned.corners[1] = {300, 100};
+    turned.corners[2] = {500, 300};
+    turned.corners[3] = {300, 500};
+    turned.sprite = Quadrants();
+    turned.color = {1, 1, 1, 0.7f};
+    list.AddQuad(turned);
+    engine::DrawTextRun run;
+    run.text = "修仙之路 Halvoran";
+    run.position = {30, 200};
+    run.fontSize = 48;
+    run.color = {1, 0.9f, 0.2f, 0.8f};
+    list.AddText(run);
+    engine::DrawLine line;
+    line.points = {{0, 0}, {511, 511}, {0, 511}};
+    line.width = 5;
+    line.startColor = kRed;
+    line.endColor = {0, 0, 1, 0.5f};
+    list.AddLine(line);
+
+    Texture2D banded(1100, 1000), whole(1100, 1000);
+    raster.Rasterize(list, banded, kBlue);
+    raster.Fill(whole, kBlue);
+    for (const auto& cmd : list.commands()) {
+        if (cmd.kind == engine::DrawCommand::Kind::Quad) raster.DrawQuad(cmd.quad, whole);
+        if (cmd.kind == engine::DrawCommand::Kind::Text) raster.DrawText(cmd.text, whole);
+        if (cmd.kind == engine::DrawCommand::Kind::Line) raster.DrawLine(cmd.line, whole);
+    }
+    EXPECT_TRUE(banded.pixels() == whole.pixels());
+    int drawn = 0;
+    for (size_t i = 0; i < banded.pixels().size(); i += 4) drawn += banded.pixels()[i + 2] != 255;
+    EXPECT_GT(drawn, 50000);
+}
+
 class TextRasterTest : public ::testing::Test {
 protected:
     void SetUp() override {

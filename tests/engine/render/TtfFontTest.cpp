@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/FontMetrics.h"
@@ -49,6 +50,25 @@ TEST(TtfFontTest, MeasuresRealGlyphs) {
     // Absurd sizes are clamped, not passed on.
     EXPECT_GT(font->Advance(U'A', 0), 0);
     EXPECT_LT(font->LineHeight(100000), 1000);
+}
+
+TEST(TtfFontTest, RenderedRunsAreKeptAndAFullCacheKeepsTheRunsStillDrawn) {
+    // A fresh font, so the cache is its own: one run drawn all along while a counter runs through
+    // more values than the cache holds.
+    auto font = engine::TtfFont::Open(TtfFont::FindFontFile());
+    ASSERT_TRUE(font);
+    auto title = font->Render("修仙之路", 20);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(font->Render("修仙之路", 20), title) << "the same run is not rendered again";
+    EXPECT_NE(font->Render("修仙之路", 21), title) << "each size has its own mask";
+    auto first = font->Render("0", 20);
+    for (int i = 1; i < 2600; ++i) {
+        font->Render(std::to_string(i), 20);
+        if (i % 100 == 0) EXPECT_EQ(font->Render("修仙之路", 20), title) << "after " << i;
+    }
+    EXPECT_EQ(font->Render("修仙之路", 20), title);
+    EXPECT_NE(font->Render("0", 20), first) << "a value not drawn lately makes room";
+    EXPECT_EQ(first->width, font->Render("0", 20)->width) << "and comes back the same when drawn again";
 }
 
 TEST(TtfFontTest, InstalledMetricsFeedLayout) {

@@ -21,6 +21,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/support/SaveCount.h"
 
 using namespace Halvoran;
 using Config::StandPoint;
@@ -389,8 +390,7 @@ TEST_F(CharacterTest, TribulationFailureKeepsATenthOfTheExperience) {
 TEST_F(CharacterTest, PlainAdvanceRaisesTheLevelAndToastsTheNews) {
     auto p = MakeCurrentPlayer();
     p->SetIsShowSurvive(false);
-    int saves = 0;
-    PlayerHooks::save = [&] { ++saves; };
+    game_test_support::SaveCount saves;
     p->Advance();
     EXPECT_EQ(p->HighLv(), 1);
     EXPECT_EQ(saves, 1);

@@ -1,8 +1,12 @@
 #include "tests/game/support/ShippedTables.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UIConfig.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/CharacterHooks.h"
@@ -27,7 +31,15 @@ void CharacterTest::SetUp() {
     PlayerHooks::Reset();
     CharacterHooks::Reset();
     PlayerLogic::SetCurrent(nullptr);
-    ui_ = std::make_unique<HotFix::UI::UIComponent>();
+    // Forms stay asked for without loading, so a rule that opens one is seen through the UI component.
+    game_test_support::KeepFormsPending();
+    engine::GameObject* canvas = engine::CreateUIObject("UI");
+    canvas->AddComponent<engine::Canvas>();
+    auto* config =
+        engine::GameObject::Create("UIConfig")->AddComponent<Corvane::Framework::Runtime::UI::UIConfig>();
+    config->SetRoot(engine::CreateUIObject("Root", canvas)->transform());
+    config->SetTemplatePath("ui");
+    ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui_.get();
     for (const char* key : {"TipPanelShowTip", "AirBagRefreshSlotInfo", "PlayerStatusWndChangeShowTipState"}) {
         std::string k = key;
@@ -41,6 +53,7 @@ void CharacterTest::SetUp() {
 void CharacterTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
+    game_test_support::LoadFormsAgain();
     PlayerLogic::SetCurrent(nullptr);
     PlayerHooks::Reset();
     CharacterHooks::Reset();

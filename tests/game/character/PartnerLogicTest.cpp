@@ -18,6 +18,7 @@
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"
+#include "tests/game/support/SaveCount.h"
 
 using namespace Halvoran;
 using Config::BattleEndType;
@@ -139,8 +140,7 @@ TEST_F(GenerationTest, ContractAndItsBreak) {
     auto p = JoinPartner(Kind::Friend);
     p->SetLifeTimeLimit(1000);
     p->SetLifeTime(101);
-    int saves = 0;
-    PlayerHooks::save = [&saves] { ++saves; };
+    game_test_support::SaveCount saves;
 
     p->Contract(player, Kind::Partner);
     EXPECT_DOUBLE_EQ(player->LifeTime(), 201) << "both take the mean, rounded up";

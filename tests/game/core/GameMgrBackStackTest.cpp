@@ -10,6 +10,7 @@
 #include "game/mainui/ConfirmPara.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/core/GameMgrTestFixture.h"
+#include "tests/game/support/AskedConfirm.h"
 
 namespace Halvoran {
 namespace {
@@ -101,20 +102,19 @@ TEST_F(GameMgrBackStackTest, PropertyWritesLogTheirValue) {
 }
 
 TEST_F(GameMgrBackStackTest, BackKeyRunsTheReturnActionOrAsksToQuit) {
-    std::vector<ConfirmPara> asked;
-    ItemHooks::openConfirm = [&](const ConfirmPara& para) { asked.push_back(para); };
     Running();
     mgr->SetExitGameAction(Form("bag"));
     engine::InputQueue::PushKey(engine::KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"bag"}));
-    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(game_test_support::AskedConfirm(), nullptr);
     engine::InputQueue::PushKey(engine::KeyCode::Escape);
     Frames(1);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].ConfirmInfo(), "[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]");
-    EXPECT_EQ(asked[0].ConfirmBtnInfo(), "[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]");
-    EXPECT_EQ(asked[0].CancelBtnInfo(), "[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]");
+    const ConfirmPara* asked = game_test_support::AskedConfirm();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->ConfirmInfo(), "[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]");
+    EXPECT_EQ(asked->ConfirmBtnInfo(), "[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]");
+    EXPECT_EQ(asked->CancelBtnInfo(), "[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]");
     EXPECT_EQ(ran.size(), 1u);
 }
 

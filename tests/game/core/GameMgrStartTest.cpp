@@ -13,18 +13,24 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Paths.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
+#include "game/mainui/BeginWnd.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/core/GameMgrTestFixture.h"
+#include "tests/game/support/RecordingStoreBridge.h"
 
 namespace Halvoran {
 namespace {
+
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 bool Loaded(const char* scene) {
     engine::Scene* s = engine::SceneManager::GetSceneByName(scene);
@@ -36,10 +42,7 @@ protected:
     void SetUp() override {
         GameMgrTest::SetUp();
         GameMgr::RegisterScenes();
-        GameMgrHooks::openBeginWnd = [this] { ++beginWnd; };
         GameMgrHooks::openMainFuncGuide = [this] { ++guides; };
-        GameMgrHooks::analytics = [this](const std::string& e) { events.push_back(e); };
-        PlayerHooks::analytics = [this](const std::string& e) { events.push_back(e); };
     }
     void TearDown() override {
         for (const char* scene : {GameMgr::kBeginScene, GameMgr::kMainScene})
@@ -47,9 +50,14 @@ protected:
         GameMgrTest::TearDown();
     }
 
-    int beginWnd = 0;
+    // Whether character creation was asked for.
+    static bool BeginWndAsked() {
+        return HotFix::CoreHotFix::UI && HotFix::CoreHotFix::UI->OpenParameter<BeginWnd>() != nullptr;
+    }
+
     int guides = 0;
-    std::vector<std::string> events;
+    game_test_support::SentEvents sent;
+    std::vector<std::string>& events = sent.names;
 };
 
 TEST_F(GameMgrStartTest, StartUpLoadsTheShippedContentInOrderHeadless) {
@@ -85,7 +93,7 @@ TEST_F(GameMgrStartTest, AnEmptySlotOpensCharacterCreationWithTheChosenSlotAndLe
     ProfileMgr::Instance()->SetCurSaveSymbol(2);
     mgr->StartGame();
     Frames(3);
-    EXPECT_EQ(beginWnd, 1);
+    EXPECT_TRUE(BeginWndAsked());
     EXPECT_EQ(player->SaveSymbol(), 2);
     EXPECT_FALSE(Loaded(GameMgr::kMainScene));
 }
@@ -102,8 +110,8 @@ TEST_F(GameMgrStartTest, ASavedLifeSwitchesToTheMainSceneThenInitialisesTheManag
     EXPECT_TRUE(GameMgr::Inited);
     EXPECT_FALSE(GameMgr::IsLoaded);
     EXPECT_EQ(guides, 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"GuideSt"}));
-    EXPECT_EQ(beginWnd, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"guide_st"}));
+    EXPECT_FALSE(BeginWndAsked());
 }
 
 TEST_F(GameMgrStartTest, AFinishedMainGuideIsNotShownAgain) {
@@ -159,7 +167,8 @@ TEST_F(GameMgrStartTest, ARebornLifeIsBuiltOnceOnTheChooserRoadAndAtTheEndOfALif
     for (const bool chooserRoad : {true, false}) {
         SCOPED_TRACE(chooserRoad ? "chooser road" : "end of a life");
         events.clear();
-        beginWnd = 0;
+        HotFix::CoreHotFix::UI->Close<BeginWnd>();
+        ASSERT_FALSE(BeginWndAsked());
         auto ended = std::make_shared<PlayerLogic>();
         ended->SetIsInSamsara(true);
         ended->SetSaveSymbol(1);
@@ -171,8 +180,8 @@ TEST_F(GameMgrStartTest, ARebornLifeIsBuiltOnceOnTheChooserRoadAndAtTheEndOfALif
             mgr->StartGame();
         }
         Frames(2);
-        EXPECT_EQ(std::count(events.begin(), events.end(), "ReBorn"), 1);
-        EXPECT_EQ(beginWnd, 1);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "D1_st"), 1);
+        EXPECT_TRUE(BeginWndAsked());
         ASSERT_TRUE(PlayerLogic::Current());
         EXPECT_NE(PlayerLogic::Current(), ended);
         EXPECT_FALSE(PlayerLogic::Current()->IsInSamsara());
@@ -206,13 +215,12 @@ TEST_F(GameMgrStartTest, FocusSavesAndPaysOnlyUnderTheSaveGuard) {
         {"offline reward not settled", true, false, false, false, false, false, false, false},
         {"paused: saves, pays nothing", true, false, false, false, true, true, true, false},
     };
+    // The real reward runs on the shipped tables, for a life that outlasts it.
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
+    player->SetLifeTimeLimit(1e9);
+    player->SetLifeTime(1e6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int paid = 0;
-        GameMgrHooks::getOfflineReward = [&](bool isFocus) {
-            EXPECT_TRUE(isFocus);
-            ++paid;
-        };
         GameMgrHooks::isInBattle = [&] { return c.battle; };
         GameMgr::Inited = c.inited;
         player->SetIsDead(c.dead);
@@ -224,19 +232,25 @@ TEST_F(GameMgrStartTest, FocusSavesAndPaysOnlyUnderTheSaveGuard) {
         mgr->OnApplicationFocus(false);
         // No save component here: an attempt to write shows as its error line.
         EXPECT_EQ(log.Contains("ProfileMgr: there is no save component"), c.save);
+        // A return pays the time away (20 seconds: 10 years), not the years the chooser set.
+        player->SetCanGetOfflineTime(5000);
+        player->SetLeftTime(now.AddSeconds(-20));
+        const double lived = player->TotalLifeTime();
         mgr->OnApplicationFocus(true);
-        EXPECT_EQ(paid, c.pay ? 1 : 0);
+        EXPECT_DOUBLE_EQ(player->TotalLifeTime(), lived + (c.pay ? 10 : 0));
     }
+    ConfigDataMgr::UnloadAll();
 }
 
 TEST_F(GameMgrStartTest, FocusWithoutInternetPaysNothing) {
-    int paid = 0;
-    GameMgrHooks::getOfflineReward = [&](bool) { ++paid; };
     GameMgrHooks::hasInternet = [] { return false; };
     Running();
     mgr->SetGotOfflineOver(true);
+    player->SetCanGetOfflineTime(5000);
+    player->SetLeftTime(now.AddSeconds(-20));
+    const double lived = player->TotalLifeTime();
     mgr->OnApplicationFocus(true);
-    EXPECT_EQ(paid, 0);
+    EXPECT_DOUBLE_EQ(player->TotalLifeTime(), lived);
 }
 
 TEST_F(GameMgrStartTest, InitOtherMgrRaisesTheSpeedUpTimeAndMarksTheLifeInited) {

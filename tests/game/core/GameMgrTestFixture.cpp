@@ -15,6 +15,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/PendingForms.h"
 
 namespace Halvoran {
 
@@ -27,13 +28,14 @@ void GameMgrTest::SetUp() {
     WorldTest::SetUp();
     GameMgrHooks::Reset();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     LifeHooks::Reset();
     GameMgrHooks::networkNow = [this] { return now; };
     GameMgrHooks::refreshNetworkTime = [] {};
     GameMgrHooks::hasInternet = [] { return true; };
     GameMgr::IsLoaded = false;
     GameMgr::Inited = false;
+    // Forms stay asked for without loading: the manager's tests see what it opens, not the forms' own work.
+    game_test_support::KeepFormsPending();
     engine::GameObject* canvas = engine::CreateUIObject("UI");
     canvas->AddComponent<engine::Canvas>();
     auto* config =
@@ -58,11 +60,11 @@ void GameMgrTest::SetUp() {
 void GameMgrTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
+    game_test_support::LoadFormsAgain();
     PlayerLogic::SetCurrent(nullptr);
     player.reset();
     GameMgrHooks::Reset();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     LifeHooks::Reset();
     GameMgr::IsLoaded = false;
     GameMgr::Inited = false;

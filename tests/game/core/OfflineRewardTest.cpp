@@ -102,12 +102,15 @@ TEST_F(OfflineRewardTest, OfflineYearsNeverEndTheLife) {
 }
 
 TEST_F(OfflineRewardTest, ReturningToTheGamePaysTheTimeAwayNotTheStartsYearsAgain) {
-    GameMgr::RegisterStartUp();
-    ASSERT_TRUE(GameMgrHooks::getOfflineReward);
+    GameMgrHooks::hasInternet = [] { return true; };
+    GameMgrHooks::refreshNetworkTime = [] {};
+    GameMgr::Inited = true;
+    mgr->SetGotOfflineOver(true);
     player->SetCanGetOfflineTime(5000);
     player->SetLeftTime(now.AddSeconds(-20));
     const double lived = player->TotalLifeTime();
-    GameMgrHooks::getOfflineReward(true);
+    mgr->OnApplicationFocus(true);
+    GameMgr::Inited = false;
     EXPECT_DOUBLE_EQ(player->TotalLifeTime(), lived + 10);
     EXPECT_TRUE(mgr->GotOfflineOver());
 }

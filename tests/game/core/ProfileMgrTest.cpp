@@ -126,8 +126,9 @@ TEST_F(ProfileMgrTest, RecordAndPlayerSaveRequestsReachTheFiles) {
     EXPECT_EQ(back->GotSuperEquips(), (std::vector<int32_t>{9}));
 
     PlayerLogic::SetCurrent(Life(1, 7));
-    ASSERT_TRUE(PlayerHooks::save);
-    PlayerHooks::save();
+    const int asked = ProfileMgr::SaveRequests();
+    ProfileMgr::RequestSave();  // what the rules of the life call
+    EXPECT_EQ(ProfileMgr::SaveRequests(), asked + 1);
     EXPECT_TRUE(Exists("Player_1"));
 }
 

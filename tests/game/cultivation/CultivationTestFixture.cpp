@@ -36,9 +36,7 @@ void CultivationTest::TearDownTestSuite() {
 void CultivationTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
-    PlayerHooks::save = [this] { ++saves; };
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
     savedLoc_ = CoreMain::Loc;
@@ -64,7 +62,6 @@ void CultivationTest::TearDown() {
     Config::IConfigQueryContext::Install(nullptr);
     GeneralInfoLogic::SetInstance(nullptr);
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     WorldTest::TearDown();
 }

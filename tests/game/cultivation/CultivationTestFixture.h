@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/TestSupport.h"
+#include "tests/game/support/SaveCount.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
 class UIComponent;
@@ -39,7 +40,7 @@ protected:
 
     std::shared_ptr<Halvoran::PlayerLogic> player;
     std::vector<std::pair<std::string, std::any>> messages;
-    int saves = 0;
+    game_test_support::SaveCount saves;
 
 private:
     std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui_;

@@ -13,6 +13,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/home/TreeLogic.h"
 #include "game/home/TreePanel.h"
+#include "game/items/PlayerItemSlot.h"
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ConfirmPanel.h"
@@ -39,7 +40,7 @@ void TreePanelTest::SetUp() {
     const fs::path stage = engine::Paths::ContentDir();
     for (const auto& entry : fs::directory_iterator(fs::path(shipped) / "ui")) {
         const std::string name = entry.path().filename().string();
-        if (name.find("Tree") != std::string::npos)
+        if (name.find("Tree") != std::string::npos || name == "PlayerItemSlot.json")
             fs::copy_file(entry.path(), stage / "ui" / name, fs::copy_options::overwrite_existing);
     }
     GeneralInfoLogic::SetInstance(nullptr);
@@ -66,6 +67,17 @@ void TreePanelTest::TearDown() {
     PlayerLogic::SetCurrent(nullptr);
     GeneralInfoLogic::SetInstance(nullptr);
     FormTest::TearDown();
+}
+
+bool TreePanelTest::Pick(TreePanel* form, const std::shared_ptr<ItemLogic>& item) {
+    const std::size_t wanted = form->BuryCandidates().size();
+    for (int i = 0; i < 120 && form->PlayerItemSlotList().size() < wanted; ++i) Frames(1);
+    for (PlayerItemSlot* card : form->PlayerItemSlotList())
+        if (card->Logic() == item) {
+            card->button->Press();
+            return true;
+        }
+    return false;
 }
 
 TreePanel* TreePanelTest::Open() {

@@ -32,6 +32,8 @@ protected:
     // Toasts whose text is the shipped text of the key.
     int ToastsOf(const std::string& key) const;
     static std::string T(const std::string& key);
+    // Waits for the chooser's item cards, then clicks the card showing the item; false when none shows it.
+    bool Pick(Halvoran::TreePanel* form, const std::shared_ptr<Halvoran::ItemLogic>& item);
     // Presses the open confirm dialog's confirm button; false when none is open.
     bool Confirm();
     static bool Active(const engine::Component* c);

@@ -18,6 +18,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/home/TreePanel.h"
+#include "game/items/PlayerItemSlot.h"
 #include "game/home/TreeSlot.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
@@ -103,8 +104,7 @@ TEST_F(TreeSlotBuryTest, BuryingTakesAnItemThenASlot) {
     EXPECT_EQ(ToastsOf(kNoItemKey), 1);
     EXPECT_EQ(form->CurBuryPanelState(), BuryPanelState::ChooseItem);
 
-    Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->SendUIMessage(
-        "TreePanelChooseItem", std::any(std::shared_ptr<ItemLogic>(herb)));
+    ASSERT_TRUE(Pick(form, herb));
     EXPECT_EQ(form->CurChosenLogic(), herb);
     form->m_ConfirmItemButton->Press();
     EXPECT_EQ(form->CurBuryPanelState(), BuryPanelState::ChooseSlot);
@@ -140,8 +140,7 @@ TEST_F(TreeSlotBuryTest, ReturningStepsBackThroughTheChooser) {
     TreePanel* form = OpenBury();
     ASSERT_NE(form, nullptr);
     form->m_BuryInButton->Press();
-    Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->SendUIMessage(
-        "TreePanelChooseItem", std::any(std::shared_ptr<ItemLogic>(herb)));
+    ASSERT_TRUE(Pick(form, herb));
     form->m_ConfirmItemButton->Press();
     form->m_ChooseFirstButton->Press();
     form->m_ReturnChoSlotButton->Press();
@@ -213,9 +212,17 @@ TEST_F(TreeSlotBuryTest, TheItemStepOffersNeitherSamsaraItemsNorRefinedEquipment
     EXPECT_FALSE(has(refined));
 
     form->m_BuryInButton->Press();
-    Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->SendUIMessage(
-        "TreePanelChooseItem", std::any(std::shared_ptr<ItemLogic>(samsara)));
-    EXPECT_EQ(form->CurChosenLogic(), nullptr) << "an item the list does not offer cannot be picked";
+    EXPECT_FALSE(Pick(form, samsara)) << "an item the list does not offer has no card";
+    ASSERT_EQ(form->PlayerItemSlotList().size(), 2u);
+    EXPECT_EQ(form->CurChosenLogic(), nullptr);
+    ASSERT_TRUE(Pick(form, plain));
+    EXPECT_EQ(form->CurChosenLogic(), plain);
+    PlayerItemSlot* chosen = form->CurChosenItemSlot();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(Active(chosen->chooseTip));
+    ASSERT_TRUE(Pick(form, herb));
+    EXPECT_FALSE(Active(chosen->chooseTip)) << "picking another card unmarks the first";
+    EXPECT_EQ(form->CurChosenLogic(), herb);
 }
 
 TEST_F(TreeSlotBuryTest, TheTipWarnsOfItemsAboveQualityAndBeyondTheSlots) {
@@ -288,7 +295,7 @@ TEST_F(TreeSlotBuryTest, TheThirdSlotIsBoughtOnceForAHundredStones) {
         } else {
             auto herb = BagItem(ItemType::Herb, 1, ItemQuality::White);
             form->m_BuryInButton->Press();
-            form->ChooseItem(herb);
+            ASSERT_TRUE(Pick(form, herb));
             form->m_ConfirmItemButton->Press();
             form->m_ChooseThirdButton->Press();
         }

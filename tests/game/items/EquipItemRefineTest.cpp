@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/items/ItemTestFixture.h"
+#include "tests/game/support/AskedConfirm.h"
 
 namespace refine_tests {
 
@@ -50,7 +52,6 @@ protected:
         ItemTest::SetUp();
         UseTexts(
             {{kRefineAsk, "refine {0} with {1} areas?"}, {kRefined, "{0} refined"}, {kUndoAsk, "undo?"}});
-        ItemHooks::openConfirm = [this](const ConfirmPara& para) { asked.push_back(para); };
         refine_tests::HomeWnd::closes = 0;
         UIFormType::Unregister("HomeWnd");
         UIFormType::Register<refine_tests::HomeWnd>();
@@ -72,21 +73,24 @@ protected:
     }
     static int HomeClosed() { return refine_tests::HomeWnd::closes; }
 
-    // Presses confirm on the last dialog asked for.
+    // Presses confirm on the dialog asked for, which closes it.
     void Confirm() {
-        ASSERT_FALSE(asked.empty());
-        ASSERT_TRUE(asked.back().ConfirmAction());
-        asked.back().ConfirmAction()();
+        const ConfirmPara* ask = game_test_support::AskedConfirm();
+        ASSERT_NE(ask, nullptr);
+        ASSERT_TRUE(ask->ConfirmAction());
+        const std::function<void()> action = ask->ConfirmAction();
+        game_test_support::CloseConfirm();
+        action();
     }
 
     std::shared_ptr<EquipItemLogic> equip;
-    std::vector<ConfirmPara> asked;
 };
 
 TEST_F(EquipItemRefineTest, RefineAsksFirstAndTheConfirmRefinesIntoANewHome) {
     equip->Refine();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].ConfirmInfo(), "refine Jade bell with 3 areas?");
+    const ConfirmPara* ask = game_test_support::AskedConfirm();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->ConfirmInfo(), "refine Jade bell with 3 areas?");
     EXPECT_FALSE(equip->IsRefine());
     EXPECT_EQ(player->HomeLogic(), nullptr);
 
@@ -99,20 +103,21 @@ TEST_F(EquipItemRefineTest, RefineAsksFirstAndTheConfirmRefinesIntoANewHome) {
 
     // Already refined: no second dialog.
     equip->Refine();
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(game_test_support::AskedConfirm(), nullptr);
 }
 
 TEST_F(EquipItemRefineTest, ResetRefineAsksAndUndoesEverythingTheRefineDid) {
     equip->ResetRefine();
-    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(game_test_support::AskedConfirm(), nullptr);
 
     equip->DirectRefine();
     player->HomeHerbs() = {std::make_shared<HerbLogic>(), std::make_shared<HerbLogic>()};
     OpenHomeWnd();
     messageKeys.clear();
     equip->ResetRefine();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].ConfirmInfo(), "undo?");
+    const ConfirmPara* ask = game_test_support::AskedConfirm();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->ConfirmInfo(), "undo?");
     EXPECT_TRUE(equip->IsRefine());
 
     engine::LogCapture log;

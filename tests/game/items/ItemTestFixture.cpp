@@ -36,7 +36,6 @@ void ItemTest::TearDownTestSuite() {
 void ItemTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     savedLoc_ = CoreMain::Loc;
     CoreMain::Loc = nullptr;
@@ -76,7 +75,6 @@ void ItemTest::TearDown() {
     PlayerLogic::SetCurrent(nullptr);
     player.reset();
     PlayerHooks::Reset();
-    ItemHooks::Reset();
     CharacterHooks::Reset();
     WorldTest::TearDown();
 }

@@ -29,7 +29,6 @@ using Halvoran::RandEventMgr;
 class ConfirmPanelTest : public FormTest {
 protected:
     void TearDown() override {
-        Halvoran::ItemHooks::Reset();
         Halvoran::SettingHooks::Reset();
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("ConfirmPanel");
         FormTest::TearDown();
@@ -209,11 +208,10 @@ TEST_F(ConfirmPanelTest, TheBackKeyPressesCancel) {
 TEST_F(ConfirmPanelTest, ItemsAndTheSettingsFormOpenTheDialogThroughTheRegistration) {
     ConfirmPanel::RegisterType();
     EXPECT_NE(Corvane::Framework::Runtime::HotFix::UI::UIFormType::Find("ConfirmPanel"), nullptr);
-    ASSERT_TRUE(Halvoran::ItemHooks::openConfirm);
     ASSERT_TRUE(Halvoran::SettingHooks::OpenConfirm);
 
     int refined = 0;
-    Halvoran::ItemHooks::openConfirm(
+    ConfirmPanel::Ask(
         ConfirmPara().SetConfirmInfo("炼化？").SetConfirmAction([&] { ++refined; }));
     Frames(2);
     ConfirmPanel* form = Shown();

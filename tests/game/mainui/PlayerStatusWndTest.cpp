@@ -28,6 +28,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/character/AttributeInfo.h"
+#include "game/character/AttributeWnd.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
@@ -323,17 +324,29 @@ TEST_F(PlayerStatusWndTest, TheYearClockRunsFromTheFormsFirstSetUp) {
 }
 
 TEST_F(PlayerStatusWndTest, TheBagFormThatIsNotBuiltYetIsNamedAndSkipped) {
+    // A build without the bag: the status window still opens and closes, naming what it skipped.
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AirBag");
     engine::LogCapture log;
     ui->Close<PlayerStatusWnd>();
     Frames(2);
     EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AirBag is not built yet; skipped"));
 }
 
-TEST_F(PlayerStatusWndTest, ThePortraitClicksAndAsksForTheCharacterWindowByName) {
+TEST_F(PlayerStatusWndTest, ThePortraitClicksAndOpensTheCharacterWindowForThePlayer) {
+    for (const char* file : {"ui/AttributeWnd.json", "ui/AttrInfo.json"})
+        fs::copy_file(fs::path(ShippedDir()) / file, fs::path(engine::Paths::ContentDir()) / file,
+                      fs::copy_options::overwrite_existing);
+    AttributeWnd::RegisterType();
     engine::LogCapture log;
     Tap(form->m_HeadIconImage->gameObject());
+    Frames(3);
     EXPECT_EQ(Sounds(log), std::vector<int>{19});
-    EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AttributeWnd is not built yet; skipped"));
+    auto* wnd = ui->Get<AttributeWnd>();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(wnd->CurCharacter(), std::static_pointer_cast<CharacterLogic>(player));
+    ui->Close<AttributeWnd>();
+    Frames(3);
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AttributeWnd");
 }
 
 TEST_F(PlayerStatusWndTest, ABreakthroughAdvancesThePlayerAndRefreshesTheLifeGrowthRow) {

@@ -1,5 +1,5 @@
 // Analytics events: the names each event type sends with the player's progress, the cultivation-art
-// funnel, the hooks of the lower layers that name the type, and the desktop bridge's log line.
+// funnel, the start-up's end-of-loading step, and the desktop bridge's log line.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/core/CenterHotFixComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/platform/CorvaneMarketsManager.h"
@@ -124,17 +125,14 @@ TEST_F(AnalyticsEventsTest, NoPlayerSendsTheCloudLevelZeroNamesAndNoArtFunnel) {
     EXPECT_EQ(Names(), std::vector<std::string>{"Stage0_1_st"});
 }
 
-TEST_F(AnalyticsEventsTest, TheLowerLayersHooksNameTheTypeAndAnUnknownNameIsLoggedNotSent) {
-    GameMgr::InstallAnalytics();
-    player->SetCloudLv(3);
-    Halvoran::GameMgrHooks::analytics("LoadingFi");
-    Halvoran::PlayerHooks::analytics("ReBorn");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"loading_fi", "D4_st"}));
-
-    engine::LogCapture log;
-    Halvoran::PlayerHooks::analytics("NoSuchEvent");
-    EXPECT_EQ(sent.size(), 2u);
-    EXPECT_TRUE(log.Contains("GameMgr: no analytics event NoSuchEvent"));
+// The lower layers name the type itself now (a rebirth's event is checked with the death); the start-up
+// sequence reports the end of loading through its step.
+TEST_F(AnalyticsEventsTest, TheStartUpReportsTheEndOfLoadingUnderItsName) {
+    GameMgr::RegisterStartUp();
+    const auto& steps = Halvoran::CenterHotFixComponent::InstalledSteps();
+    ASSERT_TRUE(steps.reportLoadingFinished);
+    steps.reportLoadingFinished();
+    EXPECT_EQ(sent, (std::vector<Sent>{{"loading_fi", 1}}));
 }
 
 TEST_F(AnalyticsEventsTest, TheDesktopBridgeWritesEachEventToTheLog) {

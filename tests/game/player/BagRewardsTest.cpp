@@ -129,8 +129,9 @@ TEST_F(BagTest, AJobWhoseRewardsRecordNothingShowsTheHeadingWhole) {
 
 TEST_F(BagTest, AFailedJobGrantsNothingAndSaysSo) {
     auto reward = std::make_shared<ScriptedReward>(std::vector<std::string>{"Exp 10"});
-    RushJobRewardInfoPara job;
-    job.Rewards() = {reward};
+    RushJobRewardInfoPara job({reward});
+    EXPECT_TRUE(job.MissionSuccess()) << "a result is a win until the game says otherwise";
+    job.SetMissionSuccess(false);
     player->DealRewards(job);
     EXPECT_EQ(reward->grants, 0);
     ASSERT_EQ(toasts.size(), 1u);

@@ -109,20 +109,21 @@ TEST_F(BagTest, AFullBagTakesOnlyMoreOfAStackItHolds) {
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(messageKeys, (std::vector<std::string>{"AirBagSetBagTipState", "AirBagRefreshSlotInfo"}));
 
-    // Full now: a held stack grows without a save or a redraw.
+    // Full now: a held stack grows without a save or a redraw; the full bag only offers the extra bag, whose
+    // video fails at once here.
     messageKeys.clear();
     EXPECT_TRUE(player->AddItem(Item(ItemType::Material, 1, 5), false, true, true));
     EXPECT_EQ(player->GetItemCountById(ItemType::Material, 1), 15);
     EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(messageKeys.empty());
+    EXPECT_EQ(messageKeys, std::vector<std::string>{"TipPanelShowTip"});
 
-    // A new id, or a type that never stacks, is refused with the toast.
+    // A new id, or a type that never stacks, is refused with the toast after the offer's.
     for (auto refused : {Item(ItemType::Material, 2), Item(ItemType::Herb, 1), Item(ItemType::Box, 1)}) {
         toasts.clear();
         EXPECT_FALSE(player->AddItem(refused, false, true, true));
-        ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(kBagFullKey));
-        EXPECT_FALSE(toasts[0].needNote);
+        ASSERT_EQ(toasts.size(), 2u);
+        EXPECT_EQ(toasts[1].info, ItemText::GS(kBagFullKey));
+        EXPECT_FALSE(toasts[1].needNote);
     }
     EXPECT_EQ(player->GetUsedCount(), 1);
     EXPECT_EQ(saves, 1);

@@ -15,7 +15,6 @@ void BagTest::SetUp() {
     GenerationTest::SetUp();
     player = MakeCurrentPlayer();
     saves = 0;
-    PlayerHooks::save = [this] { ++saves; };
     for (const char* key : {"AirBagSetBagTipState", "ChangePanelShowSpecificWnd", "AirBagShowEquipGuide"}) {
         std::string k = key;
         HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(

@@ -6,6 +6,7 @@
 
 #include "config/model/ConfigEnums.h"
 #include "tests/game/character/GenerationTestFixture.h"
+#include "tests/game/support/SaveCount.h"
 
 namespace Halvoran {
 class ItemLogic;
@@ -19,5 +20,5 @@ protected:
     static std::shared_ptr<Halvoran::ItemLogic> Item(Halvoran::Config::ItemType type, int id, int count = 1);
 
     std::shared_ptr<Halvoran::PlayerLogic> player;
-    int saves = 0;
+    game_test_support::SaveCount saves;
 };

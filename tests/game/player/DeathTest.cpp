@@ -13,22 +13,32 @@
 #include "config/tables/EquipItemData.h"
 #include "config/tables/EventEnums.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/CharacterHooks.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/BeginWnd.h"
+#include "game/mainui/Loading.h"
+#include "game/mainui/TipPanel.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/TransitionsPanel.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
+#include "tests/game/support/RecordingStoreBridge.h"
 
 using namespace Halvoran;
 
@@ -97,8 +107,7 @@ TEST_F(LifeTest, AscensionRollsTheOfferedSuperEquipmentAndLogsTheCloudLevel) {
     auto p = NewLife();
     p->SetCloudLv(1);
     p->AppearSEquipId() = {-1};
-    std::vector<std::string> events;
-    PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
+    game_test_support::SentEvents sent;
     p->Ascension();
     EXPECT_FALSE(p->HasGotSEquip());
     const std::vector<int32_t>& offer = p->AppearSEquipId();
@@ -109,7 +118,7 @@ TEST_F(LifeTest, AscensionRollsTheOfferedSuperEquipmentAndLogsTheCloudLevel) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_LE(row->CloudLv, p->CloudLv()) << id;
     }
-    EXPECT_EQ(events, std::vector<std::string>{"UpCloudLv"});
+    EXPECT_EQ(sent.names, std::vector<std::string>{"Stage2_1_st"});
 }
 
 TEST_F(LifeTest, SummaryIsTheMeanValueOfTheLearntArts) {
@@ -139,53 +148,92 @@ TEST_F(LifeTest, SamsaraItemDropsTheLastSuperEquipment) {
     EXPECT_EQ(toasts.back().info, ItemText::GS("[PlayerLogic.Samsara.17d72675b503c7bed1feb2f63afd2045]"));
 }
 
+namespace {
+
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+template <typename Form>
+bool Asked() {
+    return HotFix::CoreHotFix::UI->OpenParameter<Form>() != nullptr;
+}
+
+// The action a form was opened with; empty when none was asked for.
+template <typename Form>
+std::function<void()> ActionOf() {
+    const std::any* parameter = HotFix::CoreHotFix::UI->OpenParameter<Form>();
+    const auto* action = parameter ? std::any_cast<std::function<void()>>(parameter) : nullptr;
+    return action ? *action : std::function<void()>();
+}
+
+bool SceneLoaded(const char* name) {
+    engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+    return scene && scene->isLoaded();
+}
+
+// The main scene loaded, no slot's life chosen, as in a running game.
+void InTheMainScene() {
+    GameMgr::RegisterScenes();
+    engine::SceneManager::LoadScene(GameMgr::kMainScene, engine::LoadSceneMode::Additive);
+    GameMgr::IsLoaded = false;
+    ProfileMgr::Instance()->SetPlayerSave(nullptr);
+}
+
+void LeaveTheScenes() {
+    for (const char* scene : {GameMgr::kBeginScene, GameMgr::kMainScene})
+        if (SceneLoaded(scene)) engine::SceneManager::UnloadScene(scene);
+    GameMgr::IsLoaded = false;
+    ProfileMgr::Instance()->SetPlayerSave(nullptr);
+}
+
+}  // namespace
+
 TEST_F(LifeTest, ConfirmedDeathReturnsToTheTitleThroughTheLoadingForm) {
+    InTheMainScene();
     auto p = NewLife();
-    std::vector<std::string> steps;
-    bool loaded = false;
-    std::shared_ptr<PlayerLogic> savedPlayer;
     int cleared = 0;
     p->OnSpeedUp.AddListener([&](float) { ++cleared; });
-    LifeHooks::openLoading = [&](std::function<void()> ac) {
-        steps.push_back("loading");
-        ac();
-    };
-    LifeHooks::setIsLoaded = [&](bool v) { loaded = v; };
-    LifeHooks::playerSave = [&](std::shared_ptr<PlayerLogic> pl) {
-        steps.push_back("slot");
-        savedPlayer = pl;
-    };
-    LifeHooks::reloadScene = [&](std::function<void()> done) {
-        steps.push_back("reload");
-        done();
-    };
-    LifeHooks::showTitleUI = [&] { steps.push_back("title ui"); };
-    LifeHooks::startGame = [&] { steps.push_back("start game"); };
 
     p->SetLifeTime(0);  // natural death
     EXPECT_TRUE(p->IsDead());
-    EXPECT_TRUE(steps.empty());  // waits for the confirmation
+    EXPECT_FALSE(Asked<Loading>());  // waits for the confirmation
     ASSERT_FALSE(toasts.empty());
     ASSERT_TRUE(toasts.back().finishAction);
     toasts.back().finishAction();
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"loading", "slot", "reload", "title ui", "start game"}));
-    EXPECT_TRUE(loaded);
-    EXPECT_EQ(savedPlayer, p);
+    // The loading form comes first; the rest waits until it covers the screen.
+    const std::function<void()> behind = ActionOf<Loading>();
+    ASSERT_TRUE(behind);
+    EXPECT_FALSE(GameMgr::IsLoaded);
+    EXPECT_EQ(ProfileMgr::Instance()->PlayerSave(), nullptr);
+    behind();
+    EXPECT_TRUE(GameMgr::IsLoaded);
+    EXPECT_EQ(ProfileMgr::Instance()->PlayerSave(), p) << "the ended life is the slot's";
+    EXPECT_FALSE(Asked<TipPanel>()) << "the title comes with the scene switch";
+    EXPECT_FALSE(Asked<BeginWnd>());
+
+    Frames(4);
+    EXPECT_TRUE(SceneLoaded(GameMgr::kBeginScene));
+    EXPECT_FALSE(SceneLoaded(GameMgr::kMainScene));
+    EXPECT_TRUE(Asked<TipPanel>()) << "the title's toast form";
+    EXPECT_TRUE(Asked<BeginWnd>()) << "the game starts again from the slot: the next life is created";
+    EXPECT_NE(PlayerLogic::Current(), p);
     p->OnSpeedUp.Invoke(1);
     EXPECT_EQ(cleared, 0);  // the ended life's events were cleared
+    LeaveTheScenes();
 }
 
 TEST_F(LifeTest, AscensionReturnsAtOnce) {
+    InTheMainScene();
     auto p = NewLife();
-    int starts = 0;
-    LifeHooks::openLoading = [](std::function<void()> ac) { ac(); };
-    LifeHooks::reloadScene = [](std::function<void()> done) { done(); };
-    LifeHooks::startGame = [&] { ++starts; };
     toasts.clear();
     p->Ascension();
-    EXPECT_EQ(starts, 1);
-    EXPECT_TRUE(toasts.empty());
+    const std::function<void()> behind = ActionOf<Loading>();
+    ASSERT_TRUE(behind) << "no confirmation is waited for";
+    EXPECT_TRUE(toasts.empty()) << "no toast asks first";
+    behind();
+    Frames(4);
+    EXPECT_TRUE(Asked<BeginWnd>()) << "the game starts again once";
+    LeaveTheScenes();
 }
 
 TEST_F(LifeTest, DeathInBattleEndsTheBattleAsLost) {
@@ -207,12 +255,12 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         bool collectsCard;
         std::vector<std::string> analytics;
     } cases[] = {
-        {"plain death", false, false, 0, 0, false, true, true, true, false, {"ReBorn"}},
+        {"plain death", false, false, 0, 0, false, true, true, true, false, {"D5_st"}},
         {"ascension", true, false, 4, 2, true, true, false, false, true, {}},
         {"samsara item", false, true, 4, 1, true, false, true, false, false, {}},
     };
-    std::vector<std::string> events;
-    PlayerHooks::analytics = [&](const std::string& e) { events.push_back(e); };
+    game_test_support::SentEvents sent;
+    std::vector<std::string>& events = sent.names;
     std::shared_ptr<CardLogic> card;
     LifeHooks::lastCloudSelfCards = [&](PlayerLogic&) {
         card = std::make_shared<CardLogic>();
@@ -388,6 +436,12 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
             offered = true;
             EXPECT_EQ(type, ADType::ArcheryRestart);
             (c.watch ? watched : cancelled)();
+            // The clouds cover the screen first; the answer's action runs behind them.
+            const std::function<void()> behind = ActionOf<TransitionsPanel>();
+            ASSERT_TRUE(behind);
+            EXPECT_FALSE(p->IsInSamsara());
+            behind();
+            HotFix::CoreHotFix::UI->Close<TransitionsPanel>();
         };
         LifeHooks::closeArcheryPanel = [&] { ++closed; };
         messageKeys.clear();

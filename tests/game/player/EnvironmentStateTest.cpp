@@ -24,6 +24,7 @@
 #include "game/weather/EnvironmentLogic.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/game/support/SaveCount.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ protected:
         Config::ConfigStore::Clear();
         weather_tests::LoadEnvironmentTable();
         PlayerHooks::Reset();
-        PlayerHooks::save = [this] { ++saves; };
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
@@ -78,7 +78,7 @@ protected:
     std::shared_ptr<PlayerLogic> player;
     std::unique_ptr<HotFix::UI::UIComponent> ui;
     std::vector<TipPara> toasts;
-    int saves = 0;
+    game_test_support::SaveCount saves;
 };
 
 TEST_F(EnvironmentStateTest, NewLifeStartsInWeatherOneWithItsEffectOn) {

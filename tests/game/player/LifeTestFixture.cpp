@@ -20,7 +20,6 @@ void LifeTest::SetUp() {
     LifeHooks::Reset();
     GameMgr::JumpExpInc = false;
     saves = 0;
-    PlayerHooks::save = [this] { ++saves; };
     for (const char* key :
          {"GotXinfaPanelRefreshTimeInfo", "SectWndRefreshFindSectInfo", "FindPetPanelRefreshCdTime",
           "ItemInfoRefreshSamsaraTime", "ArcheryPanelResetArcheryPanel", "ApoItemPanelRefreshItem"}) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tests/game/character/GenerationTestFixture.h"
+#include "tests/game/support/SaveCount.h"
 
 class LifeTest : public GenerationTest {
 protected:
@@ -13,5 +14,5 @@ protected:
     // A new life, made current and initialised as the game manager does.
     std::shared_ptr<Halvoran::PlayerLogic> NewLife();
 
-    int saves = 0;
+    game_test_support::SaveCount saves;
 };

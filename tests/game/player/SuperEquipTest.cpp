@@ -22,6 +22,7 @@
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
+#include "tests/game/support/SaveCount.h"
 
 using namespace Halvoran;
 using Config::SEEntryConditionType;
@@ -39,7 +40,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         PlayerHooks::Reset();
-        PlayerHooks::save = [this] { ++saves; };
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         GeneralInfoLogic::saveRecord = [](GeneralInfoLogic&) {};
@@ -74,7 +74,7 @@ protected:
 
     std::shared_ptr<GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
-    int saves = 0;
+    game_test_support::SaveCount saves;
 };
 
 // Shipped row 8 holds a click entry (id 1) and an art entry (id 2).

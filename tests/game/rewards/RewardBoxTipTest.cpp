@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/rewards/RewardLogic.h"
 #include "game/rewards/RewardTipItem.h"
 #include "tests/game/rewards/RewardTestFixture.h"
+#include "tests/game/support/AskedConfirm.h"
 
 namespace Halvoran {
 namespace {
@@ -173,14 +175,12 @@ protected:
         UseTexts({{"[RewardBoxUI.0946b5f16d9c2960d0b0e2feb892db90]", "是否开启"},
                   {"[RewardBoxUI.02574cf1bf7233a660821549d649fdf4]", "获得"},
                   {"[ItemEnum.GetName.7402599bc6350c095fb3ca545d950480]", "金币"}});
-        ItemHooks::openConfirm = [this](const ConfirmPara& para) { confirm = para; };
         player->SetMoney(0);
     }
 
     std::shared_ptr<RewardBoxLogic> box;
     RewardBoxUI* widget = nullptr;
     int finished = 0;
-    std::optional<ConfirmPara> confirm;
 };
 
 TEST_F(RewardBoxUITest, OutsideTheBagAClickTakesTheBoxIntoTheBag) {
@@ -191,18 +191,21 @@ TEST_F(RewardBoxUITest, OutsideTheBagAClickTakesTheBoxIntoTheBag) {
     ASSERT_NE(boxes, player->GotItems().end());
     EXPECT_EQ(boxes->second.front(), box);
     EXPECT_EQ(messageKeys.back(), "AirBagRefreshSlotInfo");
-    EXPECT_FALSE(confirm.has_value());
+    EXPECT_EQ(game_test_support::AskedConfirm(), nullptr);
 }
 
 TEST_F(RewardBoxUITest, InTheBagAClickAsksFirstAndTheAnswerOpensTheBoxAndShowsWhatItGave) {
     widget->SetIsInBag(true);
     widget->RewardClick();
-    ASSERT_TRUE(confirm.has_value());
+    const ConfirmPara* confirm = game_test_support::AskedConfirm();
+    ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->ConfirmInfo(), "是否开启木匣");
     EXPECT_EQ(player->Money(), 0);
     EXPECT_EQ(finished, 0);
 
-    confirm->ConfirmAction()();
+    const std::function<void()> open = confirm->ConfirmAction();
+    game_test_support::CloseConfirm();
+    open();
     EXPECT_EQ(player->Money(), 3);
     EXPECT_EQ(finished, 1);
     Frames(4);

@@ -42,7 +42,6 @@ void RewardTest::SetUpTestSuite() {
 void RewardTest::SetUp() {
     ItemTest::SetUp();
     UseTexts(Texts());
-    PlayerHooks::save = [this] { ++saves; };
 }
 
 const std::map<std::string, std::string>& RewardTest::Texts() {

@@ -9,6 +9,7 @@
 
 #include "config/model/ConfigEnums.h"
 #include "tests/game/items/ItemTestFixture.h"
+#include "tests/game/support/SaveCount.h"
 
 namespace Halvoran {
 class RewardInfoPara;
@@ -34,5 +35,5 @@ protected:
 
     static const std::map<std::string, std::string>& Texts();
 
-    int saves = 0;
+    game_test_support::SaveCount saves;
 };

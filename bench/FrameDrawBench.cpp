@@ -1,0 +1,219 @@
+// Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
+// creation, the main screen and the practice window), reached by playing the game headless as a player
+// would and keeping each screen's draw list. Each is drawn at the logical size (screenshots) and as one
+// window frame at the window's default size under SDL's offscreen driver (draw plus present), beside the
+// floor of clearing one frame of either size and copying it out.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/AppRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/FrameImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/TtfFont.h"
+#include "engine/script/ScriptRunner.h"
+#include "framework/core/StartScene.h"
+#include "framework/utilities/game/FilterHelp.h"
+#include "game/core/GameMgr.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kLogicalW = 1080, kLogicalH = 1920;
+constexpr int kWindowW = SdlWindowBackend::kDefaultWidth, kWindowH = SdlWindowBackend::kDefaultHeight;
+
+// The road a new player takes from the title page to the main screen, keeping each screen as drawn.
+constexpr const char* kRoad = R"(seconds 1
+wait-active UI/Root/BeginPage 5
+seconds 1
+call bench-keep title
+click UI/Root/BeginPage/ForeignLoading/ForeignBkgMask
+wait-active UI/Root/ChooseSavePanel 5
+seconds 0.5
+call bench-keep chooser
+click UI/Root/ChooseSavePanel/Rim/FirstSlot
+click UI/Root/ChooseSavePanel/Rim/Begin
+wait-active UI/Root/BeginWnd 5
+seconds 1
+call bench-keep creation
+click UI/Root/BeginWnd/Info/Born
+wait-active UI/Root/MainWnd 10
+seconds 2
+call bench-keep main
+click UI/Root/ChangePanel/btnPanel/btnPractice
+seconds 1
+call bench-keep practice
+quit
+)";
+
+std::map<std::string, DrawList>& Screens() {
+    static std::map<std::string, DrawList> screens;
+    return screens;
+}
+
+// Plays the road once, the first time a benchmark asks for a screen.
+const DrawList& ScreenList(const std::string& name) {
+    static bool played = [] {
+        Log::SetEchoToStderr(false);
+        MainThread::BindCurrentThread();
+        namespace fs = std::filesystem;
+        fs::path dir = fs::temp_directory_path() / ("halvoran-framebench-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "road.script") << kRoad;
+        ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
+            Renderer::BuildDrawList(Screens()[args.at(0)]);
+            return std::string();
+        });
+        static std::ostringstream out;
+        static ScriptRunner runner(out);
+        AppRunner::SetScriptHook([](const AppOptions& o) { return runner.RunFile(o.script); });
+        AppRunner::SetStartHook([] {
+            Halvoran::FilterHelp::LoadSensitiveWords();
+            Halvoran::GameMgr::RegisterStartUp();
+            Corvane::Framework::Runtime::StartScene::Load();
+            SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, LoadSceneMode::Additive);
+        });
+        AppOptions options;
+        options.headless = true;
+        options.seed = 20261227;
+        options.dataDir = (dir / "data").string();
+        options.script = (dir / "road.script").string();
+        int code = AppRunner::Run(options);
+        fs::remove_all(dir);
+        if (code != 0) {
+            std::fprintf(stderr, "FrameDrawBench: the road failed:\n%s\n", runner.failure().c_str());
+            std::exit(1);
+        }
+        return true;
+    }();
+    (void)played;
+    return Screens().at(name);
+}
+
+// Screens' worth of pixels the list's quads cover, clipped to the screen: how much is drawn over.
+double Overdraw(const DrawList& list) {
+    double covered = 0;
+    auto add = [&](float x0, float y0, float x1, float y1) {
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, static_cast<float>(kLogicalW)), y1 = std::min(y1, static_cast<float>(kLogicalH));
+        if (x1 > x0 && y1 > y0) covered += (x1 - x0) * (y1 - y0);
+    };
+    for (const auto& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Quad) continue;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vector2& p : c.quad.corners)
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        add(x0, y0, x1, y1);
+    }
+    return covered / (static_cast<double>(kLogicalW) * kLogicalH);
+}
+
+void Counters(benchmark::State& state, int w, int h) {
+    state.counters["px"] = static_cast<double>(w) * h;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Floor: clear a frame and copy it out, as the least any drawn frame costs.
+void BM_Floor(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Texture2D frame(w, h);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    SoftwareRasterizer rasterizer;
+    for (auto _ : state) {
+        rasterizer.Fill(frame, FrameImage::kBackground);
+        std::memcpy(out.data(), frame.pixels().data(), out.size());
+        benchmark::DoNotOptimize(out.data());
+    }
+    Counters(state, w, h);
+}
+
+// Rasterizing a screen's draw list into a frame of the logical size.
+// Rasterizing a screen's draw list into a frame of w x h pixels, the logical screen scaled to fit.
+void DrawScreen(benchmark::State& state, const std::string& name, int w, int h) {
+    const DrawList& list = ScreenList(name);
+    SoftwareRasterizer rasterizer(TtfFont::Default());
+    Texture2D frame(w, h);
+    float scale = static_cast<float>(w) / kLogicalW;
+    rasterizer.Rasterize(list, frame, FrameImage::kBackground, scale);  // warms the text cache
+    // To look at what is measured: HALVORAN_SCREENSHOT_DIR gets each screen as drawn at each size.
+    if (const char* dir = std::getenv("HALVORAN_SCREENSHOT_DIR"); dir && *dir)
+        frame.SavePng(std::string(dir) + "/bench-" + name + "-" + std::to_string(w) + ".png");
+    for (auto _ : state) {
+        rasterizer.Rasterize(list, frame, FrameImage::kBackground, scale);
+        benchmark::DoNotOptimize(frame.pixels().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    state.counters["overdraw"] = Overdraw(list);
+    Counters(state, w, h);
+}
+
+// One frame of the window at its default size under the offscreen driver: draw and present.
+// Changing: every other frame has one more small quad, so that no frame is the same as the one before;
+// steady: the same frame again and again, as a screen that stands still.
+void WindowFrame(benchmark::State& state, const std::string& name, bool changing = true) {
+    DrawList list = ScreenList(name);
+    DrawList moved = list;
+    DrawQuad dot;
+    dot.corners[0] = {0, 2};
+    dot.corners[1] = {0, 0};
+    dot.corners[2] = {2, 0};
+    dot.corners[3] = {2, 2};
+    moved.AddQuad(dot);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Screen::SetSize(kLogicalW, kLogicalH);
+    auto window = SdlWindowBackend::Create(TtfFont::Default(), kWindowW, kWindowH);
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    bool odd = false;
+    for (auto _ : state) {
+        window->BeginFrame();
+        window->Draw(odd ? moved : list);
+        window->EndFrame();
+        odd = changing && !odd;
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    Counters(state, kWindowW, kWindowH);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto timed = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    };
+    timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
+    timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice"}) {
+        std::string name = screen;
+        timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW, kLogicalH));
+        timed(benchmark::RegisterBenchmark(("Draw/window/" + name).c_str(), DrawScreen, name, kWindowW, kWindowH));
+        timed(benchmark::RegisterBenchmark(("WindowFrame/" + name).c_str(), WindowFrame, name, true));
+    }
+    timed(benchmark::RegisterBenchmark("WindowFrame/main_steady", WindowFrame, std::string("main"), false));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Bands of rows for drawing one frame on several threads: a small pool of
+// workers, started on first use, takes the bands of a frame while the calling
+// thread takes its share too; ForEach returns once every band is drawn.
+#include <functional>
+
+namespace engine {
+
+class RasterBands {
+public:
+    // Calls draw(y0, y1) once for each band of the rows [0, height); small frames are one band drawn here.
+    static void ForEach(int width, int height, const std::function<void(int y0, int y1)>& draw);
+    // Threads drawing bands, the calling one included.
+    static int threads();
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "game/items/PlayerItemSlot.h"
+
+#include <string>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/LibSounds.h"
+#include "framework/resources/ResMgr.h"
+#include "game/fishing/FishLogic.h"
+#include "game/items/AirBag.h"
+#include "game/items/BagCommon.h"
+#include "game/items/ItemLogic.h"
+#include "game/items/ItemText.h"
+#include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardLogic.h"
+
+namespace Halvoran {
+
+namespace {
+
+using Corvane::Framework::Runtime::Audio::LibSounds;
+using namespace BagCommon;
+
+constexpr const char* kNotYetKey = "[PlayerItemSlot.b3e503de0b7d264efceb8f1bb0d5e63f]";
+constexpr const char* kCollectedKey = "[PlayerItemSlot.5ffd446259f512547672320591bdce66]";
+constexpr const char* kBagFullKey = "[PlayerItemSlot.44270ddd87522e4c9e808f5cdb0cc325]";
+
+template <typename C>
+bool Child(engine::GameObject* go, const char* path, C*& field) {
+    engine::GameObject* child = go->Find(path);
+    field = child ? child->GetComponent<C>() : nullptr;
+    if (!field) engine::Log::Error(std::string("PlayerItemSlot: the card has no ") + path);
+    return field != nullptr;
+}
+
+}  // namespace
+
+bool PlayerItemSlot::Init(UseScope useScope) {
+    engine::GameObject* go = gameObject();
+    const bool ok = Child(go, "ItemIcon", imgIcon) && Child(go, "Count", txtCount) && Child(go, "ChooseTip", chooseTip) &&
+                    Child(go, "ChooseTip/TextImage", textImage) && Child(go, "GetRewardTip", transGetRewardTip);
+    rimImage = go->GetComponent<engine::Image>();
+    button = go->GetComponent<engine::Button>();
+    if (!ok || !rimImage || !button) {
+        if (ok) engine::Log::Error("PlayerItemSlot: the card has no image or button of its own");
+        return false;
+    }
+    if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(textImage, "YiXuanZhongWenZi", true);
+    scope = useScope;
+    SetActive(chooseTip, false);
+    SetActive(transGetRewardTip, false);
+    SetActive(txtCount, false);
+    switch (useScope) {
+        case UseScope::None:
+            button->SetInteractable(false);
+            break;
+        case UseScope::ShopItem:
+        case UseScope::TransactionItem:
+        case UseScope::TreeItem:
+        case UseScope::CastArror:
+        case UseScope::CardReward:
+            button->onClick().AddListener([this] { OnClickSlot(); });
+            break;
+        default:
+            engine::Log::Debug("未设定物品的使用范围");
+            break;
+    }
+    return true;
+}
+
+void PlayerItemSlot::RefreshInfo(const std::shared_ptr<ItemLogic>& l, bool isReset, ItemBelongCharacter belongs) {
+    ResMgr* res = ResMgr::Instance();
+    if (belongs == ItemBelongCharacter::NPC || !isReset) {
+        logic = l;
+        if (!l) return;
+        SetActive(txtCount, l->Count() > 1);
+        if (l->Count() > 1) SetText(txtCount, l->Count());
+        if (auto* fish = dynamic_cast<FishLogic*>(l.get())) {
+            // The fish's head picture comes with fishing; its rim is known already.
+            if (res) res->SetSpriteHelp(rimImage, ConfigDataMgr::GetFishQuaRimByQua(fish->FishQuality()), {});
+            return;
+        }
+        l->SetIconHelp(imgIcon, {});
+        if (res) res->SetSpriteHelp(rimImage, RimName(static_cast<int>(l->Quality())));
+        return;
+    }
+    logic = nullptr;
+    SetActive(txtCount, false);
+    if (res) {
+        res->SetSpriteHelp(rimImage, std::string("ItemRim_None"));
+        res->SetSpriteHelp(imgIcon, std::string("JiaHao"));
+    }
+}
+
+void PlayerItemSlot::RefreshInfo(const std::shared_ptr<RewardLogic>& reward) {
+    curReward = reward;
+    if (!reward) return;
+    if (reward->HasGetReward()) {
+        SetActive(transGetRewardTip, true);
+        return;
+    }
+    SetActive(transGetRewardTip, false);
+    if (ResMgr* res = ResMgr::Instance()) {
+        res->SetSpriteHelp(imgIcon, reward->GetIconPath());
+        res->SetSpriteHelp(rimImage, RimName(reward->Quality()));
+    }
+}
+
+void PlayerItemSlot::RefreshState(const std::shared_ptr<ItemLogic>& l, bool isBatch) {
+    if (l && l == logic) {
+        if (!isBatch) {
+            SetChooseTipState(l->IsOnSale());
+            return;
+        }
+        SetChooseTipState(l->IsBatchSale());
+        if (!l->IsBatchSale()) Post("ShopPanelRemoveBatchItem", std::any(l));
+        return;
+    }
+    if (isBatch && l)
+        SetChooseTipState(l->IsBatchSale());
+    else
+        SetChooseTipState(false);
+}
+
+void PlayerItemSlot::SetChooseTipState(bool state) {
+    SetActive(chooseTip, state);
+}
+
+void PlayerItemSlot::OnClickSlot() {
+    switch (scope) {
+        case UseScope::ShopItem:
+            PlaySound(LibSounds::NormalButton);
+            engine::Log::Debug("PlayerItemSlot: the shop's sale list comes with the shops; nothing chosen");
+            break;
+        case UseScope::TransactionItem:
+            engine::Log::Debug("PlayerItemSlot: trading comes with the roaming map; nothing offered");
+            break;
+        case UseScope::TreeItem:
+            Post("TreePanelChooseItem", std::any(this));
+            break;
+        case UseScope::CastArror:
+            engine::Log::Debug("PlayerItemSlot: the cast list comes with the altitude game; nothing cast");
+            break;
+        case UseScope::CardReward:
+            OnClickCardReward();
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerItemSlot::OnClickCardReward() {
+    PlaySound(LibSounds::NormalButton);
+    if (!curReward) return;
+    if (!canGetReward) {
+        Toast(ItemText::GS(kNotYetKey));
+        return;
+    }
+    if (curReward->HasGetReward()) {
+        Toast(ItemText::GS(kCollectedKey));
+        return;
+    }
+    const auto& player = PlayerLogic::Current();
+    if (!player) return;
+    if (AirBag::IsRealItem(curReward->RewardType()) && !player->JudgeHasEnoughSlot(1)) {
+        Toast(ItemText::GS(kBagFullKey));
+        return;
+    }
+    engine::Task<> grant = curReward->GetReward(player.get(), false, false, true, nullptr);
+    grant.Forget();
+    Toast(curReward->GetRewardDesc(false, 0));
+    SetActive(transGetRewardTip, true);
+    curReward->SetHasGetReward(true);
+}
+
+}  // namespace Halvoran
