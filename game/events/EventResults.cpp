@@ -13,6 +13,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
 #include "game/events/EventResult.h"
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
@@ -29,7 +30,7 @@ void Post(const std::string& key, const std::any& para = {}) {
 }
 
 void Save() {
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void NoCharacter(const char* result) {

@@ -12,6 +12,7 @@
 #include "game/events/EventResult.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/TipPara.h"
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
@@ -32,7 +33,7 @@ void Toast(const std::string& text) {
 }
 
 void Save() {
-    if (PlayerHooks::save) PlayerHooks::save();
+    ProfileMgr::RequestSave();
 }
 
 void AllowEvents() {

@@ -10,6 +10,7 @@
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/events/EventResult.h"
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/events/VocabularyTestSupport.h"
 
@@ -38,9 +39,10 @@ class EventResultVocabularyTest : public VocabularyTest {
 protected:
     void SetUp() override {
         VocabularyTest::SetUp();
-        PlayerHooks::save = [this] { ++saves; };
+        savesBefore = ProfileMgr::SaveRequests();
     }
-    int saves = 0;
+    int Saves() const { return ProfileMgr::SaveRequests() - savesBefore; }
+    int savesBefore = 0;
 };
 
 TEST_F(EventResultVocabularyTest, RewardsBuffsAndMemberAdditionsChangeTheCharactersTheyName) {
@@ -123,12 +125,12 @@ TEST_F(EventResultVocabularyTest, WeatherBowAndFormResultsSendTheirMessagesAndSa
         if (r.keys.size() == 2) EXPECT_FALSE(std::any_cast<bool>(sent[1].second)) << "the archery entry refreshes";
     }
     EXPECT_TRUE(player->HasTriggerArchery());
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Saves(), 1);
 
     Run(json::array({Result("GetAimBowFrag", json::array({2})), Result("GetAimBowFrag", json::array({2})),
                      Result("GetAimBowFrag", json::array({5}))}));
     EXPECT_EQ(player->GotBowFragIDList(), (std::vector<int32_t>{2, 5}));
-    EXPECT_EQ(saves, 4);
+    EXPECT_EQ(Saves(), 4);
 }
 
 TEST_F(EventResultVocabularyTest, RevengeCostsARandomFriendFavourAndLifetime) {

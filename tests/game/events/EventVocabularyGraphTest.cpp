@@ -12,6 +12,7 @@
 #include "game/events/Event.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventTableIdCheck.h"
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/events/VocabularyTestSupport.h"
 
@@ -76,8 +77,7 @@ TEST_F(EventVocabularyGraphTest, AGraphOfTheGameVocabularyOffersWhatHoldsAndChan
     player->SetHpLimit(100);
     player->SetHp(50);
     const double money = player->Money();
-    int saves = 0;
-    PlayerHooks::save = [&saves] { ++saves; };
+    const int savesBefore = ProfileMgr::SaveRequests();
     auto event = Event::Create(NodeEditor::EventGraphFormat::Read(Gift().dump(), "gift.json"));
     ASSERT_TRUE(event->CheckEntry());
     auto run = event->Trigger();
@@ -93,7 +93,7 @@ TEST_F(EventVocabularyGraphTest, AGraphOfTheGameVocabularyOffersWhatHoldsAndChan
     EXPECT_EQ(player->Money(), money + 50);
     EXPECT_EQ(player->GotBowFragIDList(), (std::vector<int32_t>{3}));
     EXPECT_EQ(player->HighLv(), 4);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ProfileMgr::SaveRequests() - savesBefore, 1);
     ASSERT_EQ(SentKeys(), (std::vector<std::string>{"MainWndChangeEnv"}));
 }
 
