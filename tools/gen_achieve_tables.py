@@ -52,7 +52,8 @@ levels = [
  {"Id": 2, "TrophyCount": 30, "UnlockEquip": [51, 52]},
  {"Id": 3, "TrophyCount": 50, "UnlockTalent": [65], "UnlockEquip": [53]},
  {"Id": 4, "TrophyCount": 70, "UnlockEquip": [54, 55], "UnlockSuperEquip": [9]},
- {"Id": 5, "TrophyCount": 85, "UnlockTalent": [71], "UnlockEquip": [56]},
+ # The archery win unlocks no super equipment: the bow (super equipment 11) comes with this level.
+ {"Id": 5, "TrophyCount": 85, "UnlockTalent": [71], "UnlockEquip": [56], "UnlockSuperEquip": [11]},
 ]
 achieve_config = {"BaseItemList": achieves, "LvDatas": levels}
 

@@ -1,14 +1,13 @@
-import hashlib, json, uuid, os
-# The Simplified set, under the tree this tool sits in.
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'content', 'config')
+import hashlib, uuid, os
+from tablegen import write_table
+# Both language sets, under the tree this tool sits in.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'content')
 
 def guid(name):
     return str(uuid.uuid5(uuid.NAMESPACE_URL, 'halvoran/event/' + name))
 
 def write(name, data):
-    with open(os.path.join(OUT, name + '.json'), 'w', encoding='utf-8') as f:
-        json.dump(data, f, ensure_ascii=False, indent=2)
-        f.write('\n')
+    write_table(ROOT, name, data)
 
 # ---- practice ladder ----
 realms = ['引气', '炼气', '筑基', '结丹', '元婴', '化神', '炼虚', '合体', '大乘', '渡劫', '半仙', '真仙']
@@ -32,7 +31,8 @@ write('LvRankConfig', {'RankDatas': [{'CurrentLv': i, 'LvRankIncrease': r} for i
 # ---- body ladder: body level b is capped while the practice level is b - 1 ----
 body_names = ['凡胎', '铜皮', '铁骨', '银髓', '金身', '玉骨', '琉璃体', '金刚体', '不灭体', '混元圣体']
 body_values = [1, 1.2, 1.5, 2, 2.6, 3.4, 4.5, 6, 8, 11]
-body_needs = [50, 200, 800, 3000, 10000, 35000, 120000, 400000, 1300000, 0]
+# A raise from body level b is paid at practice level b, so it stays within that level's experience limit.
+body_needs = [50, 200, 800, 3000, 10000, 35000, 120000, 280000, 700000, 0]
 body = []
 for b in range(len(body_names)):
     row = {'BodyLv': b, 'Value': body_values[b], 'UpgradeNeed': body_needs[b]}
@@ -44,7 +44,7 @@ write('BodyLvConfig', {'BodyNames': body_names, 'Datas': body})
 # ---- spirit roots ----
 lg_names = ['杂灵根', '四灵根', '三灵根', '双灵根', '单灵根', '异灵根', '天灵根', '混沌灵根']
 can_learn = [1, 2, 2, 3, 3, 4, 5, 6]
-lg_needs = [100, 500, 2500, 10000, 40000, 150000, 600000, 0]
+lg_needs = [100, 350, 2500, 10000, 40000, 150000, 600000, 0]
 lg_caps = {1: 0, 2: 2, 3: 4, 4: 6, 5: 8, 6: 9}
 lg = []
 for l in range(len(lg_names)):
@@ -87,15 +87,16 @@ cons = [
 write('ConstitutionConfig', {'Datas': [
     {'Id': i + 1, 'Name': n, 'Desc': d, 'Quality': q} for i, (n, d, q) in enumerate(cons)]})
 
-# ---- character templates; 0 and 1 are the general templates other features ask for by id ----
+# ---- character templates; 0 and 1 are the general templates other features ask for by id, and roam
+# battles spawn 3 or 4 as the enemy ----
 def lv(*pairs):
     return [{'Rate': r, 'Value': v} for r, v in pairs]
 templates = [
     (0, '散修', 'White', 'Friend', 'PlayerPartner', lv((3, 0), (2, 1), (2, -1), (1, 2)), 'Rand', 'Rand'),
     (1, '游方道人', 'Blue', 'Friend', 'PlayerPartner', lv((2, 0), (2, 1), (1, 2), (1, -1)), 'Rand', 'Normal'),
     (2, '授业恩师', 'Purple', 'Master', 'PlayerPartner', lv((3, 2), (2, 3), (1, 4)), 'Rand', 'Justice'),
-    (3, '隐世高人', 'Orange', 'Master', 'PlayerPartner', lv((2, 3), (2, 4), (1, 5)), 'Rand', 'Normal'),
-    (4, '父亲', 'White', 'Father', 'PlayerPartner', lv((3, 0), (1, 1)), 'Male', 'Normal'),
+    (3, '拦路劫修', 'Blue', 'Enemy', 'Enemy', lv((3, 0), (2, 1), (1, 2)), 'Rand', 'Evil'),
+    (4, '夺宝修士', 'Purple', 'Enemy', 'Enemy', lv((2, 0), (2, 1), (1, 2)), 'Rand', 'Normal'),
     (5, '母亲', 'White', 'Mother', 'PlayerPartner', lv((3, 0), (1, 1)), 'Female', 'Normal'),
     (6, '同胞', 'White', 'Brother', 'PlayerPartner', lv((3, 0), (1, 1), (1, -1)), 'Rand', 'Rand'),
     (7, '知己', 'Blue', 'Friend', 'PlayerPartner', lv((3, 0), (1, 1), (1, -1)), 'Rand', 'Rand'),
@@ -108,7 +109,9 @@ templates = [
     (14, '同门', 'White', 'SectMate', 'PlayerPartner', lv((3, 0), (2, 1), (2, -1)), 'Rand', 'Rand'),
     (15, '同门师兄', 'Blue', 'SectMate', 'PlayerPartner', lv((3, 1), (2, 2)), 'Rand', 'Justice'),
     (16, '山野妖修', 'Blue', 'None', 'Enemy', lv((2, 0), (2, 1), (1, -1)), 'Rand', 'Evil'),
-    (17, '云游剑客', 'Purple', 'None', 'PlayerPartner', lv((2, 1), (2, 0), (1, 2)), 'Rand', 'Justice')]
+    (17, '云游剑客', 'Purple', 'None', 'PlayerPartner', lv((2, 1), (2, 0), (1, 2)), 'Rand', 'Justice'),
+    (18, '隐世高人', 'Orange', 'Master', 'PlayerPartner', lv((2, 3), (2, 4), (1, 5)), 'Rand', 'Normal'),
+    (19, '父亲', 'White', 'Father', 'PlayerPartner', lv((3, 0), (1, 1)), 'Male', 'Normal')]
 write('CharacterTemplateConfig', {'Datas': [
     {'Id': i, 'Name': n, 'Quality': q, 'Type': t, 'Role': r, 'LvDatas': l, 'Sex': s, 'StandPoint': sp}
     for (i, n, q, t, r, l, s, sp) in templates]})
@@ -118,7 +121,8 @@ games = {
     2: ('问心', 60, []),
     3: ('斗法', 0, [60, 90]),
     4: ('引雷', 0, [60, 80, 100]),
-    5: ('观星', 60, [60, 80, 95]),
+    # Game 5 only toasts below MinWinScore: scores from it up to the first win band pay the lose band.
+    5: ('观星', 40, [60, 80, 95]),
     6: ('连珠', 0, [9]),
     7: ('伏魔', 0, [60, 90]),
     8: ('镇妖', 0, [50, 80]),
@@ -140,17 +144,17 @@ write('CloudGameRewardConfig', {
                            for c in range(1, len(clouds))],
     'AimEventGuid': [{'CloudLv': 0, 'CloudGameEventGuid': guid('cloud-game/aim/%d' % i)} for i in range(1, 3)]})
 
-# ---- archery: each success level unlocks one archery-limited talent ----
+# ---- archery: the win unlocks the archery-limited talents and equipment (63 to 68) ----
 write('ArcherySuccessConfig', {
     'ArcheryRewards': [
         {'RewardType': 'Money', 'Value': 500},
         {'RewardType': 'Exp', 'IsRange': True, 'ValueRange': [200, 400]},
         {'RewardType': 'Box', 'BoxLv': 'High', 'Rate': 0.5}],
     'LvDatas': [
-        {'UnlockTalent': [64]},
-        {'UnlockTalent': [69]}]})
+        {'UnlockTalent': [64], 'UnlockEquip': [63, 64, 65]},
+        {'UnlockTalent': [69], 'UnlockEquip': [66, 67, 68]}]})
 
-# ---- special roles: portraits 28 to 30, one role per portrait and sex, each with its four talents ----
+# ---- special roles: one role per portrait and sex, each with its four talents ----
 roles = [
     (28, 'Female', '青鸾仙子', '出身云外仙山的女修，一身青衣，笑意温婉。', [24, 42, 47, 36]),
     (28, 'Male', '青鸾道君', '云外仙山的守山人，剑眉星目，寡言少语。', [21, 39, 40, 19]),
@@ -158,12 +162,16 @@ roles = [
     (29, 'Male', '药王谷少主', '药王谷的继承者，随身总带着一只药葫芦。', [29, 48, 32, 25]),
     (30, 'Female', '北冥渔姬', '常年泛舟北冥，据说钓起过真龙。', [58, 60, 9, 38]),
     (30, 'Male', '北冥钓叟', '须发皆白的老渔翁，鱼竿从不离手。', [58, 60, 15, 26])]
+# Creation never draws portraits 28 to 30, so the roles take portraits 25 to 27, which it does draw (the
+# story events keep their names).
+CREATION_NUM = {28: 25, 29: 26, 30: 27}
 write('PayingRoleConfig', {'BaseItemList': [
-    {'Id': i + 1, 'Name': n, 'Description': d, 'RoleNum': num, 'RoleSex': sex, 'Talents': t,
+    {'Id': i + 1, 'Name': n, 'Description': d, 'RoleNum': CREATION_NUM[num], 'RoleSex': sex, 'Talents': t,
      'StoryEventGuid': guid('paying-role/%d/%s' % (num, sex))}
     for i, (num, sex, n, d, t) in enumerate(roles)]})
 
 # ---- weather: ids follow the weather kinds (id = kind - 1); 1 starts a new life, 4 never ends ----
+# The yearly lifetime change is -1 read rounded up, so a faster drain is a flat year more, not a percentage.
 def buff(attr, value, pct=True):
     return {'Type': attr, 'Value': value, 'IsPercent': pct, 'DuraType': 'Forever'}
 envs = [
@@ -174,7 +182,7 @@ envs = [
     (3, '暴雨', 'Rainstorm', 15, '骤雨倾盆，草木疯长，筋骨在雨中愈发坚韧，修行却被搅扰。',
      [buff('HpLimit', 10), buff('ExpIncSpeed', -10)]),
     (4, '九日同天', 'SpWeatherNineSun', 1, '九轮烈日同悬天穹，天地灵气沸腾不息，寿元亦随之飞逝。',
-     [buff('Atk', 30), buff('ExpIncSpeed', 30), buff('LifeTimeIncSpeed', 50)])]
+     [buff('Atk', 30), buff('ExpIncSpeed', 30), buff('LifeTimeIncSpeed', -1, pct=False)])]
 # The background is a sprite reference (the GUID of "EnvBkg_<kind>"); the small icon is named directly.
 def sprite_guid(name):
     return hashlib.md5(name.encode('utf-8')).hexdigest()

@@ -170,22 +170,25 @@ def rush_jobs():
     fight = [tier("MonsterFight", "Low", rate=60, rewards=[reward("Money", 100, 200), fixed("Box", 1, 1, BoxLv="Primary")]),
              tier("MonsterFight", "Middle", rate=30, rewards=[reward("Money", 200, 400), fixed("Box", 1, 1, BoxLv="Middle")]),
              tier("MonsterFight", "High", rate=10, rewards=[reward("Money", 400, 800), fixed("Box", 1, 1, BoxLv="High")])]
-    dance = [tier("Dance", "Low", score=10, rewards=[reward("Renown", 1, 3)]),
-             tier("Dance", "Middle", score=30, rewards=[reward("Renown", 3, 6), reward("Money", 50, 100)]),
-             tier("Dance", "High", score=60, rewards=[reward("Renown", 6, 10), reward("Money", 100, 200)])]
-    # Scores climb: the inspiration queries read the tiers as a ladder.
-    inspiration = [tier("Inspiration", "Low", score=10, years=10, des="灵光乍现",
-                        rewards=[fixed("ExpIncSpeed", 10)]),
-                   tier("Inspiration", "Low", score=30, years=30, des="略有所悟",
-                        rewards=[fixed("ExpIncSpeed", 30)]),
-                   tier("Inspiration", "Middle", score=60, years=60, des="豁然开朗",
-                        rewards=[fixed("ExpIncSpeed", 60)]),
-                   tier("Inspiration", "High", score=100, years=100, des="顿悟天机",
-                        rewards=[fixed("ExpIncSpeed", 100), fixed("Box", 1, 1, BoxLv="High")])]
+    # The dance pays a tier drawn by these weights.
+    dance = [tier("Dance", "Low", rate=55, score=10, rewards=[reward("Renown", 1, 3)]),
+             tier("Dance", "Middle", rate=33, score=30, rewards=[reward("Renown", 3, 6), reward("Money", 50, 100)]),
+             tier("Dance", "High", rate=12, score=60, rewards=[reward("Renown", 6, 10), reward("Money", 100, 200)])]
+    # Scores climb: the inspiration queries read the tiers as a ladder, a tier paying once the score passes
+    # it. A tap scores 40 or 80 over 8 to 14 batches (at most 1,120). The speed rises by a fraction.
+    inspiration = [tier("Inspiration", "Low", score=0, years=10, des="灵光乍现",
+                        rewards=[fixed("ExpIncSpeed", 0.05)]),
+                   tier("Inspiration", "Low", score=200, years=30, des="略有所悟",
+                        rewards=[fixed("ExpIncSpeed", 0.1)]),
+                   tier("Inspiration", "Middle", score=440, years=60, des="豁然开朗",
+                        rewards=[fixed("ExpIncSpeed", 0.2)]),
+                   tier("Inspiration", "High", score=720, years=100, des="顿悟天机",
+                        rewards=[fixed("ExpIncSpeed", 0.4), fixed("Box", 1, 1, BoxLv="High")])]
     birds = [{"BirdQuality": q, "Count": n, "RewardDatas": rs} for q, n, rs in [
-        ("White", 8, [reward("Money", 5, 10)]), ("Blue", 5, [reward("Money", 10, 20)]),
-        ("Purple", 3, [reward("Money", 20, 40), fixed("Herb", 1, 0.3, MinYear=10, MaxYear=50)]),
-        ("Orange", 2, [reward("Money", 50, 80), fixed("Box", 1, 0.5, BoxLv="Middle")]),
+        # The archery game flies eight birds, drawn by these counts.
+        ("White", 3, [reward("Money", 5, 10)]), ("Blue", 2, [reward("Money", 10, 20)]),
+        ("Purple", 1, [reward("Money", 20, 40), fixed("Herb", 1, 0.3, MinYear=10, MaxYear=50)]),
+        ("Orange", 1, [reward("Money", 50, 80), fixed("Box", 1, 0.5, BoxLv="Middle")]),
         ("Red", 1, [reward("Money", 100, 150), fixed("Box", 1, 1, BoxLv="High")])]]
     archery = [tier("Archery", "Low", score=5, rewards=[reward("Money", 20, 50)]),
                tier("Archery", "Middle", score=12, rewards=[reward("Money", 50, 100)]),

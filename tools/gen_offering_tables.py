@@ -63,8 +63,8 @@ sect = {
         outcome(101, "祖师显灵", "祖师画像微微发光，一缕灵气没入眉心。", "Good", 0, [reward("Exp", 500)]),
         outcome(102, "宗门赏赐", "执事长老记下了你的虔诚，赐下贡献。", "Good", 0,
                 [reward("SectContribution", 50)]),
-        outcome(103, "秘境灵泉", "秘境深处涌出一汪灵泉，饮之神清气爽。", "Good", 0, [],
-                [buff("LifeTimeIncSpeed", -5, 10)]),
+        outcome(103, "秘境灵泉", "秘境深处涌出一汪灵泉，饮之神清气爽，寿元增加3年。", "Good", 0,
+                [reward("ExtraAttribute", 3, AttrType="LifeTime")]),
         outcome(104, "灵兽献宝", "一只灵兽衔来一株百年灵草。", "Good", 2, [herb(100, 500)]),
         outcome(105, "秘境藏宝", "石壁后藏着前辈留下的宝箱。", "Good", 4, [box("Super")]),
         outcome(106, "道韵加身", "秘境中的道韵与你共鸣。", "Good", 6, [reward("Exp", 5000)],
@@ -151,8 +151,8 @@ transaction = {"BaseItemList": [
     {"Parts": [
         {"TransactionItemType": "Herb", "Rate": 4, "ItemQualities": quas(40, 30, 20, 8, 2)},
         {"TransactionItemType": "Elixir", "Rate": 3, "ItemQualities": quas(40, 30, 20, 8, 2)},
-        {"TransactionItemType": "Equip", "Rate": 2, "ItemQualities": quas(30, 35, 25, 8, 2)},
-        {"TransactionItemType": "Xinfa", "Rate": 1, "ItemQualities": quas(30, 35, 25, 8, 2)},
+        # Trades offer herbs, elixirs and equipment only: any other type leaves the old offer as it was.
+        {"TransactionItemType": "Equip", "Rate": 3, "ItemQualities": quas(30, 35, 25, 8, 2)},
     ]},
 ]}
 

@@ -57,7 +57,8 @@ P = [
  (32, "玄武灵龟", "Red", "Assistant", "Magical", "龟蛇同体，镇守一方水脉。", ["Def", "HpLimit"], [battle_buff("HpLimit", 20)]),
 ]
 BASE = {"Atk": (3, 6), "Def": (2, 4), "HpLimit": (20, 40)}
-RAND_POOL = [("ExpIncSpeed", 1, 3, True), ("MoneyIncSpeed", 1, 3, True), ("LifeTimeIncSpeed", 1, 2, True),
+# Money starts at 0 and the yearly lifetime change is -1, so those entries are flat (coins a year, years).
+RAND_POOL = [("ExpIncSpeed", 1, 3, True), ("MoneyIncSpeed", 2, 5, False), ("LifeTime", 1, 2, False),
              ("Atk", 2, 5, True), ("Def", 2, 5, True), ("HpLimit", 2, 5, True)]
 
 pets = []
@@ -76,14 +77,15 @@ def home(kind, value=0, rate=1, **kw):
     return b
 
 # The mood speed is a flat change of mood a year (the home adds it to 0); slower herbs are a standing
-# negative percent, since a chance growth grows by its value in years and must not be negative.
+# negative percent, since a chance growth grows by its value in years and must not be negative. Nothing
+# reads a herb upgrade speed, so no mood gives one.
 moods = [
  {"Id": 1, "Name": "欢欣", "Desc": "心情大好，围着药田蹦来跳去，灵草也跟着精神起来。",
   "BuffDatas": [home("HerbGrowSpeed", 10, isPercent=True), home("ChangeMoodSpeed", -5)]},
  {"Id": 2, "Name": "安然", "Desc": "安安静静地趴着，呼吸间吐纳灵气。",
   "BuffDatas": [home("CostReikiSpeed", -5, isPercent=True)]},
- {"Id": 3, "Name": "专注", "Desc": "盯着炉火一动不动，连带着药性都精纯了几分。",
-  "BuffDatas": [home("HerbUpgradeSpeed", 8, isPercent=True)]},
+ {"Id": 3, "Name": "专注", "Desc": "守着药田一动不动，四散的灵气都被它收拢回来，灵草也长得快了几分。",
+  "BuffDatas": [home("HerbGrowSpeed", 8, isPercent=True), home("CostReikiSpeed", -5, isPercent=True)]},
  {"Id": 4, "Name": "慵懒", "Desc": "懒洋洋地晒着太阳，什么也不想做。",
   "BuffDatas": [home("ChangeMoodSpeed", 5)]},
  {"Id": 5, "Name": "嘴馋", "Desc": "总往药田里钻，时不时偷吃一株灵草。",
@@ -132,7 +134,9 @@ def states(k):
     # Healthy and benefiting trees speed their slots; the others slow or harm them.
     values = {"Health": 10 * k, "Weak": -10, "Loose": -5, "PestOrDry": -3 * k, "Dead": -100, "Benefit": 20 * k,
               "OverQua": -2, "OverCount": -2}
-    years = {"Loose": 50, "PestOrDry": 30, "Benefit": 100}
+    # Pests and drought stand while their flags are set (watering and pest removal end them): a countdown
+    # would drop the state and leave the flags, and then it could never come back.
+    years = {"Loose": 50, "Benefit": 100}
     return [state(s, values[s], years.get(s, 0)) for s in STATES]
 
 trees = [
@@ -173,8 +177,10 @@ def buff(kind, value=0, rewards=None):
 
 # id, name, notes text, slot condition, effects, the state pools it belongs to
 E = [
- (1, "灵雨", "一场灵雨落下，灵树枝叶舒展。", "None", [buff("HerbYear", 0, [reward("Exp", 200)])], ["Normal"]),
- (2, "鸟雀栖枝", "几只鸟雀在枝头筑巢，叽叽喳喳好不热闹。", "None", [buff("Tabu", 0, [reward("Money", 100)])], ["Normal"]),
+ # Only RandAdd reads Rewards, and it buries herbs, elixirs, equipment and arts.
+ (1, "灵雨", "一场灵雨落下，树下的灵草长势更旺。", "HasHerb", [buff("HerbYear", 30)], ["Normal"]),
+ (2, "鸟雀栖枝", "几只鸟雀在枝头筑巢，衔来一株灵草留在空枝上。", "HasEmptySlot",
+  [buff("RandAdd", 1, [reward("Herb", 1, MinYear=20, MaxYear=100)])], ["Normal"]),
  (3, "虫害", "树皮下钻出一窝蛀虫，得早些除去。", "None", [buff("AddPest", 1)], ["Normal", "Weak"]),
  (4, "久旱", "连月无雨，土地龟裂，灵树有些干枯。", "None", [buff("ChgToDry", 1)], ["Normal", "Weak"]),
  (5, "药香渗枝", "树下的灵草药香渗入枝干，年份又长了些。", "HasHerb", [buff("HerbYear", 50)], ["Normal", "Health"]),
@@ -186,17 +192,19 @@ E = [
  (9, "枝满而折", "枝头挂得太满，一根枝条不堪重负折断了。", "IsFull", [buff("RandRemove", 1)], ["Normal", "Weak"]),
  (10, "禁忌反噬", "触犯了灵树的禁忌，树根处渗出黑气。", "None", [buff("Tabu", 1), buff("RandRemove", 1)], ["HasTabu"]),
  (11, "禁忌消散", "禁忌的气息渐渐散去，灵树恢复了平静。", "None", [buff("Tabu", -1)], ["HasTabu"]),
- (12, "清心无忌", "树下无扰，灵树安然生长。", "WithoutTabu", [buff("HerbYear", 20, [reward("Exp", 300)])], ["WithoutTabu"]),
+ (12, "清心无忌", "树下无扰，灵树安然生长，树下药力愈醇。", "WithoutTabu", [buff("HerbYear", 20), buff("ElixirYear", 20)],
+  ["WithoutTabu"]),
  (13, "根深叶茂", "灵树根深叶茂，树下灵草长得格外好。", "HasHerb", [buff("HerbYear", 100)], ["Health"]),
- (14, "金光护宝", "一道金光笼罩法宝，法宝品阶似有松动。", "HasEquip", [buff("EquipUpgrade", 2)], ["Health"]),
+ (14, "金光护宝", "一道金光笼罩法宝，法宝品阶似有松动。", "HasEquip", [buff("EquipUpgrade", 1)], ["Health"]),
  (15, "枯叶飘零", "灵树病弱，枯叶落了一地。", "None", [buff("ChgToDry", 1)], ["Weak"]),
  (16, "蛀洞蔓延", "蛀洞越来越多，灵树愈发衰弱。", "None", [buff("AddPest", 2)], ["Weak"]),
  (17, "药力流失", "灵树无力滋养，树下药材的药力在流失。", "HasElixir", [buff("ElixirYear", -20)], ["Weak"]),
  (18, "残枝坠落", "枯死的枝干带着挂件一同坠落。", "IsFull", [buff("RandRemove", 2)], ["Dead"]),
  (19, "枯木寂然", "灵树已枯，四下寂然。", "None", [buff("Tabu", 0)], ["Dead"]),
- (20, "枯木逢春", "枯枝上竟冒出一点新芽。", "None", [buff("HerbYear", 10, [reward("Exp", 1000)])], ["Dead"]),
+ (20, "枯木逢春", "枯枝上竟冒出一点新芽，新芽旁生出一株灵草。", "None",
+  [buff("RandAdd", 1, [reward("Herb", 1, MinYear=10, MaxYear=50)])], ["Dead"]),
  (21, "异香引兽", "灵树的异香引来一只灵兽，它留下了一件东西。", "HasEmptySlot",
-  [buff("RandAdd", 1, [reward("Box", 1, BoxLv="Primary"), reward("Equip", 1, Quality="Blue"),
+  [buff("RandAdd", 1, [reward("Elixir", 1, MinYear=30, MaxYear=120), reward("Equip", 1, Quality="Blue"),
                         reward("Xinfa", 1, MinLv=0, MaxLv=1)])], ["Health", "WithoutTabu"]),
 ]
 events = []
@@ -215,15 +223,17 @@ for c in ["HasHerb", "HasElixir", "HasEquip", "HasEmptySlot", "IsFull"]:
     tree_event_config[c + "Event"] = allowed[c]
 
 R = [
- (1, "故人同游", "你与故人在团圆树下叙旧，往事历历在目。", "None", [buff("Tabu", 0, [reward("Exp", 500)])]),
- (2, "共赏明月", "树影婆娑，月色正好，众人举杯共饮。", "None", [buff("Tabu", 0, [reward("Money", 300)])]),
+ (1, "故人同游", "你与故人在团圆树下叙旧，故人临别在枝头留下一份礼物。", "None",
+  [buff("RandAdd", 1, [reward("Herb", 1, MinYear=100, MaxYear=300), reward("Elixir", 1, MinYear=50, MaxYear=150)])]),
+ (2, "共赏明月", "树影婆娑，月色正好，众人醉中论道，留下一卷功法挂在枝头。", "None",
+  [buff("RandAdd", 1, [reward("Xinfa", 1, MinLv=0, MaxLv=2)])]),
  (3, "同栽灵草", "众人在树下同栽一株灵草，年份陡增。", "HasHerb", [buff("HerbYear", 80)]),
  (4, "共炼灵丹", "几位故人合力温养树下丹药。", "HasElixir", [buff("ElixirYear", 50)]),
  (5, "赠宝留念", "故人将法宝挂在枝头，宝光与树光相映。", "HasEquip", [buff("EquipUpgrade", 1)]),
  (6, "系上信物", "有人在空枝上系了一件信物。", "HasEmptySlot",
   [buff("RandAdd", 1, [reward("Equip", 1, Quality="White"), reward("Equip", 1, Quality="Blue")])]),
  (7, "满树祈愿", "枝头挂满祈愿，一阵风过，吹落了一件。", "IsFull", [buff("RandRemove", 1)]),
- (8, "无忧无扰", "团圆树下无忧无扰，人人心安。", "WithoutTabu", [buff("HerbYear", 20, [reward("Exp", 300)])]),
+ (8, "无忧无扰", "团圆树下无忧无扰，树下药力愈醇。", "WithoutTabu", [buff("HerbYear", 20), buff("ElixirYear", 20)]),
 ]
 reunion = {"BaseItemList": [{"Id": rid, "Name": name, "Description": text, "PreCondition": cond, "BuffDatas": eff}
                             for rid, name, text, cond, eff in R]}

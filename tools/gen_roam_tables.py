@@ -2,7 +2,7 @@
 # Writes the roam building and event tables of both maps and the duel item, battle-log and end-reward
 # tables (Simplified set); the Traditional set is the same files through opencc s2tw, with the event
 # graph GUIDs of the Traditional event library.
-import json, os, sys
+import hashlib, json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tablegen import write_table  # noqa: E402
@@ -87,9 +87,10 @@ events = [
   "OptionDatas": [
    option("LeftBtn", "用鱼币换些东西", "", [effect("HawkerShopOptionEffectData", "HawkerShop", ShopType="FishCoinShp")]),
    leave()]},
- {"Id": 7, "Name": "城门守卫", "Desc": "守卫拦住去路：入城须持通关文牒，一纸五百灵石。",
+ {"Id": 7, "Name": "城门守卫", "Desc": "守卫拦住去路：入城须持通关文牒，一纸一千五百灵石。",
   "OptionDatas": [
-   option("LeftBtn", "买下文牒", "花费500灵石", [effect("TownTicketOptionEffectData", "Ticket", Cost=500)], kind="Confirm"),
+   # The town always charges 1,500; Cost only fills the tip.
+   option("LeftBtn", "买下文牒", "花费1500灵石", [effect("TownTicketOptionEffectData", "Ticket", Cost=1500)], kind="Confirm"),
    leave("改日再来")]},
  {"Id": 8, "Name": "酒肆偶遇", "Desc": "酒肆里一位散修独酌，见你孤身一人，举杯相邀。",
   "OptionDatas": [
@@ -109,8 +110,9 @@ events = [
    leave("绕道而行")]},
  {"Id": 12, "Name": "灵泉沐浴", "Desc": "山腰一眼灵泉热气蒸腾，泉水中灵气几乎凝成薄雾。",
   "OptionDatas": [
-   option("LeftBtn", "入泉调息", "", [effect("GetRewardOptionEffectData", "GetReward", Count=1,
-          Rewards=[ranged("Exp", 300, 600)], Buffs=[buff("ExpIncSpeed", 10, 5)])], kind="Confirm"),
+   # A reward row applies no buffs: the lasting gain is an experience-speed reward (a fraction).
+   option("LeftBtn", "入泉调息", "", [effect("GetRewardOptionEffectData", "GetReward", Count=2,
+          Rewards=[ranged("Exp", 300, 600), reward("ExpIncSpeed", 0.02)])], kind="Confirm"),
    leave("不敢久留")]},
  # Only the body cultivators may take this one.
  {"Id": 13, "Name": "擂台比武", "Desc": "镇上摆起擂台，台主是个赤膊大汉，扬言要会遍天下体修。",
@@ -122,7 +124,7 @@ events = [
  {"Id": 14, "Name": "丹房残卷", "Desc": "倒塌的丹房里散落着几页丹方，字迹已有些模糊。",
   "IsProLimit": True, "Profession": [0, 2],
   "OptionDatas": [
-   option("LeftBtn", "拾起研读", "", [effect("GetRewardOptionEffectData", "GetReward", Count=1,
+   option("LeftBtn", "拾起研读", "", [effect("GetRewardOptionEffectData", "GetReward", Count=2,
           Rewards=[reward("Material", 2, MaterialType="Inspiration"), reward("Elixir", 1, MinYear=10, MaxYear=50)])]),
    leave()]},
 ]
@@ -197,8 +199,10 @@ for b in apo_buildings: b["RoamType"] = "Apotheosis"
 # ---- duel items ----
 def item(iid, name, desc, quality, kinds, use=None, buffs=None, use_buffs=None, spe_buffs=None, effects=None,
          pro=None, kind="Usable"):
-    r = {"Id": iid, "Name": name, "Description": desc, "Tags": ["Apotheosis"], "Quality": quality,
-         "EquipType": kind, "ApoItemTypes": kinds}
+    # The picture shows the item's first kind: "ApoItem_<kind>".
+    r = {"Id": iid, "Name": name, "Description": desc,
+         "IconAsset": hashlib.md5(("ApoItem_" + kinds[0]).encode("utf-8")).hexdigest(), "Tags": ["Apotheosis"],
+         "Quality": quality, "EquipType": kind, "ApoItemTypes": kinds}
     if pro is not None: r["IsProLimit"], r["Profession"] = True, pro
     if use: r["RewardData"] = use
     if use_buffs: r["UseBuffData"] = use_buffs
@@ -212,22 +216,26 @@ def abuff(attr, value, pct=False, dura="Forever", rounds=0, remove=True):
             "DurationType": dura, "Round": rounds}
 
 items = [
- item(1, "回春丹", "服下后气血回复三成。", "White", ["Hp"], use=[apo_attr("Hp", 30, pct=True)]),
- item(2, "九转还魂丹", "起死回生的灵丹，气血回复七成。", "Purple", ["Hp"], use=[apo_attr("Hp", 70, pct=True)]),
- item(3, "养元玉", "温养气血的暖玉，气血上限提升。", "Blue", ["Hp"], kind="Buff", buffs=[abuff("HpLimit", 10, pct=True)]),
+ # A percentage of Hp scales the hit points left, not the limit: heals are flat.
+ item(1, "回春丹", "服下后气血回复50点。", "White", ["Hp"], use=[apo_attr("Hp", 50)]),
+ item(2, "九转还魂丹", "起死回生的灵丹，气血回复300点。", "Purple", ["Hp"], use=[apo_attr("Hp", 300)]),
+ # Held buffs last as long as the item is held.
+ item(3, "养元玉", "温养气血的暖玉，气血上限提升。", "Blue", ["Hp"], kind="Buff", buffs=[abuff("HpLimit", 10, pct=True, remove=False)]),
  item(4, "破甲符", "贴在兵刃上，三回合内攻击大增。", "Blue", ["Atk"], use_buffs=[abuff("Atk", 20, pct=True, dura="Round", rounds=3)]),
- item(5, "赤霄剑穗", "系在剑柄上，攻击常驻提升。", "Purple", ["Atk"], kind="Buff", buffs=[abuff("Atk", 8)]),
- item(6, "雷火珠", "掷出后炸开雷火，攻击随气血上限增长。", "Orange", ["Atk"], effects=[{"EffectType": "AtkByHpLimit", "Value": 0.05, "Count": 1}]),
- item(7, "金刚符", "护体金光，一回合内免受重创。", "Blue", ["Def"], spe_buffs=[{"BuffType": "Defense", "DurationType": "Round", "Round": 1, "Value": 50}]),
- item(8, "玄龟甲", "龟甲护身，防御常驻提升。", "Purple", ["Def"], kind="Buff", buffs=[abuff("Def", 6)]),
+ item(5, "赤霄剑穗", "系在剑柄上，攻击常驻提升。", "Purple", ["Atk"], kind="Buff", buffs=[abuff("Atk", 8, remove=False)]),
+ # Special effects act while the item is held; AtkByHpLimit is a percent of the victim's limit.
+ item(6, "雷火珠", "随身的雷火珠，每次出手附加对手气血上限5%的伤害。", "Orange", ["Atk"], kind="Buff", effects=[{"EffectType": "AtkByHpLimit", "Value": 5, "Count": 1}]),
+ # A special buff counts down once per hit: two cover the opponent's next hit.
+ item(7, "金刚符", "护体金光，对手下一次出手不伤分毫。", "Blue", ["Def"], spe_buffs=[{"BuffType": "Defense", "DurationType": "Round", "Round": 2, "Value": 50}]),
+ item(8, "玄龟甲", "龟甲护身，防御常驻提升。", "Purple", ["Def"], kind="Buff", buffs=[abuff("Def", 6, remove=False)]),
  item(9, "不动明王印", "结印护身，防御大增直到战斗结束。", "Orange", ["Def"], use_buffs=[abuff("Def", 30, pct=True, dura="Current")]),
  item(10, "聚灵幡", "吸纳战场灵气，修为增长加快。", "Blue", ["Add"], kind="Buff", buffs=[abuff("ExpSpeed", 10, pct=True, remove=False)]),
- item(11, "顺手牵羊符", "战斗中有机会夺走对手一件法宝。", "Purple", ["Add"], effects=[{"EffectType": "StealEquip", "Value": 0.3, "Count": 1}]),
+ item(11, "顺手牵羊符", "随身携带，战斗中有机会夺走对手一件法宝。", "Purple", ["Add"], kind="Buff", effects=[{"EffectType": "StealEquip", "Value": 0.3, "Count": 1}]),
  item(12, "乾坤袋", "打开后随机得到一件法宝。", "Blue", ["Add"], use=[apo_item("Add")]),
  item(13, "连环锁", "每次出手追加一击。", "Orange", ["Atk", "Add"], kind="Buff", effects=[{"EffectType": "ExtraAtk", "Value": 0.5, "Count": 1}]),
  # Reserved for one profession each.
- item(14, "五雷法印", "术修秘传法印，攻击按气血上限增长。", "Red", ["Atk"], pro=[0], effects=[{"EffectType": "AtkByHpLimit", "Value": 0.1, "Count": 1}]),
- item(15, "金身舍利", "体修至宝，受伤时按当前气血减免伤害。", "Red", ["Def"], pro=[1], spe_buffs=[{"BuffType": "HurtByCurHp", "DurationType": "Forever", "Round": 1, "Value": 20}]),
+ item(14, "五雷法印", "术修秘传法印，每次出手附加对手气血上限10%的伤害。", "Red", ["Atk"], pro=[0], kind="Buff", effects=[{"EffectType": "AtkByHpLimit", "Value": 10, "Count": 1}]),
+ item(15, "金身舍利", "体修至宝，服下后每次出手附加对手当前气血两成的伤害。", "Red", ["Def"], pro=[1], spe_buffs=[{"BuffType": "HurtByCurHp", "DurationType": "Forever", "Round": 1, "Value": 20}]),
  item(16, "太清玉露", "气修灵露，每回合回复部分气血。", "Red", ["Hp"], pro=[2], spe_buffs=[{"BuffType": "RestorePercentLife", "DurationType": "Round", "Round": 3, "Value": 10}]),
 ]
 
@@ -240,7 +248,7 @@ notes = [
  {"Id": 3, "Remark": "普通攻击", "Info": "{1}躲闪不及，被{0}击中，损失{2}点气血。", "Args": [arg(0, "Attacker"), arg(1, "Victim"), arg(2, "HurtValue")]},
  {"Id": 4, "Remark": "使用法宝", "Info": "{0}祭出{1}，效果{2}。", "Args": [arg(0, "ItemUser"), arg(1, "ItemName"), arg(2, "ItemValue")]},
  {"Id": 5, "Remark": "使用法宝", "Info": "{0}取出{1}，灵光一闪。", "Args": [arg(0, "ItemUser"), arg(1, "ItemName")]},
- {"Id": 6, "Remark": "旁白", "Info": "战场上灵气翻涌，双方各自调息。"},
+ {"Id": 6, "Remark": "普通攻击", "Info": "战场上灵气翻涌，{0}借势一击，{1}受到{2}点伤害。", "Args": [arg(0, "Attacker"), arg(1, "Victim"), arg(2, "HurtValue")]},
 ]
 
 def win_reward(rid, remark, lo, hi, rewards, weight=1):
@@ -251,9 +259,9 @@ battle_rewards = [
  win_reward(2, "一胜", 1, 1, [reward("Money", 500), reward("Exp", 300)]),
  win_reward(3, "二胜", 2, 2, [reward("Money", 1000), reward("Box", 1, BoxLv="Primary")]),
  win_reward(4, "三胜", 3, 3, [reward("Money", 2000), reward("Box", 1, BoxLv="Middle")], weight=3),
- win_reward(5, "三胜", 3, 3, [reward("Equip", 1, Quality="Purple", IsBattleReward=True, Tags=["ApoReward"])], weight=1),
+ win_reward(5, "三胜", 3, 3, [reward("Equip", 1, Quality="Red", IsBattleReward=True, Tags=["ApoReward"])], weight=1),
  win_reward(6, "四胜", 4, 4, [reward("Money", 4000), reward("Box", 1, BoxLv="High")]),
- win_reward(7, "五胜以上", 5, 99, [reward("Equip", 1, Quality="Orange", IsBattleReward=True, Tags=["ApoReward"]),
+ win_reward(7, "五胜以上", 5, 99, [reward("Equip", 1, Quality="Red", IsBattleReward=True, Tags=["ApoReward"]),
                                  reward("Box", 1, BoxLv="Super")]),
 ]
 

@@ -1,7 +1,7 @@
 # Usage: python3 tools/gen_samsara_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the samsara, super-equipment and super-equipment dialogue tables (Simplified set); the
 # Traditional set is the same files through opencc s2tw.
-import os, sys
+import hashlib, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tablegen import write_table  # noqa: E402
@@ -63,9 +63,20 @@ def entry(eid, condition, rewards):
     return {"Id": eid, "Condition": condition, "Rewards": rewards}
 
 
+# The picture of each piece: "SuperEquipIcon_<part>" of the equipment part it is closest to.
+SUPER_PART = {1: "Bead", 2: "Bead", 3: "Sword", 4: "Armour", 5: "Bead", 6: "Pendant", 7: "Armour", 8: "Sword",
+              9: "Pendant", 10: "Pendant", 11: "Sword", 12: "Ring"}
+
+
+def sprite_guid(name):
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
+
 def piece(pid, name, desc, quality, cloud, entries, limit=None, buffs=None):
-    row = {"Id": pid, "Name": name, "Description": desc, "EquipQuality": quality, "EquipType": "Buff",
-           "IsSuperEquip": True, "CloudLv": cloud, "EntryDatas": entries}
+    row = {"Id": pid, "Name": name, "Description": desc,
+           "IconAsset": sprite_guid("SuperEquipIcon_" + SUPER_PART[pid]),
+           "EquipQuality": quality, "EquipType": "Buff", "IsSuperEquip": True, "CloudLv": cloud,
+           "EntryDatas": entries}
     if limit:
         row[limit] = True
     if buffs:
@@ -74,7 +85,8 @@ def piece(pid, name, desc, quality, cloud, entries, limit=None, buffs=None):
 
 
 def buff(attr, value):
-    return {"Type": attr, "Value": value, "IsPercent": True, "ChaAttrType": "Equip"}
+    # Worn pieces give their buff for as long as they are worn.
+    return {"Type": attr, "Value": value, "IsPercent": True, "ChaAttrType": "Equip", "DuraType": "Forever"}
 
 
 equips = [

@@ -33,22 +33,22 @@ S = [
   [buff("ExpIncSpeed", 10), buff("Def", 5)], [0, 10, 30, 40, 20]),
  (2, "万剑宗", "以剑入道，山门前立着一万柄古剑。", "Two", "Justice", 4, 3, [buff("Atk", 8)], [10, 30, 40, 20, 0]),
  (3, "百草谷", "谷中遍植灵草，弟子精于炼丹，与世无争。", "Three", "Normal", 3, 2,
-  [buff("RefineRate", 5)], [20, 40, 30, 10, 0]),
+  [buff("RefineRate", 5, False)], [20, 40, 30, 10, 0]),
  (4, "血煞教", "以血炼功的魔门，行事狠辣，令正道侧目。", "Two", "Evil", 4, 3,
-  [buff("Atk", 10), buff("LifeTimeIncSpeed", 3)], [10, 30, 40, 20, 0]),
+  [buff("Atk", 10), buff("LifeTime", -5, False)], [10, 30, 40, 20, 0]),
  (5, "落霞派", "坐落在落霞湖畔的小门派，弟子不多，却也自在。", "Five", "Normal", 0, 0,
-  [buff("MoneyIncSpeed", 5)], [60, 40, 0, 0, 0]),
+  [buff("MoneyIncSpeed", 10, False)], [60, 40, 0, 0, 0]),
  (6, "玄冥殿", "隐于北境冰原的魔道大派，殿主行踪成谜。", "One", "Evil", 6, 4,
   [buff("ExpIncSpeed", 12), buff("HpLimit", 5)], [0, 10, 30, 40, 20]),
  (7, "清风观", "山间道观，观主好客，常留过路修士喝茶论道。", "Four", "Justice", 1, 1,
-  [buff("SpValueIncSpeed", 5)], [40, 40, 20, 0, 0]),
+  [buff("SpValueIncSpeed", 5, False)], [40, 40, 20, 0, 0]),
  (8, "铁衣帮", "起于矿山的帮派，弟子个个筋骨如铁。", "Four", "Normal", 1, 1, [buff("Def", 8)], [40, 40, 20, 0, 0]),
  (9, "幽魂宗", "以驭魂之术闻名的邪宗，夜里山门常有鬼火。", "Three", "Evil", 3, 2,
-  [buff("SpValueIncSpeed", 8)], [20, 40, 30, 10, 0]),
+  [buff("SpValueIncSpeed", 8, False)], [20, 40, 30, 10, 0]),
  (10, "天机阁", "通晓天下事的中立宗门，只问因果，不论正邪。", "Two", "Normal", 4, 3,
   [buff("ExpIncSpeed", 8)], [10, 30, 40, 20, 0]),
  (11, "灵溪派", "溪水绕山而行，门中弟子多以琴入道。", "Five", "Justice", 0, 0,
-  [buff("LifeTimeIncSpeed", -3)], [60, 40, 0, 0, 0]),
+  [buff("LifeTime", 5, False)], [60, 40, 0, 0, 0]),
  (12, "黑风寨", "山贼出身的小宗门，劫富却也济贫。", "Five", "Evil", 0, 0, [buff("Atk", 5)], [60, 40, 0, 0, 0]),
 ]
 sects = []
@@ -81,11 +81,12 @@ sect_config = {
         {"Name": "隐龙山庄", "Desc": "山庄隐于瀑布之后，庄主是退隐的一代大能。"},
     ],
     "CompensationRate": 0.3,
+    # A sect of grade g (Five 0 to One 4) takes practice level 2 g + 1 to join: each band starts there.
     "SectCompensations": [
-        {"SectLv": "Five", "LowLv": 0, "HighLv": 1},
-        {"SectLv": "Four", "LowLv": 2, "HighLv": 3},
-        {"SectLv": "Three", "LowLv": 4, "HighLv": 5},
-        {"SectLv": "Two", "LowLv": 6, "HighLv": 8},
+        {"SectLv": "Five", "LowLv": 1, "HighLv": 2},
+        {"SectLv": "Four", "LowLv": 3, "HighLv": 4},
+        {"SectLv": "Three", "LowLv": 5, "HighLv": 6},
+        {"SectLv": "Two", "LowLv": 7, "HighLv": 8},
         {"SectLv": "One", "LowLv": 9, "HighLv": 99},
     ],
 }
@@ -119,10 +120,12 @@ entry_config = {"BaseItemList": [
      "AffixDatas": affixes([["勤"], ["修"], ["悟", "玄"], ["道", "真"], ["太上", "无极"]], 4, 6, True)},
     {"AttrType": "ExpIncSpeed", "Note": "修为获取",
      "AffixDatas": affixes([["青"], ["云"], ["灵", "霄"], ["天", "乾"], ["紫霄", "九天"]], 2, 2, True)},
-    {"AttrType": "LifeTimeIncSpeed", "Note": "寿元流逝",
-     "AffixDatas": affixes([["松"], ["鹤"], ["长生", "寿"], ["不老", "延年"], ["万寿", "永恒"]], 1, 2, False)},
+    # Lifetime in years and money in coins a year: a yearly lifetime change of -1 and money from 0 take flat
+    # amounts.
+    {"AttrType": "LifeTime", "Note": "寿元",
+     "AffixDatas": affixes([["松"], ["鹤"], ["长生", "寿"], ["不老", "延年"], ["万寿", "永恒"]], 3, 3, False)},
     {"AttrType": "MoneyIncSpeed", "Note": "灵石获取",
-     "AffixDatas": affixes([["金"], ["宝"], ["聚宝", "财"], ["万金", "玉"], ["天宝", "通宝"]], 2, 2, True)},
+     "AffixDatas": affixes([["金"], ["宝"], ["聚宝", "财"], ["万金", "玉"], ["天宝", "通宝"]], 5, 5, False)},
 ]}
 
 def grade(level, desc, consume, effects):
@@ -138,11 +141,9 @@ def goods(level):
                                                                [20, 35, 30, 12, 3], [10, 25, 35, 22, 8]][level - 1])]
     boxes = [{"BoxLv": b, "Rate": r, "Cost": c, "CostContri": cc} for b, r, c, cc in
              [("Primary", 60, 100, 50), ("Middle", 30, 300, 150), ("High", 10 * level, 800, 400)]]
-    parts = [part("Gongfa", 1 + level // 2, 200, ItemQualities=quas),
-             part("Xinfa", 1 + level // 2, 200, ItemQualities=quas, XinfaDesc="宗门珍藏的功法秘籍。"),
-             part("Box", level, 100, BoxLvs=boxes),
-             part("Herb", 2 + level, 60),
-             part("Elixir", 1 + level, 80)]
+    # The shop rolls arts, boxes and equipment.
+    parts = [part("Xinfa", 1 + level // 2, 200, ItemQualities=quas, XinfaDesc="宗门珍藏的功法秘籍。"),
+             part("Box", level, 100, BoxLvs=boxes)]
     if level >= 2:
         parts.append(part("Equip", level - 1, 300, ItemQualities=quas))
     return {"Datas": [{"Parts": parts}]}
@@ -157,9 +158,11 @@ facilities = [
     {"Type": "SectHall", "Title": "宗门大殿", "GradeConfigs": [
         grade(l, "宗门弟子上限增加%d人。" % (5 * l), 100 * l * l, [{"Type": "AddMemberCount", "Value": 5 * l}])
         for l in range(1, 5)]},
+    # A grade's added missions count from the next level on: each text gives the missions a day at its level
+    # (two to start with), and the top grade adds nothing.
     {"Type": "SectMissionHall", "Title": "任务堂", "GradeConfigs": [
-        grade(l, "每日可接宗门任务增加%d个。" % v, 80 * l * l, [{"Type": "AddSectMissionReserve", "Value": v}])
-        for l, v in zip(range(1, 5), [1, 1, 2, 2])]},
+        grade(l, "每日可接宗门任务%d个。" % total, 80 * l * l, [{"Type": "AddSectMissionReserve", "Value": v}])
+        for l, v, total in zip(range(1, 5), [1, 1, 2, 0], [2, 3, 4, 6])]},
     {"Type": "SectTreasurePavilion", "Title": "藏宝阁", "GradeConfigs": [
         grade(l, "可用宗门贡献兑换%s的珍宝。" % ["寻常", "稀有", "珍贵", "绝世"][l - 1], 120 * l * l,
               [{"Type": "CanExchangePrecious", "TreasureConfig": goods(l)}])
@@ -191,7 +194,7 @@ events = [
     {"Id": 6, "State": "坊市开张", "Desc": "宗门在山下开设坊市，往来修士络绎不绝。", "SectEffects": [fix(30), by_time(5, 2)]},
     {"Id": 7, "State": "天降异象", "Desc": "宗门上空紫气东来，四方修士纷纷前来拜山。", "SectEffects": [fix(20, True)]},
     {"Id": 8, "State": "瘟疫横行", "Desc": "山下瘟疫横行，宗门倾力救治，损耗颇多。", "SectEffects": [fix(-20)]},
-    {"Id": 9, "State": "平淡无事", "Desc": "这一年平平淡淡，没有什么值得记下的事。", "SectEffects": []},
+    {"Id": 9, "State": "平淡无事", "Desc": "这一年平平淡淡，没有什么值得记下的事。", "SectEffects": [fix(0)]},
     {"Id": 50, "State": "晋升在即", "Desc": "宗门声望已足，上下翘首以待晋升之日。", "SectEffects": [fix(50)]},
 ]
 event_config = {"BaseItemList": events}

@@ -16,16 +16,13 @@ def quas(weights):
 def boxes(rows):
     return [{"BoxLv": lv, "Rate": rate, "Cost": cost, "CostContri": contri} for lv, rate, cost, contri in rows]
 
-# The grades stock the same kinds; the first grade is the best, with dearer and rarer goods.
+# The grades stock the same kinds (the shops roll arts, equipment and boxes); the first grade is the best,
+# with dearer and rarer goods.
 def grade(name, factor, weights, box_rows):
     return {"ShopItemQuality": name, "Parts": [
-        {"ShopItemType": "Gongfa", "Count": 2, "Cost": 300 * factor, "CostContribution": 30 * factor,
-         "ItemQualities": quas(weights)},
         {"ShopItemType": "Xinfa", "Count": 2, "XinfaDesc": "记载修炼法门的心法秘籍，可参悟习得。",
          "Cost": 400 * factor, "CostContribution": 40 * factor, "ItemQualities": quas(weights)},
         {"ShopItemType": "Equip", "Count": 3, "ItemQualities": quas(weights)},
-        {"ShopItemType": "Herb", "Count": 4, "CostContribution": 1},
-        {"ShopItemType": "Elixir", "Count": 3, "CostContribution": 1},
         {"ShopItemType": "Box", "Count": 1, "BoxLvs": boxes(box_rows)},
     ]}
 
@@ -41,8 +38,8 @@ shop = {
     "CreditDatas": [
         {"Lv": 0, "CreditNeed": 1000, "ServiceRate": 20},
         {"Lv": 1, "CreditNeed": 5000, "ServiceRate": 15},
+        # The credit level stops at 2.
         {"Lv": 2, "CreditNeed": 20000, "ServiceRate": 10},
-        {"Lv": 3, "CreditNeed": 100000, "ServiceRate": 5},
     ],
     "EquipCost": [
         {"Quality": q, "Cost": c, "CostContribution": con, "CostFishCoin": fish}
@@ -81,8 +78,8 @@ def auction(lang):
             {"Type": "Equip", "Rate": 40, "ItemQualities": quas([0, 30, 40, 20, 10])},
             {"Type": "Herb", "Rate": 20, "ItemQualities": quas([0, 40, 35, 20, 5])},
             {"Type": "Elixir", "Rate": 20, "ItemQualities": quas([0, 40, 35, 20, 5])},
-            {"Type": "Xinfa", "Rate": 10, "ItemQualities": quas([0, 20, 40, 30, 10])},
-            {"Type": "Gongfa", "Rate": 10, "ItemQualities": quas([0, 20, 40, 30, 10])},
+            # The auction lots are equipment, herbs, elixirs and arts: any other type turns into a white herb.
+            {"Type": "Xinfa", "Rate": 20, "ItemQualities": quas([0, 20, 40, 30, 10])},
         ],
         "AuctionHighValueSpEventGuid": [sp],
         "AuctionNormalSpEventGuid": [sp],
@@ -125,7 +122,7 @@ F = [
     (6, "灵纹鳜", "身上天生灵纹，食之可助修行。", "Halvoran", 45, 12, [reward("Exp", 300)],
      [buff("ExpIncSpeed", 10, 2)], [reward("Exp", 100)], [], "灵纹鳜吐出一缕灵气，修为略有精进。"),
     (7, "玉髓鳗", "通体晶莹，据说饮玉髓而生。", "Halvoran", 60, 15, [reward("Money", 200)], [],
-     [], [buff("LifeTimeIncSpeed", -5, 5)], "玉髓鳗的清气入体，只觉神清气爽。"),
+     [reward("ExtraAttribute", 2, AttrType="LifeTime")], [], "玉髓鳗的清气入体，只觉神清气爽，寿元增加2年。"),
     (8, "金鳞龙鲤", "百年难遇的异种，金鳞隐现龙纹。", "Amazing", 80, 20, [reward("Exp", 1500)],
      [buff("ExpIncSpeed", 20, 5)], [reward("Money", 1000)], [buff("Atk", 10, 10)],
      "金鳞龙鲤出水时霞光满湖，引来众人围观。"),
@@ -139,22 +136,26 @@ def sprite_guid(name):
 fish = {
     "BaseItemList": [
         {"Id": i, "Name": n, "Description": d, "IconAsset": sprite_guid("FishIcon_" + FISH_SHAPE[i]),
+         "IconInBag": sprite_guid("FishIcon_" + FISH_SHAPE[i]),
          "Quality": q, "AverageSize": s, "DifValue": dv, "Rewards": rw,
          "Buffs": bf, "RewardsOnGot": rg, "BuffsOnGot": bg, "GotDesc": gd}
         for i, n, d, q, s, dv, rw, bf, rg, bg, gd in F
     ],
-    "QuaDatas": [
+    # Each band's rim is "FishRim_<band>".
+    "QuaDatas": [dict(band, Icon=sprite_guid("FishRim_%d" % i)) for i, band in enumerate([
         {"Quality": "Normal", "Evaluation": 1, "Weight": 60},
         {"Quality": "Good", "Evaluation": 3, "Weight": 28},
         {"Quality": "Halvoran", "Evaluation": 10, "Weight": 10},
         {"Quality": "Amazing", "Evaluation": 40, "Weight": 2},
-    ],
+    ])],
 }
 
 def ladder(tool, tag, names, extra=None):
     rows = []
     for lv, name in enumerate(names):
-        row = {"$type": tag, "Lv": lv, "Name": name, "UpgradeCost": float(100 * 3 ** lv)}
+        # The frame of a level is "FishToolRim_<level>".
+        row = {"$type": tag, "RimIcon": sprite_guid("FishToolRim_%d" % lv), "Lv": lv, "Name": name,
+               "UpgradeCost": float(100 * 3 ** lv)}
         if extra: row.update(extra(lv))
         rows.append(row)
     return {"ToolType": tool, "ToolDatas": rows}

@@ -38,12 +38,12 @@ skills = [
   lambda s: [buff("HpLimit", 10, s, BuffType="Passive")]),
  (7, "破甲指", "一指点出，专破护体真气。", "InBattle", 2, 6, ["金"], ["碎玉", "穿石"],
   lambda s: [buff("Def", -10, s, InfRole="Enemy", Role="Enemy", TriRate=0.7)]),
- (8, "化血手", "伤敌一分，自补一分。", "InTime", 5, 8, ["邪"], ["化血", "噬元"],
-  lambda s: hurt(20)(s) + [buff("Hp", 20, s, False, IsRealInf=True, TriggerTime="InTime")]),
- (9, "狂刀诀", "舍守为攻，刀势如狂。", "AtOnce", 0, 0, ["刀"], ["狂澜", "断岳"],
-  lambda s: [buff("Atk", 15, s), buff("Def", -5, s)]),
+ # A skill acts through the first buff of a part only: one buff each.
+ (8, "化血手", "以血为引，化去敌人气血。", "InTime", 5, 8, ["邪"], ["化血", "噬元"], hurt(20)),
+ (9, "狂刀诀", "刀势如狂，攻势大涨。", "AtOnce", 0, 0, ["刀"], ["狂澜", "断岳"],
+  lambda s: [buff("Atk", 15, s)]),
  (10, "厚土印", "引大地之力镇压己身，稳如山岳。", "AtOnce", 0, 0, ["土", "护体"], ["厚土", "镇岳"],
-  lambda s: [buff("Def", 6, s), buff("HpLimit", 6, s)]),
+  lambda s: [buff("Def", 8, s)]),
  (11, "天雷引", "引九天雷霆而下，需耗费大量灵力。", "InTime", 6, 12, ["雷"], ["天雷", "紫霄"], hurt(90)),
  (12, "万剑归宗", "万千剑气合而为一，宗门不传之秘。", "InTime", 8, 15, ["剑"], ["归宗", "剑冢"], hurt(120)),
 ]

@@ -1,7 +1,8 @@
-import json, os
+import os
+from tablegen import write_table
 
-# The Simplified set, under the tree this tool sits in.
-CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "config")
+# Both language sets, under the tree this tool sits in.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 Q = ["White", "Blue", "Purple", "Orange", "Red"]
 out = {}
 out["XinfaRateConfig"] = {"Datas": [{"Quality": q, "Rate": r} for q, r in zip(Q, [50, 30, 14, 5, 1])]}
@@ -34,20 +35,26 @@ out["XinfaDescConfig"] = {"DescData": [{"Quality": q, "Desc": d} for q, d in zip
     "名门秘传的心法，运转周天自生玄妙。",
     "失传已久的上乘心法，修成者可傲视同侪。",
     "传说中的无上心法，一念通达天地。"])]}
-# Attributes that can stand in an art's main or vice entries.
-ENTRY_ATTRS = ["Atk", "ExpLimit", "PracticeInc", "ExpIncSpeed", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle",
-               "FireEle", "EarthEle", "LifeTimeIncSpeed", "MoneyIncSpeed", "SpValueIncSpeed", "LifeTime", "RefineRate"]
-PERCENT = {"PracticeInc", "ExpIncSpeed", "LifeTimeIncSpeed", "MoneyIncSpeed", "SpValueIncSpeed", "RefineRate"}
+# Attributes that can stand in an art's main or vice entries. Lifetime is given in years (a percentage of the
+# yearly change of -1 rounds to nothing), and money, refining and spirit value start at 0, so their entries
+# are flat amounts; only the experience speeds are percentages.
+ENTRY_ATTRS = ["Atk", "PracticeInc", "ExpIncSpeed", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle",
+               "FireEle", "EarthEle", "MoneyIncSpeed", "SpValueIncSpeed", "LifeTime", "RefineRate"]
+PERCENT = {"PracticeInc", "ExpIncSpeed"}
+# A step grows an entry by Min..Max: flat points, rounded down (a percent step of a small percentage would
+# round down to nothing).
 def growth(attr, scale):
-    base = 1 if attr in PERCENT else 5
+    base = 0.5 if attr in PERCENT else 5
     return {"AttrType": attr, "EntryLvDatas": [
-        {"Quality": q, "Min": round(base * scale * (i + 1), 2), "Max": round(base * scale * (i + 1) * 2, 2),
-         "IsPercent": attr in PERCENT} for i, q in enumerate(Q)]}
+        {"Quality": q, "Min": max(1, round(base * scale * (i + 1), 2)),
+         "Max": max(2, round(base * scale * (i + 1) * 2, 2)), "IsPercent": False} for i, q in enumerate(Q)]}
 out["EntryLvUpConfig"] = {"EntryLvUpDatas": [growth(a, 1) for a in ENTRY_ATTRS],
                           "MainEntryLvDatas": [growth(a, 2) for a in ENTRY_ATTRS]}
+# Pets' entries, their random ones (experience, money, lifetime) included.
 out["PetEntryLvUpConfig"] = {"EntryLvUpDatas": [growth(a, 1.5) for a in
-                             ["Atk", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle", "FireEle", "EarthEle"]]}
-EXTRA = [("MoneyIncSpeed", "灵石进账提升"), ("ExpIncSpeed", "修为增速提升"), ("LifeTimeIncSpeed", "寿元增速提升"),
+                             ["Atk", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle", "FireEle", "EarthEle",
+                              "ExpIncSpeed", "MoneyIncSpeed", "LifeTime"]]}
+EXTRA = [("MoneyIncSpeed", "灵石进账提升"), ("ExpIncSpeed", "修为增速提升"), ("LifeTime", "寿元提升"),
          ("SpValueIncSpeed", "灵气汇聚提升"), ("PracticeInc", "修炼所得提升"), ("RefineRate", "炼制成功率提升"),
          ("Atk", "攻击提升"), ("Def", "防御提升"), ("HpLimit", "气血上限提升")]
 out["ExtraEntryTemplateConfig"] = {"BaseItemList": [
@@ -56,14 +63,12 @@ out["ExtraEntryTemplateConfig"] = {"BaseItemList": [
      "Ranges": [{"Min": (2 if a in PERCENT else 20) * k, "IsPercent": a in PERCENT, "Lv": 3 * k} for k in (1, 2, 3)]}
     for i, (a, d) in enumerate(EXTRA)]}
 for name, data in out.items():
-    with open(os.path.join(CONFIG, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=2)
-        f.write("\n")
+    write_table(ROOT, name, data)
 print(" ".join(out))
 out2 = {}
 BATTLE = ["Atk", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle", "FireEle", "EarthEle"]
-EARN = ["MoneyIncSpeed", "LifeTimeIncSpeed", "SpValueIncSpeed", "RefineRate"]
-PRACT = ["ExpIncSpeed", "PracticeInc", "ExpLimit"]
+EARN = ["MoneyIncSpeed", "LifeTime", "SpValueIncSpeed", "RefineRate"]
+PRACT = ["ExpIncSpeed", "PracticeInc"]
 VICE_WORDS = {"Atk": (["破军", "裂石", "断岳"], ["锋锐", "杀伐"], ["剑", "刀"]),
               "Def": (["玄龟", "金钟", "铁壁"], ["坚守", "护体"], ["盾", "岩"]),
               "HpLimit": (["长春", "不灭", "回元"], ["气血", "护体"], ["血", "元"]),
@@ -72,7 +77,7 @@ VICE_WORDS = {"Atk": (["破军", "裂石", "断岳"], ["锋锐", "杀伐"], ["�
               "WaterEle": (["玄水", "寒潭"], ["水行"], ["水", "渊"]),
               "FireEle": (["离火", "朱雀"], ["火行"], ["火", "炎"]),
               "EarthEle": (["厚土", "戊土"], ["土行", "厚重"], ["土", "岳"])}
-EXTRA_WORDS = {"MoneyIncSpeed": (["聚宝", "招财"], ["聚财"]), "LifeTimeIncSpeed": (["延寿", "长生"], ["长生"]),
+EXTRA_WORDS = {"MoneyIncSpeed": (["聚宝", "招财"], ["聚财"]), "LifeTime": (["延寿", "长生"], ["长生"]),
                "SpValueIncSpeed": (["纳灵", "吐纳"], ["灵动"]), "RefineRate": (["炼心", "百炼"], ["炼器"]),
                "ExpIncSpeed": (["悟真", "明心"], ["悟道"]), "PracticeInc": (["勤修", "精进"], ["悟道"])}
 def affixes(names, percent, lo, hi):
@@ -91,12 +96,13 @@ out2["XinfaAffixConfig"] = {
     "AffixNameHelpLib": ["玄", "灵", "真", "妙"],
 }
 out2["ExtraEntryConfig"] = {"BaseItemList": [
-    {"AttrType": a, "Tags": EXTRA_WORDS[a][1], "AffixDatas": affixes(EXTRA_WORDS[a][0], True, 1, 5), "SectNames": []}
+    {"AttrType": a, "Tags": EXTRA_WORDS[a][1], "AffixDatas": affixes(EXTRA_WORDS[a][0], a in PERCENT, 1, 5),
+     "SectNames": []}
     for a in EXTRA_WORDS]}
 LAST = [("Atk", "剑诀"), ("Def", "护身经"), ("HpLimit", "长生功"), ("GoldEle", "金章"), ("WoodEle", "青木诀"),
         ("WaterEle", "水月篇"), ("FireEle", "焚天录"), ("EarthEle", "镇岳典"), ("MoneyIncSpeed", "聚宝经"),
-        ("LifeTimeIncSpeed", "延寿诀"), ("SpValueIncSpeed", "纳灵法"), ("RefineRate", "百炼篇"),
-        ("ExpIncSpeed", "悟道经"), ("PracticeInc", "勤修录"), ("ExpLimit", "太虚经")]
+        ("LifeTime", "延寿诀"), ("SpValueIncSpeed", "纳灵法"), ("RefineRate", "百炼篇"),
+        ("ExpIncSpeed", "悟道经"), ("PracticeInc", "勤修录")]
 out2["LastAffixConfig"] = {"LastAffixDatas": [
     {"IconId": i + 1, "Name": n, "AttrType": a, "Affixs": [
         {"Quality": q, "Data": {"Names": [], "MinValue": 10 * (k + 1), "MaxValue": 20 * (k + 1), "IsPercent": a in PERCENT}}
@@ -112,7 +118,7 @@ def xinfa_rows(prefix, names, start):
 out2["FirstAffixConfig"] = {"GongfaDatas": xinfa_rows("", [("烈", "Atk"), ("坚", "Def"), ("韧", "HpLimit"),
                             ("锐", "GoldEle"), ("荣", "WoodEle"), ("润", "WaterEle")], 1)}
 out2["SecondAffixConfig"] = {"GongfaDatas": xinfa_rows("", [("炽", "FireEle"), ("厚", "EarthEle"), ("富", "MoneyIncSpeed"),
-                             ("寿", "LifeTimeIncSpeed"), ("灵", "SpValueIncSpeed"), ("悟", "ExpIncSpeed")], 101)}
+                             ("寿", "LifeTime"), ("灵", "SpValueIncSpeed"), ("悟", "ExpIncSpeed")], 101)}
 out2["GongfaQuaConfig"] = {"Datas": [{"Quality": q, "QuaWeightDatas": [
     {"Weight": 10 - 2 * k, "BuffQualities": ["Low", "Low", "Middle"]},
     {"Weight": 3 + k, "BuffQualities": ["Low", "Middle", "Middle"]},
@@ -124,13 +130,11 @@ out2["CampRatioConfig"] = {"camps": [
      "AddEntry": [{"AttributeType": "Def", "Value": 10, "IsPercent": False}, {"AttributeType": "HpLimit", "Value": 50, "IsPercent": False}]},
     {"Id": 2, "Name": "中立", "Description": "中立心法不偏不倚，营生所得稍增。", "Camp": "Normal",
      "PracticeTimes": 1, "FiveElePracticeTimes": 1, "EarningsPracticeTimes": 1.1, "UpGradePracticeTimes": 1,
-     "AddEntry": [{"AttributeType": "MoneyIncSpeed", "Value": 5, "IsPercent": True}, {"AttributeType": "LifeTimeIncSpeed", "Value": 3, "IsPercent": True}]},
+     "AddEntry": [{"AttributeType": "MoneyIncSpeed", "Value": 5, "IsPercent": False}, {"AttributeType": "LifeTime", "Value": 5, "IsPercent": False}]},
     {"Id": 3, "Name": "魔道", "Description": "魔道心法急功近利，斗法所得大增，进阶耗费更巨。", "Camp": "Evil",
      "PracticeTimes": 1, "FiveElePracticeTimes": 1.3, "EarningsPracticeTimes": 0.9, "UpGradePracticeTimes": 1.2,
      "AddEntry": [{"AttributeType": "Atk", "Value": 15, "IsPercent": False}, {"AttributeType": "FireEle", "Value": 10, "IsPercent": False}]},
 ]}
 for name, data in out2.items():
-    with open(os.path.join(CONFIG, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=2)
-        f.write("\n")
+    write_table(ROOT, name, data)
 print(" ".join(out2))

@@ -2441,6 +2441,15 @@ def sprite_jobs():
         jobs.append((f"SectLevel_{level}", "badge", "sect_level", (level,)))
     for kind in TREE_STATES:
         jobs.append((f"TreeState_{kind}", "badge", "tree_state", (kind,)))
+    # Fish quality rims, fishing-tool frames, duel items and super equipment.
+    for band in range(len(FISH_BANDS)):
+        jobs.append((f"FishRim_{band}", "item", "fish_rim", (band,)))
+    for lv in range(TOOL_LEVELS):
+        jobs.append((f"FishToolRim_{lv}", "item", "tool_rim", (lv,)))
+    for kind in APO_ITEM_KINDS:
+        jobs.append((f"ApoItem_{kind}", "item", "apo_item_icon", (kind,)))
+    for part in EQUIP_PARTS:
+        jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
     # The event picture, the choice tip's option plaque and the timed event button.
     jobs += [("ShiJianTuPian_0", "event", "event_picture", ()),
              ("EventOptionBtn", "mainui", "event_option_button", ()),
@@ -2477,6 +2486,83 @@ def sprite_jobs():
     for kind in MISSION_ICONS:
         jobs.append((f"MissionIcon_{kind}", "mission", "mission_icon", (kind,)))
     return jobs
+
+
+# ------------------------------------------------------------------ fishing rims, duel items, super equipment
+
+
+# The fish quality bands (Normal, Good, Halvoran, Amazing) borrow the item rims' colours, with a ripple.
+FISH_BANDS = [0, 1, 3, 4]
+
+
+def fish_rim(band):
+    c = item_rim(FISH_BANDS[band])
+    edge = hexc(RIM_COLOURS[FISH_BANDS[band]])
+    for k in range(3):
+        y = 126 + k * 7
+        c.fill(capsule(40 + k * 6, y, 120 - k * 6, y, 1.3), alpha(shade(edge, 1.5), 0.6 - k * 0.15))
+    return c
+
+
+# One frame per tool level, from plain wood to a glowing jade.
+TOOL_LEVELS = 5
+TOOL_COLOURS = ["#8a6a48", "#5f8f6a", "#4f7fb0", "#8f62b8", "#d0a23a"]
+
+
+def tool_rim(lv):
+    c = Canvas(160, 160)
+    edge = hexc(TOOL_COLOURS[lv])
+    c.fill(rrect(80, 80, 76, 76, 38), vertical(shade(edge, 0.5), shade(edge, 0.28), 4, 156))
+    c.fill(rrect(80, 80, 72, 72, 34).ring(4), vertical(shade(edge, 1.45), edge, 4, 156))
+    c.fill(rrect(80, 80, 60, 60, 28).ring(1.4), alpha(shade(edge, 1.6), 0.7))
+    for k in range(lv + 1):
+        a = math.pi * (0.75 + k * 0.125)
+        c.fill(circle(80 + 70 * math.cos(a), 80 + 70 * math.sin(a), 4), shade(edge, 1.7))
+    return c
+
+
+# Duel items show their kind: healing, attack, defence, the rest.
+APO_ITEM_KINDS = ["Hp", "Atk", "Def", "Add"]
+
+
+def apo_item_icon(kind):
+    c = Canvas(128, 128)
+    if kind == "Hp":
+        gourd = circle(64, 82, 28) | circle(64, 42, 18) | rrect(64, 60, 10, 10)
+        inked(c, gourd, vertical(hexc("#ff9a86"), hexc("#b8342a"), 24, 110), 2.6)
+        inked(c, rrect(64, 22, 7, 6, 2), hexc("#7a4a2a"), 2)
+        c.fill(circle(54, 76, 8), hexc("#ffffff", 0.35))
+    elif kind == "Atk":
+        inked(c, rrect(64, 64, 26, 46, 4), vertical(hexc("#fff0b8"), hexc("#e0b24a"), 18, 110), 2.6)
+        bolt = polygon([(70, 28), (50, 68), (64, 68), (56, 100), (80, 56), (66, 56)])
+        c.fill(bolt, hexc("#c0392f"))
+    elif kind == "Def":
+        shield = polygon([(64, 16), (104, 30), (100, 72), (64, 112), (28, 72), (24, 30)])
+        inked(c, shield, vertical(hexc("#cfe0ee"), hexc("#4f6f90"), 16, 112), 2.6)
+        c.fill(polygon([(64, 30), (88, 40), (86, 70), (64, 96), (42, 70), (40, 40)]).ring(2), hexc("#e8c35a"))
+    else:
+        bag = circle(64, 78, 32) | polygon([(44, 50), (84, 50), (74, 34), (54, 34)])
+        inked(c, bag, vertical(hexc("#f4d9a8"), hexc("#a87a3a"), 30, 110), 2.6)
+        inked(c, capsule(46, 50, 82, 50, 4), hexc("#c0392f"), 2)
+        c.fill(circle(64, 80, 9), hexc("#fff3c8", 0.8))
+    return c
+
+
+# Super equipment: its part's picture in a golden halo.
+def super_equip_icon(part):
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 60), radial(hexc("#fff2b0", 0.85), hexc("#f0c040", 0.0), 64, 64, 60), soft=6)
+    art = equip_icon(part)
+    for i in range(0, len(c.px), 4):
+        a = art.px[i + 3]
+        if a <= 0:
+            continue
+        keep = c.px[i + 3] * (1 - a)
+        oa = a + keep
+        for k in range(3):
+            c.px[i + k] = (art.px[i + k] * a + c.px[i + k] * keep) / oa
+        c.px[i + 3] = oa
+    return c
 
 
 def render(job):

@@ -128,6 +128,20 @@ void ConfigLoader::CheckTables(const ConfigSchema& schema, const std::vector<Loa
         check.check(*table->table, problems);
         for (const auto& problem : problems) errors.push_back(table->source + ": " + problem);
     }
+    for (const auto& check : schema.TablesChecks()) {
+        std::vector<ConfigTable*> found;
+        const Loaded* first = nullptr;
+        for (ConfigType type : check.tables) {
+            const Loaded* table = Find(tables, type);
+            if (!table) break;
+            if (!first) first = table;
+            found.push_back(table->table.get());
+        }
+        if (found.size() != check.tables.size() || !first) continue;
+        std::vector<std::string> problems;
+        check.check(found, problems);
+        for (const auto& problem : problems) errors.push_back(first->source + ": " + problem);
+    }
 }
 
 void ConfigLoader::CheckFolder(const ConfigSchema& schema, const std::string& folder,

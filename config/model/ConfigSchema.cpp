@@ -31,6 +31,11 @@ ConfigSchema& ConfigSchema::AddCheck(ConfigType table, Check check) {
     return *this;
 }
 
+ConfigSchema& ConfigSchema::AddCheck(std::vector<ConfigType> tables, TablesCheck check) {
+    tablesChecks_.push_back({std::move(tables), std::move(check)});
+    return *this;
+}
+
 bool ConfigSchema::Has(ConfigType type) const {
     return std::any_of(tables_.begin(), tables_.end(), [type](const auto& t) { return t.first == type; });
 }

@@ -24,6 +24,9 @@ public:
     using Factory = std::function<std::shared_ptr<ConfigTable>()>;
     // Appends "path: message" for each problem of the loaded table.
     using Check = std::function<void(ConfigTable& table, std::vector<std::string>& problems)>;
+    // A check across tables: they come in the order named, and the problems are reported under the first.
+    using TablesCheck =
+        std::function<void(const std::vector<ConfigTable*>& tables, std::vector<std::string>& problems)>;
 
     struct CrossRef {
         ConfigType from;
@@ -40,6 +43,10 @@ public:
     struct TableCheck {
         ConfigType table;
         Check check;
+    };
+    struct TablesCheckEntry {
+        std::vector<ConfigType> tables;
+        TablesCheck check;
     };
 
     // Several values may share one class.
@@ -61,6 +68,8 @@ public:
     // Rows whose keys the code names: each id must stand at `key` of the table.
     ConfigSchema& RequireKeys(ConfigType table, std::string key, std::vector<int32_t> ids);
     ConfigSchema& AddCheck(ConfigType table, Check check);
+    // Runs only when every table named has loaded.
+    ConfigSchema& AddCheck(std::vector<ConfigType> tables, TablesCheck check);
 
     bool Has(ConfigType type) const;
     // A new, empty table of the value's class; null when none is registered.
@@ -70,6 +79,7 @@ public:
     const std::vector<CrossRef>& CrossRefs() const { return crossRefs_; }
     const std::vector<RequiredKeys>& Required() const { return required_; }
     const std::vector<TableCheck>& Checks() const { return checks_; }
+    const std::vector<TablesCheckEntry>& TablesChecks() const { return tablesChecks_; }
 
     // The game's tables, built on first use.
     static const ConfigSchema& Game();
@@ -82,6 +92,7 @@ private:
     std::vector<CrossRef> crossRefs_;
     std::vector<RequiredKeys> required_;
     std::vector<TableCheck> checks_;
+    std::vector<TablesCheckEntry> tablesChecks_;
 };
 
 }  // namespace Halvoran::Config

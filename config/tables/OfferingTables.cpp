@@ -94,6 +94,14 @@ void CheckTransactionItems(ConfigTable& table, std::vector<std::string>& problem
     for (std::size_t i = 0; i < goods.BaseItemList.size(); ++i)
         if (!goods.BaseItemList[i] || goods.BaseItemList[i]->Parts.empty())
             problems.push_back(At("BaseItemList", i) + ".Parts: no goods to offer");
+        else
+            // An offer is renewed as a herb, an elixir or equipment; any other type keeps the old offer.
+            for (std::size_t p = 0; p < goods.BaseItemList[i]->Parts.size(); ++p) {
+                ItemType type = goods.BaseItemList[i]->Parts[p].TransactionItemType;
+                if (type != ItemType::Herb && type != ItemType::Elixir && type != ItemType::Equip)
+                    problems.push_back(At("BaseItemList", i) + ".Parts[" + std::to_string(p) +
+                                       "].TransactionItemType: " + NameOf(type) + ", which renews no offer");
+            }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "config/tables/RoamTables.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "config/tables/ApoBattleRewardConfig.h"
 #include "config/tables/ApoEquipConfig.h"
 #include "config/tables/ApoRewardOptionData.h"
+#include "config/tables/EquipConfig.h"
 #include "config/tables/DialogOptionEffectData.h"
 #include "config/tables/EventOptionEffectData.h"
 #include "config/tables/GetRewardOptionEffectData.h"
@@ -56,10 +58,49 @@ void CheckBuildings(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
+// The town charges this, whatever the ticket row says (its Cost only fills the tip).
+constexpr int32_t kTownTicketCost = 1500;
+
+// A reward row grants its rows in order up to Count (0: all), so rows after Count sure ones are never
+// granted; and it applies none of its Buffs.
+template <typename Row>
+void CheckRewardRow(const Row& row, const std::string& at, std::vector<std::string>& problems) {
+    if (!row.Buffs.empty()) problems.push_back(at + ".Buffs: a reward row applies no buffs");
+    if (row.Count <= 0 || static_cast<std::size_t>(row.Count) >= row.Rewards.size()) return;
+    bool sure = true;
+    for (int32_t r = 0; r < row.Count; ++r) sure = sure && row.Rewards[static_cast<std::size_t>(r)].Rate >= 1;
+    if (sure)
+        problems.push_back(at + ".Count: " + std::to_string(row.Count) + " sure rewards come first, so the " +
+                           std::to_string(row.Rewards.size() - static_cast<std::size_t>(row.Count)) +
+                           " after them are never granted");
+}
+
+void CheckOptionEffects(const RoamEventConfig& events, std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < events.BaseItemList.size(); ++i) {
+        if (!events.BaseItemList[i]) continue;
+        const auto& options = events.BaseItemList[i]->OptionDatas;
+        for (std::size_t o = 0; o < options.size(); ++o)
+            for (std::size_t e = 0; e < options[o].Options.size(); ++e) {
+                const OptionEffectData* effect = options[o].Options[e].get();
+                std::string at = At("BaseItemList", i) + ".OptionDatas[" + std::to_string(o) + "].Options[" +
+                                 std::to_string(e) + "]";
+                if (auto* reward = dynamic_cast<const GetRewardOptionEffectData*>(effect))
+                    CheckRewardRow(*reward, at, problems);
+                if (auto* dialog = dynamic_cast<const DialogOptionEffectData*>(effect))
+                    CheckRewardRow(*dialog, at, problems);
+                if (auto* ticket = dynamic_cast<const TownTicketOptionEffectData*>(effect);
+                    ticket && ticket->Cost != kTownTicketCost)
+                    problems.push_back(at + ".Cost: " + std::to_string(ticket->Cost) + " shown, the town charges " +
+                                       std::to_string(kTownTicketCost));
+            }
+    }
+}
+
 template <RoamType Map>
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& events = static_cast<RoamEventConfig&>(table);
     RowChecks::CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
+    CheckOptionEffects(events, problems);
     if (events.Type != Map) problems.push_back("Type: " + MapName(events.Type) + ", not " + MapName(Map));
     // The great event, the event after a duel and the bow-fragment event start from these.
     if constexpr (Map == RoamType::Apotheosis) {
@@ -69,9 +110,64 @@ void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
-template <typename T>
-void CheckRowIds(ConfigTable& table, std::vector<std::string>& problems) {
-    RowChecks::CheckUniqueIds(static_cast<T&>(table).BaseItemList, "BaseItemList", problems);
+// Duel items in the form the duel reads them: special effects act while an item is held (a usable item
+// with nothing else would be spent for nothing), AtkByHpLimit is a percent of the victim's limit, held buffs
+// stay while the item is held, and a percentage of Hp scales the hit points left rather than the limit.
+void CheckApoItems(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& items = static_cast<ApoEquipConfig&>(table);
+    RowChecks::CheckUniqueIds(items.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < items.BaseItemList.size(); ++i) {
+        const auto& item = items.BaseItemList[i];
+        if (!item) continue;
+        std::string at = At("BaseItemList", i);
+        if (item->EquipType == EquipType::Usable && !item->SpeEffectDatas.empty() && item->RewardData.empty() &&
+            item->UseBuffData.empty() && item->ApoSpeBuffData.empty())
+            problems.push_back(at + ".EquipType: Usable, but its only effect acts while it is held");
+        for (std::size_t e = 0; e < item->SpeEffectDatas.size(); ++e)
+            if (item->SpeEffectDatas[e].EffectType == ApoSpeEffectType::AtkByHpLimit &&
+                item->SpeEffectDatas[e].Value > 0 && item->SpeEffectDatas[e].Value < 1)
+                problems.push_back(at + ".SpeEffectDatas[" + std::to_string(e) +
+                                   "].Value: AtkByHpLimit is a percent of the victim's limit (5 is 5 %)");
+        for (std::size_t b = 0; b < item->BuffData.size(); ++b)
+            if (item->BuffData[b].RemoveAfterBattle)
+                problems.push_back(at + ".BuffData[" + std::to_string(b) +
+                                   "].RemoveAfterBattle: a held buff lasts as long as the item is held");
+        for (std::size_t r = 0; r < item->RewardData.size(); ++r)
+            if (item->RewardData[r].IsAttr && item->RewardData[r].AttrType == ApoAttrType::Hp &&
+                item->RewardData[r].IsPercent)
+                problems.push_back(at + ".RewardData[" + std::to_string(r) +
+                                   "].IsPercent: a percentage of Hp scales the hit points left, not the limit");
+    }
+}
+
+// A note is filled from its arguments; one without any shows an empty line.
+void CheckNotes(ConfigTable& table, std::vector<std::string>& problems) {
+    auto& notes = static_cast<ApoBattleNoteConfig&>(table);
+    RowChecks::CheckUniqueIds(notes.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < notes.BaseItemList.size(); ++i)
+        if (notes.BaseItemList[i] && notes.BaseItemList[i]->Args.empty())
+            problems.push_back(At("BaseItemList", i) + ".Args: none, so the note shows an empty line");
+}
+
+// A duel reward of equipment draws a piece of its quality that shares one of its tags.
+void CheckRewardEquipment(const std::vector<ConfigTable*>& tables, std::vector<std::string>& problems) {
+    const auto& rewards = static_cast<const ApoBattleRewardConfig&>(*tables[0]);
+    const auto& equips = static_cast<const EquipConfig&>(*tables[1]);
+    for (std::size_t i = 0; i < rewards.BaseItemList.size(); ++i) {
+        if (!rewards.BaseItemList[i]) continue;
+        const auto& list = rewards.BaseItemList[i]->Rewards;
+        for (std::size_t r = 0; r < list.size(); ++r) {
+            if (list[r].RewardType != RewardType::Equip || list[r].Tags.empty()) continue;
+            bool found = false;
+            for (const auto& piece : equips.EquipItamDatas)
+                for (EquipTag tag : piece ? piece->Tags : std::vector<EquipTag>{})
+                    found = found || (piece->EquipQuality == list[r].Quality &&
+                                      std::find(list[r].Tags.begin(), list[r].Tags.end(), tag) != list[r].Tags.end());
+            if (!found)
+                problems.push_back(At("BaseItemList", i) + ".Rewards[" + std::to_string(r) +
+                                   "]: no equipment of its quality carries its tags");
+        }
+    }
 }
 
 // A reward whose range is upside down could never be drawn.
@@ -121,11 +217,12 @@ void RegisterRoamTables(ConfigSchema& schema) {
                   "BaseItemList[].Id");
 
     schema.Table<ApoEquipConfig>(ConfigType::ApoEquipConfig)
-        .AddCheck(ConfigType::ApoEquipConfig, CheckRowIds<ApoEquipConfig>);
+        .AddCheck(ConfigType::ApoEquipConfig, CheckApoItems);
     schema.Table<ApoBattleNoteConfig>(ConfigType::ApoBattleNoteConfig)
-        .AddCheck(ConfigType::ApoBattleNoteConfig, CheckRowIds<ApoBattleNoteConfig>);
+        .AddCheck(ConfigType::ApoBattleNoteConfig, CheckNotes);
     schema.Table<ApoBattleRewardConfig>(ConfigType::ApoBattleRewardConfig)
-        .AddCheck(ConfigType::ApoBattleRewardConfig, CheckRewards);
+        .AddCheck(ConfigType::ApoBattleRewardConfig, CheckRewards)
+        .AddCheck({ConfigType::ApoBattleRewardConfig, ConfigType::EquipConfig}, CheckRewardEquipment);
 }
 
 }  // namespace Halvoran::Config

@@ -32,9 +32,16 @@ bool AnyOf(const List& list, Pred&& pred) {
 void CheckSects(ConfigTable& table, std::vector<std::string>& problems) {
     auto& sects = static_cast<SectConfig&>(table);
     RowChecks::CheckUniqueIds(sects.BaseItemList, "BaseItemList", problems);
-    for (std::size_t i = 0; i < sects.SectCompensations.size(); ++i)
-        if (sects.SectCompensations[i].HighLv < sects.SectCompensations[i].LowLv)
+    for (std::size_t i = 0; i < sects.SectCompensations.size(); ++i) {
+        const auto& band = sects.SectCompensations[i];
+        if (band.HighLv < band.LowLv)
             problems.push_back("SectCompensations[" + std::to_string(i) + "]: HighLv is below LowLv");
+        // A sect of grade g takes practice level 2 g + 1 to join: the band offers sects its levels can join.
+        int32_t need = 2 * static_cast<int32_t>(band.SectLv) + 1;
+        if (band.LowLv < need)
+            problems.push_back("SectCompensations[" + std::to_string(i) + "].LowLv: " + std::to_string(band.LowLv) +
+                               ", but its sects take practice level " + std::to_string(need) + " to join");
+    }
 }
 
 // Sects of every grade are generated and every holder is paid.
@@ -72,10 +79,31 @@ void CheckFacilities(ConfigTable& table, std::vector<std::string>& problems) {
     for (SectFacilityType type : AllOf<SectFacilityType>())
         if (!AnyOf(facilities.BaseItemList, [type](const auto& f) { return f && f->Type == type; }))
             problems.push_back("BaseItemList: no facility of Type " + NameOf(type));
+    // The mission hall's grade adds its missions from the next level on, so the top grade's never count.
+    for (std::size_t i = 0; i < facilities.BaseItemList.size(); ++i) {
+        const auto& f = facilities.BaseItemList[i];
+        if (!f || f->Type != SectFacilityType::SectMissionHall || f->GradeConfigs.empty()) continue;
+        std::size_t top = 0;
+        for (std::size_t g = 1; g < f->GradeConfigs.size(); ++g)
+            if (f->GradeConfigs[g].Level > f->GradeConfigs[top].Level) top = g;
+        for (std::size_t e = 0; e < f->GradeConfigs[top].GradeEffect.size(); ++e) {
+            const auto& effect = f->GradeConfigs[top].GradeEffect[e];
+            if (effect.Type == GradeEffectType::AddSectMissionReserve && effect.Value != 0)
+                problems.push_back("BaseItemList[" + std::to_string(i) + "].GradeConfigs[" + std::to_string(top) +
+                                   "].GradeEffect[" + std::to_string(e) +
+                                   "].Value: the top grade's missions would count only above the top level");
+        }
+    }
 }
 
+// The yearly records of an event are trimmed through its effects, so every event needs one.
 void CheckEvents(ConfigTable& table, std::vector<std::string>& problems) {
-    RowChecks::CheckUniqueIds(static_cast<SectEventConfig&>(table).BaseItemList, "BaseItemList", problems);
+    auto& events = static_cast<SectEventConfig&>(table);
+    RowChecks::CheckUniqueIds(events.BaseItemList, "BaseItemList", problems);
+    for (std::size_t i = 0; i < events.BaseItemList.size(); ++i)
+        if (events.BaseItemList[i] && events.BaseItemList[i]->SectEffects.empty())
+            problems.push_back("BaseItemList[" + std::to_string(i) +
+                               "].SectEffects: none, so its records are never trimmed");
 }
 
 }  // namespace

@@ -34,12 +34,31 @@ std::string At(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "]";
 }
 
-// Every grade is stocked, and the age steps are walked in ascending order, each with a period.
+// The types each seller makes something of; the credit level stops at 2.
+bool ShopRolls(ItemType type) {
+    return type == ItemType::Xinfa || type == ItemType::Box || type == ItemType::Equip;
+}
+bool AuctionLots(ItemType type) {
+    return type == ItemType::Xinfa || type == ItemType::Herb || type == ItemType::Elixir || type == ItemType::Equip;
+}
+constexpr int32_t kTopCreditLv = 2;
+
+// Every grade is stocked with goods the shop rolls, and the age steps are walked in ascending order, each
+// with a period.
 void CheckShop(ConfigTable& table, std::vector<std::string>& problems) {
     auto& shop = static_cast<ShopConfig&>(table);
     for (ShopItemQuality qua : AllOf<ShopItemQuality>())
         if (!AnyOf(shop.Datas, [qua](const ShopItemData& d) { return d.ShopItemQuality == qua; }))
             problems.push_back("Datas: no goods of ShopItemQuality " + NameOf(qua));
+    for (std::size_t i = 0; i < shop.Datas.size(); ++i)
+        for (std::size_t p = 0; p < shop.Datas[i].Parts.size(); ++p)
+            if (!ShopRolls(shop.Datas[i].Parts[p].ShopItemType))
+                problems.push_back(At("Datas", i) + ".Parts[" + std::to_string(p) + "].ShopItemType: " +
+                                   NameOf(shop.Datas[i].Parts[p].ShopItemType) + ", which no shop rolls");
+    for (std::size_t i = 0; i < shop.CreditDatas.size(); ++i)
+        if (shop.CreditDatas[i].Lv > kTopCreditLv)
+            problems.push_back(At("CreditDatas", i) + ".Lv: " + std::to_string(shop.CreditDatas[i].Lv) +
+                               ", above the top credit level " + std::to_string(kTopCreditLv));
     for (std::size_t i = 0; i < shop.ItemCostWithYears.size(); ++i) {
         const float years = shop.ItemCostWithYears[i].Years;
         if (years <= 0)
@@ -56,9 +75,13 @@ void CheckAuction(ConfigTable& table, std::vector<std::string>& problems) {
         problems.push_back("MaxCount: the count range [MinCount, MaxCount) is not a range of counts");
     if ((auction.MinCount > 0 || auction.MaxCount > 1) && auction.AuctionItems.empty())
         problems.push_back("AuctionItems: no kinds of auction item");
-    for (std::size_t i = 0; i < auction.AuctionItems.size(); ++i)
+    for (std::size_t i = 0; i < auction.AuctionItems.size(); ++i) {
         if (auction.AuctionItems[i].ItemQualities.empty())
             problems.push_back(At("AuctionItems", i) + ".ItemQualities: no qualities to draw");
+        if (!AuctionLots(auction.AuctionItems[i].Type))
+            problems.push_back(At("AuctionItems", i) + ".Type: " + NameOf(auction.AuctionItems[i].Type) +
+                               ", which the auction turns into a white herb");
+    }
     for (std::size_t i = 0; i < auction.BaseItemList.size(); ++i) {
         const auto& band = auction.BaseItemList[i];
         if (band && band->HasMaxLimit && band->Max <= band->Min)

@@ -13,7 +13,7 @@
 namespace Halvoran::Config {
 namespace {
 
-// A gongfa's parts take any buff quality, so every skill needs a variant of each.
+// A gongfa's parts take any buff quality, so every skill needs a variant of each, with one buff.
 void CheckSkills(ConfigTable& table, std::vector<std::string>& problems) {
     auto& skills = static_cast<SkillConfig&>(table);
     RowChecks::CheckUniqueIds(skills.Skills, "Skills", problems);
@@ -29,6 +29,12 @@ void CheckSkills(ConfigTable& table, std::vector<std::string>& problems) {
                 problems.push_back("Skills[" + std::to_string(i) + "].BuffParts: no part of BuffQuality " +
                                    qualities[q]);
         }
+        // A skill makes its buff from the first buff of a part; a second never acts.
+        for (std::size_t p = 0; p < skill->BuffParts.size(); ++p)
+            if (skill->BuffParts[p].BuffDatas.size() > 1)
+                problems.push_back("Skills[" + std::to_string(i) + "].BuffParts[" + std::to_string(p) +
+                                   "].BuffDatas: " + std::to_string(skill->BuffParts[p].BuffDatas.size()) +
+                                   " buffs, but only the first acts");
     }
 }
 

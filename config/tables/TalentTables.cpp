@@ -30,9 +30,31 @@ using EnumValues::NameOf;
 
 using EnumValues::AllOf;
 
+// Values in the form their readers take: the yearly lifetime change is -1, so a percentage of it rounds to
+// a life that never ends or drains faster (lifetime is given in flat years); no rule reads an
+// experience-limit buff; the shop discount is a percentage (90 for 10 % off); clicks per year are a count.
 void CheckTalents(ConfigTable& table, std::vector<std::string>& problems) {
     auto& talents = static_cast<TalentConfig&>(table);
     RowChecks::CheckUniqueIds(talents.Talents, "Talents", problems);
+    for (std::size_t i = 0; i < talents.Talents.size(); ++i) {
+        const auto& talent = talents.Talents[i];
+        if (!talent) continue;
+        std::string at = "Talents[" + std::to_string(i) + "]";
+        for (std::size_t b = 0; b < talent->TalentBuffs.size(); ++b) {
+            const auto& buff = talent->TalentBuffs[b];
+            std::string place = at + ".TalentBuffs[" + std::to_string(b) + "].Type";
+            RowChecks::CheckFlatLifetime(buff, place, problems);
+            if (buff.Type == AttributeType::ExpLimit) problems.push_back(place + ": no rule reads ExpLimit");
+        }
+        for (std::size_t r = 0; r < talent->SpecialRewards.size(); ++r) {
+            const auto& special = talent->SpecialRewards[r];
+            std::string place = at + ".SpecialRewards[" + std::to_string(r) + "]";
+            if (special.SpecialType == SpecialRewardType::ShopDiscount && special.Value <= 1)
+                problems.push_back(place + ".Value: the discount is a percentage of the price (90 is 10 % off)");
+            if (special.SpecialType == SpecialRewardType::ClicksPerYear && special.Multiplicity < 1)
+                problems.push_back(place + ".Multiplicity: a number of practice clicks a year");
+        }
+    }
 }
 
 // Boxes are drawn by level, so every level needs a box.

@@ -17,4 +17,9 @@ Color Material::GetColor(const std::string& prop) const {
     return it == colors_.end() ? Color::White() : it->second;
 }
 
+std::shared_ptr<Texture2D> Material::GetTexture(const std::string& prop) const {
+    auto it = textures_.find(prop);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
 }  // namespace engine

@@ -53,7 +53,8 @@ struct Band {
 PixelBox Limit(const Band& band, const DrawClip& clip, float scale) {
     if (!clip.enabled) return band.box;
     const Rect& r = clip.rect;
-    return Intersect(band.box, SpanOf(r.x * scale, r.y * scale, (r.x + r.width) * scale, (r.y + r.height) * scale));
+    return Intersect(band.box,
+                     SpanOf(r.x * scale, r.y * scale, (r.x + r.width) * scale, (r.y + r.height) * scale));
 }
 
 uint8_t ToByte(float v) {
@@ -94,7 +95,8 @@ inline void BlendPixel(uint8_t* d, const uint8_t* s) {
 inline __m128i BlendOpaque4(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
     auto half = [&](__m128i s16, __m128i d16) {
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         __m128i v = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a)));
         v = _mm_add_epi16(v, c128);
         return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
@@ -116,7 +118,8 @@ void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), sp);
             continue;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alpha), _mm_setzero_si128())) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alpha), _mm_setzero_si128())) == 0xFFFF)
+            continue;
         __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(dp, alpha), alpha)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), BlendOpaque4(sp, dp));
@@ -128,17 +131,85 @@ void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     for (; i < n; ++i) BlendPixel(d + i * 4, s + i * 4);
 }
 
+// A smooth noise in [0, 1] over the plane: random values on the whole-number grid, blended between
+// neighbours; the same picture on every run.
+float GridValue(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFu) / 65535.0f;
+}
+
+float ValueNoise(float x, float y) {
+    float fx = std::floor(x), fy = std::floor(y);
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    float u = x - fx, v = y - fy;
+    u = u * u * (3 - 2 * u);
+    v = v * v * (3 - 2 * v);
+    float a = Lerp(GridValue(ix, iy), GridValue(ix + 1, iy), u);
+    float b = Lerp(GridValue(ix, iy + 1), GridValue(ix + 1, iy + 1), u);
+    return Lerp(a, b, v);
+}
+
+float SmoothStep(float e0, float e1, float x) {
+    if (!(e1 > e0)) return x < e0 ? 0.0f : 1.0f;
+    float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
 // What a draw's material does to its source pixels before they are blended: the one place where a
 // command's material alters the picture. An effect reads its settings from the material here and
-// changes the span in place (colour, alpha or both).
+// changes the span in place (colour, alpha or both). Effects that depend on where a pixel lies get
+// each pixel's quad coordinates (s from the left edge, t from the bottom one, 0..1).
+//   "Gray" (by name): luminance.
+//   "_Silder" with "_Center": a round hole of that radius about that centre, in the material's units
+//     (Material::place, else screen pixels).
+//   "_FillAmount" with "_FillType" (below 0.5 across, else upwards) and "_FillFlip": shows the part of
+//     the sprite up to the amount, from the other end when flipped.
+//   "_DissloveVluve" (0 whole .. 1 gone) with "_Softness": the picture breaks up along a noise.
 class PixelEffect {
 public:
-    explicit PixelEffect(const Material* material) {
-        if (material && material->name().find("Gray") != std::string::npos) kind_ = Kind::Gray;
+    explicit PixelEffect(const engine::DrawQuad& q) {
+        const Material* m = q.material.get();
+        if (!m) return;
+        if (m->name().find("Gray") != std::string::npos) {
+            kind_ = Kind::Gray;
+            return;
+        }
+        if (m->HasFloat("_Silder")) {
+            kind_ = Kind::CutOut;
+            Vector4 c = m->GetVector("_Center");
+            center_ = {c.x, c.y};
+            radius_ = m->GetFloat("_Silder");
+        } else if (m->HasFloat("_FillAmount")) {
+            kind_ = Kind::Fill;
+            amount_ = std::clamp(m->GetFloat("_FillAmount"), 0.0f, 1.0f);
+            vertical_ = m->GetFloat("_FillType") >= 0.5f;
+            flip_ = m->GetFloat("_FillFlip") >= 0.5f;
+            // Fill runs over the whole sprite, of which the quad may show a part.
+            start_ = vertical_ ? q.uv.y : q.uv.x;
+            extent_ = vertical_ ? q.uv.height : q.uv.width;
+        } else if (m->HasFloat("_DissloveVluve")) {
+            kind_ = Kind::Dissolve;
+            float soft = m->HasFloat("_Softness") ? std::max(m->GetFloat("_Softness"), 0.0f) : 0.1f;
+            // At 0 every pixel stays, at 1 every pixel is gone, with the soft band in between.
+            lower_ = std::clamp(m->GetFloat("_DissloveVluve"), 0.0f, 1.0f) * (1 + soft) - soft;
+            upper_ = lower_ + soft;
+        } else {
+            return;
+        }
+        const Vector2* c = m->hasPlace() ? m->place().data() : q.corners;
+        origin_ = c[0];
+        alongS_ = c[3] - c[0];
+        alongT_ = c[1] - c[0];
     }
     bool none() const { return kind_ == Kind::None; }
+    // Whether Apply needs the pixels' quad coordinates.
+    bool positional() const { return kind_ > Kind::Gray; }
 
-    void Apply(uint8_t* span, int n) const {
+    // s and t hold each pixel's quad coordinates; they may be null when the effect is not positional.
+    void Apply(uint8_t* span, int n, const float* s, const float* t) const {
         switch (kind_) {
             case Kind::None:
                 return;
@@ -150,11 +221,45 @@ public:
                     p[0] = p[1] = p[2] = l;
                 }
                 return;
+            case Kind::CutOut:
+                for (int i = 0; i < n; ++i) {
+                    Vector2 d = At(s[i], t[i]) - center_;
+                    // One unit of soft rim keeps the hole's edge from looking stepped.
+                    float keep = std::clamp(std::sqrt(d.x * d.x + d.y * d.y) - radius_ + 0.5f, 0.0f, 1.0f);
+                    Scale(span + i * 4, keep);
+                }
+                return;
+            case Kind::Fill:
+                for (int i = 0; i < n; ++i) {
+                    float f = start_ + (vertical_ ? t[i] : s[i]) * extent_;
+                    if (flip_) f = 1 - f;
+                    if (f > amount_) span[i * 4 + 3] = 0;
+                }
+                return;
+            case Kind::Dissolve:
+                for (int i = 0; i < n; ++i) {
+                    Vector2 p = At(s[i], t[i]);
+                    float noise = ValueNoise(p.x / kDissolveCell, p.y / kDissolveCell);
+                    Scale(span + i * 4, SmoothStep(lower_, upper_, noise));
+                }
+                return;
         }
     }
 
 private:
-    enum class Kind { None, Gray } kind_ = Kind::None;
+    // The dissolve's grain in the material's units (a canvas's, or screen pixels).
+    static constexpr float kDissolveCell = 40;
+    enum class Kind { None, Gray, CutOut, Fill, Dissolve } kind_ = Kind::None;
+
+    Vector2 At(float s, float t) const { return origin_ + alongS_ * s + alongT_ * t; }
+    static void Scale(uint8_t* p, float keep) { p[3] = static_cast<uint8_t>(p[3] * keep + 0.5f); }
+
+    Vector2 origin_, alongS_, alongT_;
+    Vector2 center_;
+    float radius_ = 0;
+    float amount_ = 1, start_ = 0, extent_ = 1;
+    bool vertical_ = false, flip_ = false;
+    float lower_ = 0, upper_ = 0;
 };
 
 // The draw's colour as bytes, multiplied into what it tints.
@@ -195,7 +300,8 @@ public:
     // Texel row from the top of the texture.
     int Row(float t) const {
         float v = uv_.y + Clamp01(t) * uv_.height;
-        int ty = std::clamp(static_cast<int>(std::floor(rect_.y + v * rect_.height)), static_cast<int>(rect_.y), yMax_);
+        int ty = std::clamp(static_cast<int>(std::floor(rect_.y + v * rect_.height)),
+                            static_cast<int>(rect_.y), yMax_);
         return std::clamp(tex_->height() - 1 - ty, 0, tex_->height() - 1);
     }
     const uint8_t* RowPixels(int row) const {
@@ -225,6 +331,7 @@ float Cross(Vector2 a, Vector2 b) {
 struct Scratch {
     std::vector<uint8_t> span;
     std::vector<int> columns;
+    std::vector<float> s, t;  // quad coordinates of a span's pixels, for positional effects
 };
 
 Scratch& ThreadScratch() {
@@ -242,7 +349,7 @@ void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
     if (box.Empty()) return;
 
     SpriteSampler sampler(q);
-    PixelEffect effect(q.material.get());
+    PixelEffect effect(q);
     Tint tint(q.color);
     const int n = box.x1 - box.x0;
     Scratch& scratch = ThreadScratch();
@@ -251,16 +358,36 @@ void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
 
     bool axisAligned = Near(bl.x, tl.x) && Near(br.x, tr.x) && Near(bl.y, br.y) && Near(tl.y, tr.y) &&
                        !Near(bl.x, br.x) && !Near(bl.y, tl.y);
+    const bool positional = effect.positional();
+    float* ss = nullptr;
+    float* ts = nullptr;
+    if (positional) {
+        scratch.s.resize(n);
+        scratch.t.resize(n);
+        ss = scratch.s.data();
+        ts = scratch.t.data();
+    }
+    if (axisAligned && positional) {
+        // s along the row and t down the column, from the quad's own edges.
+        float du = br.x - bl.x, dv = tl.y - bl.y;
+        for (int i = 0; i < n; ++i) ss[i] = (box.x0 + i + 0.5f - bl.x) / du;
+    }
     if (axisAligned && !sampler.valid()) {
         uint8_t c[4];
         std::memcpy(c, tint.rgba, 4);
-        effect.Apply(c, 1);
+        if (!positional) effect.Apply(c, 1, nullptr, nullptr);
         for (int i = 0; i < n; ++i) std::memcpy(span + i * 4, c, 4);
         for (int y = box.y0; y < box.y1; ++y) {
-            if (c[3] == 255)
-                std::memcpy(band.At(box.x0, y), span, static_cast<size_t>(n) * 4);
-            else
+            if (positional) {
+                std::fill(ts, ts + n, (y + 0.5f - bl.y) / (tl.y - bl.y));
+                for (int i = 0; i < n; ++i) std::memcpy(span + i * 4, c, 4);
+                effect.Apply(span, n, ss, ts);
                 BlendSpan(band.At(box.x0, y), span, n);
+            } else if (c[3] == 255) {
+                std::memcpy(band.At(box.x0, y), span, static_cast<size_t>(n) * 4);
+            } else {
+                BlendSpan(band.At(box.x0, y), span, n);
+            }
         }
         return;
     }
@@ -281,14 +408,15 @@ void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
                 BlendSpan(band.At(box.x0, y), sampler.RowPixels(row) + columns[0], n);
                 continue;
             }
-            // Rows showing the same texel row share one span.
-            if (row != lastRow) {
+            // Rows showing the same texel row share one span, unless the effect depends on the place.
+            if (row != lastRow || positional) {
                 const uint8_t* texels = sampler.RowPixels(row);
                 if (tint.white)
                     for (int i = 0; i < n; ++i) std::memcpy(span + i * 4, texels + columns[i], 4);
                 else
                     for (int i = 0; i < n; ++i) tint.Apply(texels + columns[i], span + i * 4);
-                effect.Apply(span, n);
+                if (positional) std::fill(ts, ts + n, (y + 0.5f - bl.y) / dv);
+                effect.Apply(span, n, ss, ts);
                 lastRow = row;
             }
             BlendSpan(band.At(box.x0, y), span, n);
@@ -322,19 +450,24 @@ void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
                 // The diagonal is edge 0-2 of the first triangle and edge 0-1 of the second.
                 if (w0 < 0 || w1 < 0 || w2 < 0 || (!tri.ownsDiagonal && w2 <= 0)) {
                     out[3] = 0;
+                    if (positional) ss[i] = ts[i] = 0;
                     continue;
                 }
                 any = true;
+                float s = w0 * tri.uv[0].x + w1 * tri.uv[1].x + w2 * tri.uv[2].x;
+                float t = w0 * tri.uv[0].y + w1 * tri.uv[1].y + w2 * tri.uv[2].y;
+                if (positional) {
+                    ss[i] = s;
+                    ts[i] = t;
+                }
                 if (!sampler.valid()) {
                     std::memcpy(out, flat, 4);
                     continue;
                 }
-                float s = w0 * tri.uv[0].x + w1 * tri.uv[1].x + w2 * tri.uv[2].x;
-                float t = w0 * tri.uv[0].y + w1 * tri.uv[1].y + w2 * tri.uv[2].y;
                 tint.Apply(sampler.RowPixels(sampler.Row(t)) + sampler.Column(s) * 4, out);
             }
             if (!any) continue;
-            effect.Apply(span, n);
+            effect.Apply(span, n, ss, ts);
             BlendSpan(band.At(box.x0, y), span, n);
         }
     }
@@ -376,8 +509,9 @@ void LineInto(const engine::DrawLine& line, float scale, const Band& band) {
         Vector2 a = pts[i - 1] * scale, b = pts[i] * scale, d = b - a;
         float len = d.Magnitude();
         if (len <= 0) continue;
-        PixelBox box = Intersect(band.box, SpanOf(std::min(a.x, b.x) - half - 1, std::min(a.y, b.y) - half - 1,
-                                                  std::max(a.x, b.x) + half + 1, std::max(a.y, b.y) + half + 1));
+        PixelBox box =
+            Intersect(band.box, SpanOf(std::min(a.x, b.x) - half - 1, std::min(a.y, b.y) - half - 1,
+                                       std::max(a.x, b.x) + half + 1, std::max(a.y, b.y) + half + 1));
         for (int y = box.y0; y < box.y1; ++y) {
             for (int x = box.x0; x < box.x1; ++x) {
                 Vector2 c{x + 0.5f, y + 0.5f};
@@ -428,13 +562,15 @@ TextPlan PlanText(TtfFont* font, const DrawTextRun& run, float scale) {
 
 }  // namespace
 
-void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Color background, float scale) const {
+void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Color background,
+                                   float scale) const {
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     const auto& commands = list.commands();
     // Text masks come from the font here, on the calling thread: the font is not shared with the bands.
     std::vector<TextPlan> texts(commands.size());
     for (size_t i = 0; i < commands.size(); ++i)
-        if (commands[i].kind == DrawCommand::Kind::Text) texts[i] = PlanText(font_.get(), commands[i].text, scale);
+        if (commands[i].kind == DrawCommand::Kind::Text)
+            texts[i] = PlanText(font_.get(), commands[i].text, scale);
     if (target.pixels().empty()) return;
     const Band whole = WholeTarget(target);
     RasterBands::ForEach(target.width(), target.height(), [&](int y0, int y1) {

@@ -1,10 +1,13 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -99,9 +102,28 @@ void RadialPieces(Image::FillMethod method, int origin, bool clockwise, float fi
     }
 }
 
+// A material whose effect is placed in the canvas (a cut-out hole, a dissolve) is drawn through a copy that
+// knows where this quad lies in its canvas's local units; any other material is drawn as it is.
+std::shared_ptr<Material> Placed(const Image& image, const std::shared_ptr<Material>& m,
+                                 const Vector2* local) {
+    if (!m || !m->MeasuresPlace()) return m;
+    Canvas* canvas = image.canvas();
+    Transform* self = image.transform();
+    Transform* frame = canvas ? canvas->transform() : nullptr;
+    if (!self || !frame) return m;
+    std::array<Vector2, 4> place;
+    for (int i = 0; i < 4; ++i)
+        place[i] = frame->InverseTransformPoint(self->TransformPoint({local[i].x, local[i].y, 0})).xy();
+    auto copy = m->Clone();
+    copy->SetPlace(place);
+    return copy;
+}
+
 }  // namespace
 
-void Image::SetFillMethod(FillMethod m) { fillMethod_ = m; }
+void Image::SetFillMethod(FillMethod m) {
+    fillMethod_ = m;
+}
 
 float Image::pixelsPerUnit() const {
     float ref = 100;
@@ -148,7 +170,11 @@ void Image::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
         q.sprite = sprite_;
         q.uv = uv;
         q.color = col;
-        q.material = material();
+        const Vector2 at[4] = {{local.x, local.y},
+                               {local.x, local.y + local.height},
+                               {local.x + local.width, local.y + local.height},
+                               {local.x + local.width, local.y}};
+        q.material = Placed(*this, material(), at);
         q.clip = ctx.clip;
         out.AddQuad(std::move(q));
     };
@@ -208,8 +234,10 @@ void Image::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
     for (auto& pc : pieces) {
         DrawQuad q;
         float minx = 1, miny = 1, maxx = 0, maxy = 0;
+        Vector2 at[4];
         for (int i = 0; i < 4; ++i) {
-            q.corners[i] = ctx.ToDraw({r.x + pc.p[i].x * r.width, r.y + pc.p[i].y * r.height});
+            at[i] = {r.x + pc.p[i].x * r.width, r.y + pc.p[i].y * r.height};
+            q.corners[i] = ctx.ToDraw(at[i]);
             minx = std::min(minx, pc.p[i].x);
             maxx = std::max(maxx, pc.p[i].x);
             miny = std::min(miny, pc.p[i].y);
@@ -219,7 +247,7 @@ void Image::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
         q.sprite = sprite_;
         q.uv = {minx, miny, maxx - minx, maxy - miny};
         q.color = col;
-        q.material = material();
+        q.material = Placed(*this, material(), at);
         q.clip = ctx.clip;
         out.AddQuad(std::move(q));
     }

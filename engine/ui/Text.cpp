@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/graphics/FontMetrics.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -132,6 +135,10 @@ void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
     const auto& rs = runs();
     float scale = ctx.localToDraw.ScaleY();
     Color fade = crossFadeColor();
+    std::vector<Outline*> outlines;
+    if (Outline::LiveCount() > 0)
+        for (Outline* o : gameObject()->GetComponents<Outline>())
+            if (!o->IsDestroyed() && o->enabled()) outlines.push_back(o);
     EachDrawnLine(ctx.rect, [&](const TextLine& line, float x, float y) {
         for (const TextSegment& seg : line.segments) {
             if (seg.text.empty()) continue;
@@ -146,6 +153,19 @@ void Text::Populate(DrawList& out, const GraphicDrawContext& ctx) const {
                            run.color.a * base.a};
             t.bold = run.bold;
             t.clip = ctx.clip;
+            // Each outline is four copies under the glyphs, one to each diagonal.
+            for (const Outline* o : outlines) {
+                DrawTextRun copy = t;
+                copy.color = o->effectColor();
+                if (o->useGraphicAlpha()) copy.color.a *= t.color.a;
+                if (copy.color.a <= 0) continue;
+                Vector2 d = o->effectDistance();
+                for (Vector2 k :
+                     {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
+                    copy.position = ctx.ToDraw({x + seg.x + k.x, y + k.y});
+                    out.AddText(copy);
+                }
+            }
             out.AddText(std::move(t));
         }
     });

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "config/model/ConfigDataMgr.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/ui/game/HtmlColor.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
@@ -58,8 +61,13 @@ void LvIconInfo::RefreshInfo(int lv) {
 }
 
 void LvIconInfo::SetLvColorByLv(int lv) {
-    // The engine's texts carry no outline effects, so only the text colour changes.
-    if (txtLvInfo) SetColorByHtmlStr(txtLvInfo, GetBandByLv(lv).textColor);
+    if (!txtLvInfo) return;
+    const Band& band = GetBandByLv(lv);
+    SetColorByHtmlStr(txtLvInfo, band.textColor);
+    engine::Color outline;
+    if (!HtmlColor::Parse(band.outlineColor, outline)) return;
+    for (engine::Outline* o : txtLvInfo->gameObject()->GetComponents<engine::Outline>())
+        o->SetEffectColor(outline);
 }
 
 }  // namespace Halvoran

@@ -335,8 +335,11 @@ engine::Task<> RewardLogic::GetReward(CharacterLogic* c, bool hasCreatedReward, 
         }
         case RewardType::Equip:
             for (int i = 0; i < static_cast<int>(amount); ++i) {
-                auto row = ConfigDataMgr::GetRandEquipWithTagsData(&equipTags, isRoamExclusive,
-                                                                   static_cast<Config::ItemQuality>(quality));
+                // A plain reward of a quality may also give the account's unlocked limited pieces.
+                auto row = equipTags.empty()
+                               ? ConfigDataMgr::GetRandEquipDataByQua(static_cast<Config::ItemQuality>(quality))
+                               : ConfigDataMgr::GetRandEquipWithTagsData(&equipTags, isRoamExclusive,
+                                                                         static_cast<Config::ItemQuality>(quality));
                 if (!row) break;
                 auto equip = std::make_shared<EquipItemLogic>();
                 equip->Init(*row);

@@ -12,17 +12,29 @@
 //                        { "to": "Closed", "hasExitTime": true, "exitTime": 1 } ] } ] }
 //
 // A transition without "from" leaves any state.
+//
+// A particle system's ranges are a number or [min, max]; its bursts and its values over a particle's life
+// are lists of keys:
+//
+//   { "type": "ParticleSystem", "startLifetime": [1, 2], "startSpeed": 40, "startSize": [8, 16],
+//     "rateOverTime": 12, "bursts": [ { "time": 0, "count": 20 } ], "shapeRadius": 30, "gravityModifier": 2,
+//     "simulationSpace": "World", "texture": "Spark",
+//     "sizeOverLifetime": [ { "time": 0, "value": 1 }, { "time": 1, "value": 0 } ],
+//     "colorOverLifetime": [ { "time": 0, "color": "#FFFFFFFF" }, { "time": 1, "color": "#FFFFFF00" } ] }
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/templates/registrations/EngineComponentRegistrations.h"
 #include "engine/templates/registrations/TemplateProperties.h"
 
@@ -236,7 +248,75 @@ void RegisterAnimComponents() {
         .Float("timeScale", &SkeletonAnimation::SetTimeScale);
 
     TemplateRegistry::Register<ParticleSystem>("ParticleSystem");
+    // Colour and material like any graphic.
+    TemplateRegistry::RegisterBase("ParticleSystem", "Graphic");
+    auto range = [](void (ParticleSystem::*set)(Vector2)) {
+        return [set](ParticleSystem& p, const json& v, TemplateContext& ctx) {
+            (p.*set)(v.is_number() ? Vector2{ctx.Float(v), ctx.Float(v)} : ctx.Vec2(v));
+        };
+    };
     TemplateProperties<ParticleSystem>("ParticleSystem")
+        .Custom("startLifetime", range(&ParticleSystem::SetStartLifetime))
+        .Custom("startSpeed", range(&ParticleSystem::SetStartSpeed))
+        .Custom("startSize", range(&ParticleSystem::SetStartSize))
+        .Color("startColor", &ParticleSystem::SetStartColor)
+        .Int("maxParticles", &ParticleSystem::SetMaxParticles)
+        .Float("rateOverTime", &ParticleSystem::SetRateOverTime)
+        .Custom("bursts",
+                [](ParticleSystem& p, const json& v, TemplateContext& ctx) {
+                    std::vector<ParticleBurst> bursts;
+                    const std::string where = ctx.path();
+                    ReadList(v, where, ctx, [&](const json& item, const std::string& at) {
+                        ParticleBurst b;
+                        ReadObject(item, at, ctx,
+                                   {{"time", [&](const json& x) { b.time = ctx.Float(x); }},
+                                    {"count", [&](const json& x) { b.count = ctx.Int(x); }}});
+                        bursts.push_back(b);
+                    });
+                    ctx.SetPath(where);
+                    p.SetBursts(std::move(bursts));
+                })
+        .Float("shapeRadius", &ParticleSystem::SetShapeRadius)
+        .Float("gravityModifier", &ParticleSystem::SetGravityModifier)
+        .Enum<ParticleSystemSimulationSpace>("simulationSpace", {"Local", "World"},
+                                             &ParticleSystem::SetSimulationSpace)
+        .Custom("sizeOverLifetime",
+                [](ParticleSystem& p, const json& v, TemplateContext& ctx) {
+                    LifeKeys<float> keys;
+                    const std::string where = ctx.path();
+                    ReadList(v, where, ctx, [&](const json& item, const std::string& at) {
+                        std::pair<float, float> k{0, 1};
+                        ReadObject(item, at, ctx,
+                                   {{"time", [&](const json& x) { k.first = ctx.Float(x); }},
+                                    {"value", [&](const json& x) { k.second = ctx.Float(x); }}});
+                        keys.keys.push_back(k);
+                    });
+                    ctx.SetPath(where);
+                    std::stable_sort(keys.keys.begin(), keys.keys.end(),
+                                     [](auto& a, auto& b) { return a.first < b.first; });
+                    p.SetSizeOverLifetime(std::move(keys));
+                })
+        .Custom("colorOverLifetime",
+                [](ParticleSystem& p, const json& v, TemplateContext& ctx) {
+                    LifeKeys<engine::Color> keys;
+                    const std::string where = ctx.path();
+                    ReadList(v, where, ctx, [&](const json& item, const std::string& at) {
+                        std::pair<float, engine::Color> k{0, engine::Color::White()};
+                        ReadObject(item, at, ctx,
+                                   {{"time", [&](const json& x) { k.first = ctx.Float(x); }},
+                                    {"color", [&](const json& x) { k.second = ctx.ColorValue(x); }}});
+                        keys.keys.push_back(k);
+                    });
+                    ctx.SetPath(where);
+                    std::stable_sort(keys.keys.begin(), keys.keys.end(),
+                                     [](auto& a, auto& b) { return a.first < b.first; });
+                    p.SetColorOverLifetime(std::move(keys));
+                })
+        .Custom("texture",
+                [](ParticleSystem& p, const json& v, TemplateContext& ctx) {
+                    auto sprite = ctx.ResolveSprite(ctx.String(v));
+                    p.SetTexture(sprite ? sprite->texture() : nullptr);
+                })
         .Float("duration", &ParticleSystem::SetDuration)
         .Bool("loop", &ParticleSystem::SetLoop)
         .Bool("playOnAwake", &ParticleSystem::SetPlayOnAwake)

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LongPress.h"
 #include "engine/ui/MeantToOverlap.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -172,6 +173,12 @@ void RegisterGraphics() {
         .Enum<HorizontalWrapMode>("horizontalOverflow", {"Wrap", "Overflow"}, &Text::SetHorizontalOverflow)
         .Enum<VerticalWrapMode>("verticalOverflow", {"Truncate", "Overflow"}, &Text::SetVerticalOverflow)
         .Bool("supportRichText", &Text::SetSupportRichText);
+
+    RegisterUiComponent<Outline>("Outline");
+    TemplateProperties<Outline>("Outline")
+        .Color("effectColor", &Outline::SetEffectColor)
+        .Vec2("effectDistance", &Outline::SetEffectDistance)
+        .Bool("useGraphicAlpha", &Outline::SetUseGraphicAlpha);
 }
 
 void RegisterSelectables() {

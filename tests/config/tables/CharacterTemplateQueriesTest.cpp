@@ -1,10 +1,10 @@
 // The character-template, cloud-game, archery, special-role and weather queries over the growth test
 // set (content/test/config-growth). Properties relied on: templates 0 and 1 are Friends (0 with level
 // data weighing 0 for +5 and 2 for -1, 1 without any), 2 an Enemy (+3), 3 a Mother, 4 of no
-// relationship. Cloud game 2 ends WinNormal ("normal-first", then "normal-second") and Lose; game 3
+// relationship (3 and 4 of the Enemy role, as roam enemies). Cloud game 2 ends WinNormal ("normal-first", then "normal-second") and Lose; game 3
 // has bands 0 ("fail"), 100 and 200, MinWinScore 50 and CloudLv 42; game 4 has only a band of 100.
 // Cloud-game events for cloud levels 3, 4 ("open-4", then "open-4-later"); aim events "aim-1",
-// "aim-2". Special roles (28, Female), (28, Male), (31, Female). Weathers 1 Sunny, 2 Rainstorm, 4
+// "aim-2". Special roles (27, Female), (27, Male), (31, Female). Weathers 1 Sunny, 2 Rainstorm, 4
 // BloodMoon, 5 Sunny.
 #include <gtest/gtest.h>
 
@@ -149,8 +149,8 @@ TEST_F(CharacterTemplateQueriesTest, ArcheryUnlocksAreTheTablesOwnList) {
 
 TEST_F(CharacterTemplateQueriesTest, SpecialRolesByPortraitAndSex) {
     ASSERT_NE(ConfigDataMgr::GetPayingRoleConfig(), nullptr);
-    EXPECT_EQ(ConfigDataMgr::GetPayingRoleDataByNum(28, SexType::Male)->Id, 2);
-    EXPECT_EQ(ConfigDataMgr::GetPayingRoleDataByNum(28, SexType::Female)->Id, 1);
+    EXPECT_EQ(ConfigDataMgr::GetPayingRoleDataByNum(27, SexType::Male)->Id, 2);
+    EXPECT_EQ(ConfigDataMgr::GetPayingRoleDataByNum(27, SexType::Female)->Id, 1);
     EXPECT_EQ(ConfigDataMgr::GetPayingRoleDataByNum(31, SexType::Male), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetPayingRoleStoryEventGuidById(31, SexType::Female), "story-31-female");
     try {
@@ -160,7 +160,7 @@ TEST_F(CharacterTemplateQueriesTest, SpecialRolesByPortraitAndSex) {
         EXPECT_STREQ(e.what(), "PayingRoleConfig has no role 31 (Male)");
     }
     EXPECT_TRUE(ConfigDataMgr::JudgeIsPayingRoleCharacter(31));
-    EXPECT_TRUE(ConfigDataMgr::JudgeIsPayingRoleCharacter(28));
+    EXPECT_TRUE(ConfigDataMgr::JudgeIsPayingRoleCharacter(27));
     EXPECT_FALSE(ConfigDataMgr::JudgeIsPayingRoleCharacter(29));
 }
 

@@ -159,6 +159,53 @@ TEST_F(EquipQueriesTest, DuplicateIdAndMissingRequiredIdAreReported) {
     EXPECT_FALSE(errors.empty());
 }
 
+// The checks of what the equipment rows need to work: a worn piece's buff lasts while it is worn, and a
+// limited piece is unlocked by something. Only these checks' lines are kept (the small tables lack the rows
+// the game names).
+TEST(EquipTableChecksTest, WornBuffsLastWhileWornAndLimitedPiecesHaveAnUnlock) {
+    struct Source {
+        ConfigType type;
+        std::string json;
+    };
+    const std::vector<Source> sources = {
+        {ConfigType::EquipConfig, R"({"EquipItamDatas": [
+            {"Id": 1, "EquipQuality": "White", "BuffDatas": [{"Type": "Atk", "Value": 3, "IsPercent": true}]},
+            {"Id": 2, "EquipQuality": "White", "BuffDatas": [{"Type": "Atk", "Value": 3, "DuraType": "Forever"}]},
+            {"Id": 50, "EquipQuality": "Blue", "IsAchieveLimit": true},
+            {"Id": 63, "EquipQuality": "Blue", "IsArcheryLImit": true},
+            {"Id": 64, "EquipQuality": "Blue", "IsArcheryLImit": true}]})"},
+        {ConfigType::SuperEquipConfig, R"({"BaseItemList": [
+            {"Id": 10, "EquipQuality": "Red", "BuffDatas": [{"Type": "Atk", "Value": 8, "DuraType": "FixedTime"}]},
+            {"Id": 11, "EquipQuality": "Red", "IsArcheryLImit": true}]})"},
+        {ConfigType::AchieveConfig, R"({"LvDatas": [{"Id": 1, "TrophyCount": 1, "UnlockEquip": [50]}]})"},
+        {ConfigType::DragonBoatFesMissionConfig, R"({"Rewards": []})"},
+        {ConfigType::ArcherySuccessConfig, R"({"LvDatas": [{"UnlockEquip": [64], "UnlockSuperEquip": [11]}]})"},
+    };
+    const ConfigSchema& schema = ConfigSchema::Game();
+    std::vector<std::string> errors;
+    std::vector<ConfigLoader::Loaded> loaded;
+    for (const Source& source : sources) {
+        std::string name = "t/" + std::string(ConfigTypeName(source.type)) + ".json";
+        auto table = ConfigLoader::LoadTable(schema, source.type, source.json, name, errors);
+        ASSERT_TRUE(table) << ::testing::PrintToString(errors);
+        loaded.push_back({source.type, name, table});
+    }
+    ConfigLoader::CheckTables(schema, loaded, errors);
+    std::vector<std::string> mine;
+    for (const auto& e : errors)
+        if (e.find("DuraType") != std::string::npos || e.find("is limited") != std::string::npos)
+            mine.push_back(e);
+    EXPECT_EQ(mine, (std::vector<std::string>{
+                        "t/EquipConfig.json: EquipItamDatas[0].BuffDatas[0].DuraType: FixedTime, but a worn "
+                        "piece's buff lasts while it is worn (Forever)",
+                        "t/SuperEquipConfig.json: BaseItemList[0].BuffDatas[0].DuraType: FixedTime, but a worn "
+                        "piece's buff lasts while it is worn (Forever)",
+                        "t/EquipConfig.json: EquipItamDatas[3]: equipment 63 is limited, but no unlock "
+                        "(achievement, festival, archery) names it, so it is never drawn",
+                        "t/EquipConfig.json: SuperEquipConfig BaseItemList[1]: super equipment 11 is limited, but "
+                        "no unlock (achievement, festival, archery) names it, so it is never drawn"}));
+}
+
 class RealEquipTableTest : public EquipQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealEquipTableTest, LoadsWithoutErrors) {

@@ -261,7 +261,8 @@ TEST_F(GrowthQueriesTest, PracticeLevelNamesClampToTheCloudLevelsList) {
 
 TEST_F(GrowthQueriesTest, PracticeLevelRowsAndCounts) {
     EXPECT_DOUBLE_EQ(ConfigDataMgr::GetPracticeLvDataByLv(1)->UpgradeNeed, 250);
-    EXPECT_EQ(ConfigDataMgr::GetPracticeLvDataByLv(2), nullptr);
+    EXPECT_DOUBLE_EQ(ConfigDataMgr::GetPracticeLvDataByLv(2)->UpgradeNeed, 600);
+    EXPECT_EQ(ConfigDataMgr::GetPracticeLvDataByLv(3), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetCloudLvCount(), 2);
     EXPECT_EQ(ConfigDataMgr::GetPracticeLvNameCount(), 3);
     std::set<int> levels;

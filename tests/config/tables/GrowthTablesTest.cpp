@@ -100,10 +100,10 @@ TEST(GrowthTablesTest, TableChecksAndRequiredRows) {
          {"t/EnvironmentConfig.json: BaseItemList[].Id: no row with Id 1, which the game relies on",
           "t/EnvironmentConfig.json: BaseItemList[].Id: no row with Id 4, which the game relies on"}},
         {ConfigType::CharacterTemplateConfig,
-         R"({"Datas": [{"Id": 1}]})",
+         R"({"Datas": [{"Id": 1}, {"Id": 3, "Role": "Enemy"}, {"Id": 4, "Role": "Enemy"}]})",
          {"t/CharacterTemplateConfig.json: Datas[].Id: no row with Id 0, which the game relies on"}},
         {ConfigType::PayingRoleConfig,
-         R"({"BaseItemList": [{"Id": 1, "RoleNum": 28, "RoleSex": "Male", "Talents": [3]}]})",
+         R"({"BaseItemList": [{"Id": 1, "RoleNum": 27, "RoleSex": "Male", "Talents": [3]}]})",
          {"t/PayingRoleConfig.json: BaseItemList[].Talents[]: names rows of TalentConfig, which is not "
           "loaded"}},
     };
@@ -122,11 +122,12 @@ TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
     for (int id = 1; id <= 74; ++id)
         talents += (id > 1 ? ", " : "") + std::string(R"({"Id": )") + std::to_string(id) + R"(, "Quality": "White"})";
     talents += "]}";
-    // Rows as the game shipped them: two talents of a role's four; and one named twice.
+    // Rows as the game shipped them: two talents of a role's four; and one named twice (on portraits
+    // creation draws, so only the talents are at fault).
     const std::string roles =
-        R"({"BaseItemList": [{"Id": 1, "RoleNum": 28, "RoleSex": "Female", "Talents": [24, 42]},
-            {"Id": 2, "RoleNum": 28, "RoleSex": "Male", "Talents": [21, 39, 21, 40]},
-            {"Id": 3, "RoleNum": 29, "RoleSex": "Male", "Talents": [29, 48, 32, 25]}]})";
+        R"({"BaseItemList": [{"Id": 1, "RoleNum": 25, "RoleSex": "Female", "Talents": [24, 42]},
+            {"Id": 2, "RoleNum": 25, "RoleSex": "Male", "Talents": [21, 39, 21, 40]},
+            {"Id": 3, "RoleNum": 26, "RoleSex": "Male", "Talents": [29, 48, 32, 25]}]})";
     for (auto [type, text] :
          {std::pair{ConfigType::TalentConfig, talents}, std::pair{ConfigType::PayingRoleConfig, roles}}) {
         const std::string source = "t/" + std::string(ConfigTypeName(type)) + ".json";
@@ -141,6 +142,72 @@ TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
     EXPECT_EQ(roleErrors, (std::vector<std::string>{
                               "t/PayingRoleConfig.json: BaseItemList[0].Talents: 2 talents where a role has 4",
                               "t/PayingRoleConfig.json: BaseItemList[1].Talents: a talent is named twice"}));
+}
+
+// Loads the three ladder tables from text and runs the checks across them.
+std::vector<std::string> LoadLadders(const std::string& practice, const std::string& body,
+                                     const std::string& linggen) {
+    std::vector<std::string> errors;
+    std::vector<ConfigLoader::Loaded> loaded;
+    for (auto [type, text] : {std::pair{ConfigType::PracticeLvConfig, practice},
+                              std::pair{ConfigType::BodyLvConfig, body},
+                              std::pair{ConfigType::LinggenConfig, linggen}}) {
+        std::string source = "t/" + std::string(ConfigTypeName(type)) + ".json";
+        auto table = ConfigLoader::LoadTable(GrowthSchema(), type, text, source, errors);
+        if (table) loaded.push_back({type, source, table});
+    }
+    ConfigLoader::CheckTables(GrowthSchema(), loaded, errors);
+    return errors;
+}
+
+// Three practice levels with limits 100, 400 and 1,500; the body is capped at 1, 2, 3 and the root at
+// 1, (none), 2.
+const std::string kPractice = R"({"CloudDatas": [{"Lv": 0, "PracticeLvNames": ["a", "b", "c"]}],
+    "Datas": [{"HighLv": 0, "UpgradeNeed": 100}, {"HighLv": 1, "UpgradeNeed": 400},
+              {"HighLv": 2, "UpgradeNeed": 1500}]})";
+
+std::string Body(int need1, int need2) {
+    return R"({"BodyNames": ["b0", "b1", "b2", "b3"], "Datas": [{"BodyLv": 0, "UpgradeNeed": 50},
+        {"BodyLv": 1, "UpgradeNeed": )" + std::to_string(need1) + R"(, "IsLvLimit": true, "PracticeLv": 0},
+        {"BodyLv": 2, "UpgradeNeed": )" + std::to_string(need2) + R"(, "IsLvLimit": true, "PracticeLv": 1},
+        {"BodyLv": 3, "IsLvLimit": true, "PracticeLv": 2}]})";
+}
+
+std::string Linggen(int need1) {
+    return R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
+        {"Lv": 1, "UpgradeNeed": )" + std::to_string(need1) + R"(, "IsLvLimit": true, "PracticeLv": 0},
+        {"Lv": 2, "IsLvLimit": true, "PracticeLv": 2}]})";
+}
+
+TEST(GrowthTablesTest, LadderWalkFindsRaisesNoLifeCanPay) {
+    struct Case {
+        std::string body, linggen;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        // Every raise fits the limit of the practice level where it is paid (the root's 400 at level 2).
+        {Body(400, 1500), Linggen(1500), {}},
+        // The body's raise from 1 is paid at practice level 1 (limit 400), from 2 at level 2 (1,500); the
+        // root's raise from 1 waits for its next cap, at level 2.
+        {Body(401, 1501), Linggen(1501),
+         {"t/PracticeLvConfig.json: practice level 1: raising the body from level 1 costs 401, above the "
+          "experience limit 400",
+          "t/PracticeLvConfig.json: practice level 2: raising the body from level 2 costs 1501, above the "
+          "experience limit 1500",
+          "t/PracticeLvConfig.json: practice level 2: raising the spiritual root from level 1 costs 1501, "
+          "above the experience limit 1500"}},
+        // A cap that falls below a level already reached is never met again.
+        {Body(400, 1500),
+         R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 50},
+             {"Lv": 1, "UpgradeNeed": 50, "IsLvLimit": true, "PracticeLv": 2},
+             {"Lv": 2, "IsLvLimit": true, "PracticeLv": 0}]})",
+         {"t/PracticeLvConfig.json: practice level 2: the spiritual root cap 1 lies below level 2, reached "
+          "before it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body + c.linggen);
+        EXPECT_EQ(LoadLadders(kPractice, c.body, c.linggen), c.errors);
+    }
 }
 
 class RealGrowthTablesTest : public GrowthSetTest {};

@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "at their cap; make it a standing percent",
                    "PetMoodConfig: BaseItemList[3].BuffDatas[1].Rate: a mood speed works only as a standing effect "
                    "(Rate 1)"}},
+        // The row the game shipped with: the best mood of two personalities gave nothing.
+        CheckCase{"a mood whose effect no rule reads",
+                  ConfigType::PetMoodConfig,
+                  R"({"BaseItemList": [{"Id": 3, "BuffDatas": [
+                      {"Rate": 1, "BuffType": "HerbUpgradeSpeed", "Value": 8, "isPercent": true}]}]})",
+                  {"PetMoodConfig: BaseItemList[0].BuffDatas[0].BuffType: no rule reads HerbUpgradeSpeed, so the "
+                   "effect gives nothing"}},
         CheckCase{
             "a personality names the mood table",
             ConfigType::PetPersonalityConfig,

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"sects in order",
                   ConfigType::SectConfig,
                   R"({"BaseItemList": [{"Id": 1, "SectLv": "One", "SectStandPoint": "Evil"}],
-                      "SectCompensations": [{"SectLv": "Four", "LowLv": 2, "HighLv": 2}]})",
+                      "SectCompensations": [{"SectLv": "Four", "LowLv": 3, "HighLv": 3}]})",
                   {}},
         CheckCase{"two sects share an id and a band is upside down",
                   ConfigType::SectConfig,
@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"SectFacilityConfig: BaseItemList: no facility of Type SectSecretArea"}},
         CheckCase{"the promotion event is missing and two events share an id",
                   ConfigType::SectEventConfig,
-                  R"({"BaseItemList": [{"Id": 1}, {"Id": 1}]})",
+                  R"({"BaseItemList": [{"Id": 1, "SectEffects": [{"Type": "ValueFixChanged"}]},
+                                       {"Id": 1, "SectEffects": [{"Type": "ValueFixChanged"}]}]})",
                   {"SectEventConfig: BaseItemList[].Id: no row with Id 50, which the game relies on",
                    "SectEventConfig: BaseItemList[1].Id: 1 is already the Id of BaseItemList[0]"}},
         CheckCase{"two buffs share an id",
@@ -136,7 +137,7 @@ TEST_P(RealSectTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
             EXPECT_FALSE(grade->GradeEffect.empty()) << t << " " << lv;
         }
     for (int lv = 1; lv <= 4; ++lv) {
-        EXPECT_GT(ConfigDataMgr::GetSectTreasureItemCountByType(ItemType::Herb, lv), 0) << lv;
+        EXPECT_GT(ConfigDataMgr::GetSectTreasureItemCountByType(ItemType::Xinfa, lv), 0) << lv;
         EXPECT_FALSE(ConfigDataMgr::GetLevelConfigByIdAndAimLevel(SectFacilityType::SectSecretArea, lv)
                          ->GradeEffect[0]
                          .SpritePetConfig.PetConfig.empty());

@@ -104,8 +104,7 @@ TEST_P(RealShopTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
 
     ASSERT_NE(ConfigDataMgr::GetShopConfig(), nullptr);
     for (int q = 0; q <= static_cast<int>(ShopItemQuality::Third); ++q)
-        for (ItemType type : {ItemType::Gongfa, ItemType::Xinfa, ItemType::Equip, ItemType::Herb,
-                              ItemType::Elixir, ItemType::Box})
+        for (ItemType type : {ItemType::Xinfa, ItemType::Equip, ItemType::Box})
             EXPECT_GT(ConfigDataMgr::GetShopItemCountByType(type, static_cast<ShopItemQuality>(q)), 0) << q;
     for (int lv = 0; lv <= 2; ++lv) {
         EXPECT_GT(ConfigDataMgr::GetUpgradeCreditByLv(lv), 0) << lv;

@@ -10,12 +10,18 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
+#include "config/tables/ApoEquipConfig.h"
+#include "config/tables/ApoEquipData.h"
 #include "config/tables/ElixirConfig.h"
 #include "config/tables/EnvironmentConfig.h"
 #include "config/tables/EquipConfig.h"
 #include "config/tables/EquipItemData.h"
 #include "config/tables/FishConfig.h"
 #include "config/tables/FishData.h"
+#include "config/tables/FishQuaData.h"
+#include "config/tables/FishToolConfig.h"
+#include "config/tables/FishToolData.h"
+#include "config/tables/FishToolTypeData.h"
 #include "config/tables/HerbConfig.h"
 #include "config/tables/HomeEnums.h"
 #include "config/tables/LastAffixConfig.h"
@@ -23,6 +29,7 @@
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/RewardBoxConfig.h"
 #include "config/tables/RewardBoxData.h"
+#include "config/tables/SuperEquipConfig.h"
 #include "config/tables/TalentConfig.h"
 #include "config/tables/TalentItemData.h"
 #include "config/tables/TreeConfig.h"
@@ -273,8 +280,8 @@ Rows IconsOf(const std::shared_ptr<Table>& table, List Owner::*rows) {
 }
 
 // Every row of the tables whose icon the game shows straight from the row (talent tags, reward boxes,
-// fish, equipment, herbs, elixirs, materials) names a sprite reference that finds a sprite, in both
-// language sets.
+// fish, equipment, herbs, elixirs, materials, super equipment, duel items, fish quality rims and fishing-tool
+// frames) names a sprite reference that finds a sprite, in both language sets.
 TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
     const std::pair<const char*, std::function<Rows()>> tables[] = {
         {"TalentConfig", [] { return IconsOf(ConfigDataMgr::GetTalentConfig(), &Config::TalentConfig::Talents); }},
@@ -284,6 +291,28 @@ TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
         {"HerbConfig", [] { return IconsOf(ConfigDataMgr::GetHerbConfig(), &Config::HerbConfig::BaseItemList); }},
         {"ElixirConfig", [] { return IconsOf(ConfigDataMgr::GetElixirConfig(), &Config::ElixirConfig::BaseItemList); }},
         {"MaterialConfig", [] { return IconsOf(ConfigDataMgr::GetMaterialConfig(), &Config::MaterialConfig::BaseItemList); }},
+        {"SuperEquipConfig", [] { return IconsOf(ConfigDataMgr::GetSuperEquipConfig(), &Config::SuperEquipConfig::BaseItemList); }},
+        {"ApoEquipConfig", [] { return IconsOf(ConfigDataMgr::GetApoEquipConfig(), &Config::ApoEquipConfig::BaseItemList); }},
+        // The bag picture of each fish, each quality band's rim (by band) and each tool level's frame (by
+        // tool and level).
+        {"FishConfig IconInBag", [] {
+             Rows out;
+             for (const auto& fish : ConfigDataMgr::GetFishConfig()->BaseItemList) out.emplace_back(fish->Id, &fish->IconInBag);
+             return out;
+         }},
+        {"FishConfig QuaDatas", [] {
+             Rows out;
+             for (const auto& band : ConfigDataMgr::GetFishConfig()->QuaDatas)
+                 out.emplace_back(static_cast<int>(band.Quality), &band.Icon);
+             return out;
+         }},
+        {"FishToolConfig", [] {
+             Rows out;
+             for (const auto& tool : ConfigDataMgr::GetFishToolConfig()->BaseItemList)
+                 for (const auto& level : tool->ToolDatas)
+                     out.emplace_back(static_cast<int>(tool->ToolType) * 100 + level->Lv, &level->RimIcon);
+             return out;
+         }},
     };
     for (const char* folder : {"config", "config-foreign"}) {
         SCOPED_TRACE(folder);

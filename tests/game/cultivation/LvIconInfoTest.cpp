@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/game/HtmlColor.h"
@@ -26,9 +28,7 @@ using Halvoran::PlayerLogic;
 
 class LvIconInfoTest : public testing_support::WorldTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(game_test_support::LoadShippedTables());
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
     void SetUp() override {
         WorldTest::SetUp();
@@ -62,6 +62,20 @@ TEST_F(LvIconInfoTest, LevelsFallIntoFourBandsWithTheirColours) {
         EXPECT_EQ(LvIconInfo::GetLvIconName(c.lv), "LvIcon_" + std::to_string(c.band));
         badge->SetLvColorByLv(c.lv);
         EXPECT_EQ(badge->txtLvInfo->color(), Halvoran::HtmlColor::Get(c.color));
+    }
+}
+
+TEST_F(LvIconInfoTest, EveryOutlineOnTheTextTakesTheBandsOutlineColour) {
+    engine::GameObject* text = badge->txtLvInfo->gameObject();
+    auto* inner = text->AddComponent<engine::Outline>();
+    auto* outer = text->AddComponent<engine::Outline>();
+    const std::pair<int, const char*> cases[] = {
+        {1, "#002140"}, {4, "#32153F"}, {7, "#32150C"}, {12, "#4D0E0F"}};
+    for (const auto& [lv, color] : cases) {
+        SCOPED_TRACE(lv);
+        badge->SetLvColorByLv(lv);
+        EXPECT_EQ(inner->effectColor(), Halvoran::HtmlColor::Get(color));
+        EXPECT_EQ(outer->effectColor(), Halvoran::HtmlColor::Get(color));
     }
 }
 

@@ -13,6 +13,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIConfig.h"
 #include "game/character/CharacterHooks.h"
+#include "game/core/GameQueryContext.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -37,6 +39,9 @@ void ItemTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
     CharacterHooks::Reset();
+    // Draws of limited rows read the account's unlocks, as in the game; each test starts with none.
+    GeneralInfoLogic::SetInstance(std::make_shared<GeneralInfoLogic>());
+    GameQueryContext::Install();
     savedLoc_ = CoreMain::Loc;
     CoreMain::Loc = nullptr;
     player = std::make_shared<PlayerLogic>();
@@ -76,6 +81,8 @@ void ItemTest::TearDown() {
     player.reset();
     PlayerHooks::Reset();
     CharacterHooks::Reset();
+    GameQueryContext::Uninstall();
+    GeneralInfoLogic::SetInstance(nullptr);
     WorldTest::TearDown();
 }
 

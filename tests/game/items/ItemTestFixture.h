@@ -1,5 +1,6 @@
 #pragma once
-// A clean world with the shipped tables loaded, every hook empty, a current player, a UI component that
+// A clean world with the shipped tables loaded, every hook empty, a current player, a fresh account record
+// read through the game's query context, a UI component that
 // records what the item rules post and opens forms from the shipped templates, and a way to give
 // localization keys texts of the test's own.
 #include <gtest/gtest.h>

@@ -82,7 +82,16 @@ protected:
     BeginWnd* Open() {
         BeginWnd* form = OpenForm<BeginWnd>();
         Frames(8);
+        RollPastSpecialRoles(form);
         return form;
+    }
+    // A roll may draw a special role (with its own fixed talents); the tests of ordinary lives roll on.
+    void RollPastSpecialRoles(BeginWnd* form) {
+        for (int roll = 0; form && form->isPayingRole && roll < 50; ++roll) {
+            form->isPayingRole = false;
+            form->RefreshInfo(false);
+            Frames(8);
+        }
     }
     // The talent widgets in the order the area shows them, and the ids they hold.
     static std::vector<int> ShownIds(BeginWnd* form) {
@@ -249,6 +258,7 @@ TEST_F(BeginWndTest, TheExtraTalentOfferAddsOneTalentAndLaterRollsDrawFour) {
 
     Tap(form->m_RefreshButton->gameObject());
     Frames(8);
+    RollPastSpecialRoles(form);
     EXPECT_EQ(form->curTalents.size(), 4u);
     EXPECT_EQ(ShownIds(form).size(), 4u) << "the old widgets are gone";
     EXPECT_FALSE(Active(form->m_TalentADButton));
@@ -410,15 +420,20 @@ TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
     EXPECT_TRUE(form->isPayingRole);
     Tap(confirm->m_ConfirmButton->gameObject());
     Frames(8);
-    EXPECT_FALSE(form->isPayingRole) << "the shipped draw never gives a special portrait";
+    EXPECT_EQ(form->isPayingRole, ConfigDataMgr::JudgeIsPayingRoleCharacter(form->headNum))
+        << "the confirmed roll draws a new portrait, a special role only by its number";
 }
 
-TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsRange) {
+TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsRangeWithTheSpecialRoles) {
     BeginWnd* form = Open();
     ASSERT_NE(form, nullptr);
     int seen32 = 0;
+    int seenRole = 0;
     for (int roll = 0; roll < 400; ++roll) {
+        // Special roles come up in the draw and ask before the next roll (a test of its own): roll on.
+        form->isPayingRole = false;
         form->RefreshInfo(false);
+        if (form->isPayingRole) ++seenRole;
         ASSERT_GE(form->headNum, 0);
         ASSERT_LT(form->headNum, Halvoran::GeneralInfoLogic::Instance()->RoleCount());
         if (form->headNum != 32) continue;
@@ -426,6 +441,11 @@ TEST_F(BeginWndTest, PortraitThirtyTwoIsAlwaysMaleAndPortraitsStayInTheAccountsR
         EXPECT_EQ(form->curSex, static_cast<int>(Halvoran::Config::SexType::Male));
     }
     EXPECT_GT(seen32, 0) << "the draw reached portrait 32";
+    EXPECT_GT(seenRole, 0) << "the draw reached a special role";
+    while (form->isPayingRole) {
+        form->isPayingRole = false;
+        form->RefreshInfo(false);
+    }
     Frames(8);
     EXPECT_EQ(ShownIds(form).size(), 3u) << "only the last roll's talents stay";
 }

@@ -22,6 +22,7 @@
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/game/support/SaveCount.h"
@@ -90,6 +91,19 @@ TEST_F(EnvironmentStateTest, NewLifeStartsInWeatherOneWithItsEffectOn) {
     EXPECT_EQ(Buff(AttributeType::ExpIncSpeed, 1), 5);
     EXPECT_EQ(Buff(AttributeType::Atk, 0), 20);
     EXPECT_TRUE(toasts.empty()) << "a new life's weather is not news";
+}
+
+// The yearly change is read rounded up, so only a flat year more makes the nine suns drain the life faster.
+TEST_F(EnvironmentStateTest, ShippedNineSunsTakeAYearMoreOfLifeEachYear) {
+    Config::ConfigStore::Clear();
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
+    player->SetLifeTimeIncSpeed(-1);
+    Enter(1);
+    EXPECT_EQ(player->GetCurValue(AttributeType::LifeTimeIncSpeed), -1);
+    Enter(4);
+    EXPECT_EQ(player->GetCurValue(AttributeType::LifeTimeIncSpeed), -2);
+    player->RemoveEnvironment();
+    EXPECT_EQ(player->GetCurValue(AttributeType::LifeTimeIncSpeed), -1);
 }
 
 TEST_F(EnvironmentStateTest, LoadedLifeRebuildsItsWeatherWithoutSwitchingItOnAndKeepsItsYearsLeft) {

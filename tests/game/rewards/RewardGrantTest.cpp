@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "config/tables/HerbConfig.h"
 #include "config/tables/MaterialConfig.h"
 #include "engine/io/Random.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/character/AttributePara.h"
 #include "game/character/PartnerLogic.h"
 #include "game/cultivation/XinfaLogic.h"
@@ -389,6 +391,26 @@ TEST_F(RewardGrantTest, EquipmentPiecesAreOfTheRewardsQuality) {
     EXPECT_EQ(player->EquipLogics().size(), 2u);
     EXPECT_EQ(Names(reward->GotInfoParas()),
               (std::vector<std::string>{pieces[0]->Name(), pieces[1]->Name()}));
+}
+
+// Achievements and festivals unlock limited pieces for the account; plain rewards of a quality are how they
+// come into a life, beside that quality's tagged pieces. A locked limited piece never comes.
+TEST_F(RewardGrantTest, PlainEquipmentRewardsGiveUnlockedLimitedPiecesAndNeverLockedOnes) {
+    GeneralInfoLogic::Instance()->UnlockEquip() = {55};
+    std::set<int> drawn;
+    for (int i = 0; i < 400; ++i) {
+        auto reward = Reward(RewardType::Equip, 1);
+        reward->SetQuality(static_cast<int>(Config::ItemQuality::Red));
+        Grant(*reward);
+        for (const auto& piece : Bag(ItemType::Equip)) {
+            EXPECT_EQ(piece->Quality(), Config::ItemQuality::Red);
+            drawn.insert(piece->Id());
+            player->RemoveItem(piece);
+        }
+    }
+    EXPECT_TRUE(drawn.count(55)) << "the unlocked achievement piece";
+    for (int locked : {50, 60, 65}) EXPECT_FALSE(drawn.count(locked)) << locked;
+    for (int tagged : {90, 95, 105}) EXPECT_TRUE(drawn.count(tagged)) << tagged;
 }
 
 TEST_F(RewardGrantTest, OnlyBagKindsLeaveARecordWhenAddedToTheBag) {

@@ -31,6 +31,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -301,6 +302,48 @@ TEST_F(EngineRegistrationsTest, AnimatorControllerIsDescribedInline) {
     // Speed 2 on the animator and 0.5 on the state: one real second is one second of the state.
     animator->Update(0.3f);
     EXPECT_EQ(creaks->heard, (std::vector<std::string>{"OnCreak:3:hinge"}));
+}
+
+TEST_F(EngineRegistrationsTest, ParticleSystemsAndOutlinesInACanvasTakeTheirProperties) {
+    GameObject* root = Build(R"({
+      "name": "Noise",
+      "components": [
+        { "type": "RectTransform", "sizeDelta": [100, 100] },
+        { "type": "ParticleSystem", "startLifetime": [1, 2], "startSpeed": 40, "startSize": [8, 16],
+          "startColor": "#FF000080", "maxParticles": 12, "rateOverTime": 0, "shapeRadius": 30,
+          "gravityModifier": 2, "simulationSpace": "World", "texture": "icons/gem", "material": "Gray",
+          "bursts": [ { "time": 0, "count": 20 } ],
+          "sizeOverLifetime": [ { "time": 1, "value": 0 }, { "time": 0, "value": 1 } ],
+          "colorOverLifetime": [ { "time": 0, "color": "#FFFFFFFF" }, { "time": 1, "color": "#FFFFFF00" } ] }
+      ],
+      "children": [ { "name": "Label", "components": [ { "type": "Text", "text": "Lv" },
+        { "type": "Outline", "effectColor": "#002140", "effectDistance": [2, -2], "useGraphicAlpha": false } ] } ]
+    })");
+    ASSERT_NE(root, nullptr);
+    auto* particles = root->GetComponent<ParticleSystem>();
+    EXPECT_EQ(particles->simulationSpace(), engine::ParticleSystemSimulationSpace::World);
+    EXPECT_EQ(particles->DrawnTexture(), sprite->texture());
+    EXPECT_FALSE(particles->raycastTarget()) << "particles never catch taps";
+    Frames(1, 0.1);
+    // The burst of 20 is held to the cap of 12, each drawn within its ranges.
+    ASSERT_EQ(particles->particleCount(), 12);
+    for (const auto& p : particles->particles()) {
+        EXPECT_GE(p.lifetime, 1);
+        EXPECT_LE(p.lifetime, 2);
+        EXPECT_GE(p.size, 8);
+        EXPECT_LE(p.size, 16);
+        EXPECT_EQ(p.color, (Color{1, 0, 0, 128.0f / 255}));
+    }
+    auto* outline = root->Find("Label")->GetComponent<engine::Outline>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->effectDistance(), (Vector2{2, -2}));
+    EXPECT_FALSE(outline->useGraphicAlpha());
+
+    engine::LogCapture log;
+    EXPECT_EQ(Build(R"({ "name": "Bad", "components": [ { "type": "RectTransform" },
+      { "type": "ParticleSystem", "bursts": [ { "time": 0, "cout": 3 } ] } ] })"),
+              nullptr);
+    EXPECT_NE(log.Dump().find("bursts[0]"), std::string::npos) << log.Dump();
 }
 
 TEST_F(EngineRegistrationsTest, WorldPhysicsAnimationAndAudioComponentsTakeTheirProperties) {
