@@ -88,8 +88,11 @@ public:
             explicit Access(ConfigTable& t) : table(t) {}
             void Body(FieldVisitor& v) override { table.Visit(v); }
         } access(table);
+        ReadRoot(access, root);
+    }
+    void ReadRoot(ObjectAccess& object, const json& root) {
         frames_.push_back({&root, 0, false});
-        Object(access);
+        Object(object);
         frames_.pop_back();
     }
 
@@ -252,8 +255,10 @@ private:
 
 }  // namespace
 
-bool JsonFieldReader::Read(ConfigTable& table, std::string_view text, const std::string& source,
-                           std::vector<std::string>& errors) {
+namespace {
+
+template <typename Target>
+bool ReadText(Target& target, std::string_view text, const std::string& source, std::vector<std::string>& errors) {
     json root;
     try {
         root = json::parse(text.begin(), text.end());
@@ -267,8 +272,20 @@ bool JsonFieldReader::Read(ConfigTable& table, std::string_view text, const std:
         return false;
     }
     Reader reader(source, errors);
-    reader.ReadRoot(table, root);
+    reader.ReadRoot(target, root);
     return reader.ErrorCount() == 0;
+}
+
+}  // namespace
+
+bool JsonFieldReader::Read(ConfigTable& table, std::string_view text, const std::string& source,
+                           std::vector<std::string>& errors) {
+    return ReadText(table, text, source, errors);
+}
+
+bool JsonFieldReader::ReadObject(ObjectAccess& object, std::string_view text, const std::string& source,
+                                 std::vector<std::string>& errors) {
+    return ReadText(object, text, source, errors);
 }
 
 }  // namespace Halvoran::Config

@@ -10,6 +10,7 @@
 namespace Halvoran::Config {
 
 class ConfigTable;
+class ObjectAccess;
 
 class JsonFieldReader {
 public:
@@ -19,6 +20,9 @@ public:
     // True when the text fits the table without a single error; each error is appended as one line.
     static bool Read(ConfigTable& table, std::string_view text, const std::string& source,
                      std::vector<std::string>& errors);
+    // The same for one object that is not a table (a record stored inside other data).
+    static bool ReadObject(ObjectAccess& object, std::string_view text, const std::string& source,
+                           std::vector<std::string>& errors);
 };
 
 }  // namespace Halvoran::Config

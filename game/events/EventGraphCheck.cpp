@@ -12,6 +12,7 @@
 #include "framework/resources/EventDataBase.h"
 #include "game/events/EventGraphFormat.h"
 #include "game/events/EventNodeViewAsset.h"
+#include "game/events/EventTableIdCheck.h"
 #include "game/events/EventVocabulary.h"
 
 namespace Halvoran::NodeEditor {
@@ -56,6 +57,7 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
             databases.insert(location.primaryKey);
     std::map<std::string, std::string> graphGuids;  // address to the graph's own GUID
     std::vector<std::pair<std::string, std::shared_ptr<EventDataBase>>> readDatabases;
+    const EventTableIdCheck::TableIds ids = EventTableIdCheck::Load();
     for (auto& location : engine::Content::GetResourceLocations("Event")) {
         std::string text, path;
         if (!read(location, text, path)) continue;
@@ -63,7 +65,9 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
             if (databases.count(location.primaryKey)) {
                 readDatabases.emplace_back(path, EventDataBase::Parse(text, path));
             } else {
-                graphGuids[location.primaryKey] = EventGraphFormat::Read(text, path)->AssetGuid.ToString();
+                auto graph = EventGraphFormat::Read(text, path);
+                graphGuids[location.primaryKey] = graph->AssetGuid.ToString();
+                EventTableIdCheck::CheckGraph(*graph, path, ids, errors);
             }
         } catch (const std::exception& e) {
             errors.push_back(e.what());

@@ -1,7 +1,8 @@
 #pragma once
 // The event part of `--check-content`: every asset labelled "Event" reads strictly
 // (the databases, which carry a language label too, and the graphs), every database
-// holds the start-up library keys, and every entry names a graph whose GUID it carries.
+// holds the start-up library keys, every entry names a graph whose GUID it carries, and the table ids
+// graphs name exist (EventTableIdCheck).
 #include <string>
 #include <vector>
 

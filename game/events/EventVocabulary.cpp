@@ -5,6 +5,7 @@
 
 #include "framework/utilities/RuntimeUtilities.h"
 #include "game/events/CharacterVocabulary.h"
+#include "game/events/EventResult.h"
 #include "game/events/RandEventConditionBase.h"
 #include "game/events/nodegraph/BoolVariable.h"
 #include "game/events/nodegraph/IntVariable.h"
@@ -52,6 +53,7 @@ void EventVocabulary::Register() {
     RegisterVariableClass<IntVariable>(IntVariable::kClassName, "Int32");
     CharacterVocabulary::Register();
     RandEventConditionBase::Register();
+    EventResult::Register();
 }
 
 }  // namespace Halvoran::NodeEditor

@@ -1,14 +1,13 @@
 #include "game/events/RandEventConditionBase.h"
 
-#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/io/Random.h"
-#include "game/events/MethodArgs.h"
+#include "game/events/CharacterVocabulary.h"
+#include "game/events/EventParaTypes.h"
+#include "game/events/VocabularyArgs.h"
 #include "game/events/nodegraph/NodeGraphRegistryTypes.h"
-#include "game/player/PlayerLogic.h"
 
 namespace Halvoran::NodeEditor {
 namespace {
@@ -16,6 +15,7 @@ namespace {
 using json = nlohmann::json;
 using Corvane::NodeEditor::Runtime::NodeGraphRegistry;
 using Corvane::NodeEditor::Runtime::ParamDecl;
+using Self = RandEventConditionBase;
 
 constexpr const char* kIntervalFields[] = {"Interval", "Duration", "Probability", "Advance"};
 
@@ -37,28 +37,21 @@ IntervalTriggerPara ReadInterval(const json& j) {
     return para;
 }
 
+ParamDecl Value(const char* type) {
+    return ParamDecl::Value(type);
+}
+ParamDecl Characters() {
+    return ParamDecl::Variable(CharacterVocabulary::kCharacterGroup);
+}
+
 }  // namespace
-
-bool RandEventConditionBase::IntervalTrigger(const IntervalTriggerPara& para) {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (!player) return false;
-    const double t = player->TotalLifeTime();
-    if (!(t > 0)) return false;
-    const double phase = std::fmod(t, para.Interval + para.Duration) - (para.Interval - para.Advance);
-    if (!(phase > -0.5 && phase < 0.5)) return false;
-    return engine::Random::Range(0.0f, 1.0f) < para.Probability;
-}
-
-const IntervalTriggerPara* RandEventConditionBase::IntervalOf(const ConditionBase& condition) {
-    if (!dynamic_cast<const RandEventConditionBase*>(&condition) || condition.ConditionPara().empty())
-        return nullptr;
-    return std::any_cast<IntervalTriggerPara>(&condition.ConditionPara().front());
-}
 
 void RandEventConditionBase::Register() {
     static bool done = false;
     if (done) return;
     done = true;
+    CharacterVocabulary::Register();
+    EventParaTypes::Register();
     auto& registry = NodeGraphRegistry::Instance();
     registry.RegisterValueType<IntervalTriggerPara>(kIntervalTriggerPara, ReadInterval,
                                                     [](const IntervalTriggerPara& p) {
@@ -72,15 +65,40 @@ void RandEventConditionBase::Register() {
                                 return std::static_pointer_cast<void>(
                                     std::shared_ptr<ConditionBase>(std::make_shared<RandEventConditionBase>()));
                             }});
-    registry.RegisterMethod(NodeGraphRegistry::ClassKind::Condition, kClassName,
-                            {"IntervalTrigger",
-                             "IntervalTrigger",
-                             {ParamDecl::Value(kIntervalTriggerPara)},
-                             [](void* self, std::vector<std::any>& args) -> std::any {
-                                 MethodArgs::Fit(args, 1);
-                                 return static_cast<RandEventConditionBase*>(static_cast<ConditionBase*>(self))
-                                     ->IntervalTrigger(MethodArgs::Get<IntervalTriggerPara>(args, 0));
-                             }});
+    using P = EventParaTypes;
+    const char* attribute = CharacterVocabulary::kAttributeType;
+    const char* types = CharacterVocabulary::kRelationshipTypeList;
+    auto add = [&](NodeGraphRegistry::Method method) {
+        registry.RegisterMethod(NodeGraphRegistry::ClassKind::Condition, kClassName, std::move(method));
+    };
+    using V = VocabularyArgs;
+    add(V::Method<ConditionBase>("Probability", {Value("Double")}, &Self::Probability));
+    add(V::Method<ConditionBase>("TriggerTime", {Value("Single")}, &Self::TriggerTime));
+    add(V::Method<ConditionBase>("PlayerHighLv", {Value(P::kPracticeLvPara)}, &Self::PlayerHighLv));
+    add(V::Method<ConditionBase>("AttributeRange",
+                                 {Value(attribute), Value(P::kRangeCompareOperator), Value(P::kRange)},
+                                 &Self::AttributeRange));
+    add(V::Method<ConditionBase>("BattleAttr", {Value(P::kBattleTriggerPara)}, &Self::BattleAttr));
+    add(V::Method<ConditionBase>("BattleTime", {Value(P::kBattleTriggerPara)}, &Self::BattleTime));
+    add(V::Method<ConditionBase>("IntervalTrigger", {Value(kIntervalTriggerPara)}, &Self::IntervalTrigger));
+    add(V::Method<ConditionBase>("IsCharacterAlive", {Characters()}, &Self::IsCharacterAlive));
+    add(V::Method<ConditionBase>("RelationshipFavorability",
+                                 {Value(types), Value(P::kRangeCompareOperator), Value(P::kRange)},
+                                 &Self::RelationshipFavorability));
+    add(V::Method<ConditionBase>("PlayerHomeAttr", {Value(P::kPlayerHomePara)}, &Self::PlayerHomeAttr));
+    add(V::Method<ConditionBase>("BuyShopItem", {Value(P::kShopPara)}, &Self::BuyShopItem));
+    add(V::Method<ConditionBase>("RelationshipPassedYears", {Value(types), Value("Single")},
+                                 &Self::RelationshipPassedYears));
+    add(V::Method<ConditionBase>("RelationshipIntervalYears",
+                                 {Value(CharacterVocabulary::kRelationshipType), Value("Single")},
+                                 &Self::RelationshipIntervalYears));
+    add(V::Method<ConditionBase>("Environment", {Value(P::kEnvironmentPara)}, &Self::Environment));
+    add(V::Method<ConditionBase>("LeaveSect", {Value(P::kLeaveSectConditionData)}, &Self::LeaveSect));
+    add(V::Method<ConditionBase>("JudgeIsMale", {Characters(), Value("Boolean")}, &Self::JudgeIsMale));
+    add(V::Method<ConditionBase>("JudgeHasPartner", {Characters(), Value("Boolean")}, &Self::JudgeHasPartner));
+    add(V::Method<ConditionBase>("JudgeRelativeCanRevenge", {Characters(), Value("Boolean")},
+                                 &Self::JudgeRelativeCanRevenge));
+    add(V::Method<ConditionBase>("JudgeCloudLvMin", {Value("Int32")}, &Self::JudgeCloudLvMin));
 }
 
 }  // namespace Halvoran::NodeEditor

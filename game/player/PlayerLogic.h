@@ -311,6 +311,9 @@ public:
     using OnSaleList = std::vector<std::pair<std::shared_ptr<ItemLogic>, std::shared_ptr<SalePara>>>;
     // Items on sale with their terms, keyed by the item object itself.
     OnSaleList& OnSaleItems() { return onSaleItems; }
+    // Items bought from the shop.
+    int32_t CurBuyCount() const { return curBuyCount; }
+    void SetCurBuyCount(int32_t v) { curBuyCount = v; }
     float AuctionCD() const { return auctionCD; }
     void SetAuctionCD(float v) { auctionCD = v; }
 

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/tables/BattleEndType.h"
+#include "engine/core/Log.h"
+#include "game/character/CharacterHooks.h"
+#include "game/character/EnemyLogic.h"
+#include "game/character/PartnerLogic.h"
+#include "game/events/EventResult.h"
+#include "game/core/ProfileMgr.h"
+#include "game/player/PlayerHooks.h"
+#include "tests/game/events/VocabularyTestSupport.h"
+
+namespace {
+
+using namespace Halvoran;
+using namespace vocabulary_test;
+using Config::RelationshipType;
+using Halvoran::NodeEditor::EventResult;
+
+std::shared_ptr<PartnerLogic> Friend(PlayerLogic& player, double lifeTime, float favour) {
+    auto p = std::make_shared<PartnerLogic>();
+    p->SetLifeTimeLimit(1000);
+    p->SetLifeTime(lifeTime);
+    p->SetFavorability(favour);
+    player.AddRelationship(p, RelationshipType::Friend);
+    return p;
+}
+
+std::size_t Count(PlayerLogic& player, RelationshipType type) {
+    auto* list = player.GetCharactersByRelationshipType(type);
+    return list ? list->size() : 0;
+}
+
+class EventResultVocabularyTest : public VocabularyTest {
+protected:
+    void SetUp() override {
+        VocabularyTest::SetUp();
+        savesBefore = ProfileMgr::SaveRequests();
+    }
+    int Saves() const { return ProfileMgr::SaveRequests() - savesBefore; }
+    int savesBefore = 0;
+};
+
+TEST_F(EventResultVocabularyTest, RewardsBuffsAndMemberAdditionsChangeTheCharactersTheyName) {
+    auto a = Friend(*player, 100, 0);
+    auto b = Friend(*player, 100, 0);
+    const double ownMoney = player->Money();
+    json money = json::array({{{"RewardType", "Money"}, {"Value", 100}}, {{"RewardType", "Money"}, {"Value", 5}}});
+    Run(json::array({Result("GetReward", json::array({Var("friends"), money, "Normal"}))}));
+    EXPECT_EQ(a->Money(), 105);
+    EXPECT_EQ(b->Money(), 105);
+    EXPECT_EQ(player->Money(), ownMoney) << "only the listed characters";
+
+    const double atk = player->GetCurValue(Config::AttributeType::Atk);
+    json buff = json::array({{{"Type", "Atk"}, {"Value", 10}, {"DuraType", "FixedTime"}, {"Duration", 5}}});
+    Run(json::array({Result("AddBUFF", json::array({Var("self"), buff}))}));
+    EXPECT_EQ(player->GetCurValue(Config::AttributeType::Atk), atk + 10);
+
+    player->SetHighLv(3);
+    Run(json::array({Result("MemberIntAdd", json::array({{{"Variable", "me"}, {"Member", "HighLv"}, {"MemberParam", json::array()},
+                                                          {"MemberType", "Set"}},
+                                                         {{"Static", {{"Type", "Int32"}, {"Value", 2}}}}}))}));
+    EXPECT_EQ(player->HighLv(), 5);
+}
+
+TEST_F(EventResultVocabularyTest, RelationshipResultsJoinAndChangeCharacters) {
+    ASSERT_NE(templateType, RelationshipType::None) << "the shipped templates hold a related kind";
+    const std::size_t before = Count(*player, templateType);
+    Run(json::array({Result("CreateRelationship", json::array({Var("rival"), {{"Value", 1}}}))}));
+    EXPECT_EQ(Count(*player, templateType), before + 1);
+
+    const std::size_t enemies = Count(*player, RelationshipType::Enemy);
+    Run(json::array({Result("BuildRelationship", json::array({{{"Relationship", "Enemy"}}, Var("rival")}))}));
+    ASSERT_EQ(Count(*player, RelationshipType::Enemy), enemies + 1);
+    EXPECT_NE(dynamic_cast<EnemyLogic*>(player->GetCharactersByRelationshipType(RelationshipType::Enemy)->back().get()),
+              nullptr);
+
+    Friend(*player, 100, 0);
+    const std::size_t friends = Count(*player, RelationshipType::Friend);
+    Run(json::array({Result("ChangeRelationship", json::array({Var("friends"), "Enemy"}))}));
+    auto& first = player->GetCharactersByRelationshipType(RelationshipType::Friend)->front();
+    EXPECT_EQ(first->RelationshipType(), RelationshipType::Enemy);
+    EXPECT_EQ(Count(*player, RelationshipType::Friend), friends) << "it stays among the friends";
+}
+
+TEST_F(EventResultVocabularyTest, AResultWhoseCharacterVariableHoldsNoneLogsAndIsSkipped) {
+    engine::LogCapture log;
+    const double money = player->Money();
+    const std::size_t friends = Count(*player, RelationshipType::Friend);
+    Run(json::array({Result("GetReward", json::array({Var("nobody"), json::array({{{"RewardType", "Money"}, {"Value", 1}}}), "Normal"})),
+                     Result("ChangeRelationship", json::array({Var("nobody"), "Enemy"})),
+                     Result("CreateRelationship", json::array({Var("noTemplate"), json::object()})),
+                     Result("BuildRelationship", json::array({{{"Relationship", "Friend"}}, Var("noTemplate")})),
+                     Result("AddBUFF", json::array({Var("nobody"), json::array()}))}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds none; skipped"), 5) << log.Dump();
+    EXPECT_EQ(player->Money(), money);
+    EXPECT_EQ(Count(*player, RelationshipType::Friend), friends);
+}
+
+TEST_F(EventResultVocabularyTest, WeatherBowAndFormResultsSendTheirMessagesAndSave) {
+    struct Row {
+        const char* result;
+        json para;
+        std::vector<std::string> keys;
+        int env;  // the weather asked for, or 99 for none
+    };
+    const std::vector<Row> rows = {
+        {"ChangeRandEnvironment", json::array(), {"MainWndChangeEnv"}, -1},
+        {"ChangeAimEnvironment", json::array({3}), {"MainWndChangeEnv"}, 3},
+        {"TakeEffectSpWeather", json::array(), {"MainWndChangeEnv", "ChangePanelRefreshArcheryEnter"}, 4},
+        {"LostAuctionItems", json::array(), {"ShopPanelAuctionSpEventLoseGotItems"}, 99},
+        {"TakeNextRoamEvent", json::array(), {"RoamChoosePanelUIGroupTakeNextOptionEffect"}, 99},
+        {"TriggerBowFragSystem", json::array(), {"ApoBattleWndShowBattleEndTipRank"}, 99},
+    };
+    for (auto& r : rows) {
+        SCOPED_TRACE(r.result);
+        sent.clear();
+        Run(json::array({Result(r.result, r.para)}));
+        EXPECT_EQ(SentKeys(), r.keys);
+        if (r.env != 99) EXPECT_EQ(std::any_cast<int>(sent.front().second), r.env);
+        if (r.keys.size() == 2) EXPECT_FALSE(std::any_cast<bool>(sent[1].second)) << "the archery entry refreshes";
+    }
+    EXPECT_TRUE(player->HasTriggerArchery());
+    EXPECT_EQ(Saves(), 1);
+
+    Run(json::array({Result("GetAimBowFrag", json::array({2})), Result("GetAimBowFrag", json::array({2})),
+                     Result("GetAimBowFrag", json::array({5}))}));
+    EXPECT_EQ(player->GotBowFragIDList(), (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(Saves(), 4);
+}
+
+TEST_F(EventResultVocabularyTest, RevengeCostsARandomFriendFavourAndLifetime) {
+    auto pal = Friend(*player, 100, 10);
+    auto enemy = std::make_shared<EnemyLogic>();
+    enemy->SetLifeTimeLimit(1000);
+    enemy->SetLifeTime(100);
+    player->AddRelationship(enemy, RelationshipType::Enemy);
+    auto revenge = [](const char* aimer, int fav, int min, int max) {
+        return json{{"InfAimer", aimer}, {"FavChangeValue", fav}, {"LifeChangeValueMin", min}, {"LifeChangeValueMax", max}};
+    };
+    Run(json::array({Result("FriendsRevenge", json::array({json::array({revenge("RandFriend", 5, 0, 0)})}))}));
+    EXPECT_EQ(pal->LifeTime(), 100);
+    EXPECT_EQ(pal->Favorability(), 15);
+    Run(json::array({Result("FriendsRevenge", json::array({json::array({revenge("RandEnemy", 5, 100, 100)})}))}));
+    EXPECT_EQ(enemy->LifeTime(), 100) << "an enemy has no favour: skipped";
+    Run(json::array({Result("FriendsRevenge", json::array({json::array({revenge("RandFriend", 0, 100, 100)})}))}));
+    EXPECT_EQ(pal->LifeTime(), 0);
+    EXPECT_TRUE(pal->IsDeadByRevenge());
+}
+
+TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
+    std::vector<Config::BattleEndType> ends;
+    CharacterHooks::battleEnd = [&ends](Config::BattleEndType how) { ends.push_back(how); };
+    Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Die"}))}));
+    EXPECT_TRUE(ends.empty());
+    CharacterHooks::isInBattle = [] { return true; };
+    Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Next"})),
+                     Result("TriggerInBattle", json::array({"Die"})), Result("TriggerInBattle", json::array({"Survive"}))}));
+    EXPECT_EQ(ends, (std::vector<Config::BattleEndType>{Config::BattleEndType::Win, Config::BattleEndType::Win,
+                                                         Config::BattleEndType::Lose}));
+}
+
+TEST_F(EventResultVocabularyTest, TheSurviveGameAdvancesTheWinnerAndPunishesTheLoser) {
+    Run(json::array({Result("TriggerSurviveCloud")}));  // no survive game yet: nothing
+    bool win = true;
+    PlayerHooks::openSurvive = [&win](CharacterLogic&, std::function<void()> success, std::function<void()> fail) {
+        win ? success() : fail();
+    };
+    player->SetHighLv(2);
+    Run(json::array({Result("TriggerSurviveCloud")}));
+    EXPECT_EQ(player->HighLv(), 3);
+    win = false;
+    player->SetExpLimit(1e9);
+    player->SetExp(1239);
+    player->SetLifeTimeLimit(1000);
+    player->SetLifeTime(500);
+    sent.clear();
+    Run(json::array({Result("TriggerSurviveCloud")}));
+    EXPECT_EQ(player->Exp(), 123);
+    EXPECT_EQ(player->LifeTime(), 20);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(std::any_cast<TipPara>(sent.front().second).info, EventResult::kSurviveLost);
+}
+
+TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
+    engine::LogCapture log;
+    Run(json::array({Result("GetApoReward", json::array({Var("self"), json::array({{{"Value", 5}}})})),
+                     Result("TriggerBattle", json::array({Var("rival"), json::array({{{"EndType", "Win"}}})})),
+                     Result("TriggerAuctionBattle",
+                            json::array({Var("rival"), json::array({{{"EndType", "Win"}, {"BattleResults", {"LostAllAuctionItems"}}}})})),
+                     Result("TriCloudGame"), Result("Jump2CardBattleField")}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 5) << log.Dump();
+    EXPECT_TRUE(SentKeys().empty());
+}
+
+TEST_F(EventResultVocabularyTest, TheCloudOverEventEndsTheLifeInAscension) {
+    player->SetCloudLv(1);
+    Run(json::array({Result("AscensionAfterCloudOverEvent")}));
+    EXPECT_TRUE(player->IsAscension());
+    EXPECT_EQ(player->CloudLv(), 2);
+}
+
+}  // namespace
