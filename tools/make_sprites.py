@@ -2351,6 +2351,36 @@ def heart_half():
     return c
 
 
+# The mark of an empty relationship group: a blank name plate with a seal, the seal round in the
+# Traditional set.
+def empty_group(traditional):
+    c = Canvas(200, 120)
+    c.fill(rrect(100, 60, 92, 50, 10), vertical(hexc("#4a3a2a", 0.85), hexc("#2e241a", 0.85), 10, 110))
+    c.fill(rrect(100, 60, 92, 50, 10).ring(1.5), hexc("#9b7b4e"))
+    for i in range(3):
+        c.fill(capsule(46, 40 + i * 20, 120, 40 + i * 20, 2.2), hexc("#c9b48a", 0.45))
+    c.fill(circle(155, 60, 22) if traditional else rrect(155, 60, 20, 20, 3), hexc("#c0392f", 0.9))
+    seal_strokes(c, 155, 60, 4 if traditional else 2, hexc("#f6e3d0"))
+    return c
+
+
+# Dual cultivation: two figures sitting face to face under the moon; the second after the night,
+# the sky lit and a ring of light between them.
+def dual_scene(after):
+    c = Canvas(480, 480)
+    sky = vertical(hexc("#f0c98a"), hexc("#b86a5a"), 0, 480) if after else vertical(hexc("#1a2238"), hexc("#3a3a5a"), 0, 480)
+    c.fill(rrect(240, 240, 236, 236, 14), sky)
+    c.fill(circle(360 if not after else 120, 110, 46), hexc("#fff6dc", 0.95 if not after else 0.6))
+    c.fill(polygon([(4, 360), (120, 280), (220, 330), (330, 260), (476, 340), (476, 476), (4, 476)]),
+           hexc("#2e3a34" if not after else "#6a5a3a"))
+    for x, colour in ((160, "#c9d4e8"), (320, "#e8c9d4")):
+        c.fill(circle(x, 300, 24), hexc(colour))
+        c.fill(polygon([(x - 46, 400), (x, 326), (x + 46, 400)]), hexc(colour))
+    c.fill(circle(240, 330, 40).ring(4), hexc("#ffe08a", 0.9 if after else 0.5))
+    c.fill(rrect(240, 240, 236, 236, 14).ring(3), hexc("#b08a3c"))
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2473,6 +2503,9 @@ def sprite_jobs():
              ("ShuoMingMianBan_TC", "mainui", "explain_panel", (True,)),
              ("SiDou", "mainui", "fight_icon", (True,)), ("XuanZhan", "mainui", "fight_icon", (False,)),
              ("HeartHalf", "mainui", "heart_half", ())]
+    # The social window and the dual-cultivation scene.
+    jobs += [("ZanWu", "mainui", "empty_group", (False,)), ("ZanWu_TC", "mainui", "empty_group", (True,)),
+             ("ShuangXiuImg1", "event", "dual_scene", (False,)), ("ShuangXiuImg2", "event", "dual_scene", (True,))]
     # The mission board's cards, tokens and rush jobs.
     jobs.append(("MissionCardBkg", "mission", "mission_card_bkg", ()))
     for finished, suffix in ((False, "Doing"), (True, "Finish")):

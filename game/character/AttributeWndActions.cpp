@@ -24,12 +24,15 @@
 #include "game/items/ItemInfo.h"
 #include "game/items/ItemText.h"
 #include "game/player/PlayerLogic.h"
+#include "game/social/ShuangXiu.h"
+#include "game/social/TalkPanel.h"
 
 namespace Halvoran {
 namespace {
 
 using Config::RelationshipType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using namespace BagCommon;
 using Args = std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>;
 
@@ -58,10 +61,10 @@ constexpr const char* kBloodFavorKey = "[AttributeWnd.Other.d286a0ad4a4a6b917630
 constexpr const char* kBloodFormedKey = "[AttributeWnd.Other.f279535eddfe7a5248b24a0cc5987e8c]";
 constexpr const char* kBloodOfferKey = "[AttributeWnd.Other.5e11385a9da1b5bcee29cc5f1ec0a86e]";
 constexpr const char* kBloodBreakLabelKey = "[AttributeWnd.Other.0c79382d5ec2e364412635c7f5730ee5]";
-// What stands in until fights, talk and dual cultivation exist.
+constexpr const char* kShuangXiuAskKey = "[AttributeWnd.Other.d907d1da71e937a1420a7b5cdfd7dce8]";
+constexpr const char* kShuangXiuDoneKey = "[AttributeWnd.Other.c638f37ad399ee106091fa0ee1383eab]";
+// What stands in until fights exist.
 constexpr const char* kFightLaterKey = "[AttributeWnd.Other.39f12384cf0b8c256257e4186c59ebca]";
-constexpr const char* kTalkLaterKey = "[AttributeWnd.Other.e633442de57244ad6dd3f0e6d5fe1d2e]";
-constexpr const char* kShuangXiuLaterKey = "[AttributeWnd.Other.a122e44ad584e1223f99ee32df144b3d]";
 
 std::string Filled(const char* key, const Args& args) {
     return ItemText::Format("AttributeWnd", key, args);
@@ -180,9 +183,14 @@ void AttributeWnd::OnTalk() {
     if (!partner) return;
     if (partner->CanTalkTimes() < 1) {
         Toast(Filled(kNoTalkKey, {partner->Name(), partner->IsDead() ? partner->DeathTalkCd() : partner->TalkCd()}));
-    } else {
-        engine::Log::Warning("AttributeWnd: talking waits for the talk form");
-        Toast(ItemText::GS(kTalkLaterKey));
+    } else if (CoreHotFix::UI) {
+        TalkPanelPara para;
+        // Rows are picked for the partner's own favour.
+        para.SetLeftRole(PlayerLogic::Current())
+            .SetRightRole(curCharacter)
+            .SetFavor(partner->Favorability())
+            .SetIsDead(partner->IsDead());
+        CoreHotFix::UI->Open<TalkPanel>(OpenMode::Cover, std::any(para));
     }
     RefreshFavourText();
 }
@@ -231,9 +239,16 @@ void AttributeWnd::OnShuangxiu() {
         Toast(Filled(kShuangXiuCdKey, {player->ShuangXiuCd()}));
         return;
     }
-    // Its cost is paid in the dual-cultivation form; without that form nothing is asked or paid.
-    engine::Log::Warning("AttributeWnd: dual cultivation waits for its form");
-    Toast(ItemText::GS(kShuangXiuLaterKey));
+    std::shared_ptr<CharacterLogic> c = curCharacter;
+    Confirm(Filled(kShuangXiuAskKey, {c->Name()}), Guarded([c](AttributeWnd&) {
+        const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
+        if (!p) return;
+        p->SetShuangXiuCd(kShuangXiuCd);
+        p->SetLifeTime(p->LifeTime() * kShuangXiuLifeRate);
+        c->SetLifeTime(c->LifeTime() * kShuangXiuLifeRate);
+        Toast(ItemText::GS(kShuangXiuDoneKey));
+        if (CoreHotFix::UI) CoreHotFix::UI->Open<ShuangXiu>(OpenMode::Cover);
+    }));
 }
 
 void AttributeWnd::OnBattle() {

@@ -1,5 +1,5 @@
 #pragma once
-// What character rules ask of the game manager, the battle manager and the social window, which are
+// What character rules ask of the game manager and the battle manager, which are
 // built above them. Each owner fills its hook; an unset hook does nothing or answers "none".
 #include <functional>
 #include <memory>
@@ -9,7 +9,6 @@ namespace Halvoran {
 
 class CharacterLogic;
 enum class FightRole : int;
-enum class RelationshipGroup : int;
 
 namespace Config {
 enum class BattleEndType : int;
@@ -32,9 +31,6 @@ struct CharacterHooks {
     static inline std::function<void(Config::BattleEndType)> battleEnd;
     // Lets random events of the kind start again.
     static inline std::function<void(Config::EventType)> removeNoShowType;
-    // False when the social window is closed; else whether its list form is open too and the group the
-    // window has selected.
-    static inline std::function<bool(bool& listOpen, RelationshipGroup& selected)> socialWndState;
 
     static void Reset() {
         isInBattle = {};
@@ -43,7 +39,6 @@ struct CharacterHooks {
         startBattleWithCharacter = {};
         battleEnd = {};
         removeNoShowType = {};
-        socialWndState = {};
     }
 };
 

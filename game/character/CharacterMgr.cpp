@@ -31,6 +31,8 @@
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
+#include "game/social/SocialInfo.h"
+#include "game/social/SocialWnd.h"
 
 namespace Halvoran {
 
@@ -291,11 +293,11 @@ void CharacterMgr::AddRelationship(const std::shared_ptr<CharacterLogic>& add,
 }
 
 void CharacterMgr::RefreshSocialWnd() {
-    bool listOpen = false;
-    RelationshipGroup selected = RelationshipGroup::Relative;
-    if (!CharacterHooks::socialWndState || !CharacterHooks::socialWndState(listOpen, selected)) return;
-    if (listOpen)
-        Post("SocialInfoLogicRefreshPartner", std::any(selected));
+    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+    SocialWnd* wnd = ui ? ui->Get<SocialWnd>() : nullptr;
+    if (!wnd) return;
+    if (ui->Has<SocialInfo>())
+        Post("SocialInfoLogicRefreshPartner", std::any(wnd->ClickRelationGroup()));
     else
         Post("SocialWndRefreshRelationshipGroupHead", std::any());
 }

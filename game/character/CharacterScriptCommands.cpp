@@ -134,28 +134,10 @@ std::string ExpectCharacterShown(const Args& args) {
     return "the window shows \"" + e.shown + "\" for " + what + " where the model holds " + e.figure;
 }
 
-// Until the social window lists them, a relative is shown by this command.
-std::string ShowRelative(const Args& args) {
-    if (args.size() != 1) return "expected a relationship kind (Father, Mother, Friend, ...)";
-    const auto index = Config::RelationshipTypeNames().Parse(args[0]);
-    if (!index) return "no relationship kind " + args[0];
-    const auto kind = std::optional<int>(*index - 1);
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (!player) return "there is no current player";
-    auto* list = player->GetCharactersByRelationshipType(static_cast<Config::RelationshipType>(*kind));
-    if (!list || list->empty() || !list->front()) return "the player has no " + args[0];
-    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
-    if (!ui) return "there is no UI";
-    engine::Log::Warning("show-relative: opens the character window in place of the social window's tiles");
-    ui->Open<AttributeWnd>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover, std::any(list->front()));
-    return "";
-}
-
 }  // namespace
 
 void CharacterScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-character-shown", ExpectCharacterShown);
-    engine::ScriptRunner::AddCommand("show-relative", ShowRelative);
 }
 
 }  // namespace Halvoran

@@ -1,12 +1,11 @@
 #pragma once
-// Journey commands on the character window: what it shows against what the model holds, and a way to
-// show another character until the social window can.
+// Journey commands on the character window: what it shows against what the model holds.
 
 namespace Halvoran {
 
 class CharacterScriptCommands {
 public:
-    // expect-character-shown WHAT, show-relative KIND
+    // expect-character-shown WHAT
     static void Install();
 };
 

@@ -63,6 +63,7 @@
 #include "game/rewards/RewardBoxTip.h"
 #include "game/sect/ConfirmRefreshPanel.h"
 #include "game/sect/FindSectAni.h"
+#include "game/social/SocialForms.h"
 #include "game/weather/EnvironmentWnd.h"
 
 namespace Halvoran {
@@ -131,6 +132,7 @@ void GameMgr::RegisterStartUp() {
     TreePanel::RegisterType();
     AirBag::RegisterType();
     AttributeWnd::RegisterType();
+    SocialForms::RegisterTypes();
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();

@@ -34,6 +34,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/missions/MissionScriptCommands.h"
+#include "game/social/SocialScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -323,6 +324,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
+    SocialScriptCommands::Install();
 }
 
 }  // namespace Halvoran

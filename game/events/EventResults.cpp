@@ -12,6 +12,7 @@
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
+#include "game/social/FavorDegree.h"
 #include "game/events/EventResult.h"
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
@@ -42,13 +43,19 @@ engine::Task<> Grant(std::shared_ptr<RewardLogic> reward, std::shared_ptr<Charac
 }
 
 // Joins a character made from the template to the player as `type`, with the relationship tip.
-void Join(const char* result, const EventResult::TemplatePtr& templateData, RelationshipType type, bool anyProfession) {
+void Join(const char* result, const EventResult::TemplatePtr& templateData, RelationshipType type, bool anyProfession,
+          const Config::JudgeFavorDegree* favor = nullptr) {
     auto& player = PlayerLogic::Current();
     if (!player) return;
     if (!templateData) return NoCharacter(result);
     auto c = anyProfession ? CharacterMgr::SpawnCharacter(type, *templateData, -1, -1)
                            : CharacterMgr::SpawnCharacter(type, templateData->Id, -1);
     if (!c) return;
+    if (auto* partner = dynamic_cast<PartnerLogic*>(c.get()); partner && favor) {
+        FavorDegree degree;
+        degree.Init(*favor);
+        partner->SetFavorability(degree.GetFavor());
+    }
     CharacterMgr::AddRelationship(c, player, type, true, {}, false);
 }
 
@@ -67,8 +74,8 @@ void EventResult::GetReward(const CharacterGroup& variable, const std::vector<Co
         for (auto& reward : built) Grant(reward, c).Forget();
 }
 
-void EventResult::CreateRelationship(const TemplatePtr& templateData, const Config::JudgeFavorDegree&) {
-    Join("CreateRelationship", templateData, templateData ? templateData->Type : RelationshipType::None, false);
+void EventResult::CreateRelationship(const TemplatePtr& templateData, const Config::JudgeFavorDegree& favor) {
+    Join("CreateRelationship", templateData, templateData ? templateData->Type : RelationshipType::None, false, &favor);
 }
 
 void EventResult::LostAuctionItems() {

@@ -33,7 +33,9 @@ void Bubble::Init(TalkRoleType type, const std::string& info, bool last, std::fu
 }
 
 engine::Task<> Bubble::Show(std::string info) {
-    SetText(txtInfo, info);
+    line = info;
+    SetText(txtInfo, std::string());
+    if (txtInfo) engine::DOText(txtInfo, info, kTypeSeconds, false);
     engine::Ref<Bubble> self(this);
     co_await engine::Delay(kShowSeconds);
     if (Bubble* bubble = self.Get()) bubble->FadeOut();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +33,11 @@
 #include "game/items/ItemInfo.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ConfirmPanel.h"
+#include "game/mainui/ConfirmPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/social/ShuangXiu.h"
+#include "game/social/TalkPanel.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/ShippedTables.h"
 
@@ -350,24 +355,50 @@ TEST_F(AttributeWndTest, MourningTheDeadCostsFiftyAndRefusesWithLess) {
     EXPECT_TRUE(toasts.back().needNote);
 }
 
-TEST_F(AttributeWndTest, FightsTalkAndDualCultivationSayTheyAreNotOpenYet) {
+TEST_F(AttributeWndTest, FightsSayTheyAreNotOpenYet) {
     auto partner = Relative(RelationshipType::Partner, 20);
     AttributeWnd* wnd = Open(partner, 4);
     ASSERT_NE(wnd, nullptr);
     engine::LogCapture log;
-    const double life = player->LifeTime();
-    player->SetShuangXiuCd(0);
-    wnd->m_TalkButton->Press();
-    wnd->m_ShuangxiuButton->Press();
     ShowPage(wnd, 1);
     wnd->m_FightButton->Press();
     wnd->m_BattleButton->Press();
-    ASSERT_EQ(toasts.size(), 4u) ;
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[AttributeWnd.Other.e633442de57244ad6dd3f0e6d5fe1d2e]"));
+    ASSERT_EQ(toasts.size(), 2u);
     EXPECT_TRUE(log.Contains("AttributeWnd: fights wait for the battle window"));
-    EXPECT_TRUE(log.Contains("AttributeWnd: talking waits for the talk form"));
-    EXPECT_TRUE(log.Contains("AttributeWnd: dual cultivation waits for its form"));
-    EXPECT_DOUBLE_EQ(player->LifeTime(), life) << "nothing is paid for a dual cultivation that does not happen";
+}
+
+TEST_F(AttributeWndTest, TalkOpensTheTalkWithThePartnersFavourAndDualCultivationPaysOnConfirm) {
+    auto partner = Relative(RelationshipType::Partner, 20);
+    AttributeWnd* wnd = Open(partner, 4);
+    ASSERT_NE(wnd, nullptr);
+    // The forms the buttons open stay asked for.
+    struct Pending {
+        Pending() { game_test_support::KeepFormsPending(); }
+        ~Pending() { game_test_support::LoadFormsAgain(); }
+    } pending;
+    wnd->m_TalkButton->Press();
+    const std::any* asked = ui->OpenParameter<Halvoran::TalkPanel>();
+    ASSERT_NE(asked, nullptr);
+    const auto* para = std::any_cast<Halvoran::TalkPanelPara>(asked);
+    ASSERT_NE(para, nullptr);
+    EXPECT_EQ(para->rightRole, partner);
+    EXPECT_EQ(para->leftRole, player);
+    EXPECT_FLOAT_EQ(para->favor, 20);
+    EXPECT_FALSE(para->isDead);
+
+    player->SetShuangXiuCd(0);
+    const double life = player->LifeTime();
+    const double theirs = partner->LifeTime();
+    wnd->m_ShuangxiuButton->Press();
+    EXPECT_DOUBLE_EQ(player->LifeTime(), life) << "nothing is paid before the question is answered";
+    ASSERT_NE(ui->OpenParameter<Halvoran::ConfirmPanel>(), nullptr);
+    const auto* confirm = std::any_cast<Halvoran::ConfirmPara>(ui->OpenParameter<Halvoran::ConfirmPanel>());
+    ASSERT_NE(confirm, nullptr);
+    confirm->ConfirmAction()();
+    EXPECT_FLOAT_EQ(player->ShuangXiuCd(), 100);
+    EXPECT_NEAR(player->LifeTime(), std::ceil(life * 0.3f), 1.0);
+    EXPECT_NEAR(partner->LifeTime(), std::ceil(theirs * 0.3f), 1.0);
+    EXPECT_NE(ui->OpenParameter<Halvoran::ShuangXiu>(), nullptr);
 }
 
 TEST_F(AttributeWndTest, DiscussingTheDaoUsesTheLastChanceThenRefuses) {

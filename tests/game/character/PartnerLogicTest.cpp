@@ -347,21 +347,7 @@ TEST_F(GenerationTest, TheDeadMoveToTheEndOfTheirList) {
     EXPECT_EQ(toasts.back().type, TipType::Death);
     EXPECT_EQ(toasts.back().curCharacterLogic, first);
 
-    // With the social window open its list or its group heads are refreshed.
-    bool listOpen = true;
-    CharacterHooks::socialWndState = [&listOpen](bool& open, RelationshipGroup& selected) {
-        open = listOpen;
-        selected = RelationshipGroup::Friend;
-        return true;
-    };
-    social.clear();
-    DieOfAge(*second);
-    ASSERT_FALSE(social.empty());
-    EXPECT_EQ(social.back().first, "SocialInfoLogicRefreshPartner");
-    EXPECT_EQ(std::any_cast<RelationshipGroup>(social.back().second), RelationshipGroup::Friend);
-    listOpen = false;
-    second->SetIsDead(true);
-    EXPECT_EQ(social.back().first, "SocialWndRefreshRelationshipGroupHead");
+    // What the open social window does then is tested with the window (SocialWndTest).
 
     // A dead partner that is not in its list is not added to it.
     auto outsider = PartnerLogic::New();

@@ -1,4 +1,4 @@
-// The speech bubble: its sides, how long it stays and when its finish action runs.
+// The speech bubble: its sides, its typed line, how long it stays and when its finish action runs.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -48,7 +48,10 @@ TEST_F(BubbleTest, EachSideShowsTheLineReadingLeftToRight) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Make();
         bubble->Init(c.type, "道友请留步", true, {});
+        EXPECT_NE(info->text(), "道友请留步") << "the line is typed out, not shown at once";
+        Seconds(Bubble::kTypeSeconds + 0.05);
         EXPECT_EQ(info->text(), "道友请留步");
+        EXPECT_EQ(bubble->Line(), "道友请留步");
         EXPECT_TRUE(bubble->isLast);
         EXPECT_FLOAT_EQ(go->transform()->localScale().x, c.bubbleScaleX)
             << "the bubble points at its speaker";

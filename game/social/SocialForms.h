@@ -1,0 +1,7 @@
+#pragma once
+// Registers the social feature's forms with the window manager.
+namespace Halvoran::SocialForms {
+
+void RegisterTypes();
+
+}  // namespace Halvoran::SocialForms
