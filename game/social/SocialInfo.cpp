@@ -256,6 +256,8 @@ void SocialInfo::OnClose(const std::any& userData, const std::function<void()>& 
     UIFormRoot::OnClose(userData, closeComplete);
     m_RimRect->SetLocalScale({0.3f, 0.3f, 0.3f});
     refreshAgain = false;
+    ++buildRun;
+    building = false;
     ClearInfo();
     roamCloseAc = false;
     IGameMgr::Current().ChangeTimePauseState(false);
@@ -304,8 +306,6 @@ void SocialInfo::SetRelationshipInfoState(bool state) {
 }
 
 void SocialInfo::ClearInfo() {
-    // Rows still being made belong to the rebuild that is dropped now.
-    if (building) refreshAgain = false;
     for (std::size_t i = infos.size(); i-- > 0;) infos[i]->DropListeners();
     for (std::size_t i = handles.size(); i-- > 0;)
         if (handles[i].IsValid()) handles[i].Release();
@@ -326,6 +326,7 @@ void SocialInfo::RefreshPartner(const RelationshipGroup& group) {
 
 engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
     building = true;
+    const int run = ++buildRun;
     ClearInfo();
     std::weak_ptr<UIBase> self = weak_from_this();
     const std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
@@ -358,11 +359,12 @@ engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
         auto handle = UITemplateLoader::Instantiate(kRowTemplate, content.Get());
         engine::GameObject* go = co_await handle;
         auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-        if (!form || form->IsDestroyed() || !content.Get() || !go || !form->building) {
+        // A closing drops the rebuild under way; so does one that failed.
+        if (!form || form->IsDestroyed() || !content.Get() || !go || form->buildRun != run) {
             if (!go) engine::Log::Error(std::string("SocialInfo: the row template \"") + kRowTemplate +
                                         "\" could not be made");
             if (handle.IsValid()) handle.Release();
-            if (form) form->building = false;
+            if (form && form->buildRun == run) form->building = false;
             co_return;
         }
         go->SetName("Row" + std::to_string(form->infos.size()));
@@ -384,7 +386,7 @@ engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
         layout.push_back(engine::RectTransform::Of(go));
     }
     auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-    if (!form || form->IsDestroyed()) co_return;
+    if (!form || form->IsDestroyed() || form->buildRun != run) co_return;
     for (std::size_t i = 0, n = form->infos.size(); i < n; ++i) {
         if (!form->infos.front()->CurLogic()->IsDead()) continue;
         std::rotate(form->infos.begin(), form->infos.begin() + 1, form->infos.end());

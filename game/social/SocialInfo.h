@@ -141,6 +141,8 @@ private:
     std::shared_ptr<CharacterLogic> choosedCharacter;
     RelationshipGroup curGroup = RelationshipGroup::Relative;
     bool building = false;
+    // Bumped by each rebuild and each closing: a rebuild that finds it changed stops.
+    int buildRun = 0;
     bool refreshAgain = false;
     RelationshipGroup againGroup = RelationshipGroup::Relative;
     bool roamCloseAc = false;
