@@ -37,8 +37,8 @@ def hidden(n):
 
 
 def tile(name, pos):
-    return node(name, [rt(pos, (460, 300)), image("#3A2E22", raycast=True), button()], [
-        node("Title", [rt((0, 115), (300, 56)), image("#5A4632")],
+    return node(name, [rt(pos, (460, 270)), image("#3A2E22", raycast=True), button()], [
+        node("Title", [rt((0, 105), (300, 56)), image("#5A4632")],
              [node("TitleName", [stretch(), text("", 30, GOLD)])]),
         node("IconGroup", [rt((0, -25), (300, 220))]),
         hidden(node("SLSymbol", [rt((190, 115), (40, 40)), image("#C0392F")])),
@@ -47,23 +47,25 @@ def tile(name, pos):
 
 
 def entry(name, pos, simplified, traditional, lines=()):
-    children = [node("Label", [rt((0, 35) if lines else (0, 0), (280, 50)),
+    # The bag's icon keeps the bottom left corner: the entries stand in a column on the right.
+    children = [node("Label", [rt((-110, 0) if lines else (0, 0), (200, 50)),
                                loc(f"{W}/{name}/Label", simplified, traditional, 30)])]
     for child, y in lines:
-        children.append(node(child, [rt((0, y), (280, 36)), text("", 22, GOLD)]))
-    return node(name, [rt(pos, (300, 140)), image("#5A4632", raycast=True), button()], children)
+        children.append(node(child, [rt((110, y), (220, 34)), text("", 22, GOLD)]))
+    return node(name, [rt(pos, (460, 88)), image("#5A4632", raycast=True), button()], children)
 
 
-GRAPH_SLOTS = [("Father", (-300, 520)), ("Mother", (300, 520)), ("Master", (-400, 260)), ("Brother", (400, 260)),
-               ("Apprentice", (-400, -260)), ("Children", (400, -260)), ("Partner", (-300, -520)),
+GRAPH_SLOTS = [("Father", (-300, 520)), ("Mother", (300, 520)), ("Master", (-360, 260)), ("Brother", (360, 260)),
+               ("Apprentice", (-360, -260)), ("Children", (360, -260)), ("Partner", (-300, -520)),
                ("Friend", (300, -520))]
 
 
 def graph_slot(kind, pos):
-    return node(f"Slot_{kind}", [rt(pos, (180, 230)), image("#00000001", raycast=True), button()], [
-        node("Icon", [rt((0, 30), (150, 150)), image()]),
-        node("Name", [rt((0, -75), (180, 40)), text("", 26, PAPER)]),
-        node("LvRim", [rt((0, -110), (180, 34)), image("#00000060")],
+    # The connectors end above or below the slot's middle, so the texts stand beside the portrait.
+    return node(f"Slot_{kind}", [rt(pos, (300, 160)), image("#00000001", raycast=True), button()], [
+        node("Icon", [rt((-75, 0), (140, 140)), image()]),
+        node("Name", [rt((80, 22), (150, 40)), text("", 26, PAPER, "MiddleLeft")]),
+        node("LvRim", [rt((80, -22), (150, 34)), image("#00000060")],
              [node("Text", [stretch(), text("", 22, GOLD)])]),
     ])
 
@@ -85,22 +87,22 @@ def graph():
 
 def social_wnd():
     return form_root(W, [
-        node("Bkg", [rt((0, -110), (1080, 1340)), image("#2A2219", raycast=True)]),
-        node("Self", [rt((-360, 430), (300, 220))], [
-            node("SelfIcon", [rt((0, 30), (150, 150)), image()]),
-            node("SelfNameBkg", [rt((0, -80), (280, 50)), image("#5A4632")],
+        node("Bkg", [rt((0, -30), (1080, 1180)), image("#2A2219", raycast=True)]),
+        node("Self", [rt((-360, 445), (300, 200))], [
+            node("SelfIcon", [rt((0, 30), (130, 130)), image()]),
+            node("SelfNameBkg", [rt((0, -70), (280, 50)), image("#5A4632")],
                  [node("SelfName", [stretch(), text("", 28, PAPER)])]),
         ]),
         node("GraphEntry", [rt((330, 460), (280, 90)), image("#8A6630", raycast=True), button()],
              [node("Text", [stretch(), loc(f"{W}/GraphEntry/Text", "关系图", "關係圖", 30)])]),
-        tile("ParentsPart", (-250, 170)),
-        tile("PartnerPart", (250, 170)),
-        tile("FriendPart", (-250, -150)),
-        tile("RelativePart", (250, -150)),
-        tile("EnemyPart", (0, -470)),
-        entry("RoamEntry", (-350, -700), "结伴游历", "結伴遊歷", [("CountInfo", -10), ("RefreshTime", -45)]),
-        entry("Transaction", (0, -700), "交易", "交易"),
-        entry("BattleFieldEntry", (350, -700), "牌局", "牌局"),
+        tile("ParentsPart", (-250, 190)),
+        tile("PartnerPart", (250, 190)),
+        tile("FriendPart", (-250, -100)),
+        tile("RelativePart", (250, -100)),
+        tile("EnemyPart", (-250, -390)),
+        entry("RoamEntry", (250, -290), "结伴游历", "結伴遊歷", [("CountInfo", 18), ("RefreshTime", -18)]),
+        entry("Transaction", (250, -390), "交易", "交易"),
+        entry("BattleFieldEntry", (250, -490), "牌局", "牌局"),
         graph(),
     ])
 

@@ -162,11 +162,26 @@ TEST_F(SocialFormsTest, AnEmptyGroupIsRefusedWithItsToastAndAFullRoamCountSaysSo
     EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[SocialWndLogic.7be39f8dd14abd327d11266afa2fb98a]") +
                                   Halvoran::ItemEnum::GetRelationshipGroupName(RelationshipGroup::Partner) +
                                   Halvoran::ItemText::GS("[SocialWndLogic.f4c4ce31680a7a2a5abc8f44b26d1d3b]"));
-    account->SetCanRoamTimeLimit(2);
-    player->SetCanRoamTime(2);
+    player->SetCanRoamTime(account->CanRoamTimeLimit());
     wnd->OnCanRoamTimeCD(37);
     EXPECT_EQ(wnd->m_RefreshTimeText->text(),
               Halvoran::ItemText::GS("[SocialWndLogic.62a50bdcbb9e471397347b35820c0344]"));
+}
+
+TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChooserIsNotBuilt) {
+    SocialWnd* wnd = OpenWindow();
+    ASSERT_NE(wnd, nullptr);
+    player->SetCanRoamTime(0);
+    wnd->m_RoamEntryButton->Press();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[SocialWndLogic.26ebe0f0a819014a8319c233702a1c4f]"));
+    account->SetCanRoamTimeLimit(3);
+    player->SetCanRoamTime(1);
+    player->SetHighLv(3);
+    engine::LogCapture log;
+    wnd->m_RoamEntryButton->Press();
+    EXPECT_TRUE(log.Contains("SocialWnd: the form RoamChoose is not built yet; skipped"));
+    EXPECT_EQ(wnd->m_CountInfoText->text().substr(0, 2), "1/") << "the count follows the player's roams";
 }
 
 TEST_F(SocialFormsTest, TheListPutsTheDeadLastAndARefreshDuringARebuildMakesNoRowTwice) {
@@ -255,13 +270,15 @@ TEST_F(TalkTest, ThreeLinesComeEveryOnePointEightSecondsAndTheChanceIsSpentOnceA
     auto friendly = Relation(RelationshipType::Friend, "甲");
     Halvoran::TalkPanel* talk = Talk(friendly);
     ASSERT_NE(talk, nullptr);
+    // Looked at a little after each line is due.
+    Seconds(0.2);
     EXPECT_EQ(talk->ShownLines(), 1);
     Seconds(1.8);
     EXPECT_EQ(talk->ShownLines(), 2);
     Seconds(1.8);
     EXPECT_EQ(talk->ShownLines(), 3);
     EXPECT_EQ(friendly->CanTalkTimes(), 1);
-    Seconds(2.0);
+    Seconds(1.8);
     EXPECT_FALSE(ui->Has<Halvoran::TalkPanel>());
     EXPECT_EQ(friendly->CanTalkTimes(), 0);
     ASSERT_FALSE(toasts.empty());
