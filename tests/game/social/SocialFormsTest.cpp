@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +39,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Halvoran::CharacterLogic;
@@ -63,18 +61,12 @@ protected:
     static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* name : {"SocialWnd", "Head", "SocialInfo", "RelationshipInfo", "PlayerItemSlot", "LineNode",
-                                 "Line", "TalkPanel", "Bubble", "ShuangXiu", "TransitionsPanel"}) {
-            const std::string file = std::string("ui/") + name + ".json";
-            if (fs::exists(fs::path(shipped) / file))
-                fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                              fs::copy_options::overwrite_existing);
-        }
+        UseShippedTemplates({"ui/SocialWnd.json", "ui/Head.json", "ui/SocialInfo.json", "ui/RelationshipInfo.json",
+                             "ui/PlayerItemSlot.json", "ui/LineNode.json", "ui/Line.json", "ui/TalkPanel.json",
+                             "ui/Bubble.json", "ui/ShuangXiu.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         player = std::make_shared<PlayerLogic>();
         player->SetLastName("林");
         player->SetFirstName("一");
@@ -88,7 +80,6 @@ protected:
         Frames(30);
         for (const char* name : {"SocialWnd", "SocialInfo", "TalkPanel", "ShuangXiu"}) UIFormType::Unregister(name);
         PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::saveRecord = nullptr;
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
