@@ -341,7 +341,7 @@ TEST_F(HomeWndTest, ThePetCornerShowsTheFirstPetOrItsWalkAndIsHiddenWithoutPets)
         for (engine::GameObject* child : form->m_HomePetRectTransform->gameObject()->Children())
             if (auto* b = child->GetComponent<Halvoran::Bubble>()) bubble = b;
         ASSERT_NE(bubble, nullptr);
-        EXPECT_EQ(bubble->txtInfo->text(), "？");
+        EXPECT_EQ(bubble->Line(), "？") << "the bubble types this line out";
         EXPECT_EQ(bubble->transform()->localScale().x, -1);
         EXPECT_EQ(engine::RectTransform::Of(bubble->gameObject())->anchoredPosition().x, -120);
     }
