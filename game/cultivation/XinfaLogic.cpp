@@ -356,16 +356,10 @@ void XinfaLogic::LoadLearnt(PlayerLogic& player) {
 }
 
 void XinfaLogic::LoadIconByPath() {
-    if (!ResMgr::HasInstance()) return;
-    std::weak_ptr<const bool> alive = iconAlive_;
-    ResMgr::Instance()->SetSpriteHelp(
-        GetIconPath(),
-        [this, alive](const std::shared_ptr<engine::Sprite>& sprite) {
-            if (!alive.expired() && sprite) icon = sprite;
-        },
-        {});
+    LoadIconByGuid(GetIconPath());
 }
 
+// The sprite cache takes a content address or a sprite reference's GUID alike.
 void XinfaLogic::LoadIconByGuid(const std::string& guid) {
     if (!ResMgr::HasInstance()) return;
     std::weak_ptr<const bool> alive = iconAlive_;
