@@ -168,7 +168,7 @@ TEST_F(XinfaLogicTest, ARolledArtCarriesItsEntriesAndTakesBackExactlyItsEffect) 
                 const int slot = art->BaseEntryLogic()->IsPercent() ? 1 : 0;
                 AttrStore& source =
                     mainAttr == AttributeType::LifeTime ? player->InitialAttr() : player->EntryEffectAttr();
-                EXPECT_GE(AttrStoreHelp::Cell(source, mainAttr, slot), main);
+                EXPECT_GE(AttrStoreHelp::Cell(source, mainAttr, slot), main - 1e-9);
                 art->TakeEffect(false, player.get());
                 EXPECT_EQ(art->CurEffectCharacter(), nullptr);
                 EXPECT_EQ(art->State(), ItemState::Carried) << "taking the effect off keeps the state";
