@@ -8,6 +8,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
+#include "game/cultivation/XinfaLogic.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/home/HerbLogic.h"
@@ -52,6 +53,8 @@ std::vector<PlayerLogic::LoadStep>& PlayerLogic::LoadSteps() {
         {"HasExpLimit", [](PlayerLogic& p) { p.SetHasExpLimit(p.HighLv() <= 10); }},
         {"LoadFish", [](PlayerLogic& p) { p.LoadFish(); }},
         {"LoadTransactionItem", [](PlayerLogic& p) { p.LoadTransactionItem(); }},
+        // Carried arts point at this life again; a save without the record of their entries gets it back.
+        {"LoadLearntXinfas", [](PlayerLogic& p) { XinfaLogic::LoadLearnt(p); }},
     };
     return steps;
 }

@@ -86,7 +86,7 @@ TEST_F(LoadStepsTest, ASavedLifeBecomesCurrentAndRunsItsStepsInOrder) {
         "LoadItems",           "DealGotItems", "SetExpLimit",     "CurDoingMissionCount",
         "LoadOnSaleItem",      "LoadBuff",     "DealFinishBuff",  "OfflinePanelRefreshInfo",
         "ResetBoxRealRewards", "LoadTree",     "HasExpLimit",     "LoadFish",
-        "LoadTransactionItem",
+        "LoadTransactionItem", "LoadLearntXinfas",
     };
     EXPECT_EQ(ran, order);
 }
