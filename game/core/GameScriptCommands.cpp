@@ -33,6 +33,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/events/OfferingScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
@@ -323,6 +324,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
+    OfferingScriptCommands::Install();
 }
 
 }  // namespace Halvoran
