@@ -5,6 +5,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "framework/resources/ResMgr.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/mainui/WidgetChild.h"

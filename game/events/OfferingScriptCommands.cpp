@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -14,6 +15,7 @@
 #include "game/events/SacrificeBuffUI.h"
 #include "game/events/SacrificeWnd.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/TipPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::OfferingScriptCommands {
@@ -83,6 +85,35 @@ std::string ExpectOfferingRows(const Args& args) {
     return "";
 }
 
+// A shown offering toast tells of a buff the player now holds: the blessing or curse prefix and the
+// offering's description.
+std::string ExpectOfferingToast(const Args& args) {
+    if (!args.empty()) return "expected nothing after the command";
+    TipPanel* tips = CoreHotFix::UI ? CoreHotFix::UI->Get<TipPanel>() : nullptr;
+    engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!root || !player) return "there is no toast form or no player";
+    std::vector<std::string> wanted;
+    for (const auto& buff : player->Buffs())
+        if (auto offering = std::dynamic_pointer_cast<SacrificeBuffLogic>(buff))
+            wanted.push_back(ItemText::GS(offering->SacrificeRewardType() == Config::SacrificeRewardType::Bad
+                                              ? "[SacrificeLogic.99ea219f56faefdb57a21853ed2585eb]"
+                                              : "[SacrificeLogic.3b949aa7c37f6ffcc8f13eccb08b3184]") +
+                             offering->Desc());
+    std::string seen;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* toast = root->GetChild(i);
+        if (!toast || toast->name() != "NewsTip" || !toast->activeInHierarchy()) continue;
+        engine::GameObject* tip = toast->Find("Tip");
+        auto* text = tip ? tip->GetComponent<engine::Text>() : nullptr;
+        if (!text) continue;
+        for (const std::string& w : wanted)
+            if (text->text().rfind(w, 0) == 0) return "";
+        seen += " \"" + text->text() + "\"";
+    }
+    return seen.empty() ? "no news toast is shown" : "the news toasts tell of no held offering buff:" + seen;
+}
+
 std::string ExpectLuckyTimes(const Args& args) {
     double n = 0;
     if (args.size() != 1 || !ParseNumber(args[0], n)) return "expected a count";
@@ -98,6 +129,7 @@ void Install() {
     engine::ScriptRunner::AddCommand("give-money", GiveMoney);
     engine::ScriptRunner::AddCommand("expect-offering-buff", ExpectOfferingBuff);
     engine::ScriptRunner::AddCommand("expect-offering-rows", ExpectOfferingRows);
+    engine::ScriptRunner::AddCommand("expect-offering-toast", ExpectOfferingToast);
     engine::ScriptRunner::AddCommand("expect-lucky-times", ExpectLuckyTimes);
 }
 

@@ -5,6 +5,7 @@
 #include "config/tables/SacrificeData.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/items/ItemText.h"
 #include "game/player/PlayerLogic.h"

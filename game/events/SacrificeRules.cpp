@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "game/events/SacrificeLogic.h"
 #include "game/events/SacrificeParas.h"
 #include "game/items/ItemText.h"
