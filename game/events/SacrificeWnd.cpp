@@ -63,6 +63,7 @@ void ShowRewardVideo(const std::function<void()>&, const std::function<void()>& 
 
 void SacrificeWnd::RegisterType() {
     UIFormType::Register<SacrificeWnd>();
+    UIFormType::Register<TemplePanel>();
 }
 
 void SacrificeWnd::InstallField() {
