@@ -161,7 +161,7 @@ TEST_F(OfferingTest, ALuckyOfferingIsABlessingToastedAndNotedThenTheWeightsDraw)
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].type, TipType::News);
     EXPECT_TRUE(toasts[0].needNote);
-    EXPECT_EQ(toasts[0].info.rfind("神明赐福：", 0), 0u) << toasts[0].info;
+    EXPECT_EQ(toasts[0].info.rfind("赐福：", 0), 0u) << toasts[0].info;
 
     // Without lucky times every kind the temple weighs is drawn, and none comes back empty.
     std::vector<bool> seen(3, false);
@@ -170,8 +170,8 @@ TEST_F(OfferingTest, ALuckyOfferingIsABlessingToastedAndNotedThenTheWeightsDraw)
         SacrificeRules::GetSacrificeReward(SacrificePara().SetType(SacrificeType::Temple));
         ASSERT_EQ(toasts.size(), 1u);
         ASSERT_FALSE(toasts[0].info.empty()) << "an outcome without a text";
-        if (toasts[0].info.rfind("神明赐福：", 0) == 0) seen[0] = true;
-        else if (toasts[0].info.rfind("神明降罚：", 0) == 0) seen[1] = true;
+        if (toasts[0].info.rfind("赐福：", 0) == 0) seen[0] = true;
+        else if (toasts[0].info.rfind("降罚：", 0) == 0) seen[1] = true;
         else seen[2] = true;
     }
     EXPECT_EQ(seen, std::vector<bool>(3, true));
@@ -182,7 +182,7 @@ TEST_F(OfferingTest, AnExtraOfferingJoinsTwoOutcomesBySeparator) {
     SacrificeRules::GetSacrificeReward(SacrificePara().SetType(SacrificeType::Temple).SetIsGood(true));
     ASSERT_EQ(toasts.size(), 1u);
     const std::string& text = toasts[0].info;
-    const std::string prefix = "神明赐福：";
+    const std::string prefix = "赐福：";
     EXPECT_NE(text.find("　" + prefix, prefix.size()), std::string::npos) << text;
 }
 
