@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,7 +33,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Halvoran::PlayerLogic;
 using Halvoran::SacrificeBuffLogic;
 using Halvoran::SacrificePara;
@@ -53,14 +50,10 @@ protected:
     static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/SacrificeWnd.json", "ui/TemplePanel.json", "ui/SacrificeBuffUI.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/SacrificeWnd.json", "ui/TemplePanel.json", "ui/SacrificeBuffUI.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
         Halvoran::GameQueryContext::Install();
@@ -70,7 +63,6 @@ protected:
         Halvoran::GameQueryContext::Uninstall();
         Halvoran::ProfileMgr::Instance()->SetPlayerSave(nullptr);
         PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::saveRecord = nullptr;
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
