@@ -2381,6 +2381,47 @@ def dual_scene(after):
     return c
 
 
+# ------------------------------------------------------------------ offerings
+
+
+# A god's face in a halo: serene and golden for a blessing, scowling under a dark red cloud for a curse.
+def god_icon(bad):
+    c = Canvas(128, 128)
+    halo = ("#7a2a3a", "#2a0e18") if bad else ("#fff2b0", "#f0b040")
+    c.fill(circle(64, 64, 60), radial(hexc(halo[0], 0.95), hexc(halo[1], 0.0), 64, 64, 62), soft=6)
+    skin = vertical(hexc("#b8a0a8"), hexc("#6e5060"), 30, 100) if bad else vertical(hexc("#fbe6c4"), hexc("#e0b888"),
+                                                                                    30, 100)
+    inked(c, ellipse(64, 66, 30, 36), skin, 2.4)
+    c.fill(rrect(64, 30, 26, 8, 4), hexc("#4a2a5a" if bad else "#c0392f"))
+    c.fill(polygon([(64, 14), (76, 30), (52, 30)]), hexc("#d9b24a"))
+    brow = hexc("#2a1a1a")
+    if bad:
+        c.fill(capsule(44, 52, 58, 58, 2.4) | capsule(84, 52, 70, 58, 2.4), brow)
+        c.fill(capsule(52, 86, 76, 86, 2.4), brow)
+        c.fill(circle(52, 64, 3.4) | circle(76, 64, 3.4), hexc("#ff5040"))
+    else:
+        c.fill(capsule(46, 60, 58, 58, 2) | capsule(70, 58, 82, 60, 2), brow)
+        c.fill(capsule(54, 86, 64, 90, 2) | capsule(64, 90, 74, 86, 2), hexc("#a0403a"))
+        c.fill(circle(64, 48, 3), hexc("#c0392f"))
+    return c
+
+
+# The offering window's title: a plaque with an incense burner between two seals.
+def title_offering(traditional):
+    c = Canvas(560, 90)
+    c.fill(rrect(280, 45, 240, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 15, 75))
+    c.fill(rrect(280, 45, 232, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 530):
+        c.fill(rrect(x, 45, 9, 40, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 5, 85))
+    c.fill(ellipse(280, 58, 26, 10) | rrect(280, 50, 20, 8, 3), hexc("#8a6630"))
+    for k, x in enumerate((268, 280, 292)):
+        c.fill(capsule(x, 42, x + (k - 1) * 3, 18, 1.6), hexc("#7d6f5c", 0.8))
+    for x in (150, 410):
+        c.fill(circle(x, 45, 18) if traditional else rrect(x, 45, 16, 16, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 45, 4 if traditional else 2, hexc("#f6e3d0"), x < 280)
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2518,6 +2559,10 @@ def sprite_jobs():
     jobs.append(("ShiJianTuPian_3_TC", "mission", "inspiration_icon", (True,)))
     for kind in MISSION_ICONS:
         jobs.append((f"MissionIcon_{kind}", "mission", "mission_icon", (kind,)))
+    # The offerings: the gods of the buff icons and the window's title.
+    jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
+             ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
+             ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
     return jobs
 
 

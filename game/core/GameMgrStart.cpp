@@ -37,6 +37,7 @@
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
+#include "game/events/SacrificeWnd.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
@@ -136,6 +137,7 @@ void GameMgr::RegisterStartUp() {
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();
+    SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
     SettingActions::Install();
 

@@ -33,6 +33,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/events/OfferingScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/items/ItemSlot.h"
@@ -325,6 +326,7 @@ void GameScriptCommands::Install() {
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
     SocialScriptCommands::Install();
+    OfferingScriptCommands::Install();
 }
 
 }  // namespace Halvoran
