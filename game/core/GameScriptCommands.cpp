@@ -34,6 +34,8 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/missions/MissionScriptCommands.h"
+#include "game/cultivation/TalentScriptCommands.h"
+#include "game/mainui/DialogScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -323,6 +325,8 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
+    TalentScriptCommands::Install();
+    DialogScriptCommands::Install();
 }
 
 }  // namespace Halvoran
