@@ -14,6 +14,8 @@
 #include "game/cultivation/TalentInfoPanel.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/TalentTag.h"
+#include "game/mainui/BeginTalent.h"
+#include "game/mainui/BeginWnd.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -30,7 +32,32 @@ std::string TextOf(const engine::Text* text) {
     return text ? text->text() : std::string("<no text>");
 }
 
-// One tag per talent of the player, in order, each naming its talent.
+// The names of the talents creation showed last, which the new life must carry.
+std::vector<std::string>& CreationTalents() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// Creation shows each rolled talent's name; the names are kept for expect-talent-tags.
+std::string ExpectCreationTalents(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+    BeginWnd* wnd = ui ? ui->Get<BeginWnd>() : nullptr;
+    if (!wnd) return "character creation is not open";
+    if (wnd->curTalents.empty()) return "creation shows no talents";
+    std::vector<std::string> names;
+    for (const BeginTalent* shown : wnd->curTalents) {
+        if (!shown->Logic()) return "a creation talent holds no talent";
+        if (TextOf(shown->txtTalent) != shown->Logic()->Name())
+            return "creation shows \"" + TextOf(shown->txtTalent) + "\" for the talent " + shown->Logic()->Name();
+        names.push_back(shown->Logic()->Name());
+    }
+    CreationTalents() = names;
+    return "";
+}
+
+// One tag per talent of the player, in order, each naming its talent; after expect-creation-talents
+// the names are also the ones creation showed.
 std::string ExpectTalentTags(const Args& args) {
     if (!args.empty()) return "takes no arguments";
     AttributeWnd* wnd = OpenWindow();
@@ -49,6 +76,10 @@ std::string ExpectTalentTags(const Args& args) {
         if (shown != name) return "tag " + std::to_string(i) + " shows \"" + shown + "\" for the talent " + name;
         if (!tags[i]->gameObject()->activeInHierarchy()) return "tag " + std::to_string(i) + " is hidden";
     }
+    const std::vector<std::string>& rolled = CreationTalents();
+    for (std::size_t i = 0; i < rolled.size(); ++i)
+        if (i >= talents.size() || talents[i]->Name() != rolled[i])
+            return "creation showed the talent " + rolled[i] + " that the life does not hold at " + std::to_string(i);
     return "";
 }
 
@@ -77,6 +108,7 @@ std::string ExpectTalentPanel(const Args& args) {
 }  // namespace
 
 void TalentScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("expect-creation-talents", ExpectCreationTalents);
     engine::ScriptRunner::AddCommand("expect-talent-tags", ExpectTalentTags);
     engine::ScriptRunner::AddCommand("expect-talent-panel", ExpectTalentPanel);
 }
