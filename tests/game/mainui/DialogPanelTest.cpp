@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +35,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 using Halvoran::ConfigDataMgr;
@@ -62,11 +60,8 @@ protected:
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        fs::copy_file(fs::path(shipped) / "ui/DialogPanel.json",
-                      fs::path(engine::Paths::ContentDir()) / "ui/DialogPanel.json",
-                      fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/DialogPanel.json"});
         // The choice stays asked for: its own behaviour has tests of its own.
         auto files = UITemplateLoader::FromFolder();
         UITemplateLoader::Set([files](const std::string& address, engine::GameObject* parent) {
