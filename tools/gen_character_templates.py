@@ -304,7 +304,7 @@ def talent_info_panel():
     sq["active"] = False
     return {"name": "TalentInfoPanel", "components": [stretch(), own_canvas()], "children": [
         node("Bkg", [stretch(), image("#00000080", raycast=True), button()]),
-        node("Rim", [rt((0, 0), (720, 520)), image(sprite="TalentInfoRim", raycast=True)], [
+        node("Rim", [rt((0, 0), (720, 520)), image(sprite="TalentInfoRim")], [
             tag,
             sq,
             node("TalentName", [rt((0, 100), (600, 56)), text("", 34, INK)]),

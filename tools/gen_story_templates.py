@@ -22,9 +22,9 @@ def dialog_panel():
         node("LeftRole", [rt((-270, -150), (360, 360)), image()]),
         node("RightRole", [rt((270, -150), (360, 360)), image()]),
         node("InfoBkg", [rt((0, -620), (1000, 420)), image(sprite="DialogInfoBkg", raycast=True), button()], [
-            node("NameRim", [rt((-330, 200), (300, 76)), image(sprite="DialogNameRim")],
+            node("NameRim", [rt((-330, 160), (300, 76)), image(sprite="DialogNameRim")],
                  [node("Name", [stretch(), text("", 32, PAPER)])]),
-            node("Info", [rt((0, -20), (900, 260)), text("", 36, INK, "UpperLeft")]),
+            node("Info", [rt((0, -40), (900, 240)), text("", 36, INK, "UpperLeft")]),
             node("Arrow", [rt((440, -165), (48, 40)), image(sprite="DialogArrow")]),
         ]),
     ])
