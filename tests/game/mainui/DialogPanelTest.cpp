@@ -72,7 +72,11 @@ protected:
         });
         DialogPanel::RegisterType();
         Halvoran::GotSEquipPanel::RegisterType();
-        shipped_ = ConfigStore::Get(ConfigType::SEquipDialogConfig);
+        // The dialogue reads only the cloud levels and its scenes: the test's scenes replace the shipped ones.
+        auto practice = ConfigStore::Get(ConfigType::PracticeLvConfig);
+        ASSERT_TRUE(practice);
+        ConfigStore::Clear();
+        ConfigStore::Register(ConfigType::PracticeLvConfig, practice);
         std::vector<std::string> errors;
         auto scenes = ConfigLoader::LoadTable(ConfigSchema::Game(), ConfigType::SEquipDialogConfig, kScenes,
                                               "scenes", errors);
@@ -83,7 +87,6 @@ protected:
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
-        ConfigStore::Register(ConfigType::SEquipDialogConfig, shipped_);
         UIFormType::Unregister("DialogPanel");
         UIFormType::Unregister("GotSEquipPanel");
         UITemplateLoader::Set({});
@@ -110,9 +113,6 @@ protected:
     int finished = 0;
     bool pausedAtFinish = false;
     bool openAtFinish = false;
-
-private:
-    std::shared_ptr<ConfigTable> shipped_;
 };
 
 TEST(DialogPanelScene, ChosenByRebirthsThenCloudLevel) {
