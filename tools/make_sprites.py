@@ -2294,6 +2294,9 @@ def event_button_rim():
     c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
     c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
     c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+    return c
+
+
 # ------------------------------------------------------------------ character window
 
 
@@ -2422,6 +2425,38 @@ def title_offering(traditional):
     return c
 
 
+# The story dialogue: the paper text box with a lacquer name plate socket, and the bouncing tap arrow.
+def dialog_box():
+    c = Canvas(1000, 420)
+    paper_panel(c, 500, 214, 488, 198, 22, hexc("#5a3f2a"))
+    for sx, sy in ((30, 34), (970, 34), (30, 394), (970, 394)):
+        c.fill(circle(sx, sy, 7), hexc("#d9b24a"))
+        c.fill(circle(sx, sy, 2.6), hexc("#5a3f2a"))
+    return c
+
+
+def dialog_name_plate():
+    c = Canvas(300, 76)
+    c.fill(rrect(150, 38, 144, 32, 16), vertical(hexc("#8e2e2a"), hexc("#631e1e"), 6, 70))
+    c.fill(rrect(150, 38, 144, 32, 16).ring(2.2), hexc("#d9b24a"))
+    return c
+
+
+def dialog_arrow():
+    c = Canvas(48, 40)
+    c.fill(polygon([(4, 6), (44, 6), (24, 36)]), vertical(hexc("#c0392f"), hexc("#7e1f1a"), 6, 36))
+    c.fill(polygon([(4, 6), (44, 6), (24, 36)]).ring(1.5), hexc("#ffe08a"))
+    return c
+
+
+# The detail panel of a talent or super-equipment piece in the character window.
+def talent_info_rim():
+    c = Canvas(720, 520)
+    paper_panel(c, 358, 258, 350, 250, 20, hexc("#5a3f2a"))
+    c.fill(capsule(80, 200, 636, 200, 1.2), hexc("#b08a3c", 0.7))
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2537,6 +2572,9 @@ def sprite_jobs():
              ("BagIcon", "mainui", "bag_icon", ()), ("BagTipDot", "mainui", "tip_dot", ()),
              ("ChooseMark", "slot", "choose_mark", ()), ("RefineGlow", "slot", "refine_glow", ()),
              ("LakePearl_0", "item", "lake_pearl", ())]
+    # The story dialogue and the talent detail panel.
+    jobs += [("DialogInfoBkg", "mainui", "dialog_box", ()), ("DialogNameRim", "mainui", "dialog_name_plate", ()),
+             ("DialogArrow", "mainui", "dialog_arrow", ()), ("TalentInfoRim", "mainui", "talent_info_rim", ())]
     # The character window.
     jobs += [("TouXiangKuang", "portrait", "portrait_frame", (False,)),
              ("TouXiangKuang_DaoLv", "portrait", "portrait_frame", (True,)),

@@ -36,6 +36,8 @@
 #include "game/events/OfferingScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
+#include "game/cultivation/TalentScriptCommands.h"
+#include "game/mainui/DialogScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -327,6 +329,8 @@ void GameScriptCommands::Install() {
     MissionScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
+    TalentScriptCommands::Install();
+    DialogScriptCommands::Install();
 }
 
 }  // namespace Halvoran
