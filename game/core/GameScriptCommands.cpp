@@ -22,6 +22,7 @@
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
@@ -323,6 +324,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
+    PracticeScriptCommands::Install();
 }
 
 }  // namespace Halvoran
