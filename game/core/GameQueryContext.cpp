@@ -28,6 +28,7 @@ void GameQueryContext::Install() {
     Config::IMissionQueryContext::Install(&context);
     Config::ISamsaraQueryContext::Install(&context);
     Config::IRoamQueryContext::Install(&context);
+    Config::IGrowthQueryContext::Install(&context);
 }
 
 void GameQueryContext::Uninstall() {
@@ -35,6 +36,12 @@ void GameQueryContext::Uninstall() {
     Config::IMissionQueryContext::Install(nullptr);
     Config::ISamsaraQueryContext::Install(nullptr);
     Config::IRoamQueryContext::Install(nullptr);
+    Config::IGrowthQueryContext::Install(nullptr);
+}
+
+double GameQueryContext::CloudAddition() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->GetCloudAddition() : 1.0;
 }
 
 int32_t GameQueryContext::EnvironmentId() const {

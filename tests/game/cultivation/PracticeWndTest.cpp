@@ -80,7 +80,7 @@ protected:
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("PracticeWnd");
         PlayerLogic::SetCurrent(nullptr);
         GeneralInfoLogic::SetInstance(nullptr);
-        Config::IConfigQueryContext::Install(nullptr);
+        GameQueryContext::Uninstall();
         FormTest::TearDown();
     }
 
