@@ -40,6 +40,7 @@
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
+#include "game/cultivation/GongfaPanel.h"
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
@@ -130,6 +131,7 @@ void GameMgr::RegisterStartUp() {
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
+    GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();
