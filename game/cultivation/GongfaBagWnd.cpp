@@ -139,6 +139,7 @@ engine::Task<> GongfaBagWnd::SpawnLearntGongfaUI(std::shared_ptr<GongfaLogic> lo
         if (handle.IsValid()) handle.Release();
         co_return;
     }
+    row->SetName("Learnt" + std::to_string(bag->learntGongfaUis.size()));
     auto* ui = bag->GetOrAddComponect<LearntGongfaUI>(row);
     bag->learntGongfaUis.push_back(ui);
     bag->rowHandles.push_back(handle);

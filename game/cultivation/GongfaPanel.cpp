@@ -174,6 +174,7 @@ engine::Task<> GongfaPanel::FillSlots(int run) {
             engine::Log::Error(std::string("GongfaPanel: the manual template \"") + kGongfaTemplate + "\" could not be made");
             continue;
         }
+        bookGo->SetName("GongfaUI");
         auto* ui = form->GetOrAddComponect<GongfaUI>(bookGo);
         ui->Init(book);
         ui->SetSlot(slot);
