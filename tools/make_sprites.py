@@ -2540,6 +2540,14 @@ def sprite_jobs():
     jobs.append(("ShiJianTuPian_3_TC", "mission", "inspiration_icon", (True,)))
     for kind in MISSION_ICONS:
         jobs.append((f"MissionIcon_{kind}", "mission", "mission_icon", (kind,)))
+    # The practice window and the climax of a life.
+    for sp in RATE_RIM_COLOURS:
+        jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
+    jobs += [("PracticeBarBkg", "practice", "practice_bar_bkg", ()), ("PracticeBkg", "practice", "practice_bkg", ())]
+    for kind in ("Body", "Linggen"):
+        jobs.append((f"PracticeBar_{kind}", "practice", "practice_bar", (kind,)))
+    for n in range(3):
+        jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
     return jobs
 
 
@@ -2617,6 +2625,58 @@ def super_equip_icon(part):
         for k in range(3):
             c.px[i + k] = (art.px[i + k] * a + c.px[i + k] * keep) / oa
         c.px[i + 3] = oa
+    return c
+
+
+# ------------------------------------------------------------------ practice window and the climax of a life
+
+
+RATE_RIM_COLOURS = {"Justice": "#3f8fb8", "Normal": "#8a7a5a", "Evil": "#a3352e"}
+
+
+def rate_rim(sp):
+    c = Canvas(200, 120)
+    edge = hexc(RATE_RIM_COLOURS[sp])
+    c.fill(rrect(100, 60, 96, 56, 18), vertical(shade(edge, 0.45), shade(edge, 0.25), 4, 116))
+    c.fill(rrect(100, 60, 92, 52, 16).ring(3), vertical(shade(edge, 1.4), edge, 4, 116))
+    return c
+
+
+def practice_bar_bkg():
+    c = Canvas(448, 38)
+    c.fill(rrect(224, 19, 222, 17, 16), hexc("#15110c"))
+    c.fill(rrect(224, 19, 222, 17, 16).ring(2), hexc("#c9a45c", 0.8))
+    return c
+
+
+def practice_bar(kind):
+    c = Canvas(440, 30)
+    top, bottom = ("#ffd98a", "#c07a2a") if kind == "Body" else ("#a8f0d0", "#2f8f6a")
+    c.fill(rrect(220, 15, 218, 13, 12), vertical(hexc(top), hexc(bottom), 2, 28))
+    c.fill(rrect(220, 9, 210, 3, 3), hexc("#ffffff", 0.35))
+    return c
+
+
+def practice_bkg():
+    c = Canvas(270, 480)
+    c.fill(rrect(135, 240, 140, 250), vertical(hexc("#2b2430"), hexc("#14110e"), 0, 480))
+    mountains(c, 300, hexc("#3a3040", 0.7), 5, 90)
+    mountains(c, 380, hexc("#241d22", 0.9), 11, 70)
+    c.fill(circle(200, 120, 26), radial(hexc("#fff2c8", 0.5), hexc("#fff2c8", 0.0), 200, 120, 26), soft=4)
+    return c
+
+
+CLIMAX_SKIES = [("#1a1430", "#5a3a6a", "#ffe08a"), ("#2a4a7a", "#e8c88a", "#ffffff"), ("#f0d8a0", "#fff6e0", "#ffd060")]
+
+
+def climax_scene(n):
+    c = Canvas(270, 480)
+    top, bottom, glow = CLIMAX_SKIES[n]
+    c.fill(rrect(135, 240, 140, 250), vertical(hexc(top), hexc(bottom), 0, 480))
+    c.fill(circle(135, 150, 70), radial(hexc(glow, 0.8), hexc(glow, 0.0), 135, 150, 70), soft=6)
+    for k in range(4):
+        y = 330 + k * 30
+        c.fill(ellipse(60 + k * 50, y, 80, 14), hexc("#ffffff", 0.18 + 0.05 * k), soft=4)
     return c
 
 

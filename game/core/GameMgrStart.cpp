@@ -34,6 +34,8 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
+#include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
@@ -137,6 +139,8 @@ void GameMgr::RegisterStartUp() {
     ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();
     FindSectAni::RegisterType();
+    PracticeWnd::RegisterType();
+    ClimaxAni::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;

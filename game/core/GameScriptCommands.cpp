@@ -22,6 +22,7 @@
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
@@ -332,6 +333,7 @@ void GameScriptCommands::Install() {
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
     GongfaScriptCommands::Install();
+    PracticeScriptCommands::Install();
 }
 
 }  // namespace Halvoran
