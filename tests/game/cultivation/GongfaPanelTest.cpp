@@ -110,6 +110,10 @@ TEST_F(GongfaPanelTest, TheBagShowsWhatThePlayerHoldsAndTheCountFollowsTheTab) {
         bool listShown;
     };
     const std::string xinfa = "0/" + std::to_string(player->GetCanLearnXinfaCount());
+    ChangeBag* previous = TabOf(bag, ItemType::Gongfa);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->gameObject()->parent(), bag.frontTrans->gameObject());
+    EXPECT_EQ(TabOf(bag, ItemType::All)->gameObject()->parent(), bag.frontTrans->gameObject());
     for (const Case& c : {Case{ItemType::Xinfa, xinfa, false}, Case{ItemType::Box, "", false},
                           Case{ItemType::All, "", false}, Case{ItemType::Gongfa, "1/3", true}}) {
         SCOPED_TRACE(static_cast<int>(c.tab));
@@ -123,10 +127,10 @@ TEST_F(GongfaPanelTest, TheBagShowsWhatThePlayerHoldsAndTheCountFollowsTheTab) {
         EXPECT_EQ(bag.txtLeftNum->text(), c.num);
         EXPECT_EQ(bag.learntGFView->gameObject()->activeSelf(), c.listShown);
         for (const auto& [t, other] : bag.BtnChangeBag())
-            if (t != c.tab) {
-                EXPECT_EQ(other->State(), ButtonState::UnSelected);
-                EXPECT_EQ(other->gameObject()->parent(), bag.backTrans->gameObject());
-            }
+            if (t != c.tab) EXPECT_EQ(other->State(), ButtonState::UnSelected);
+        // The tab left behind goes back; the all tab stands in front as authored until it is chosen once.
+        EXPECT_EQ(previous->gameObject()->parent(), bag.backTrans->gameObject());
+        previous = tab;
     }
     // Selecting the selected tab again changes nothing.
     ChangeBag* gongfa = TabOf(bag, ItemType::Gongfa);
