@@ -808,6 +808,53 @@ def skill_rim(quality):
     return c
 
 
+def gongfa_book(quality):
+    """A bound skill manual: a scroll case in the quality's colour with a fist mark on its label."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    cover = shade(edge, 0.75)
+    c.fill(rrect(67, 67, 42, 50, 6), shade(cover, 0.35))
+    c.fill(rrect(63, 63, 42, 50, 6), vertical(shade(cover, 1.2), shade(cover, 0.75), 12, 114))
+    c.fill(rrect(63, 63, 42, 50, 6).ring(1.6), shade(edge, 1.4))
+    for y in (22, 104):
+        c.fill(capsule(26, y, 100, y, 3), shade(cover, 0.5))
+    c.fill(rrect(63, 60, 18, 28, 3), hexc("#f1e6cf"))
+    # A closed fist seen from the front: four knuckles over a palm.
+    ink = shade(cover, 0.45)
+    for i in range(4):
+        c.fill(circle(54 + i * 6, 52, 3.4), ink)
+    c.fill(rrect(63, 64, 12, 9, 4), ink)
+    return c
+
+
+def skill_bkg(quality):
+    """The disc behind a skill's main icon, tinted by quality, sized to sit inside the skill rim."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    c.fill(circle(64, 64, 56), radial(shade(edge, 0.8), shade(edge, 0.3), 64, 64, 56))
+    return c
+
+
+def skill_main_unformed():
+    """A skill whose moves have not taken shape: a faint swirl of qi."""
+    c = Canvas(128, 128)
+    for i in range(14):
+        a = i * 0.55
+        r = 8 + i * 2.6
+        c.fill(circle(64 + r * math.cos(a), 64 + r * math.sin(a), 5 - i * 0.2), hexc("#e8e0d0", 0.85 - i * 0.04))
+    return c
+
+
+def bag_tab(selected):
+    """A tab of the gongfa bag: light when chosen, dark behind."""
+    c = Canvas(200, 84)
+    fill = vertical(hexc("#f2dfae"), hexc("#c9a45c"), 4, 80) if selected else \
+        vertical(hexc("#5a4a3a"), hexc("#3a2e22"), 4, 80)
+    c.fill(rrect(100, 44, 96, 38, 12), fill)
+    c.fill(rrect(100, 44, 96, 38, 12).ring(1.5), hexc("#8a6630"))
+    return c
+
+
 # ------------------------------------------------------------------ the running figure
 
 
@@ -2412,6 +2459,11 @@ def sprite_jobs():
         jobs.append((f"TalentRim_{q}", "badge", "talent_rim", (q,)))
         jobs.append((f"XinfaQuality_{q}", "badge", "xinfa_quality", (q,)))
         jobs.append((f"LV_{QUALITY_NAMES[q]}", "badge", "skill_rim", (q,)))
+        jobs.append((f"GongfaBook_{QUALITY_NAMES[q]}", "item", "gongfa_book", (q,)))
+        jobs.append((f"SkillBkg_{QUALITY_NAMES[q]}", "badge", "skill_bkg", (q,)))
+    jobs.append(("SkillMain_Unformed", "badge", "skill_main_unformed", ()))
+    jobs.append(("Selected", "mainui", "bag_tab", (True,)))
+    jobs.append(("UnSelected", "mainui", "bag_tab", (False,)))
     for sex in range(SEXES):
         for head in range(HEADS):
             jobs.append((f"RunCharacter_{sex}_{head}", "runner", "run_character", (sex, head)))

@@ -42,6 +42,7 @@
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
+#include "game/cultivation/GongfaPanel.h"
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
@@ -132,6 +133,7 @@ void GameMgr::RegisterStartUp() {
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
+    GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();

@@ -24,6 +24,7 @@
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/GongfaPanel.h"
 #include "game/cultivation/UpgradeAni.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -140,8 +141,7 @@ void PracticeWnd::OnInit(const std::any& userData) {
     });
     m_GongfaBagButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::NormalButton);
-        engine::Log::Warning("PracticeWnd: the gongfa bag (GongfaBagWnd) is not built yet; the button waits "
-                             "for it");
+        if (CoreHotFix::UI) CoreHotFix::UI->Open<GongfaPanel>(OpenMode::Cover);
     });
     RegisterUIMessageReceiver("PracticeWndHidePauseUpgradeBtn",
                               MessageReceiver::Of(this, &PracticeWnd::HidePauseUpgradeBtn));

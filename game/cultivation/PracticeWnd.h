@@ -54,7 +54,7 @@ public:
     engine::RectTransform* m_NormalUpLvRectTransform = nullptr;
     engine::RectTransform* m_EndUpLvRectTransform = nullptr;
     engine::Button* m_PauseUpgradeButton = nullptr;
-    // Until the learnt-arts panel and the gongfa bag exist, their buttons say what they wait for.
+    // Until the learnt-arts panel exists, its button says what it waits for; the other opens the gongfa bag.
     engine::Button* m_BtnLearnXinfaButton = nullptr;
     engine::Button* m_GongfaBagButton = nullptr;
 
