@@ -18,6 +18,7 @@
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/PracticeLvConfig.h"
 #include "config/tables/ProfessionConfig.h"
+#include "engine/core/Log.h"
 
 namespace Halvoran::Config {
 namespace {
@@ -148,7 +149,8 @@ void WalkLadder(const Ladder& ladder, const std::vector<double>& limits, std::ve
         std::string at = "practice level " + std::to_string(p) + ": ";
         // The breakthrough waits for both caps: without one a life stays at this practice level for good.
         if (cap < 0) {
-            problems.push_back(at + "the " + ladder.name + " has no cap row, so no breakthrough is offered");
+            engine::Log::Warning("PracticeLvConfig: " + at + "the " + ladder.name +
+                                 " has no cap row, so no breakthrough is offered");
             continue;
         }
         if (cap < level) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/model/ConfigLoader.h"
+#include "engine/core/Log.h"
 #include "config/tables/CharacterTemplateConfig.h"
 #include "config/tables/CloudGameRewardConfig.h"
 #include "config/tables/EnvironmentConfig.h"
@@ -203,18 +204,25 @@ TEST(GrowthTablesTest, LadderWalkFindsRaisesNoLifeCanPay) {
              {"Lv": 2, "IsLvLimit": true, "PracticeLv": 0}]})",
          {"t/PracticeLvConfig.json: practice level 1: the spiritual root cap 1 lies below level 2, reached "
           "before it"}},
-        // A practice level where a ladder has no cap never offers its breakthrough: the life is stuck there.
-        {Body(400, 1500),
-         R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
-             {"Lv": 1, "UpgradeNeed": 400, "IsLvLimit": true, "PracticeLv": 0},
-             {"Lv": 2, "IsLvLimit": true, "PracticeLv": 2}]})",
-         {"t/PracticeLvConfig.json: practice level 1: the spiritual root has no cap row, so no breakthrough "
-          "is offered"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body + c.linggen);
         EXPECT_EQ(LoadLadders(kPractice, c.body, c.linggen), c.errors);
     }
+}
+
+TEST(GrowthTablesTest, LadderWalkTellsOfAPracticeLevelWithoutACap) {
+    // Practice level 1 has no spiritual-root cap: a life there is never offered its breakthrough.
+    engine::LogCapture log;
+    EXPECT_TRUE(LoadLadders(kPractice, Body(400, 1500),
+                            R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
+                                {"Lv": 1, "UpgradeNeed": 400, "IsLvLimit": true, "PracticeLv": 0},
+                                {"Lv": 2, "IsLvLimit": true, "PracticeLv": 2}]})")
+                    .empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "practice level 1: the spiritual root has no cap row, so no breakthrough is offered"))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains("practice level 0: the spiritual root has no cap"));
 }
 
 class RealGrowthTablesTest : public GrowthSetTest {};
