@@ -234,7 +234,7 @@ TEST_F(PracticeWndTest, TheVeryTopOffersTheClimaxOnce) {
     EXPECT_FALSE(Active(wnd->m_UpgradeLvButton));
 }
 
-TEST(CloudTrialTest, OpensAtTheBodyCapOfPracticeLevelsAboveTwoInAHigherCloudLevel) {
+TEST_F(PracticeWndTest, CloudTrialOpensAtTheBodyCapOfPracticeLevelsAboveTwoInAHigherCloudLevel) {
     struct Case {
         int cloud, high, body;
         bool won, open;
@@ -248,12 +248,12 @@ TEST(CloudTrialTest, OpensAtTheBodyCapOfPracticeLevelsAboveTwoInAHigherCloudLeve
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cloud) + "/" + std::to_string(c.high) + "/" + std::to_string(c.body));
-        PlayerLogic player;
-        player.SetCloudLv(c.cloud);
-        player.SetHighLv(c.high);
-        player.SetBodyLv(c.body);
-        player.SetHasFinishCloudGame(c.won);
-        EXPECT_EQ(player.JudgeCanTriggerCloudGame(), c.open);
+        PlayerLogic trial;
+        trial.SetCloudLv(c.cloud);
+        trial.SetHighLv(c.high);
+        trial.SetBodyLv(c.body);
+        trial.SetHasFinishCloudGame(c.won);
+        EXPECT_EQ(trial.JudgeCanTriggerCloudGame(), c.open);
     }
 }
 
