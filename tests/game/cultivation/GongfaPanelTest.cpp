@@ -126,8 +126,11 @@ TEST_F(GongfaPanelTest, TheBagShowsWhatThePlayerHoldsAndTheCountFollowsTheTab) {
         EXPECT_EQ(tab->gameObject()->parent(), bag.frontTrans->gameObject());
         EXPECT_EQ(bag.txtLeftNum->text(), c.num);
         EXPECT_EQ(bag.learntGFView->gameObject()->activeSelf(), c.listShown);
-        for (const auto& [t, other] : bag.BtnChangeBag())
-            if (t != c.tab) EXPECT_EQ(other->State(), ButtonState::UnSelected);
+        for (const auto& [t, other] : bag.BtnChangeBag()) {
+            if (t != c.tab) {
+                EXPECT_EQ(other->State(), ButtonState::UnSelected);
+            }
+        }
         // The tab left behind goes back; the all tab stands in front as authored until it is chosen once.
         EXPECT_EQ(previous->gameObject()->parent(), bag.backTrans->gameObject());
         previous = tab;
