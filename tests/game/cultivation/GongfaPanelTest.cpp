@@ -47,6 +47,7 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
+        GongfaPanel::RegisterType();
         UseShippedTemplates({"ui/GongfaPanel.json", "ui/GongfaUI.json", "ui/LearntGongfaUI.json", "ui/ItemSlot.json"});
         player = std::make_shared<PlayerLogic>();
         player->SetCanLearnSkill(3);
