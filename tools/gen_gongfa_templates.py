@@ -57,7 +57,7 @@ def gongfa_panel():
               (0, 555), (760, 44), 26, GOLD),
         node("Scroll View", [rt((0, 330), (760, 390)),
                              {"type": "ScrollRect", "horizontal": False, "vertical": True,
-                              "movementType": "Clamped", "content": f"{f}/GongfaBagWnd/Scroll View/Viewport/Content"},
+                              "movementType": "Clamped", "content": "GongfaBagWnd/Scroll View/Viewport/Content"},
                              {"type": "RectMask2D"}, image("#00000040", raycast=True)],
              [node("Viewport", [stretch()], [node("Content", [rt((0, 0), (760, 390), *TOP)])])]),
         node("ScrollRim", [rt((0, -370), (940, 800)), image("#1C1611", raycast=True)], [
@@ -70,7 +70,7 @@ def gongfa_panel():
             node("LearntGFView", [rt((-220, -40), (480, 700)),
                                   {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                    "movementType": "Clamped",
-                                   "content": f"{f}/GongfaBagWnd/ScrollRim/LearntGFView/Viewport/GongfaContent"},
+                                   "content": "GongfaBagWnd/ScrollRim/LearntGFView/Viewport/GongfaContent"},
                                   {"type": "RectMask2D"}, image("#00000040", raycast=True)],
                  [node("Viewport", [stretch()], [node("GongfaContent", [rt((0, 0), (480, 0), *TOP)])])]),
             skill_info_area(f),

@@ -22,6 +22,11 @@ const std::vector<int32_t>& NoIds() {
 
 }  // namespace
 
+double GameQueryContext::CloudAddition() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->GetCloudAddition() : 1.0;
+}
+
 void GameQueryContext::Install() {
     static GameQueryContext context;
     Config::IConfigQueryContext::Install(&context);
@@ -37,11 +42,6 @@ void GameQueryContext::Uninstall() {
     Config::ISamsaraQueryContext::Install(nullptr);
     Config::IRoamQueryContext::Install(nullptr);
     Config::IGrowthQueryContext::Install(nullptr);
-}
-
-double GameQueryContext::CloudAddition() const {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->GetCloudAddition() : 1.0;
 }
 
 int32_t GameQueryContext::EnvironmentId() const {

@@ -15,6 +15,8 @@ class GameQueryContext : public Config::IConfigQueryContext,
                          public Config::IRoamQueryContext,
                          public Config::IGrowthQueryContext {
 public:
+    // The current player's cloud-level factor; 1 without a player.
+    double CloudAddition() const override;
     // Installs the one context for every table query that reads the player or the account.
     static void Install();
     // Back to no context (tests).

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -85,6 +86,11 @@ void GongfaPanel::OnOpen(const std::any& userData) {
 void GongfaPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
+}
+
+void GongfaPanel::OnSortOrderChanged(int sortOrder) {
+    UIFormRoot::OnSortOrderChanged(sortOrder);
+    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void GongfaPanel::CloseSelf() {

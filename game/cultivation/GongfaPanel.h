@@ -28,6 +28,8 @@ public:
     static constexpr const char* kGongfaTemplate = "ui/GongfaUI.json";
     static constexpr int kColumns = 4;
     static constexpr int kMinSlots = 8;
+    // Above the status rim, the navigation bar and the bag; below the tooltip overlay and the toasts.
+    static constexpr int kSortingOrder = 12000;
 
     static void RegisterType();
 
@@ -42,6 +44,7 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
+    void OnSortOrderChanged(int sortOrder) override;
 
     // Rebuilds the slots and the learnt rows from the player.
     void RefreshBag();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "config/model/ConfigEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIComponent.h"
@@ -33,7 +31,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Halvoran::ButtonState;
 using Halvoran::ChangeBag;
 using Halvoran::GongfaBagWnd;
@@ -49,11 +46,9 @@ protected:
     static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/GongfaPanel.json", "ui/GongfaUI.json", "ui/LearntGongfaUI.json", "ui/ItemSlot.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        GongfaPanel::RegisterType();
+        UseShippedTemplates({"ui/GongfaPanel.json", "ui/GongfaUI.json", "ui/LearntGongfaUI.json", "ui/ItemSlot.json"});
         player = std::make_shared<PlayerLogic>();
         player->SetCanLearnSkill(3);
         PlayerLogic::SetCurrent(player);
@@ -126,8 +121,11 @@ TEST_F(GongfaPanelTest, TheBagShowsWhatThePlayerHoldsAndTheCountFollowsTheTab) {
         EXPECT_EQ(tab->gameObject()->parent(), bag.frontTrans->gameObject());
         EXPECT_EQ(bag.txtLeftNum->text(), c.num);
         EXPECT_EQ(bag.learntGFView->gameObject()->activeSelf(), c.listShown);
-        for (const auto& [t, other] : bag.BtnChangeBag())
-            if (t != c.tab) EXPECT_EQ(other->State(), ButtonState::UnSelected);
+        for (const auto& [t, other] : bag.BtnChangeBag()) {
+            if (t != c.tab) {
+                EXPECT_EQ(other->State(), ButtonState::UnSelected);
+            }
+        }
         // The tab left behind goes back; the all tab stands in front as authored until it is chosen once.
         EXPECT_EQ(previous->gameObject()->parent(), bag.backTrans->gameObject());
         previous = tab;
