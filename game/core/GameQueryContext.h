@@ -22,8 +22,6 @@ public:
     // Back to no context (tests).
     static void Uninstall();
 
-    // The current player's cloud-level factor; 1 without a player.
-    double CloudAddition() const override;
     int32_t EnvironmentId() const override;
     const std::vector<Config::WeatherPowerPart>& EnvPowerList() override;
     const std::vector<int32_t>& CurNormalMissionIds() override;
