@@ -34,7 +34,7 @@ def icon_group(size):
 def skill_info_area(f):
     p = f"{f}/GongfaBagWnd/ScrollRim/SkillInfoArea"
     area_icon = icon_group(140)
-    area_icon["components"][0]["anchoredPosition"] = [0, 250]
+    area_icon["components"][0]["anchoredPosition"] = [0, 235]
     return node("SkillInfoArea", [rt((230, -40), (400, 700)), image("#241C15", raycast=True)], [
         area_icon,
         node("Name", [rt((0, 140), (380, 50)), text("", 30, PAPER)]),
@@ -42,7 +42,7 @@ def skill_info_area(f):
         node("Type", [rt((0, 95), (380, 36)), text("", 24, GOLD)]),
         node("Tag", [rt((0, 50), (380, 40)), text("", 24, PAPER)]),
         node("Desc", [rt((0, -160), (360, 360)), text("", 24, PAPER, "UpperLeft")]),
-        label("Hint", f, "GongfaBagWnd/ScrollRim/SkillInfoArea/Hint", "最近参悟", "最近參悟", (0, 320), (380, 40),
+        label("Hint", f, "GongfaBagWnd/ScrollRim/SkillInfoArea/Hint", "最近参悟", "最近參悟", (0, 335), (380, 36),
               22, GOLD),
     ])
 
