@@ -10,8 +10,8 @@ tools/event_graphs_special.py (every other kind), each a dict GRAPHS of name -> 
                                "options": [ ... ]} ]}
 
 conditions/results/args/options may be left out when empty; conditions, results and args are the JSON objects
-of the graph file, passed through. Optional keys of a graph: "library" (the database library, default its
-type), "guid" (the GUID a table names; default the one its library row holds, or one derived from the name),
+of the graph file, passed through. Optional keys of a graph: "library" (the database library; default the one
+its row is in, or its type for a new graph), "guid" (the GUID a table names; default the one its library row holds, or one derived from the name),
 "variables", "after_years", "roam" (CanGetInRoam). Optional keys of an option: "type" (the node's event type,
 default "Normal"), "after_years", "roam", "args", "icon" (OptionIcon).
 
@@ -137,7 +137,7 @@ def main():
         for name, graph in graphs.items():
             key = f"events/{language}/graphs/{name}"
             path = os.path.join(EVENTS, language, "graphs", name + ".json")
-            library_name = graph.get("library", graph["type"])
+            library_name = graph.get("library") or (rows[key][0] if key in rows else graph["type"])
             old = read_json(path) if os.path.exists(path) else None
             row_guid = graph.get("guid") or (rows[key][1]["Guid"] if key in rows else
                                              str(uuid.uuid5(NAMESPACE, f"{language}:{name}")))
