@@ -72,7 +72,7 @@ def interval(every, lasts, chance, advance):
 
 PLAYER = [ME, SELF]
 # The year of life at which the elder of the until event keeps his word (tests hold a life to it).
-AGE_OF_RETURN = 105
+AGE_OF_RETURN = 105.0
 GRAPHS = {}
 
 # --- Timed events: the main window's button, and what waits for later years --------------------------------------
@@ -101,7 +101,7 @@ GRAPHS["UntilTrigger_0"] = {
     "options": [
         opt("恭敬应下", "前辈点点头，化作一道青光远去。", options=[
             opt("前辈如约而来", "你一百零五岁那年，前辈果然如约而至，将吐纳之法一字一句传给了你。", type="UntilTrigger",
-                conditions=[C("AttributeRange", "LifeTime", "InsideWithSide", [AGE_OF_RETURN, 100000])],
+                conditions=[C("TriggerTime", AGE_OF_RETURN)],
                 results=[reward("Exp", 500), float_add("RefineRate", 0.02)]),
         ]),
         opt("不必麻烦", "前辈哈哈一笑，说你倒是个有主见的后生。"),

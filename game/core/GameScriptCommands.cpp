@@ -26,6 +26,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
+#include "game/events/EventScriptCommands.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
@@ -323,6 +324,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
     MissionScriptCommands::Install();
+    EventScriptCommands::Install();
 }
 
 }  // namespace Halvoran
