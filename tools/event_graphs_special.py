@@ -213,34 +213,35 @@ GRAPHS["BattleTrigger_3"] = {
 # --- After a purchase ---------------------------------------------------------------------------------------------
 
 
-def bought(kinds, count, any_item=False):
-    return C("BuyShopItem", {"IsAnyItem": any_item, "Type": list(kinds), "Count": count})
+def bought(count):
+    # Purchases are counted all together: the shop keeps no count by kind.
+    return C("BuyShopItem", {"IsAnyItem": True, "Type": [], "Count": count})
 
 
 GRAPHS["BuyTrigger_0"] = {
     "type": "BuyTrigger", "title": "掌柜的赠品", "text": "你在商铺里买了不少东西，掌柜满脸堆笑，非要再送你一件小玩意。",
-    "variables": PLAYER, "conditions": [bought([], 3, any_item=True)],
+    "variables": PLAYER, "conditions": [bought(3)],
     "options": [
         opt("收下赠品", "那是一只刻着云纹的小药瓶，瓶中还剩两粒丹药。", results=[reward("Elixir", 1)]),
         opt("婉拒好意", "掌柜连说你是个厚道人，往后来买东西都给你让三分利。", results=[reward("Renown", 10)]),
     ]}
 GRAPHS["BuyTrigger_1"] = {
-    "type": "BuyTrigger", "title": "丹药有异", "text": "你刚买回的丹药里，有一枚颜色与别的不同，隐隐透着一股腥气。",
-    "variables": PLAYER, "conditions": [bought(["Elixir"], 1)],
+    "type": "BuyTrigger", "title": "货中有异", "text": "你刚买回的货物里混着一枚来路不明的丹药，隐隐透着一股腥气。",
+    "variables": PLAYER, "conditions": [bought(1)],
     "options": [
         opt("找掌柜理论", "掌柜查验之后连声赔罪，退了你一半灵石。", results=[reward("Money", 60)]),
         opt("冒险服下", "药力猛烈，你疼得满头大汗，修为却也涨了一截。", results=[reward("Exp", 400), buff("Hp", -10, 3)]),
     ]}
 GRAPHS["BuyTrigger_2"] = {
-    "type": "BuyTrigger", "title": "残卷夹页", "text": "你新买的功法册子里夹着一页泛黄的纸，上面的字迹与册中不同。",
-    "variables": PLAYER, "conditions": [bought(["Gongfa", "Xinfa"], 1)],
+    "type": "BuyTrigger", "title": "残卷夹页", "text": "你新买的货物用一页泛黄的旧纸包着，纸上密密麻麻，像是一段功法的批注。",
+    "variables": PLAYER, "conditions": [bought(2)],
     "options": [
         opt("细细研读", "那是前人的批注，几处晦涩之处经他一点，豁然开朗。", results=[float_add("RefineRate", 0.01)]),
-        opt("夹回原处", "你把纸页夹了回去，想着或许原主还会回来寻它。", results=[reward("Standpoint", 5, "Justice")]),
+        opt("送还掌柜", "你把旧纸送回铺子，掌柜说那是他师父的手迹，千恩万谢。", results=[reward("Standpoint", 5, "Justice")]),
     ]}
 GRAPHS["BuyTrigger_3"] = {
-    "type": "BuyTrigger", "title": "宝材识主", "text": "你买下的一块矿石在掌心微微发烫，似乎与你有几分缘法。",
-    "variables": PLAYER, "conditions": [bought(["Material"], 2)],
+    "type": "BuyTrigger", "title": "宝材识主", "text": "掌柜结账时塞给你一块矿石，说是库里放了多年的添头，它在你掌心微微发烫，似乎与你有几分缘法。",
+    "variables": PLAYER, "conditions": [bought(5)],
     "options": [
         opt("以血饲之", "你滴下一滴精血，矿石光芒大盛，化作一块上好的炼器材料。", results=[reward("Material", 2)]),
         opt("转手卖掉", "隔壁摊主一眼看中，出了个好价钱。", results=[reward("Money", 150)]),
@@ -360,7 +361,8 @@ GRAPHS["Environment_0"] = {
     "variables": PLAYER, "conditions": [C("Environment", {"Id": 0})],
     "options": [
         opt("闭门不出", "你紧闭洞府，以阵法隔绝煞气。", results=[R("ChangeRandEnvironment")]),
-        opt("借煞修炼", "你引血月煞气淬体，皮肉如刀割，却也坚韧了几分。", results=[R("TakeEffectSpWeather")]),
+        opt("借煞修炼", "你引血月煞气淬体，皮肉如刀割，却也坚韧了几分。",
+            results=[R("TakeEffectSpWeather"), int_add("BodyLv", 1)]),
     ]}
 GRAPHS["Environment_1"] = {
     "type": "Environment", "title": "暴雨连绵", "text": "大雨一连下了七天七夜，山洪冲垮了半边山道。",
@@ -413,7 +415,8 @@ GRAPHS["AuctionSpEvent_0"] = {
     "options": [
         opt("奋起迎战", "你将宝物护在身后，抽出法器迎了上去。", results=[
             R("TriggerAuctionBattle", V("robber"), [{"EndType": "Lose", "BattleResults": ["LostAllAuctionItems"]}])]),
-        opt("舍宝保命", "你把宝物丢在地上，趁着他们争抢转身就跑。", results=[R("LostAuctionItems")]),
+        opt("舍宝保命", "你把宝物丢在地上，趁着他们争抢转身就跑。", type="AuctionSpEvent",
+            results=[R("LostAuctionItems")]),
     ]}
 
 # --- Card battle ---------------------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/Paths.h"
-#include "engine/save/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/MessageReceiver.h"
