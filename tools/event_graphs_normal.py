@@ -243,6 +243,11 @@ def opt(title, text, results=(), conditions=(), options=()):
     return o
 
 
+def later(years, title, text, options):
+    """A node that waits `years` game years after its parent was chosen, then shows with its options."""
+    return {"type": "AfterTrigger", "after_years": years, "title": title, "text": text, "options": list(options)}
+
+
 def graph(kind, title, text, options, conditions=(), templates=()):
     g = {"type": kind, "title": title, "text": text, "variables": variables(*templates), "options": list(options)}
     if conditions:
@@ -264,7 +269,14 @@ _NORMAL = [
     normal("山间偶遇", "你在山路上遇见一位白发老者，他倚着松树，似乎在等什么人。", [
         opt("上前攀谈", "老者说他在此等一位故人已有三十年，问你可愿替他捎一句话。", options=[
             opt("应下此事", "老者将一枚旧玉佩交到你手中，嘱你遇见那人时替他转交。",
-                [gain(standpoint("Justice", 2), renown(20))]),
+                [gain(standpoint("Justice", 2), renown(20))], options=[
+                    later(20, "故人来寻", "二十年后，一位青衫客寻到你的住处，说他便是那位老者等了半生的人。", [
+                        opt("交还玉佩", "青衫客捧着玉佩久久不语，临别时留给你一只沉甸甸的木匣。",
+                            [gain(box("Middle"), standpoint("Justice", 2))]),
+                        opt("谎称遗失", "青衫客失望而去，你把玩着那枚玉佩，心里却并不踏实。",
+                            [gain(materials(1, "Pneuma"), standpoint("Evil", 2))]),
+                    ]),
+                ]),
             opt("婉言推辞", "老者并不在意，只是望着远山轻轻叹了口气。", [gain(exp(2))]),
         ]),
         opt("绕道而行", "你悄然离开，身后传来一阵悠远的箫声。", [buff("ExpIncSpeed", 10, 10, per=True)]),
@@ -279,7 +291,13 @@ _NORMAL = [
     normal("灵药出土", "山坡上一株灵草破土而出，叶尖凝着晨露，隐隐有灵光流转。", [
         opt("小心采下", "你以玉铲连根掘起，灵草的清香久久不散。", [gain(herbs(2))]),
         opt("留它生长", "你在旁边立了一块石头作记号，来年此处灵气更盛。",
-            [gain(standpoint("Justice", 1)), buff("SpValueIncSpeed", 10, 20, per=True)]),
+            [gain(standpoint("Justice", 1)), buff("SpValueIncSpeed", 10, 20, per=True)], options=[
+                later(30, "灵草成株", "三十年过去，当年那株灵草已长得齐腰高，枝头结出了几枚朱红的果子。", [
+                    opt("摘果炼丹", "朱果入炉，炼成了一枚罕见的灵丹。", [gain(elixirs(1, "Purple"))]),
+                    opt("移栽洞府", "你将灵草连土移回洞府，从此府中药香不断。",
+                        [buff("SpValueIncSpeed", 20, 50, per=True), gain(herbs(1))]),
+                ]),
+            ]),
         opt("当场吞服", "灵草入腹化作一股暖流，却也烧得你经脉隐隐作痛。",
             [gain(exp(6)), buff("HpLimit", -10, 5, per=True)]),
     ]),
@@ -599,7 +617,15 @@ _FRIENDS = [
         opt("赠灯留念", "你把手中的花灯送给对方，对方回赠了一枚玉扣。", [gain(box("Primary"))]),
     ], conditions=[life_left(30, 1.0e9)], templates=[8]),
     friends("收徒", "一个衣衫褴褛的少年跪在你洞府前，已经跪了三天三夜。", [
-        opt("收为弟子", "少年大喜叩头，从此你多了一个徒弟。", [befriend("t9", "Apprentice"), gain(reputation(20))]),
+        opt("收为弟子", "少年大喜叩头，从此你多了一个徒弟。", [befriend("t9", "Apprentice"), gain(reputation(20))],
+            options=[
+                later(30, "弟子出师", "三十年后，当年的少年已能独当一面，他跪在你面前，请你准他下山历练。", [
+                    opt("赠他法器", "你把一件用了多年的法器交给他，嘱他行侠仗义。",
+                        [gain(renown(50), standpoint("Justice", 2), reputation(20))]),
+                    opt("留他在身边", "你说再等几年，弟子应了，从此替你打理洞府的琐事。",
+                        [gain(exp(5)), buff("ExpIncSpeed", 10, 20, per=True)]),
+                ]),
+            ]),
         opt("考他心性", "你让他去山下挑一百担水，他挑完后一声不吭又跪了回来。", options=[
             opt("收下他", "你终于点头，少年喜极而泣。", [befriend("t9", "Apprentice"), gain(standpoint("Justice", 1))]),
             opt("仍然拒绝", "你送他一本入门的拳谱，让他另寻明师。", [gain(renown(10))]),

@@ -150,15 +150,22 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
                         if (auto* rows = std::any_cast<std::vector<Config::RewardData>>(&slot))
                             ExpectRewardsExist(*rows, name + ": " + path);
                 }
-                if (&node != entry.get() && children.empty())
-                    EXPECT_FALSE(node.m_Results.empty()) << name << ": " << path << " ends without a result";
-                if (children.empty()) return;
-                std::set<std::string> titles;
+                // A child that waits for its years is no choice now: it shows later with choices of its own.
+                std::vector<const EventNode*> choices;
                 for (auto& child : children)
-                    if (auto* c = dynamic_cast<const EventNode*>(child.get())) titles.insert(c->m_Title);
-                EXPECT_EQ(titles.size(), children.size()) << name << ": " << path << ": two choices share a title";
-                EXPECT_GE(children.size(), 2u) << name << ": " << path;
-                EXPECT_LE(children.size(), 4u) << name << ": " << path;
+                    if (auto* c = dynamic_cast<const EventNode*>(child.get());
+                        c && !(c->eventType == EventType::AfterTrigger && c->afterYears > 0))
+                        choices.push_back(c);
+                const bool waits = node.eventType == EventType::AfterTrigger && node.afterYears > 0;
+                if (&node != entry.get() && !waits && children.empty())
+                    EXPECT_FALSE(node.m_Results.empty()) << name << ": " << path << " ends without a result";
+                if (waits) EXPECT_FALSE(choices.empty()) << name << ": " << path << " shows later with no choice";
+                if (choices.empty()) return;
+                std::set<std::string> titles;
+                for (auto* c : choices) titles.insert(c->m_Title);
+                EXPECT_EQ(titles.size(), choices.size()) << name << ": " << path << ": two choices share a title";
+                EXPECT_GE(choices.size(), 2u) << name << ": " << path;
+                EXPECT_LE(choices.size(), 4u) << name << ": " << path;
             });
             EXPECT_FALSE(view.FindChildNodes(*entry).empty()) << name << ": no choice at all";
         }
