@@ -630,7 +630,7 @@ for level, guid in enumerate(CLOUD_ENDS):
 # --- The special roles' stories -------------------------------------------------------------------------------------
 
 GRAPHS["PayingRoleStoryEvent_0"] = {
-    "type": "PayingRoleStoryEvent", "title": "仙客来访", "text": "一位气度不凡的修士叩响了你的洞府，说是受故人所托而来。",
+    "type": "PayingRoleEvent", "library": "PayingRoleStoryEvent", "title": "仙客来访", "text": "一位气度不凡的修士叩响了你的洞府，说是受故人所托而来。",
     "variables": PLAYER,
     "options": [opt("请入洞府", "来客落座，说起一段你从未听闻的往事。", type="PayingRoleEvent")]}
 GRAPHS["PayingRoleEvent_0"] = {
@@ -659,7 +659,7 @@ STORIES = [
 ]
 for number, (guid, name, text, first, first_seen, second, second_seen, bond) in enumerate(STORIES):
     GRAPHS[f"PayingRoleStoryEvent_{number + 1}"] = {
-        "type": "PayingRoleStoryEvent", "library": "PayingRoleStoryEvent", "guid": guid, "title": f"{name}来访",
+        "type": "PayingRoleEvent", "library": "PayingRoleStoryEvent", "guid": guid, "title": f"{name}来访",
         "text": text, "variables": PLAYER + [template("guest", 18 if bond == "Master" else 17)],
         "options": [
             opt(first, first_seen, type="PayingRoleEvent", results=[reward("Renown", 20)], options=[
