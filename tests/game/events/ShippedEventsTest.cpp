@@ -26,6 +26,7 @@
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
+#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/FormTestSupport.h"
 
 namespace {
@@ -45,6 +46,7 @@ protected:
         NodeEditor::EventVocabulary::Register();
         ResMgr::SetEventRuntime(&runtime);
         engine::Paths::SetContentDir(RealContent().string());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
         engine::Content::Reset();
         auto init = engine::Content::Initialize();
         ASSERT_TRUE(PumpUntil([&] { return init.IsCompleted(); }));
