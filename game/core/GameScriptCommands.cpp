@@ -27,6 +27,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
+#include "game/events/EventScriptCommands.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
@@ -342,6 +343,7 @@ void GameScriptCommands::Install() {
     DialogScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
+    EventScriptCommands::Install();
 }
 
 }  // namespace Halvoran
