@@ -331,7 +331,8 @@ TEST_F(RandEventMgrTest, APendingNodeIsFoundWhetherItsGraphIsNamedWithHyphensOrB
         mgr()->CheckAfterEvent().Forget();
         ASSERT_TRUE(Settle(1));
         EXPECT_EQ(choices[0]->Description(), "次年 text");
-        EXPECT_TRUE(player->AfterNodeIds().empty());
+        ASSERT_EQ(player->AfterNodeIds().size(), 1u) << "only the node it leaves for the year after";
+        EXPECT_EQ(player->AfterNodeIds()[0].NodeId, TestGraph::NodeGuid(3));
     }
 }
 
