@@ -2294,6 +2294,9 @@ def event_button_rim():
     c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
     c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
     c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+    return c
+
+
 # ------------------------------------------------------------------ character window
 
 

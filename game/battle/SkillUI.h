@@ -22,6 +22,10 @@ enum class SkillUIState { InBag = 0, InSkillPanel = 1 };
 class SkillUI : public UIRoot {
 public:
     const std::shared_ptr<Halvoran::SkillLogic>& SkillLogic() const { return skillLogic; }
+    void SetSkillLogic(std::shared_ptr<Halvoran::SkillLogic> value) {
+        StopListening();
+        skillLogic = std::move(value);
+    }
     SkillUIState CurUiState() const { return curUIState; }
     void SetCurUiState(SkillUIState value) { curUIState = value; }
 
