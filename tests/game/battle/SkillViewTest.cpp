@@ -15,6 +15,7 @@
 #include "engine/io/Md5.h"
 #include "engine/io/Paths.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
