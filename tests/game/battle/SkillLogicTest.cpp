@@ -47,6 +47,7 @@ protected:
         saved = ConfigDataMgr::GetSkillConfig()->Skills;
     }
     void TearDown() override {
+        engine::Time::SetFixedDeltaTime(0.02f);
         RestoreRows();
         CharacterTest::TearDown();
     }
@@ -327,19 +328,28 @@ TEST_F(SkillTest, WithoutRowsASkillHasNoBuffsAndStaysInitiative) {
     EXPECT_TRUE(player->PassiveSkills().empty()) << "only passive skills are listed";
 }
 
-// A learnt, loaded skill and a buff in effect come back from a save equal, sharing the same objects.
+// A learnt, loaded skill comes back from a save equal, listed once in both lists; a buff in effect comes
+// back with what it gave, so taking it back after the load leaves the character as before.
 TEST_F(SkillTest, ASaveRoundTripKeepsSkillsEqual) {
     auto skill = std::make_shared<SkillLogic>();
     skill->Init(ItemQuality::Blue);
+    ASSERT_FALSE(skill->CurBuffs().empty());
     player->LearntSkills().push_back(skill);
     skill->LoadSkill(true, player.get());
     skill->SetIsTake(true);
     skill->TriggerTimer().SetCurTime(0.25f);
-    ASSERT_FALSE(skill->CurBuffs().empty());
-    auto buff = skill->CurBuffs()[0];
-    inBattle = true;
+
+    Config::SkillBuffData data;
+    data.Type = AttributeType::Def;
+    data.Value = 12;
+    data.DuraType = DurationType::FixedTime;
+    data.Duration = 5;
+    auto buff = std::make_shared<SkillBuffLogic>();
+    buff->Init(data);
+    buff->SetName({"铁衣"});
+    buff->SetDescription("防御+#s");
     buff->SkillBuffTakeEffect();
-    inBattle = false;
+    buff->UpdateBuffTime(2);
 
     std::string error;
     const std::vector<std::uint8_t> bytes = engine::save::Write<PlayerLogic>(player, &error);
@@ -349,24 +359,36 @@ TEST_F(SkillTest, ASaveRoundTripKeepsSkillsEqual) {
     ASSERT_EQ(loaded->LearntSkills().size(), 1u);
     auto back = loaded->LearntSkills()[0];
     back->Load();
-    EXPECT_EQ(engine::save::Write<SkillLogic>(back), engine::save::Write<SkillLogic>(skill));
+    EXPECT_EQ(engine::save::Write<SkillLogic>(back), engine::save::Write<SkillLogic>(skill)) << "the whole composition";
     EXPECT_EQ(back->Name(), skill->Name());
     EXPECT_EQ(back->Description(), skill->Description());
     EXPECT_EQ(back->SkillTrigger(), skill->SkillTrigger());
+    EXPECT_EQ(back->SkillType(), skill->SkillType());
     EXPECT_FLOAT_EQ(back->CdTime(), skill->CdTime());
-    EXPECT_FLOAT_EQ(back->TriggerTimer().CurTime(), 0.25f);
+    EXPECT_FLOAT_EQ(back->TriggerTimer().CurTime(), skill->TriggerTimer().CurTime());
+    EXPECT_EQ(back->TriggerTimer().IsFinished(), skill->TriggerTimer().IsFinished());
     EXPECT_TRUE(back->IsTake());
     EXPECT_EQ(back->CurState(), SkillState::Loaded);
     EXPECT_EQ(back->GetTags(), skill->GetTags());
     ASSERT_EQ(back->CurBuffs().size(), skill->CurBuffs().size());
-    EXPECT_EQ(back->CurBuffs()[0]->Desc(), buff->Desc());
-    EXPECT_EQ(back->CurBuffs()[0]->Name(), buff->Name());
-    EXPECT_EQ(back->CurBuffs()[0]->Role(), buff->Role());
-    EXPECT_EQ(back->CurBuffs()[0]->IsTake(), true);
-    if (skill->SkillType() == Config::BuffType::Passive) {
-        ASSERT_EQ(loaded->PassiveSkills().size(), 1u);
-        EXPECT_EQ(loaded->PassiveSkills()[0], back) << "one skill, listed twice";
-    }
+    EXPECT_EQ(back->CurBuffs()[0]->Desc(), skill->CurBuffs()[0]->Desc());
+    ASSERT_EQ(loaded->PassiveSkills().size(), 1u);
+    EXPECT_EQ(loaded->PassiveSkills()[0], back) << "one skill, listed twice";
+
+    ASSERT_EQ(loaded->SkillBuffs().size(), 1u);
+    auto kept = loaded->SkillBuffs()[0];
+    EXPECT_TRUE(kept->IsTake());
+    EXPECT_EQ(kept->Name(), "铁衣");
+    EXPECT_EQ(kept->Desc(), "防御+12");
+    EXPECT_FLOAT_EQ(kept->BuffTimer().CurTime(), 2);
+    EXPECT_DOUBLE_EQ(BuffCell(*loaded, AttributeType::Def, false), 12);
+    PlayerLogic::SetCurrent(loaded);
+    kept->LoadSkillBuff();
+    kept->UpdateBuffTime(3);
+    EXPECT_TRUE(kept->IsDone()) << "the timer runs on after the load";
+    kept->SkillBuffInvalid();
+    EXPECT_DOUBLE_EQ(BuffCell(*loaded, AttributeType::Def, false), 0);
+    EXPECT_TRUE(loaded->SkillBuffs().empty());
 }
 
 }  // namespace

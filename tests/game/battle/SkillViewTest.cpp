@@ -160,7 +160,7 @@ TEST_F(SkillViewTest, AButtonFromItsTemplateShowsItsSkillAndATapOpensTheTooltipW
     EXPECT_EQ(info->imgIcon->sprite(), skill->MainIcon());
     const screen_check::Shown shown = screen.Shot("skill-tooltip.png");
     screen_check::ExpectTextDrawn(shown, skill->Name());
-    screen_check::ExpectTextDrawn(shown, skill->CurBuffs()[0]->Desc());
+    screen_check::ExpectTextDrawn(shown, skill->Description());
     screen.Stop();
 }
 
@@ -193,9 +193,14 @@ TEST_F(SkillViewTest, TheMaskFollowsTheCoolDownUntilTheButtonIsDestroyed) {
     button->Init(skill);
     skill->CdTimer().SetCurTime(1);
     EXPECT_FLOAT_EQ(button->cdMask->fillAmount(), 0.75f);
+    EXPECT_EQ(skill->CdTimer().OnCurTime.listenerCount(), 1);
+    // Binding again replaces the listener instead of adding one.
+    button->Init(skill);
+    EXPECT_EQ(skill->CdTimer().OnCurTime.listenerCount(), 1);
     engine::GameObject::Destroy(button->gameObject());
     Frames(1);
     // The skill outlives the button; its timer must not reach the destroyed button.
+    EXPECT_EQ(skill->CdTimer().OnCurTime.listenerCount(), 0);
     skill->CdTimer().SetCurTime(2);
     EXPECT_FLOAT_EQ(skill->CdTimer().CurTime(), 2);
 }
