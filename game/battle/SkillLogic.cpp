@@ -11,6 +11,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
+#include "framework/resources/ResMgr.h"
 #include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/SkillBuffLogic.h"
@@ -151,11 +152,18 @@ void SkillLogic::LoadSprites() {
 
 void SkillLogic::LoadSprite(const std::string& guid, std::shared_ptr<engine::Sprite> SkillLogic::*slot) {
     if (!Config::AssetReferenceSpriteAsset::IsGuidText(guid)) return;
-    auto handle = engine::Content::LoadAssetAsync<engine::Sprite>(guid);
     std::weak_ptr<const bool> alive = alive_;
-    handle.OnCompleted([this, alive, slot](const engine::AsyncOperationHandle<std::shared_ptr<engine::Sprite>>& done) {
-        if (alive.expired() || !done.IsValid()) return;
-        if (const auto& sprite = done.Result()) this->*slot = sprite;
+    auto give = [this, alive, slot](const std::shared_ptr<engine::Sprite>& sprite) {
+        if (!alive.expired() && sprite) this->*slot = sprite;
+    };
+    // The shared cache hands a sprite already loaded over at once, so a manual made now shows its book.
+    if (ResMgr::HasInstance()) {
+        ResMgr::Instance()->SetSpriteHelp(guid, give, {});
+        return;
+    }
+    auto handle = engine::Content::LoadAssetAsync<engine::Sprite>(guid);
+    handle.OnCompleted([give](const engine::AsyncOperationHandle<std::shared_ptr<engine::Sprite>>& done) {
+        if (done.IsValid()) give(done.Result());
     });
 }
 
