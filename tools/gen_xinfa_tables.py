@@ -1,3 +1,4 @@
+import hashlib
 import os
 from tablegen import write_table
 
@@ -37,21 +38,25 @@ out["XinfaDescConfig"] = {"DescData": [{"Quality": q, "Desc": d} for q, d in zip
     "传说中的无上心法，一念通达天地。"])]}
 # Attributes that can stand in an art's main or vice entries. Lifetime is given in years (a percentage of the
 # yearly change of -1 rounds to nothing), and money, refining and spirit value start at 0, so their entries
-# are flat amounts; only the experience speeds are percentages.
+# are flat amounts. A life's experience per year starts at 0 as well: the arts are what give it, so their
+# experience-speed entries are flat years' experience, and the percentages of weather, sects and offerings
+# multiply that. Only the gain per practice click (never below 1) takes a percentage.
 ENTRY_ATTRS = ["Atk", "PracticeInc", "ExpIncSpeed", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle",
                "FireEle", "EarthEle", "MoneyIncSpeed", "SpValueIncSpeed", "LifeTime", "RefineRate"]
-PERCENT = {"PracticeInc", "ExpIncSpeed"}
+PERCENT = {"PracticeInc"}
+# Pets' experience entries stay percentages of what the arts give.
+PET_PERCENT = {"PracticeInc", "ExpIncSpeed"}
 # A step grows an entry by Min..Max: flat points, rounded down (a percent step of a small percentage would
 # round down to nothing).
-def growth(attr, scale):
-    base = 0.5 if attr in PERCENT else 5
+def growth(attr, scale, percent=PERCENT):
+    base = 0.5 if attr in percent else 5
     return {"AttrType": attr, "EntryLvDatas": [
         {"Quality": q, "Min": max(1, round(base * scale * (i + 1), 2)),
          "Max": max(2, round(base * scale * (i + 1) * 2, 2)), "IsPercent": False} for i, q in enumerate(Q)]}
 out["EntryLvUpConfig"] = {"EntryLvUpDatas": [growth(a, 1) for a in ENTRY_ATTRS],
                           "MainEntryLvDatas": [growth(a, 2) for a in ENTRY_ATTRS]}
 # Pets' entries, their random ones (experience, money, lifetime) included.
-out["PetEntryLvUpConfig"] = {"EntryLvUpDatas": [growth(a, 1.5) for a in
+out["PetEntryLvUpConfig"] = {"EntryLvUpDatas": [growth(a, 1.5, PET_PERCENT) for a in
                              ["Atk", "Def", "HpLimit", "GoldEle", "WoodEle", "WaterEle", "FireEle", "EarthEle",
                               "ExpIncSpeed", "MoneyIncSpeed", "LifeTime"]]}
 EXTRA = [("MoneyIncSpeed", "灵石进账提升"), ("ExpIncSpeed", "修为增速提升"), ("LifeTime", "寿元提升"),
@@ -95,8 +100,11 @@ out2["XinfaAffixConfig"] = {
     "NormalNames": ["无名", "寻常", "粗浅", "入门"],
     "AffixNameHelpLib": ["玄", "灵", "真", "妙"],
 }
+# An extra entry of experience per year is worth a few years of a white art's main entry.
+EXTRA_RANGE = {"ExpIncSpeed": (5, 15)}
 out2["ExtraEntryConfig"] = {"BaseItemList": [
-    {"AttrType": a, "Tags": EXTRA_WORDS[a][1], "AffixDatas": affixes(EXTRA_WORDS[a][0], a in PERCENT, 1, 5),
+    {"AttrType": a, "Tags": EXTRA_WORDS[a][1],
+     "AffixDatas": affixes(EXTRA_WORDS[a][0], a in PERCENT, *EXTRA_RANGE.get(a, (1, 5))),
      "SectNames": []}
     for a in EXTRA_WORDS]}
 LAST = [("Atk", "剑诀"), ("Def", "护身经"), ("HpLimit", "长生功"), ("GoldEle", "金章"), ("WoodEle", "青木诀"),
@@ -104,7 +112,8 @@ LAST = [("Atk", "剑诀"), ("Def", "护身经"), ("HpLimit", "长生功"), ("Gol
         ("LifeTime", "延寿诀"), ("SpValueIncSpeed", "纳灵法"), ("RefineRate", "百炼篇"),
         ("ExpIncSpeed", "悟道经"), ("PracticeInc", "勤修录")]
 out2["LastAffixConfig"] = {"LastAffixDatas": [
-    {"IconId": i + 1, "Name": n, "AttrType": a, "Affixs": [
+    {"IconId": i + 1, "Icon": hashlib.md5(("Xinfa_%d_0" % (i + 1)).encode()).hexdigest(), "Name": n,
+     "AttrType": a, "Affixs": [
         {"Quality": q, "Data": {"Names": [], "MinValue": 10 * (k + 1), "MaxValue": 20 * (k + 1), "IsPercent": a in PERCENT}}
         for k, q in enumerate(Q)]} for i, (a, n) in enumerate(LAST)]}
 LVS = ["Low", "Middle", "High"]

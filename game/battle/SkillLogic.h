@@ -60,8 +60,6 @@ public:
     using ItemLogic::Init;
     // The distinct tags in first-seen order, joined with "、".
     std::string GetTags() const;
-    // What a view shows on the skill's tag line.
-    std::string GetTagLine() const { return GetTags(); }
     bool IsTrigger() const;
     // Fires: the active buffs take effect, then the skill counts as fired until its reset.
     void SkillTakeEffect();

@@ -1,6 +1,11 @@
 #include "game/cultivation/EntryLogic.h"
 
+#include <cmath>
+
 #include "config/model/EntryData.h"
+#include "config/tables/ExtraEntryTemplateData.h"
+#include "config/tables/RangeEntryData.h"
+#include "engine/io/Random.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 #include "game/core/GameMgr.h"
@@ -12,6 +17,20 @@ namespace Halvoran {
 EntryLogic::EntryLogic(const Config::EntryData& data)
     : attrType(data.AttrType), value(data.Value), isPercent(data.IsPercent) {}
 
+EntryLogic::EntryLogic(const Config::RangeEntryData& data)
+    : attrType(data.AttrType), value(engine::Random::Range(data.MinValue, data.MaxValue)),
+      isPercent(data.IsPercent) {}
+
+EntryLogic::EntryLogic(const Config::ExtraEntryTemplateData& data)
+    : attrType(data.AttrType), value(engine::Random::Range(data.BaseMinValue, data.BaseMaxValue)),
+      isPercent(data.IsPercent), extraTemplateId(data.Id) {
+    if (std::fabs(value) < 0.01) value = engine::Random::value() < 0.5f ? 1 : -1;
+}
+
+float EntryLogic::GetRoundByAttr(Config::AttributeType, float value) {
+    return std::ceil(value);
+}
+
 double EntryLogic::GetRealValue(bool isPetEntry) const {
     double real = GetRealValue();
     if (!isPetEntry || real <= 0) return real;
@@ -20,11 +39,14 @@ double EntryLogic::GetRealValue(bool isPetEntry) const {
     return real * (1 + bonus / 100);
 }
 
-std::string EntryLogic::GetEntryDesc() const {
-    double real = GetRealValue();
-    std::string text = ItemEnum::GetAttrName(attrType);
-    if (real >= 0) text += "+";
-    text += GameMgr::GetValueChineseString(real, false, 0);
+std::string EntryLogic::GetEntryDesc(bool isPetEntry) const {
+    return FormatEntryText(attrType, GetRealValue(isPetEntry), isPercent, true);
+}
+
+std::string EntryLogic::FormatEntryText(Config::AttributeType type, double shown, bool isPercent, bool decimals) {
+    std::string text = ItemEnum::GetAttrName(type);
+    if (shown >= 0) text += "+";
+    text += GameMgr::GetValueChineseString(shown, decimals, 2);
     if (isPercent) text += "%";
     return text;
 }

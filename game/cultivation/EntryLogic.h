@@ -11,7 +11,9 @@ class Archive;
 }
 namespace Halvoran::Config {
 struct EntryData;
-}
+struct ExtraEntryTemplateData;
+struct RangeEntryData;
+}  // namespace Halvoran::Config
 
 namespace Halvoran {
 
@@ -19,6 +21,10 @@ class EntryLogic {
 public:
     EntryLogic() = default;
     explicit EntryLogic(const Config::EntryData& data);
+    // A value drawn uniformly in the row's range.
+    explicit EntryLogic(const Config::RangeEntryData& data);
+    // A value drawn in the template's base range; one too small to show becomes +1 or -1.
+    explicit EntryLogic(const Config::ExtraEntryTemplateData& data);
     virtual ~EntryLogic() = default;
 
     Config::AttributeType AttrType() const { return attrType; }
@@ -35,8 +41,13 @@ public:
     double GetRealValue() const { return value + extraValue; }
     // For a pet's entry a positive total is raised by the current player's pet bonus percent.
     double GetRealValue(bool isPetEntry) const;
-    // Attribute name, sign, value in magnitude form and "%" for a percentage, e.g. "修炼速度+12%".
-    std::string GetEntryDesc() const;
+    // Attribute name, sign of the value shown, the real value (two decimals in magnitude form) and "%" for
+    // a percentage, e.g. "修炼速度+12%".
+    std::string GetEntryDesc(bool isPetEntry = false) const;
+    // Entry values are whole numbers, rounded up, for every attribute alike.
+    static float GetRoundByAttr(Config::AttributeType type, float value);
+    // The shared entry text: name, "+" for a value of 0 or more, the value formatted, "%" for a percentage.
+    static std::string FormatEntryText(Config::AttributeType type, double shown, bool isPercent, bool decimals);
 
     virtual void Serialize(engine::save::Archive& ar);
 

@@ -666,6 +666,7 @@ void BeginWnd::BuildNewLife() {
     if (hasSummary) {
         auto art = std::make_shared<XinfaLogic>();
         art->Init(static_cast<ItemQuality>(summaryQua), Config::StandPoint::Normal, "");
+        art->TakeEffect(true, player.get());
         player->LearntXinfas().Add(art);
     }
     if (mgr) ProfileMgr::Instance()->Save();

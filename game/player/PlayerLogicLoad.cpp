@@ -8,6 +8,8 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
+#include "game/cultivation/XinfaLogic.h"
+#include "game/cultivation/GongfaLogic.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/home/HerbLogic.h"
@@ -35,6 +37,12 @@ std::vector<PlayerLogic::LoadStep>& PlayerLogic::LoadSteps() {
         {"LoadSuperEquip", [](PlayerLogic& p) { p.LoadSuperEquip(); }},
         {"LoadMission", [](PlayerLogic& p) { p.LoadMission(); }},
         {"LoadItems", [](PlayerLogic& p) { p.LoadItems(); }},
+        // Learnt manuals left the bag; their pictures come back here.
+        {"LoadLearntGongfa",
+         [](PlayerLogic& p) {
+             for (const auto& gongfa : p.GotGongfaLogics())
+                 if (gongfa) gongfa->Load();
+         }},
         {"DealGotItems", [](PlayerLogic& p) { p.DealGotItems(); }},
         {"SetExpLimit", [](PlayerLogic& p) { p.SetExpLimit(); }},
         // The mission window recounts the busy workers from the missions under way.
@@ -52,6 +60,8 @@ std::vector<PlayerLogic::LoadStep>& PlayerLogic::LoadSteps() {
         {"HasExpLimit", [](PlayerLogic& p) { p.SetHasExpLimit(p.HighLv() <= 10); }},
         {"LoadFish", [](PlayerLogic& p) { p.LoadFish(); }},
         {"LoadTransactionItem", [](PlayerLogic& p) { p.LoadTransactionItem(); }},
+        // Carried arts point at this life again; a save without the record of their entries gets it back.
+        {"LoadLearntXinfas", [](PlayerLogic& p) { XinfaLogic::LoadLearnt(p); }},
     };
     return steps;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/character/AttrStoreHelp.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
@@ -26,6 +27,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
+#include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/ItemLogic.h"
@@ -107,6 +109,31 @@ protected:
     }
 
     std::shared_ptr<PlayerLogic> player;
+
+    // The art is carried by the player, and taking it off takes exactly its entries out of the life's sums.
+    void ExpectSummaryArtInEffect(Halvoran::XinfaLogic& art) {
+        using Halvoran::AttrStoreHelp;
+        using Halvoran::Config::EntryType;
+        EXPECT_EQ(art.State(), Halvoran::ItemState::Carried);
+        EXPECT_EQ(art.CurEffectCharacter(), player);
+        ASSERT_NE(art.BaseEntryLogic(), nullptr);
+        const Halvoran::EntryLogic& main = *art.BaseEntryLogic();
+        const AttributeType attr = main.AttrType();
+        const int slot = main.IsPercent() ? 1 : 0;
+        Halvoran::AttrStore& source = attr == AttributeType::LifeTime ? player->InitialAttr() : player->EntryEffectAttr();
+        double expected = 0;
+        auto count = [&](const std::shared_ptr<Halvoran::EntryLogic>& e, EntryType type) {
+            if (e && e->AttrType() == attr && e->IsPercent() == main.IsPercent()) expected += art.GetRealValue(*e, type);
+        };
+        count(art.BaseEntryLogic(), EntryType::Main);
+        for (const auto& e : art.ViceEntryLogics()) count(e, EntryType::Vice);
+        for (const auto& e : art.ExtraEntryLogics()) count(e, EntryType::Extra);
+        count(art.StandPointEntry(), EntryType::None);
+        const double on = AttrStoreHelp::Cell(source, attr, slot);
+        art.TakeEffect(false, player.get());
+        EXPECT_NEAR(on - AttrStoreHelp::Cell(source, attr, slot), expected, 1e-9);
+        art.TakeEffect(true, player.get());
+    }
 };
 
 TEST_F(BeginWndTest, AFirstLifeOpensPausedWithThreeTalentsAndNoSamsaraInfo) {
@@ -354,7 +381,9 @@ TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndTheMissingGuideFinishesAtOnce
     EXPECT_FALSE(player->IsDead());
     EXPECT_EQ(player->SummaryNum(), 0);
     EXPECT_GT(player->LifeTimeLimit(), 0);
-    EXPECT_DOUBLE_EQ(player->LifeTime(), player->LifeTimeLimit());
+    // The life is filled before the inherited art takes effect, whose lifetime entry may raise the limit.
+    EXPECT_GT(player->LifeTime(), 0);
+    EXPECT_LE(player->LifeTime(), player->LifeTimeLimit());
     std::vector<int> got;
     for (const auto& t : player->Talents()) got.push_back(t->Id());
     ASSERT_EQ(got.size(), rolled.size());
@@ -369,6 +398,7 @@ TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndTheMissingGuideFinishesAtOnce
     }
     ASSERT_EQ(player->LearntXinfas().size(), 1u);
     EXPECT_EQ(player->LearntXinfas()[0]->Quality(), ItemQuality::Orange);
+    ExpectSummaryArtInEffect(*player->LearntXinfas()[0]);
     EXPECT_TRUE(log.Contains(kNoGuideLine));
     EXPECT_FALSE(TimePaused()) << "years pass";
     EXPECT_FALSE(Halvoran::GameMgr::IsLoaded);
