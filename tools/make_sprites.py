@@ -2793,6 +2793,9 @@ def skill_book(band):
     c.fill(rrect(63, 58, 16, 30, 3), hexc("#f1e6cf"))
     for y in (44, 56, 68):
         c.fill(capsule(54, y, 72, y, 1.6), shade(edge, 0.45))
+    return c
+
+
 # ------------------------------------------------------------------ practice window and the climax of a life
 
 

@@ -138,9 +138,12 @@ TEST_F(SkillViewTest, AButtonFromItsTemplateShowsItsSkillAndATapOpensTheTooltipW
     engine::LogCapture log;
     SkillUI* button = Button({-300, 300});
     ASSERT_NE(button, nullptr);
-    button->Init(Halvoran::Config::ItemQuality::Purple);
+    // A skill made a while before, as a learnt one is: its pictures have arrived.
+    auto skill = std::make_shared<SkillLogic>();
+    skill->Init(Halvoran::Config::ItemQuality::Purple);
     Frames(3);
-    const auto& skill = button->SkillLogic();
+    button->Init(skill);
+    Frames(1);
     ASSERT_EQ(skill->CurBuffs().size(), 2u);
     EXPECT_FALSE(log.Contains("nothing to bind")) << "every path of the template is bound";
     EXPECT_EQ(button->txtName->text(), skill->Name());
