@@ -39,15 +39,15 @@ def hurt(value):
 # The description of a row is the template of its buffs: "#s" is the buff's value.
 skills = [
  (1, "烈焰掌", "掌心聚火，灼烧对手，气血#s。", "InTime", 3, 5, ["火"], ["焚心", "炎爆", "赤焰"], hurt(30)),
- (2, "金钟罩", "真气护体，如金钟倒扣，防御+#s%。", "AtOnce", 0, 0, ["护体"], ["金钟", "铁衣"],
+ (2, "金钟罩", "真气护体，如金钟倒扣，防御+#s%。", "AtOnce", 0, 0, ["护"], ["金钟", "铁衣"],
   lambda s: [buff("Def", 10, s, BuffType="Passive")]),
- (3, "回春诀", "草木生机流转周身，气血+#s。", "InTime", 4, 6, ["木", "疗伤"], ["回春", "枯荣"],
+ (3, "回春诀", "草木生机流转周身，气血+#s。", "InTime", 4, 6, ["木", "愈"], ["回春", "枯荣"],
   lambda s: [buff("Hp", 40, s, False, IsRealInf=True, TriggerTime="InBattle")]),
  (4, "疾风剑", "剑随风走，攻击+#s%，持续6秒。", "AtOnce", 0, 0, ["剑"], ["疾风", "追电"],
   lambda s: [buff("Atk", 8, s, DuraType="FixedTime", Duration=6)]),
  (5, "寒冰诀", "寒气透骨，对手攻击#s%。", "InBattle", 2, 8, ["水", "冰"], ["玄冰", "凝霜"],
   lambda s: [buff("Atk", -8, s, InfRole="Enemy", Role="Enemy", TriRate=0.6, TriggerTime="InBattle")]),
- (6, "龟息功", "气息绵长，气血上限+#s%。", "AtOnce", 0, 0, ["护体"], ["龟息", "长生"],
+ (6, "龟息功", "气息绵长，气血上限+#s%。", "AtOnce", 0, 0, ["护"], ["龟息", "长生"],
   lambda s: [buff("HpLimit", 10, s, BuffType="Passive")]),
  (7, "破甲指", "一指点出，专破护体真气，对手防御#s%。", "InBattle", 2, 6, ["金"], ["碎玉", "穿石"],
   lambda s: [buff("Def", -10, s, InfRole="Enemy", Role="Enemy", TriRate=0.7, TriggerTime="InBattle")]),
@@ -56,7 +56,7 @@ skills = [
  (9, "狂刀诀", "刀势如狂，攻击+#s%，持续8秒。", "AtOnce", 0, 0, ["刀"], ["狂澜", "断岳"],
   lambda s: [buff("Atk", 15, s, DuraType="FixedTime", Duration=8)]),
  # Read from the player's own defence when the skill is made: a tenth of it (more at higher quality).
- (10, "厚土印", "引大地之力镇压己身，防御+#s。", "AtOnce", 0, 0, ["土", "护体"], ["厚土", "镇岳"],
+ (10, "厚土印", "引大地之力镇压己身，防御+#s。", "AtOnce", 0, 0, ["土", "护"], ["厚土", "镇岳"],
   lambda s: [buff("Def", 0, s, False, IsInfByAttr=True, InfAttr="Def", InfAttrRole="Player", ChaAttrType="Base",
                   IsMultiply=True, MultiplyRate=round(0.1 * s, 2))]),
  (11, "天雷引", "引九天雷霆而下，对手气血#s。", "InTime", 6, 12, ["雷"], ["天雷", "紫霄"], hurt(90)),
