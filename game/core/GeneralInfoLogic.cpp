@@ -20,6 +20,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
@@ -80,7 +81,8 @@ GeneralInfoLogic::GeneralInfoLogic() : sId(NewSId()), sName(NewSName()), role(Ne
 
 const std::shared_ptr<GeneralInfoLogic>& GeneralInfoLogic::Instance() {
     std::shared_ptr<GeneralInfoLogic>& instance = InstanceSlot();
-    if (!instance && loadRecord) instance = loadRecord();
+    // The first use reads the account file; nothing read makes a new record.
+    if (!instance) instance = ProfileMgr::ReadRecord();
     if (!instance) instance = std::make_shared<GeneralInfoLogic>();
     return instance;
 }
@@ -428,7 +430,7 @@ void GeneralInfoLogic::OnAfterLoad() {
 }
 
 void GeneralInfoLogic::Save() {
-    if (saveRecord) saveRecord(*this);
+    ProfileMgr::RequestRecordSave(*this);
 }
 
 std::string GeneralInfoLogic::NewSId() {

@@ -45,10 +45,6 @@ public:
     static const std::shared_ptr<GeneralInfoLogic>& Instance();
     // The account file's loader hands the loaded record over; null makes the next Instance a new one.
     static void SetInstance(std::shared_ptr<GeneralInfoLogic> record);
-    // Writes the record to its file; filled by the save slots (unset: nothing is written).
-    static inline std::function<void(GeneralInfoLogic&)> saveRecord;
-    // Reads the account file for the first Instance; unset or nothing read makes a new record.
-    static inline std::function<std::shared_ptr<GeneralInfoLogic>()> loadRecord;
 
     IdList& UnlockTalent() { return unlockTalent; }
     IdList& UnlockEquip() { return unlockEquip; }
@@ -170,9 +166,10 @@ public:
     void Serialize(engine::save::Archive& ar);
     // Cards take back what their rows give.
     void OnAfterLoad();
+    // Writes the record to the account file through the running profile manager (none: nothing written).
+    void Save();
 
 private:
-    void Save();
     static std::string NewSId();
     static std::string NewSName();
     static std::string NewRole();

@@ -24,20 +24,9 @@ std::string ProfileMgr::SlotFileName(int32_t symbol) {
     return "Player_" + std::to_string(symbol);
 }
 
-void ProfileMgr::InstallHooks() {
-    GeneralInfoLogic::saveRecord = [](GeneralInfoLogic& record) {
-        ProfileMgr::Instance()->WriteRecord(record);
-    };
-    GeneralInfoLogic::loadRecord = [] { return ProfileMgr::Instance()->LoadGeneralInfo(); };
-}
-
-void ProfileMgr::Awake() {
-    InstallHooks();
-}
+void ProfileMgr::Awake() {}
 
 void ProfileMgr::OnDestroy() {
-    GeneralInfoLogic::saveRecord = nullptr;
-    GeneralInfoLogic::loadRecord = nullptr;
     MonoSingleton<ProfileMgr>::OnDestroy();
 }
 
@@ -61,6 +50,15 @@ void ProfileMgr::SetCurSaveSymbol(int32_t value) {
 void ProfileMgr::RequestSave() {
     ++saveRequests;
     if (HasInstance()) Instance()->Save();
+}
+
+void ProfileMgr::RequestRecordSave(GeneralInfoLogic& record) {
+    ++recordSaveRequests;
+    if (HasInstance()) Instance()->WriteRecord(record);
+}
+
+std::shared_ptr<GeneralInfoLogic> ProfileMgr::ReadRecord() {
+    return HasInstance() ? Instance()->LoadGeneralInfo() : nullptr;
 }
 
 void ProfileMgr::Save() {

@@ -29,9 +29,6 @@ public:
     // Appended to a file that could not be read when it is moved aside.
     static constexpr const char* kSetAsideSuffix = ".unreadable";
 
-    // Points the account record's and the player's save requests at this manager (done on waking).
-    static void InstallHooks();
-
     // "Player_" followed by the slot number.
     static std::string SlotFileName(int32_t symbol);
 
@@ -51,6 +48,13 @@ public:
     static void RequestSave();
     // How many saves the rules asked for in this run (tests count them).
     static int SaveRequests() { return saveRequests; }
+    // The account record's own write: the running manager writes it to its file; without one nothing is
+    // written, only counted (tests count them).
+    static void RequestRecordSave(GeneralInfoLogic& record);
+    static int RecordSaveRequests() { return recordSaveRequests; }
+    // The record the running manager reads from the account file for the record's first use; null without
+    // a manager or when nothing could be read.
+    static std::shared_ptr<GeneralInfoLogic> ReadRecord();
     // Writes the account record to "GeneralInfo"; refused while an account file exists that this run has not
     // read, so a record made before loading never replaces the stored account.
     void SaveGeneralInfo();
@@ -93,6 +97,7 @@ private:
     bool CanWrite(const std::string& fileName) const;
 
     static inline int saveRequests = 0;
+    static inline int recordSaveRequests = 0;
     std::shared_ptr<PlayerLogic> playerSave;
     std::map<int32_t, std::shared_ptr<PlayerLogic>> playerSaveDic;
     int32_t curSaveSymbol = 0;

@@ -51,7 +51,7 @@ void AchieveLogic::GetReward(bool showTip) {
     auto next = std::make_shared<AchieveLogic>();
     next->Init(*nextRow);
     record->Achieves().push_back(next);
-    if (GeneralInfoLogic::saveRecord) GeneralInfoLogic::saveRecord(*record);
+    record->Save();
     // A successor whose need is already met is reached in the same go.
     next->CheckCondition(showTip);
 }

@@ -176,7 +176,7 @@ void PlayerLogic::InitArcheryEventRelative() {
     if (!archery.contains(slot)) archery[slot] = false;
     SetHasTriggerGreatEvent(great[slot]);
     hasTriggerArchery = archery[slot];
-    if (GeneralInfoLogic::saveRecord) GeneralInfoLogic::saveRecord(account);
+    account.Save();
 }
 
 void PlayerLogic::SerializeLifeFlags(engine::save::Archive& ar) {

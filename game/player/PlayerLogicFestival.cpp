@@ -21,11 +21,6 @@ namespace {
 
 using MissionRow = std::shared_ptr<Config::DragonBoatFesMissionData>;
 
-// Writes the account file the way the record's own changes do.
-void SaveAccount(GeneralInfoLogic& account) {
-    if (GeneralInfoLogic::saveRecord) GeneralInfoLogic::saveRecord(account);
-}
-
 bool MakesMoreThanOne(const MissionRow& row) {
     return row && row->RewardMakeCount > 1;
 }
@@ -39,7 +34,7 @@ void PlayerLogic::SetGotZongZiCount(int32_t value) {
     if (account.MaxSaveGotZZCount() < gotZongZiCount) account.SetMaxSaveGotZZCount(gotZongZiCount);
     OnGotZongZiCount.Invoke(gotZongZiCount);
     CheckDBRewardCondition();
-    SaveAccount(account);
+    account.Save();
 }
 
 void PlayerLogic::SetGotMakeZongZiCount(int32_t value) {
@@ -47,7 +42,7 @@ void PlayerLogic::SetGotMakeZongZiCount(int32_t value) {
     gotMakeZongZiCount = std::max(0, value);
     account.PlayersGotMakeZZCount()[saveSymbol] = gotMakeZongZiCount;
     OnGotMakeZongZiCount.Invoke(gotMakeZongZiCount);
-    SaveAccount(account);
+    account.Save();
 }
 
 void PlayerLogic::CheckDBRewardCondition() {
@@ -111,7 +106,7 @@ void PlayerLogic::CreateOrRefreshDBMissionDaily() {
     account.PlayersFesDBMission()[saveSymbol] = fesDBMission;
     fesDBMisLastRefreshTime = GameMgr::NetworkNow();
     account.PlayersFesDBMisRefreshTimeDic()[saveSymbol] = fesDBMisLastRefreshTime;
-    SaveAccount(account);
+    account.Save();
 }
 
 void PlayerLogic::InitFesDBRelative() {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +38,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Halvoran::AttrInfo;
 using Halvoran::AttributeWnd;
@@ -65,14 +63,10 @@ protected:
     static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/AttributeWnd.json", "ui/AttrInfo.json", "ui/Shenqi.json", "ui/HeartPart.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/AttributeWnd.json", "ui/AttrInfo.json", "ui/Shenqi.json", "ui/HeartPart.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         player = std::make_shared<PlayerLogic>();
         player->SetLastName("林");
         player->SetFirstName("一");
@@ -92,7 +86,6 @@ protected:
         ItemInfo::GiftTarget.reset();
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AttributeWnd");
         PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::saveRecord = nullptr;
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }

@@ -54,7 +54,7 @@ TEST_F(GeneralInfoTest, NewRecordHasTheDefaults) {
     int64_t nowFileTime = engine::DateTime::UtcNow().Ticks() - 504'911'232'000'000'000;
     EXPECT_LE(fileTime, nowFileTime);
     EXPECT_GT(fileTime, nowFileTime - 60 * engine::DateTime::kTicksPerSecond);
-    EXPECT_EQ(saves, 0) << "reading identity values that exist saves nothing";
+    EXPECT_EQ(Saves(), 0) << "reading identity values that exist saves nothing";
 }
 
 TEST_F(GeneralInfoTest, InstanceIsMadeOnFirstUseAndKept) {
@@ -87,9 +87,9 @@ TEST_F(GeneralInfoTest, MissingIdentityValuesAreMadeAndSaved) {
     EXPECT_TRUE(IsWholeNumber(record->SId()));
     EXPECT_EQ(record->SName(), kPackage);
     EXPECT_TRUE(IsWholeNumber(record->Role()));
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(Saves(), 3);
     record->SId();
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(Saves(), 3);
 }
 
 TEST_F(GeneralInfoTest, FullCollectionRefusesACard) {
@@ -100,7 +100,7 @@ TEST_F(GeneralInfoTest, FullCollectionRefusesACard) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].info, "卡册已满");
     EXPECT_FALSE(toasts[0].needNote);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
 }
 
 TEST_F(GeneralInfoTest, CardWithRoomIsKeptAnnouncedAndSaved) {
@@ -113,7 +113,7 @@ TEST_F(GeneralInfoTest, CardWithRoomIsKeptAnnouncedAndSaved) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].info, "收入青鸾");
     EXPECT_FALSE(toasts[0].needNote);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Saves(), 1);
     EXPECT_FALSE(record->HasEmptyCardSlot());
 }
 
@@ -168,7 +168,7 @@ TEST_F(GeneralInfoTest, FishCountsByQualityAndInTotal) {
     EXPECT_EQ(record->GotFishCountByQua(FishQuality::Amazing), 0);
     EXPECT_EQ(record->GetFullGotFishCount(), 3);
     EXPECT_EQ(record->FishesCount().size(), 2u) << "no entry for a quality never caught";
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
 }
 
 TEST_F(GeneralInfoTest, CountersRaiseTheStatisticOfTheirTypeWithoutSaving) {
@@ -203,7 +203,7 @@ TEST_F(GeneralInfoTest, CountersRaiseTheStatisticOfTheirTypeWithoutSaving) {
             EXPECT_DOUBLE_EQ(fresh.GetValueByAchieveType(t), t == c.type ? 2 * c.expected : 0)
                 << c.name << " read as type " << static_cast<int>(t);
     }
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
 }
 
 TEST_F(GeneralInfoTest, AdvertisementsAreCountedPerKind) {
@@ -220,7 +220,7 @@ TEST_F(GeneralInfoTest, HandbookFishAreListedOnceAndSavedWhenNew) {
     record->AddGotFish(4);
     record->AddGotFish(2);
     EXPECT_EQ(record->GotFishes(), (std::vector<int32_t>{4, 2}));
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(Saves(), 2);
 }
 
 TEST_F(GeneralInfoTest, GotEquipmentCountsNewGetsAndListsNewIds) {
@@ -239,7 +239,7 @@ TEST_F(GeneralInfoTest, GotEquipmentCountsNewGetsAndListsNewIds) {
         const Step& s = steps[i];
         record->AddGotEquip(s.id, s.isSuper, s.isNewGet, Config::ItemQuality::Blue);
         EXPECT_EQ(record->GotEquipCount(), s.gotEquipCount) << "step " << i;
-        EXPECT_EQ(saves, s.saves) << "step " << i;
+        EXPECT_EQ(Saves(), s.saves) << "step " << i;
     }
     EXPECT_EQ(record->GotEquips(), (std::vector<int32_t>{10, 11}));
     EXPECT_EQ(record->GotSuperEquips(), (std::vector<int32_t>{50}));
@@ -454,5 +454,5 @@ TEST_F(GeneralInfoTest, RecordRoundTripsWithItsPerSlotMaps) {
     EXPECT_EQ(back->PlayersFesDBMisRefreshTimeDic()[2].kind(), engine::DateTime::Kind::Utc);
     EXPECT_TRUE(back->NotFesSuperEquipRepair());
     EXPECT_EQ(back->RoleCount(), 34);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
 }

@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
 
 using namespace Halvoran;
@@ -49,14 +50,14 @@ void GeneralInfoTest::SetUp() {
                                    }));
     record = std::make_shared<GeneralInfoLogic>();
     GeneralInfoLogic::SetInstance(record);
-    GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic& saved) {
-        EXPECT_EQ(&saved, record.get());
-        ++saves;
-    };
+    savesAtStart = ProfileMgr::RecordSaveRequests();
+}
+
+int GeneralInfoTest::Saves() const {
+    return ProfileMgr::RecordSaveRequests() - savesAtStart;
 }
 
 void GeneralInfoTest::TearDown() {
-    GeneralInfoLogic::saveRecord = nullptr;
     GeneralInfoLogic::SetInstance(nullptr);
     PlayerLogic::SetCurrent(nullptr);
     HotFix::CoreHotFix::UI = nullptr;

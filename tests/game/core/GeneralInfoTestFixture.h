@@ -34,10 +34,12 @@ protected:
     void TearDown() override;
 
     std::shared_ptr<Halvoran::GeneralInfoLogic> record;
-    int saves = 0;
+    // Account-record writes asked for since the set-up.
+    int Saves() const;
     std::vector<Halvoran::TipPara> toasts;
 
 private:
+    int savesAtStart = 0;
     std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui_;
     Corvane::Framework::Runtime::Localization::LocalizationComponent* savedLoc_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/core/SaveMigration.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/home/HomeLogic.h"
@@ -48,7 +49,6 @@ protected:
         PlayerHooks::Reset();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
-        GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic&) { ++accountSaves; };
         player = std::make_shared<PlayerLogic>();
         // The running game answers the tables' questions about the account, as during a real read.
         GameQueryContext::Install();
@@ -56,7 +56,6 @@ protected:
     void TearDown() override {
         GameQueryContext::Uninstall();
         GameMgrHooks::Reset();
-        GeneralInfoLogic::saveRecord = nullptr;
         GeneralInfoLogic::SetInstance(nullptr);
         PlayerHooks::Reset();
         WorldTest::TearDown();
@@ -74,7 +73,8 @@ protected:
 
     std::shared_ptr<GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
-    int accountSaves = 0;
+    int recordSavesAtStart = Halvoran::ProfileMgr::RecordSaveRequests();
+    int AccountSaves() const { return Halvoran::ProfileMgr::RecordSaveRequests() - recordSavesAtStart; }
 };
 
 struct StepCase {
@@ -305,7 +305,7 @@ TEST_F(MigrationStepsTest, Step11SetsRoamTimesAndEntersEverythingGotInTheHandboo
     EXPECT_EQ(player->CanRoamTime(), 3);
     EXPECT_EQ(account->GotEquips(), (std::vector<int32_t>{5, 6}));
     EXPECT_EQ(account->GotSuperEquips(), (std::vector<int32_t>{8}));
-    EXPECT_GT(accountSaves, 0) << "the handbook entries are written with the record";
+    EXPECT_GT(AccountSaves(), 0) << "the handbook entries are written with the record";
 }
 
 TEST_F(MigrationStepsTest, Step14BindsTheSlotsFestivalDataKeptOnTheAccount) {

@@ -53,8 +53,6 @@ protected:
         GeneralInfoLogic::SetInstance(nullptr);
         CoreMain::Save = nullptr;
         WorldTest::TearDown();
-        GeneralInfoLogic::saveRecord = nullptr;
-        GeneralInfoLogic::loadRecord = nullptr;
         PlayerHooks::Reset();
         CorvaneFrameworkComponent::ResetRegistryForTests();
         engine::Paths::SetDataDir("");

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +36,8 @@ protected:
 
     void SetUp() override {
         namespace fs = std::filesystem;
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/HomeWnd.json", "ui/EarthArea.json", "ui/HerbTag.json", "ui/Bubble.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/HomeWnd.json", "ui/EarthArea.json", "ui/HerbTag.json", "ui/Bubble.json"});
         Halvoran::GeneralInfoLogic::SetInstance(std::make_shared<Halvoran::GeneralInfoLogic>());
         Halvoran::HomeWnd::RegisterType();
         player = std::make_shared<Halvoran::PlayerLogic>();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +35,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Halvoran::AbandonItemInfo;
 using Halvoran::AirBag;
@@ -53,14 +51,10 @@ protected:
     static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/AirBag.json", "ui/ItemSlot.json", "ui/ChangePage.json", "ui/PlayerItemSlot.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/AirBag.json", "ui/ItemSlot.json", "ui/ChangePage.json", "ui/PlayerItemSlot.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
         ItemInfo::IsGift = false;
@@ -73,7 +67,6 @@ protected:
         AbandonItemInfo::IsBatchAbandon = false;
         Halvoran::ProfileMgr::Instance()->SetPlayerSave(nullptr);
         PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::saveRecord = nullptr;
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }

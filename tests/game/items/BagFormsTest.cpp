@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,7 +29,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Halvoran::BatchUsePanel;
 using Halvoran::ItemManual;
 using Halvoran::ManualType;
@@ -41,11 +39,8 @@ protected:
     static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/ItemManual.json", "ui/ManualSlot.json", "ui/BatchUsePanel.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/ItemManual.json", "ui/ManualSlot.json", "ui/BatchUsePanel.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         BatchUsePanel::IsInRoam = false;

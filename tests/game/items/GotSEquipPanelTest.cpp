@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +43,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Halvoran::ConfigDataMgr;
@@ -60,14 +58,10 @@ protected:
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/GotSEquipPanel.json", "ui/SEquipUI.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/GotSEquipPanel.json", "ui/SEquipUI.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         Halvoran::GameQueryContext::Install();
         Halvoran::LifeHooks::Reset();
         GotSEquipPanel::RegisterType();
@@ -92,7 +86,6 @@ protected:
         ProfileMgr::Instance()->SetPlayerSave(nullptr);
         PlayerLogic::SetCurrent(nullptr);
         GameMgr::Instance()->SetGotOfflineOver(false);
-        Halvoran::GeneralInfoLogic::saveRecord = nullptr;
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }

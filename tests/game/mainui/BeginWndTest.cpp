@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +41,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Halvoran::BeginTalent;
 using Halvoran::BeginWnd;
 using Halvoran::ConfigDataMgr;
@@ -61,10 +59,8 @@ protected:
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/BeginWnd.json", "ui/BeginTalent.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file);
+        UseShippedTemplates({"ui/BeginWnd.json", "ui/BeginTalent.json"});
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         Halvoran::GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();

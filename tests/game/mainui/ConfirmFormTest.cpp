@@ -55,6 +55,7 @@ void ResetGlobals() {
 void FormTest::SetUp() {
     WorldTest::SetUp();
     ResetGlobals();
+    shipped_ = engine::Paths::ContentDir();
 
     form_test_support::ContentStage stage(content_.path());
     for (const char* file :
@@ -86,6 +87,13 @@ void FormTest::TearDown() {
     engine::Paths::SetDataDir("");
     engine::Application::ResetForTests();
     WorldTest::TearDown();
+}
+
+void FormTest::UseShippedTemplates(std::initializer_list<const char*> files) const {
+    for (const char* file : files)
+        std::filesystem::copy_file(std::filesystem::path(shipped_) / file,
+                                   std::filesystem::path(engine::Paths::ContentDir()) / file,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 void FormTest::Tap(engine::GameObject* target) {

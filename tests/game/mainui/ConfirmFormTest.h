@@ -5,6 +5,7 @@
 // component with an event system for injected taps, and a fresh game manager. The toasts the forms post
 // are recorded.
 #include <any>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ protected:
     static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
     // The sounds asked for since the capture began, by id.
     static std::vector<int> Sounds(const engine::LogCapture& log);
+    // Copies shipped templates (paths under the content folder) into the test's own content folder.
+    void UseShippedTemplates(std::initializer_list<const char*> files) const;
+    // The shipped content folder the stage was made from.
+    const std::string& ShippedContentDir() const { return shipped_; }
     // Pauses by the game manager that forms talk to.
     bool TimePaused() const { return gameMgr.IsTimePaused(); }
 
@@ -50,6 +55,7 @@ protected:
 
 private:
     testing_support::TempDir content_, data_;
+    std::string shipped_;
 };
 
 }  // namespace dialog_tests

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +39,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Corvane::Framework::Runtime::Localization::Language;
@@ -64,11 +62,8 @@ protected:
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        for (const char* file : {"ui/OfflinePanel.json", "ui/BeginPage.json"})
-            fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                          fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/OfflinePanel.json", "ui/BeginPage.json"});
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         Halvoran::GameQueryContext::Install();
         Halvoran::YearSteps::Reset();

@@ -59,8 +59,6 @@ protected:
     void TearDown() override {
         SettingHooks::Reset();
         GeneralInfoLogic::SetInstance(nullptr);
-        GeneralInfoLogic::saveRecord = nullptr;
-        GeneralInfoLogic::loadRecord = nullptr;
         CoreMain::Save = nullptr;
         GameMgrTest::TearDown();
         CorvaneFrameworkComponent::ResetRegistryForTests();

@@ -92,7 +92,7 @@ TEST_F(AchieveLogicTest, StartUpHoldsEveryChainHeadOnceInTableOrder) {
     EXPECT_FALSE(Held(5)->HasGotReward());
     record->InitAchieve();
     EXPECT_EQ(record->Achieves().size(), 7u);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
 }
 
 TEST_F(AchieveLogicTest, StartUpTakesTheTablesNeedsAndKeepsWhatWasReached) {
@@ -139,7 +139,7 @@ TEST_F(AchieveLogicTest, ReachingDuringPlayAnnouncesAndOpensTheSuccessor) {
     EXPECT_EQ(announced, (std::vector<int32_t>{1}));
     ASSERT_NE(Held(2), nullptr);
     EXPECT_FALSE(Held(2)->HasGotReward());
-    EXPECT_EQ(saves, 1) << "the record is saved with the new successor";
+    EXPECT_EQ(Saves(), 1) << "the record is saved with the new successor";
     EXPECT_EQ(record->TrophyCount(), 5);
     // Reached once: later raises give nothing more.
     record->AddClickCount(1);
@@ -152,7 +152,7 @@ TEST_F(AchieveLogicTest, AChainWhoseNeedsAreMetIsCompletedInOneRaiseStepByStep) 
     EXPECT_EQ(announced, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(IdsOf(record->Achieves()), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 2, 3}));
     EXPECT_EQ(record->TrophyCount(), 15);
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(Saves(), 2);
 }
 
 TEST_F(AchieveLogicTest, AValueNeedIsMetWithinOne) {
@@ -183,7 +183,7 @@ TEST_F(AchieveLogicTest, OneRaiseReachesEveryAchievementOfItsTypeInListOrder) {
     EXPECT_EQ(record->TrophyCount(), 3);
     // Achievement 8's successor has no row: its chain ends.
     EXPECT_EQ(record->Achieves().size(), 7u);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Saves(), 0);
 }
 
 TEST_F(AchieveLogicTest, TrophiesCrossingTwoLevelsUnlockBothInTableOrder) {

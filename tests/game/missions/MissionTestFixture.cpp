@@ -1,7 +1,6 @@
 #include "tests/game/missions/MissionTestFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/MissionConfig.h"
@@ -27,7 +26,6 @@
 namespace mission_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Halvoran::ConfigDataMgr;
 using Halvoran::HarmonicsUI;
@@ -46,15 +44,11 @@ void MissionTest::TearDownTestSuite() {
 }
 
 void MissionTest::SetUp() {
-    const std::string shipped = engine::Paths::ContentDir();
     FormTest::SetUp();
-    for (const char* file : {"ui/MissionUI.json", "ui/HarmonicsUI.json", "ui/RushJobUI.json"})
-        fs::copy_file(fs::path(shipped) / file, fs::path(engine::Paths::ContentDir()) / file,
-                      fs::copy_options::overwrite_existing);
+    UseShippedTemplates({"ui/MissionUI.json", "ui/HarmonicsUI.json", "ui/RushJobUI.json"});
     engine::Random::InitState(testing_support::RunSeed());
     account = std::make_shared<Halvoran::GeneralInfoLogic>();
     Halvoran::GeneralInfoLogic::SetInstance(account);
-    Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
     Halvoran::GameQueryContext::Install();
     Halvoran::GameMgr::Instance()->SetCurSpeedUp(1);
     player = std::make_shared<Halvoran::PlayerLogic>();
@@ -70,7 +64,6 @@ void MissionTest::TearDown() {
             std::erase(ConfigDataMgr::GetMissionConfig(type)->BaseItemList, row);
     Halvoran::GameMgrHooks::networkNow = {};
     Halvoran::PlayerLogic::SetCurrent(nullptr);
-    Halvoran::GeneralInfoLogic::saveRecord = nullptr;
     Halvoran::GeneralInfoLogic::SetInstance(nullptr);
     FormTest::TearDown();
 }

@@ -17,6 +17,7 @@
 #include "game/character/AttributePara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
@@ -61,7 +62,6 @@ protected:
         Config::IConfigQueryContext::Install(nullptr);
         PlayerHooks::Reset();
         GeneralInfoLogic::SetInstance(nullptr);
-        GeneralInfoLogic::saveRecord = {};
         Config::ConfigStore::Clear();
         WorldTest::TearDown();
     }
@@ -392,8 +392,7 @@ TEST_F(EnvironmentStateTest, WeatherBoundTalentsFollowARandomChangeOfWeather) {
 }
 
 TEST_F(EnvironmentStateTest, ArcheryFlagsComeFromThisSlotOfTheAccount) {
-    int accountSaves = 0;
-    GeneralInfoLogic::saveRecord = [&](GeneralInfoLogic&) { ++accountSaves; };
+    const int savesBefore = ProfileMgr::RecordSaveRequests();
     auto& account = *GeneralInfoLogic::Instance();
     account.PlayerSaveGreaterEventState()[1] = true;
     account.PlayerSaveFinishedArcheryState()[1] = true;
@@ -405,13 +404,13 @@ TEST_F(EnvironmentStateTest, ArcheryFlagsComeFromThisSlotOfTheAccount) {
     EXPECT_TRUE(account.PlayerSaveGreaterEventState().contains(2)) << "a new slot gets its entries";
     EXPECT_FALSE(account.PlayerSaveGreaterEventState()[2]);
     EXPECT_FALSE(account.PlayerSaveFinishedArcheryState()[2]);
-    EXPECT_EQ(accountSaves, 1);
+    EXPECT_EQ(ProfileMgr::RecordSaveRequests() - savesBefore, 1);
 
     player->SetSaveSymbol(1);
     player->InitArcheryEventRelative();
     EXPECT_TRUE(player->HasTriggerGreatEvent());
     EXPECT_TRUE(player->HasTriggerArchery());
-    EXPECT_EQ(accountSaves, 2);
+    EXPECT_EQ(ProfileMgr::RecordSaveRequests() - savesBefore, 2);
 }
 
 }  // namespace

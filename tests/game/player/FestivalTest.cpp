@@ -13,6 +13,7 @@
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
@@ -51,7 +52,6 @@ protected:
         WorldTest::SetUp();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
-        GeneralInfoLogic::saveRecord = [this](GeneralInfoLogic&) { ++accountSaves; };
         GameMgrHooks::Reset();
         GameMgrHooks::networkNow = [this] { return now; };
         GameQueryContext::Install();
@@ -73,7 +73,6 @@ protected:
         }
         GameQueryContext::Uninstall();
         GameMgrHooks::Reset();
-        GeneralInfoLogic::saveRecord = nullptr;
         GeneralInfoLogic::SetInstance(nullptr);
         WorldTest::TearDown();
     }
@@ -82,7 +81,8 @@ protected:
     std::shared_ptr<PlayerLogic> player;
     std::shared_ptr<Config::DragonBoatFesMissionConfig> config;
     engine::DateTime now{2024, 6, 10, 9};
-    int accountSaves = 0;
+    int recordSavesAtStart = Halvoran::ProfileMgr::RecordSaveRequests();
+    int AccountSaves() const { return Halvoran::ProfileMgr::RecordSaveRequests() - recordSavesAtStart; }
 
 private:
     std::vector<MissionRow> shippedRows;
@@ -101,7 +101,7 @@ TEST_F(FestivalTest, ZongziCountsAreKeptPerSlotNeverBelowZero) {
     player->SetGotMakeZongZiCount(4);
     EXPECT_EQ(account->PlayersGotMakeZZCount().at(1), 4);
     EXPECT_EQ(raised, (std::vector<int>{0}));
-    EXPECT_EQ(accountSaves, 3);
+    EXPECT_EQ(AccountSaves(), 3);
 }
 
 TEST_F(FestivalTest, TheLargestCountOfAnySlotIsKept) {
@@ -173,7 +173,7 @@ TEST_F(FestivalTest, ASlotWithoutFestivalDataGetsItsEntriesAndTodaysMissions) {
     EXPECT_EQ(account->PlayersFesDBMission().at(1), player->FesDBMission());
     EXPECT_EQ(player->FesDBMisLastRefreshTime(), now);
     EXPECT_EQ(account->PlayersFesDBMisRefreshTimeDic().at(1), now);
-    EXPECT_GT(accountSaves, 0);
+    EXPECT_GT(AccountSaves(), 0);
 }
 
 TEST_F(FestivalTest, ASlotWithFestivalDataBindsItWithoutADraw) {

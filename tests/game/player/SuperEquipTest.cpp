@@ -42,7 +42,6 @@ protected:
         PlayerHooks::Reset();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
-        GeneralInfoLogic::saveRecord = [](GeneralInfoLogic&) {};
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
@@ -50,7 +49,6 @@ protected:
     void TearDown() override {
         PlayerLogic::SetCurrent(nullptr);
         GameQueryContext::Uninstall();
-        GeneralInfoLogic::saveRecord = nullptr;
         GeneralInfoLogic::SetInstance(nullptr);
         PlayerHooks::Reset();
         WorldTest::TearDown();

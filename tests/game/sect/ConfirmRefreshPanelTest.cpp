@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Halvoran::ConfirmRefreshPanel;
@@ -32,14 +30,10 @@ using Halvoran::ConfirmRefreshPanel;
 class ConfirmRefreshPanelTest : public FormTest {
 protected:
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        fs::copy_file(fs::path(shipped) / "ui/ConfirmRefreshPanel.json",
-                      fs::path(engine::Paths::ContentDir()) / "ui/ConfirmRefreshPanel.json",
-                      fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/ConfirmRefreshPanel.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         ConfirmRefreshPanel::RegisterType();
         for (const char* key : {"SectWndRefreshSectByRenown", "SectWndCreateRandDetachedSect"}) {
             std::string k = key;
@@ -50,7 +44,6 @@ protected:
     void TearDown() override {
         UIFormType::Unregister("ConfirmRefreshPanel");
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        Halvoran::GeneralInfoLogic::saveRecord = {};
         FormTest::TearDown();
     }
 

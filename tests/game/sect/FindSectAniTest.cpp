@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,18 +18,14 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Halvoran::FindSectAni;
 
 class FindSectAniTest : public FormTest {
 protected:
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        fs::copy_file(fs::path(shipped) / "ui/FindSectAni.json",
-                      fs::path(engine::Paths::ContentDir()) / "ui/FindSectAni.json",
-                      fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/FindSectAni.json"});
         FindSectAni::RegisterType();
     }
     void TearDown() override {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,7 +43,6 @@
 namespace dialog_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::Localization::Language;
 using Halvoran::ConfigDataMgr;
@@ -67,15 +65,11 @@ protected:
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        fs::copy_file(fs::path(shipped) / "ui/PreviousSectUI.json",
-                      fs::path(engine::Paths::ContentDir()) / "ui/PreviousSectUI.json",
-                      fs::copy_options::overwrite_existing);
+        UseShippedTemplates({"ui/PreviousSectUI.json"});
         engine::Random::InitState(testing_support::RunSeed());
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
-        Halvoran::GeneralInfoLogic::saveRecord = [](Halvoran::GeneralInfoLogic&) {};
         Halvoran::GameQueryContext::Install();
         GameMgr::Instance()->SetCurSpeedUp(1);
         player = std::make_shared<PlayerLogic>();
@@ -93,7 +87,6 @@ protected:
     void TearDown() override {
         PlayerLogic::SetCurrent(nullptr);
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        Halvoran::GeneralInfoLogic::saveRecord = {};
         FormTest::TearDown();
     }
 
