@@ -116,10 +116,9 @@ void SkillBuffLogic::SkillBuffTakeEffect() {
 
 void SkillBuffLogic::SkillBuffInvalid() {
     if (isRealInf) return;
+    // Exactly what each character got, also from one no longer on its side: once a battle is over
+    // the enemy side resolves to no one, and its change must still go.
     auto carriers = GetAimCharacter(role);
-    auto influenced = GetAimCharacter(infRole);
-    if (carriers.empty() && influenced.empty()) return;
-    // Exactly what each character got, also from a character that has left the side since.
     for (const auto& entry : applied) {
         auto c = entry.character.lock();
         if (!c) continue;
