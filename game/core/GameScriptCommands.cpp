@@ -34,6 +34,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/events/OfferingScriptCommands.h"
+#include "game/missions/AchieveScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
@@ -331,6 +332,7 @@ void GameScriptCommands::Install() {
     OfferingScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
+    AchieveScriptCommands::Install();
 }
 
 }  // namespace Halvoran
