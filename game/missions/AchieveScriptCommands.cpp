@@ -80,12 +80,26 @@ std::string ExpectAchieveShown(const Args& args) {
     return "";
 }
 
+std::string ExpectAchieveCellShown(const Args& args) {
+    long id = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], id)) return "expected an achievement id";
+    AchieveWnd* wnd = CoreHotFix::UI ? CoreHotFix::UI->Get<AchieveWnd>() : nullptr;
+    if (!wnd) return "the achievement window is not open";
+    const auto& listed = wnd->m_ItemPartAchieveSView->items();
+    for (engine::ListViewCellBase* cell : wnd->m_ItemPartAchieveSView->visibleCells()) {
+        const auto index = static_cast<std::size_t>(cell->Index());
+        if (index < listed.size() && listed[index]->Id() == id) return "";
+    }
+    return "no cell in view shows achievement " + args[0];
+}
+
 }  // namespace
 
 void Install() {
     engine::ScriptRunner::AddCommand("expect-achieve", ExpectAchieve);
     engine::ScriptRunner::AddCommand("expect-trophies", ExpectTrophies);
     engine::ScriptRunner::AddCommand("expect-achieve-shown", ExpectAchieveShown);
+    engine::ScriptRunner::AddCommand("expect-achieve-cell-shown", ExpectAchieveCellShown);
 }
 
 }  // namespace Halvoran::AchieveScriptCommands
