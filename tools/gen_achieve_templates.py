@@ -40,7 +40,8 @@ def achieve_cell():
                 node("Name", [rt((-80, 40), (660, 50)), text("", 30, GOLD, "MiddleLeft")]),
                 node("Info", [rt((-80, -30), (660, 76)), text("", 24, PAPER, "UpperLeft")]),
                 trophy((350, 15), 90, 22),
-                node("FinishMask", [stretch(), image("#1C1611A0")]),
+                # Dims a reached achievement, texts and all.
+                node("FinishMask", [stretch(), image("#1C1611A0"), {"type": "MeantToOverlap"}]),
             ]}
 
 
@@ -61,10 +62,11 @@ def next_info():
     return node("NextInfo", [stretch(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 13461},
                              {"type": "CanvasGroup", "alpha": 0}], [
         node("NextBkg", [stretch(), image("#000000A0", raycast=True), button()]),
-        node("Rim", [rt((0, 0), (820, 980)), image("#2E251B", raycast=True)], [
-            label("Title", f, f"{p}/Title", "下一等级可解锁", "下一等級可解鎖", (0, 430), (600, 60), 34),
-            scroll("UnlockInfoPart", f"{p}/UnlockInfoPart", (0, -20), (760, 760), [unlock_cell()]),
-            label("Hint", f, f"{p}/Hint", "点击空白处关闭", "點擊空白處關閉", (0, -450), (600, 40), 22, GOLD),
+        # Below the screen's middle, so a tap there (on the background) closes it.
+        node("Rim", [rt((0, -480), (820, 860)), image("#2E251B", raycast=True)], [
+            label("Title", f, f"{p}/Title", "下一等级可解锁", "下一等級可解鎖", (0, 375), (600, 60), 34),
+            scroll("UnlockInfoPart", f"{p}/UnlockInfoPart", (0, -10), (760, 660), [unlock_cell()]),
+            label("Hint", f, f"{p}/Hint", "点击空白处关闭", "點擊空白處關閉", (0, -395), (600, 40), 22, GOLD),
         ]),
     ])
 
@@ -81,7 +83,7 @@ def achieve_wnd():
             node("CurCount", [rt((-160, 635), (160, 50)), text("", 32, PAPER, "MiddleLeft")]),
             text_button("CheckNext", f, "Rim/CheckNext", "下级奖励", "下級獎勵", (320, 635), (240, 66), 26),
             node("NextNeed", [rt((0, 560), (900, 46)), text("", 26, GOLD)]),
-            scroll("ItemPart", "Rim/ItemPart", (0, -100), (920, 1280), [achieve_cell()]),
+            scroll("ItemPart", "Rim/ItemPart", (0, -110), (920, 1260), [achieve_cell()]),
         ]),
         next_info(),
     ])
@@ -90,7 +92,7 @@ def achieve_wnd():
 def achieve_tip():
     # A banner near the top of the screen; it takes no taps.
     return form_root("AchieveTip", [
-        node("Rim", [rt((0, 700), (900, 200)), image("#2E251BF0"), {"type": "CanvasGroup", "alpha": 0}], [
+        node("Rim", [rt((0, 700), (900, 200)), image("#2E251B"), {"type": "CanvasGroup", "alpha": 0}], [
             node("InfoPart", [stretch(), {"type": "CanvasGroup", "alpha": 0}], [
                 node("Name", [rt((-70, 45), (700, 50)), text("", 32, GOLD, "MiddleLeft")]),
                 node("Info", [rt((-70, -30), (700, 76)), text("", 24, PAPER, "UpperLeft")]),
