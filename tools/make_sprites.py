@@ -2473,6 +2473,38 @@ def talent_info_rim():
     return c
 
 
+# ------------------------------------------------------------------ achievements
+
+
+def achieve_flower():
+    """The achievement trophy: a five-petalled golden blossom."""
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 60), radial(hexc("#fff2b0", 0.6), hexc("#f0c040", 0.0), 64, 64, 60), soft=6)
+    blossom = None
+    for k in range(5):
+        p = petal(64, 64, -math.pi / 2 + k * 2 * math.pi / 5, 54, 22) | \
+            circle(64 + 36 * math.cos(-math.pi / 2 + k * 2 * math.pi / 5),
+                   64 + 36 * math.sin(-math.pi / 2 + k * 2 * math.pi / 5), 17)
+        blossom = p if blossom is None else blossom | p
+    inked(c, blossom, radial(hexc("#fff3c8"), hexc("#d89a2a"), 64, 64, 58), 2.6)
+    c.fill(circle(64, 64, 15), hexc("#c0392f"))
+    for k in range(5):
+        a = -math.pi / 2 + math.pi / 5 + k * 2 * math.pi / 5
+        c.fill(circle(64 + 22 * math.cos(a), 64 + 22 * math.sin(a), 3.2), hexc("#fff0b8"))
+    return c
+
+
+def constitution_icon():
+    """A talent among the unlocks: a figure sitting in meditation before a halo."""
+    c = Canvas(128, 128)
+    c.fill(circle(64, 56, 50), radial(hexc("#cfe8ff", 0.9), hexc("#4f8fd6", 0.25), 64, 56, 50), soft=3)
+    inked(c, circle(64, 38, 13), hexc("#f4d9a8"), 2.4)
+    body = polygon([(44, 56), (84, 56), (92, 92), (36, 92)]) | circle(64, 60, 16)
+    inked(c, body, vertical(hexc("#7a4fb0"), hexc("#4a2f7a"), 50, 96), 2.4)
+    inked(c, ellipse(64, 100, 44, 12), vertical(hexc("#6a4298"), hexc("#3e2768"), 88, 112), 2.4)
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2633,6 +2665,8 @@ def sprite_jobs():
         jobs.append((f"PracticeBar_{kind}", "practice", "practice_bar", (kind,)))
     for n in range(3):
         jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
+    # The achievement window and banner.
+    jobs += [("flower", "badge", "achieve_flower", ()), ("TiZhi_Icon", "badge", "constitution_icon", ())]
     return jobs
 
 
