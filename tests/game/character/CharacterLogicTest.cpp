@@ -18,6 +18,7 @@
 #include "game/items/SEquipEntryLogic.h"
 #include "game/mainui/TipPara.h"
 #include "game/cloudgame/SurvivePanel.h"
+#include "config/tables/MaterialConfig.h"
 #include "game/items/MaterialLogic.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"

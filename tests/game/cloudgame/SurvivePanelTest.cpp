@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
