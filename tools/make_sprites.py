@@ -15,6 +15,7 @@ import hashlib
 import json
 import math
 import os
+import random
 import struct
 import sys
 import zlib
@@ -2505,6 +2506,66 @@ def constitution_icon():
     return c
 
 
+# ------------------------------------------------------------------ the tribulation
+
+
+def bolt_points(look):
+    """The zigzag of bolt `look`: from the top edge down to the bottom, with one side branch."""
+    rng = random.Random(look * 7919)
+    x, y = 80 + rng.uniform(-24, 24), 6.0
+    main = [(x, y)]
+    while y < 390:
+        y = min(394.0, y + rng.uniform(28, 52))
+        x = max(22.0, min(138.0, x + rng.uniform(-34, 34)))
+        main.append((x, y))
+    at = rng.randrange(2, len(main) - 3)
+    bx, by = main[at]
+    side = rng.choice((-1, 1))
+    branch = [(bx, by)]
+    for _ in range(3):
+        bx = max(10.0, min(150.0, bx + side * rng.uniform(12, 26)))
+        by += rng.uniform(22, 36)
+        branch.append((bx, by))
+    return main, branch
+
+
+def zigzag(points, r):
+    shape = None
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        seg = capsule(ax, ay, bx, by, r)
+        shape = seg if shape is None else shape | seg
+    return shape
+
+
+def lightning_sprite(look, light):
+    c = Canvas(160, 400)
+    main, branch = bolt_points(look)
+    if light:
+        # The strike: a wide white-gold flash that fills over the bolt.
+        c.fill(zigzag(main, 18), hexc("#fff4c8", 0.35), soft=14)
+        c.fill(zigzag(branch, 10), hexc("#fff4c8", 0.3), soft=10)
+        c.fill(zigzag(main, 7), hexc("#fffbe8"), soft=2)
+        c.fill(zigzag(branch, 4), hexc("#fffbe8"), soft=2)
+    else:
+        c.fill(zigzag(main, 12), hexc("#7fb6ff", 0.3), soft=10)
+        c.fill(zigzag(branch, 7), hexc("#7fb6ff", 0.25), soft=8)
+        c.fill(zigzag(main, 4), hexc("#e8f2ff"), soft=1.5)
+        c.fill(zigzag(branch, 2.4), hexc("#d8e8ff"), soft=1.5)
+    return c
+
+
+def survive_bkg():
+    c = Canvas(270, 480)
+    c.fill(c.everywhere(), vertical(hexc("#1a1630"), hexc("#3a2a3e"), 0, 480))
+    rng = random.Random(16107)
+    for _ in range(14):
+        cx, cy = rng.uniform(-20, 290), rng.uniform(0, 200)
+        c.fill(ellipse(cx, cy, rng.uniform(40, 90), rng.uniform(16, 34)),
+               hexc(rng.choice(("#2c2844", "#35304f", "#242038")), 0.8), soft=10)
+    c.fill(ellipse(135, 470, 200, 60), hexc("#120e18", 0.9), soft=16)
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2657,6 +2718,11 @@ def sprite_jobs():
     jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
              ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
              ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The tribulation: seven bolts, each with the light of its strike, and the stormy sky.
+    for look in range(1, 8):
+        for light in (False, True):
+            jobs.append((f"Lightning{look}_{1 if light else 0}", "survive", "lightning_sprite", (look, light)))
+    jobs.append(("SurviveBkg", "survive", "survive_bkg", ()))
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))

@@ -28,6 +28,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
+#include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/CardMakerContext.h"
@@ -137,6 +138,7 @@ void GameMgr::RegisterStartUp() {
     PlayerStatusWnd::RegisterType();
     GotSEquipPanel::RegisterType();
     DialogPanel::RegisterType();
+    SurvivePanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();

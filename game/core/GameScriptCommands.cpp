@@ -43,6 +43,7 @@
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
 #include "game/mainui/DialogScriptCommands.h"
+#include "game/cloudgame/SurviveScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -342,6 +343,7 @@ void GameScriptCommands::Install() {
     OfferingScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
+    SurviveScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
     EventScriptCommands::Install();
