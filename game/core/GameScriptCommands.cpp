@@ -22,6 +22,7 @@
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -343,6 +344,7 @@ void GameScriptCommands::Install() {
     DialogScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
+    BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
 }
 

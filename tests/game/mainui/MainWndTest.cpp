@@ -51,6 +51,7 @@
 #include "game/events/EventSpawnArea.h"
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/cultivation/PowerTransRoom.h"
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/PlayerPracticeAni.h"
@@ -582,12 +583,12 @@ TEST_F(MainWndTest, TheMountainChangeSinksTheLayersChangesThemAndRaisesThemBack)
     EXPECT_NEAR(sy(front), 1, 0.01);
 }
 
-TEST_F(MainWndTest, ThePowerRoomEntryClicksAndOpensTheRoomByName) {
+TEST_F(MainWndTest, ThePowerRoomEntryClicksAndOpensTheRoom) {
     form = Open();
     engine::LogCapture log;
     Tap(form->m_PowerTransRoomEnterButton->gameObject());
     EXPECT_EQ(Sounds(log), std::vector<int>{19});
-    EXPECT_TRUE(Logged(log, "MainWnd: the form PowerTransRoom is not built yet; skipped"));
+    EXPECT_NE(ui->OpenParameter<PowerTransRoom>(), nullptr);
 }
 
 TEST_F(MainWndTest, TheRunningFigureWearsThePlayersPortraitSwaysAndRunsOnWhereItStopped) {
