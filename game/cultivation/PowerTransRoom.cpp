@@ -56,7 +56,7 @@ std::string Amount(double value) {
 
 // ---------------------------------------------------------------- reward widget
 
-void PowerTransRewardUI::Init(RewardType type) {
+void PowerTransRewardUI::Init(Config::RewardType type) {
     imgIcon = WidgetChild<engine::Image>(this, "Icon");
     txtTitle = WidgetChild<engine::Text>(this, "Title");
     txtCount = WidgetChild<engine::Text>(this, "Count");
@@ -64,9 +64,9 @@ void PowerTransRewardUI::Init(RewardType type) {
     RefreshRewardValue();
 }
 
-std::string PowerTransRewardUI::CountText(RewardType type, double value) {
-    if (type == RewardType::Exp) return "X" + Amount(value);
-    if (type == RewardType::RealLife)
+std::string PowerTransRewardUI::CountText(Config::RewardType type, double value) {
+    if (type == Config::RewardType::Exp) return "X" + Amount(value);
+    if (type == Config::RewardType::RealLife)
         return BagCommon::FillText("PowerTransRewardUI", ItemText::GS(kLifeCountKey), {Amount(value)});
     return {};
 }
@@ -74,8 +74,8 @@ std::string PowerTransRewardUI::CountText(RewardType type, double value) {
 void PowerTransRewardUI::RefreshRewardValue() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    const bool exp = rewardType == RewardType::Exp;
-    if (!exp && rewardType != RewardType::RealLife) return;
+    const bool exp = rewardType == Config::RewardType::Exp;
+    if (!exp && rewardType != Config::RewardType::RealLife) return;
     if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, exp ? kExpIcon : kLifeIcon);
     SetText(txtTitle, ItemText::GS(exp ? kExpTitleKey : kLifeTitleKey));
     SetText(txtCount, CountText(rewardType, exp ? player->PowerTransRoomGetExp() : player->PowerTransRoomGetRealLife()));
