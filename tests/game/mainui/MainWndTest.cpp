@@ -60,6 +60,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/support/TestSupport.h"
 
 namespace mainwnd_tests {
@@ -585,10 +586,12 @@ TEST_F(MainWndTest, TheMountainChangeSinksTheLayersChangesThemAndRaisesThemBack)
 
 TEST_F(MainWndTest, ThePowerRoomEntryClicksAndOpensTheRoom) {
     form = Open();
+    game_test_support::KeepFormsPending();
     engine::LogCapture log;
     Tap(form->m_PowerTransRoomEnterButton->gameObject());
     EXPECT_EQ(Sounds(log), std::vector<int>{19});
     EXPECT_NE(ui->OpenParameter<PowerTransRoom>(), nullptr);
+    game_test_support::LoadFormsAgain();
 }
 
 TEST_F(MainWndTest, TheRunningFigureWearsThePlayersPortraitSwaysAndRunsOnWhereItStopped) {
