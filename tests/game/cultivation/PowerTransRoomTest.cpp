@@ -22,6 +22,7 @@
 #include "game/items/ItemText.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/ShippedTables.h"
 
 namespace power_room_tests {
 namespace {
@@ -36,7 +37,7 @@ std::string TextOf(const engine::Text* t) {
 // A player who gains 10 per practice click and 5 exp a year, with room below both caps.
 std::shared_ptr<PlayerLogic> Gainer() {
     auto p = std::make_shared<PlayerLogic>();
-    p->SetPracticeInc(10);
+    p->SetPracticeInc(9);  // and 1 from the body's first level
     p->SetExpIncSpeed(5);
     p->SetExpLimit(100000);
     p->SetHasExpLimit(true);
@@ -45,7 +46,14 @@ std::shared_ptr<PlayerLogic> Gainer() {
     return p;
 }
 
-TEST(PowerTransRoomModelTest, GathersFromTheGainsAndTwoYearsOfLifeAYear) {
+// The current values read the shipped ladders.
+class PowerTransRoomModelTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+};
+
+TEST_F(PowerTransRoomModelTest, GathersFromTheGainsAndTwoYearsOfLifeAYear) {
     struct Case {
         float years;
         double exp, life;
@@ -65,14 +73,14 @@ TEST(PowerTransRoomModelTest, GathersFromTheGainsAndTwoYearsOfLifeAYear) {
     }
     // Ten years with 5 a click and 10 a year: 330 and 20.
     auto p = Gainer();
-    p->SetPracticeInc(5);
+    p->SetPracticeInc(4);
     p->SetExpIncSpeed(10);
     for (int i = 0; i < 10; ++i) p->PowerTransRoomAutoGetReward(1);
     EXPECT_DOUBLE_EQ(p->PowerTransRoomGetExp(), 330);
     EXPECT_DOUBLE_EQ(p->PowerTransRoomGetRealLife(), 20);
 }
 
-TEST(PowerTransRoomModelTest, AClaimPaysOutWithinTheCapsAndEmptiesTheRoom) {
+TEST_F(PowerTransRoomModelTest, AClaimPaysOutWithinTheCapsAndEmptiesTheRoom) {
     auto p = Gainer();
     p->SetExp(10);
     p->PowerTransRoomAutoGetReward(4);  // 246 exp, 8 years
@@ -98,7 +106,7 @@ TEST(PowerTransRoomModelTest, AClaimPaysOutWithinTheCapsAndEmptiesTheRoom) {
     EXPECT_DOUBLE_EQ(p->Exp(), 300);
 }
 
-TEST(PowerTransRoomModelTest, CountsShowSmallAmountsRoundedDownAndLargeOnesInTheMagnitudeForm) {
+TEST_F(PowerTransRoomModelTest, CountsShowSmallAmountsRoundedDownAndLargeOnesInTheMagnitudeForm) {
     EXPECT_EQ(PowerTransRewardUI::CountText(RewardType::Exp, 9999.9), "X9999");
     EXPECT_EQ(PowerTransRewardUI::CountText(RewardType::Exp, 12345),
               "X" + GameMgr::GetValueChineseString(12345, true, 2));
@@ -108,6 +116,8 @@ TEST(PowerTransRoomModelTest, CountsShowSmallAmountsRoundedDownAndLargeOnesInThe
 
 class PowerTransRoomTest : public dialog_tests::FormTest {
 protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
     void SetUp() override {
         FormTest::SetUp();
         UseShippedTemplates({"ui/PowerTransRoom.json", "ui/PowerTransRewardUI.json"});
@@ -178,7 +188,7 @@ TEST_F(PowerTransRoomTest, CloseAndTheBackKeyCloseAndLeaveTheEvents) {
         PowerTransRoom* room = Open();
         ASSERT_NE(room, nullptr);
         if (back)
-            EXPECT_TRUE(gameMgr.ExitStack().PressBack());
+            EXPECT_FALSE(gameMgr.ExitStack().PressBack()) << "it runs the form's action";
         else
             Tap(room->m_CloseButton->gameObject());
         Frames(5);

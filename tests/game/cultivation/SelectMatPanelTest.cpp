@@ -254,7 +254,7 @@ TEST_F(SelectMatPanelTest, CancelAndTheBackKeyCloseAndResume) {
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(TimePaused());
         if (back)
-            EXPECT_TRUE(gameMgr.ExitStack().PressBack());
+            EXPECT_FALSE(gameMgr.ExitStack().PressBack()) << "it runs the form's action";
         else
             Tap(panel->m_CancelButton->gameObject());
         Frames(5);
