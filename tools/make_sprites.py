@@ -2733,6 +2733,8 @@ def sprite_jobs():
         jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
     # The achievement window and banner.
     jobs += [("flower", "badge", "achieve_flower", ()), ("TiZhi_Icon", "badge", "constitution_icon", ())]
+    # The power transfer room: its exp icon and the room itself.
+    jobs += [("TaiJi", "reward", "icon_taiji", ()), ("PowerTransRoomScene", "practice", "power_room_scene", ())]
     return jobs
 
 
@@ -2945,6 +2947,38 @@ def climax_scene(n):
     for k in range(4):
         y = 330 + k * 30
         c.fill(ellipse(60 + k * 50, y, 80, 14), hexc("#ffffff", 0.18 + 0.05 * k), soft=4)
+    return c
+
+
+def icon_taiji():
+    c = Canvas(128, 128)
+    # The two fishes of yin and yang on a faint glow.
+    c.fill(circle(64, 64, 60), radial(hexc("#fff2c0", 0.6), hexc("#fff2c0", 0.0), 64, 64, 60), soft=6)
+    disc = circle(64, 64, 50)
+    c.fill(disc, hexc("#f6f1e4"))
+    dark = (disc & rrect(94, 64, 30, 52)) | circle(64, 89, 25)
+    c.fill(dark - circle(64, 39, 25), hexc("#1e1a22"))
+    c.fill(circle(64, 39, 25) & rrect(94, 64, 30, 52), hexc("#f6f1e4"))
+    c.fill(circle(64, 39, 8), hexc("#1e1a22"))
+    c.fill(circle(64, 89, 8), hexc("#f6f1e4"))
+    c.fill(disc.ring(2), hexc("#c9a45c"))
+    return c
+
+
+def power_room_scene():
+    c = Canvas(420, 220)
+    # A stone hall: a dark floor, two pillars, a meditation mat and the glow of gathered power.
+    c.fill(rrect(210, 110, 210, 110), vertical(hexc("#2d2433"), hexc("#4a3a2c"), 0, 220))
+    c.fill(rrect(210, 190, 210, 30), hexc("#3a2e24"))
+    for x in (60, 360):
+        c.fill(rrect(x, 110, 16, 100, 4), vertical(hexc("#8a6a48"), hexc("#5a4430"), 10, 210))
+        c.fill(rrect(x, 14, 24, 8, 3), hexc("#c9a45c"))
+    c.fill(circle(210, 110, 80), radial(hexc("#ffe3a0", 0.55), hexc("#ffe3a0", 0.0), 210, 110, 80), soft=10)
+    c.fill(ellipse(210, 178, 64, 14), hexc("#8e2e2a"))
+    c.fill(ellipse(210, 178, 64, 14).ring(2), hexc("#c9a45c"))
+    for k in range(5):
+        y = 60 + k * 22
+        c.fill(ellipse(210, y, 26 - k * 3, 4), hexc("#fff6d8", 0.25 + 0.08 * k), soft=3)
     return c
 
 

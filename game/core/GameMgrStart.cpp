@@ -36,6 +36,8 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/PowerTransRoom.h"
+#include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
@@ -154,6 +156,8 @@ void GameMgr::RegisterStartUp() {
     ClimaxAni::RegisterType();
     AchieveWnd::RegisterType();
     AchieveTip::RegisterType();
+    SelectMatPanel::RegisterType();
+    PowerTransRoom::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;

@@ -22,6 +22,7 @@
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -346,6 +347,7 @@ void GameScriptCommands::Install() {
     SurviveScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
+    BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
 }
