@@ -204,16 +204,27 @@ public:
     bool IsExpLimitReached() const;
     void SetExpLimit();
     double GetCloudAddition() const;
-    void Suffering(std::function<void()> success, std::function<void()> fail);
+    // Opens the tribulation with its two endings; false (logged) when no trial form can open, in which
+    // case neither ending will run and the caller resumes what it paused.
+    bool Suffering(std::function<void()> success, std::function<void()> fail);
     void AdvanceHelp(const std::string& info, const std::function<void()>& extraAc);
     void AdvanceAttr();
+    // Takes the breakthrough materials of the current player's level, or of the level given.
     void CostNeed();
+    void CostNeed(int32_t lv);
     void LoadTalents() {}
     void LoadPets();
     void GetPet(std::shared_ptr<PetLogic> pet);
     void RefreshPetWalkCd(float time);
     void RefreshPetMood();
     bool JudgeCanLearnSkill() const;
+    // The battle checks, run every fixed step of a fight. Timed passive skills count their period and
+    // unfired ones fire when their trigger holds; skill buffs take effect, count their time and leave when
+    // done. Outside a battle CheckBuff takes back the buffs that last a battle.
+    void CheckSkill(float deltaTime);
+    void CheckBuff();
+    // Passive skills restart before a fight.
+    void ResetPassiveSkill();
     int32_t GetCanLearnXinfaCount() const;
     void AddRelationship(std::shared_ptr<CharacterLogic> c, Config::RelationshipType type);
     void ClearRelationship(Config::RelationshipType type);

@@ -28,6 +28,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
+#include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/CardMakerContext.h"
@@ -35,6 +36,8 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/PowerTransRoom.h"
+#include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
@@ -64,6 +67,8 @@
 #include "game/mainui/PlayerStatusWnd.h"
 #include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
+#include "game/missions/AchieveTip.h"
+#include "game/missions/AchieveWnd.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
@@ -135,6 +140,7 @@ void GameMgr::RegisterStartUp() {
     PlayerStatusWnd::RegisterType();
     GotSEquipPanel::RegisterType();
     DialogPanel::RegisterType();
+    SurvivePanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
@@ -148,6 +154,10 @@ void GameMgr::RegisterStartUp() {
     FindSectAni::RegisterType();
     PracticeWnd::RegisterType();
     ClimaxAni::RegisterType();
+    AchieveWnd::RegisterType();
+    AchieveTip::RegisterType();
+    SelectMatPanel::RegisterType();
+    PowerTransRoom::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;

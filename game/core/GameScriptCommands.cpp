@@ -22,6 +22,7 @@
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -38,10 +39,12 @@
 #include "game/events/OfferingScriptCommands.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaScriptCommands.h"
+#include "game/missions/AchieveScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
 #include "game/mainui/DialogScriptCommands.h"
+#include "game/cloudgame/SurviveScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -341,9 +344,12 @@ void GameScriptCommands::Install() {
     OfferingScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
+    SurviveScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
+    BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
+    AchieveScriptCommands::Install();
 }
 
 }  // namespace Halvoran

@@ -18,13 +18,13 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/GongfaPanel.h"
+#include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/UpgradeAni.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -451,7 +451,7 @@ void PracticeWnd::UpgradeLvClick() {
             HideUpTip();
             Post("PlayerStatusWndPlayerAdvance", std::any());
         };
-        FormsByName::Open(kWho, "SelectMatPanel", std::any(finish));
+        if (CoreHotFix::UI) CoreHotFix::UI->Open<SelectMatPanel>(OpenMode::Cover, std::any(finish));
         return;
     }
     if (player->CloudLv() < ConfigDataMgr::GetCloudLvCount() - 1) {

@@ -234,7 +234,19 @@ public:
     // The home's yearly reiki step: pay the cost and grow the herbs faster for the years it covers.
     void ReduceReiki(float years);
     // --- end home ---
+    // --- power room ---
+    double PowerTransRoomGetExp() const { return powerTransRoomGetExp; }
+    void SetPowerTransRoomGetExp(double v);
+    double PowerTransRoomGetRealLife() const { return powerTransRoomGetRealLife; }
+    void SetPowerTransRoomGetRealLife(double v);
     float PowerTransRoomEffectYears() const { return powerTransRoomEffectYears; }
+    void SetPowerTransRoomEffectYears(float v);
+    // The room fills with the years: exp from the practice gain and the yearly exp gain, two years of life
+    // a year; then the life is saved.
+    void PowerTransRoomAutoGetReward(float tmpYears);
+    // Moves what the room holds to the player (the exp and life caps apply) and empties it.
+    void GetPowerTransRommRewards();
+    // --- end power room ---
 
     bool IsLearnCD() const { return isLearnCD; }
     void SetIsLearnCD(bool v) { isLearnCD = v; }

@@ -130,7 +130,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     if (auctionCD > 0) auctionCD -= year;
 
     // 23. The power transfer room.
-    if (YearSteps::powerTransRoomAutoGetReward) YearSteps::powerTransRoomAutoGetReward(*this, year);
+    PowerTransRoomAutoGetReward(year);
 
     // 24. Years left of the lifetime effects.
     if (leftTimeInfluencedByCangEr > 0) SetLeftTimeInfluencedByCangEr(leftTimeInfluencedByCangEr - year);
