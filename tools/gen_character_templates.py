@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the object templates of the character window under content/ui/: the window (AttributeWnd), its
-attribute row (AttrInfo), the super-equipment button (Shenqi) and the half heart of a favour row
-(HeartPart). Every localized text's key is its template path; --keys prints the keys and their texts for
+attribute row (AttrInfo), the super-equipment button (Shenqi), the half heart of a favour row
+(HeartPart), the talent tag (TalentTag) and the detail panel of a talent or super-equipment piece
+(TalentInfoPanel). Every localized text's key is its template path; --keys prints the keys and their texts for
 the scene dictionaries.
 Run from anywhere:  python3 tools/gen_character_templates.py [--keys]
 """
@@ -278,11 +279,46 @@ def shenqi():
     ]}
 
 
+TAG_INK = "#232A3A"
+
+
+def talent_tag_parts():
+    # The rim sprite's circle at the left holds the icon; the name takes the band beside it.
+    return [rt((0, 0), (210, 70)), image(sprite="TalentRim_0", raycast=True), button()], [
+        node("Icon", [rt((-70, 0), (52, 52)), image()]),
+        node("TalentName", [rt((25, 0), (130, 50)), text("", 26, TAG_INK)]),
+    ]
+
+
+def talent_tag():
+    components, children = talent_tag_parts()
+    return {"name": "TalentTag", "components": components, "children": children}
+
+
+def talent_info_panel():
+    components, children = talent_tag_parts()
+    tag = node("TalentTag", [rt((0, 180), (210, 70))] + components[1:], children)
+    sq = shenqi()
+    sq["name"] = "Shenqi"
+    sq["components"] = [rt((0, 170), (110, 110))]
+    sq["active"] = False
+    return {"name": "TalentInfoPanel", "components": [stretch(), own_canvas()], "children": [
+        node("Bkg", [stretch(), image("#00000080", raycast=True), button()]),
+        node("Rim", [rt((0, 0), (720, 520)), image(sprite="TalentInfoRim")], [
+            tag,
+            sq,
+            node("TalentName", [rt((0, 100), (600, 56)), text("", 34, INK)]),
+            node("TalentDesc", [rt((0, -105), (620, 250)), text("", 28, INK, "UpperLeft")]),
+        ]),
+    ]}
+
+
 def heart_part():
     return {"name": "HeartPart", "components": [rt((0, 0), (20, 32)), image(sprite="HeartHalf")]}
 
 
-TEMPLATES = {"AttributeWnd": attribute_wnd, "AttrInfo": attr_info, "Shenqi": shenqi, "HeartPart": heart_part}
+TEMPLATES = {"AttributeWnd": attribute_wnd, "AttrInfo": attr_info, "Shenqi": shenqi, "HeartPart": heart_part,
+             "TalentTag": talent_tag, "TalentInfoPanel": talent_info_panel}
 
 
 def main():

@@ -140,20 +140,35 @@ def line(left, words, choose=False):
     return w
 
 
+# The scene a new life hears after an ascension: 0 while the soul has passed fewer than three rebirths,
+# then 1, 2 and 3 as its cloud level climbs below, at and above the second-highest. The left speaker is
+# the mysterious guide, the right one the life that just ended.
 dialogs = [
-    {"Id": 1, "Note": "初遇器灵", "Words": [
-        line(False, "小友留步，老夫在此等候有缘人已久。"),
-        line(True, "前辈是……？"),
-        line(False, "老夫乃一缕器灵，这几件宝物中，你可择其一带走。", True),
-        line(True, "多谢前辈厚赐！")]},
-    {"Id": 2, "Note": "轮回之际", "Words": [
-        line(False, "前尘已了，来世再续。"),
-        line(False, "带上一件宝物，莫要空手入轮回。", True),
-        line(True, "晚辈记下了。")]},
-    {"Id": 3, "Note": "云游道人", "Words": [
-        line(True, "道长为何拦住在下？"),
-        line(False, "贫道观你骨骼清奇，特来结个善缘。"),
-        line(False, "这些法宝你且挑选一件。", True)]},
+    {"Id": 0, "Note": "初次飞升", "Words": [
+        line(True, "你终于来了。"),
+        line(False, "这是何处？我不是已经飞升了么？"),
+        line(True, "飞升不过是另一段路的开始。你的真灵将入轮回，从头来过。"),
+        line(False, "那我这一世的修为……"),
+        line(True, "修为带不走，机缘却可以。这几件宝物，你可择其一带往来世。", True),
+        line(True, "此物会随你转世，护你一程。"),
+        line(False, "多谢前辈指点，晚辈去了。")]},
+    {"Id": 1, "Note": "再入轮回", "Words": [
+        line(True, "又见面了，轮回之人。"),
+        line(False, "前辈，晚辈又来了。"),
+        line(True, "你已数度轮回，道心可还坚定？"),
+        line(False, "此心不改，只求登临绝顶。"),
+        line(True, "好。老规矩，挑一件带走吧。", True),
+        line(False, "晚辈记下了。")]},
+    {"Id": 2, "Note": "绝顶之前", "Words": [
+        line(True, "你离那最后一重云天，只差一步了。"),
+        line(False, "前辈，前路可还有险阻？"),
+        line(True, "越近绝顶，劫数越重。这些宝物里，或有助你渡劫之物。", True),
+        line(False, "此恩此德，晚辈铭记于心。")]},
+    {"Id": 3, "Note": "云天之上", "Words": [
+        line(True, "九重云天已在你脚下，老夫再无可教。"),
+        line(False, "若无前辈一路相助，晚辈走不到今日。"),
+        line(True, "最后一次，挑一件吧。往后的路，要你自己走了。", True),
+        line(False, "前辈保重。")]},
 ]
 
 tables = {

@@ -808,6 +808,53 @@ def skill_rim(quality):
     return c
 
 
+def gongfa_book(quality):
+    """A bound skill manual: a scroll case in the quality's colour with a fist mark on its label."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    cover = shade(edge, 0.75)
+    c.fill(rrect(67, 67, 42, 50, 6), shade(cover, 0.35))
+    c.fill(rrect(63, 63, 42, 50, 6), vertical(shade(cover, 1.2), shade(cover, 0.75), 12, 114))
+    c.fill(rrect(63, 63, 42, 50, 6).ring(1.6), shade(edge, 1.4))
+    for y in (22, 104):
+        c.fill(capsule(26, y, 100, y, 3), shade(cover, 0.5))
+    c.fill(rrect(63, 60, 18, 28, 3), hexc("#f1e6cf"))
+    # A closed fist seen from the front: four knuckles over a palm.
+    ink = shade(cover, 0.45)
+    for i in range(4):
+        c.fill(circle(54 + i * 6, 52, 3.4), ink)
+    c.fill(rrect(63, 64, 12, 9, 4), ink)
+    return c
+
+
+def skill_bkg(quality):
+    """The disc behind a skill's main icon, tinted by quality, sized to sit inside the skill rim."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    c.fill(circle(64, 64, 56), radial(shade(edge, 0.8), shade(edge, 0.3), 64, 64, 56))
+    return c
+
+
+def skill_main_unformed():
+    """A skill whose moves have not taken shape: a faint swirl of qi."""
+    c = Canvas(128, 128)
+    for i in range(14):
+        a = i * 0.55
+        r = 8 + i * 2.6
+        c.fill(circle(64 + r * math.cos(a), 64 + r * math.sin(a), 5 - i * 0.2), hexc("#e8e0d0", 0.85 - i * 0.04))
+    return c
+
+
+def bag_tab(selected):
+    """A tab of the gongfa bag: light when chosen, dark behind."""
+    c = Canvas(200, 84)
+    fill = vertical(hexc("#f2dfae"), hexc("#c9a45c"), 4, 80) if selected else \
+        vertical(hexc("#5a4a3a"), hexc("#3a2e22"), 4, 80)
+    c.fill(rrect(100, 44, 96, 38, 12), fill)
+    c.fill(rrect(100, 44, 96, 38, 12).ring(1.5), hexc("#8a6630"))
+    return c
+
+
 # ------------------------------------------------------------------ the running figure
 
 
@@ -2294,6 +2341,9 @@ def event_button_rim():
     c.fill(rrect(110, 45, 96, 32, 8).ring(1), hexc("#b08a3c", 0.7))
     c.fill(rrect(196, 18, 9, 9, 2), hexc("#c4302a"))
     c.fill(rrect(196, 18, 5, 5, 1).ring(1), hexc("#f2d0b0"))
+    return c
+
+
 # ------------------------------------------------------------------ character window
 
 
@@ -2381,6 +2431,79 @@ def dual_scene(after):
     return c
 
 
+# ------------------------------------------------------------------ offerings
+
+
+# A god's face in a halo: serene and golden for a blessing, scowling under a dark red cloud for a curse.
+def god_icon(bad):
+    c = Canvas(128, 128)
+    halo = ("#7a2a3a", "#2a0e18") if bad else ("#fff2b0", "#f0b040")
+    c.fill(circle(64, 64, 60), radial(hexc(halo[0], 0.95), hexc(halo[1], 0.0), 64, 64, 62), soft=6)
+    skin = vertical(hexc("#b8a0a8"), hexc("#6e5060"), 30, 100) if bad else vertical(hexc("#fbe6c4"), hexc("#e0b888"),
+                                                                                    30, 100)
+    inked(c, ellipse(64, 66, 30, 36), skin, 2.4)
+    c.fill(rrect(64, 30, 26, 8, 4), hexc("#4a2a5a" if bad else "#c0392f"))
+    c.fill(polygon([(64, 14), (76, 30), (52, 30)]), hexc("#d9b24a"))
+    brow = hexc("#2a1a1a")
+    if bad:
+        c.fill(capsule(44, 52, 58, 58, 2.4) | capsule(84, 52, 70, 58, 2.4), brow)
+        c.fill(capsule(52, 86, 76, 86, 2.4), brow)
+        c.fill(circle(52, 64, 3.4) | circle(76, 64, 3.4), hexc("#ff5040"))
+    else:
+        c.fill(capsule(46, 60, 58, 58, 2) | capsule(70, 58, 82, 60, 2), brow)
+        c.fill(capsule(54, 86, 64, 90, 2) | capsule(64, 90, 74, 86, 2), hexc("#a0403a"))
+        c.fill(circle(64, 48, 3), hexc("#c0392f"))
+    return c
+
+
+# The offering window's title: a plaque with an incense burner between two seals.
+def title_offering(traditional):
+    c = Canvas(560, 90)
+    c.fill(rrect(280, 45, 240, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 15, 75))
+    c.fill(rrect(280, 45, 232, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 530):
+        c.fill(rrect(x, 45, 9, 40, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 5, 85))
+    c.fill(ellipse(280, 58, 26, 10) | rrect(280, 50, 20, 8, 3), hexc("#8a6630"))
+    for k, x in enumerate((268, 280, 292)):
+        c.fill(capsule(x, 42, x + (k - 1) * 3, 18, 1.6), hexc("#7d6f5c", 0.8))
+    for x in (150, 410):
+        c.fill(circle(x, 45, 18) if traditional else rrect(x, 45, 16, 16, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 45, 4 if traditional else 2, hexc("#f6e3d0"), x < 280)
+    return c
+
+
+# The story dialogue: the paper text box with a lacquer name plate socket, and the bouncing tap arrow.
+def dialog_box():
+    c = Canvas(1000, 420)
+    paper_panel(c, 500, 214, 488, 198, 22, hexc("#5a3f2a"))
+    for sx, sy in ((30, 34), (970, 34), (30, 394), (970, 394)):
+        c.fill(circle(sx, sy, 7), hexc("#d9b24a"))
+        c.fill(circle(sx, sy, 2.6), hexc("#5a3f2a"))
+    return c
+
+
+def dialog_name_plate():
+    c = Canvas(300, 76)
+    c.fill(rrect(150, 38, 144, 32, 16), vertical(hexc("#8e2e2a"), hexc("#631e1e"), 6, 70))
+    c.fill(rrect(150, 38, 144, 32, 16).ring(2.2), hexc("#d9b24a"))
+    return c
+
+
+def dialog_arrow():
+    c = Canvas(48, 40)
+    c.fill(polygon([(4, 6), (44, 6), (24, 36)]), vertical(hexc("#c0392f"), hexc("#7e1f1a"), 6, 36))
+    c.fill(polygon([(4, 6), (44, 6), (24, 36)]).ring(1.5), hexc("#ffe08a"))
+    return c
+
+
+# The detail panel of a talent or super-equipment piece in the character window.
+def talent_info_rim():
+    c = Canvas(720, 520)
+    paper_panel(c, 358, 258, 350, 250, 20, hexc("#5a3f2a"))
+    c.fill(capsule(80, 200, 636, 200, 1.2), hexc("#b08a3c", 0.7))
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2439,6 +2562,11 @@ def sprite_jobs():
         jobs.append((f"TalentRim_{q}", "badge", "talent_rim", (q,)))
         jobs.append((f"XinfaQuality_{q}", "badge", "xinfa_quality", (q,)))
         jobs.append((f"LV_{QUALITY_NAMES[q]}", "badge", "skill_rim", (q,)))
+        jobs.append((f"GongfaBook_{QUALITY_NAMES[q]}", "item", "gongfa_book", (q,)))
+        jobs.append((f"SkillBkg_{QUALITY_NAMES[q]}", "badge", "skill_bkg", (q,)))
+    jobs.append(("SkillMain_Unformed", "badge", "skill_main_unformed", ()))
+    jobs.append(("Selected", "mainui", "bag_tab", (True,)))
+    jobs.append(("UnSelected", "mainui", "bag_tab", (False,)))
     for sex in range(SEXES):
         for head in range(HEADS):
             jobs.append((f"RunCharacter_{sex}_{head}", "runner", "run_character", (sex, head)))
@@ -2496,6 +2624,9 @@ def sprite_jobs():
              ("BagIcon", "mainui", "bag_icon", ()), ("BagTipDot", "mainui", "tip_dot", ()),
              ("ChooseMark", "slot", "choose_mark", ()), ("RefineGlow", "slot", "refine_glow", ()),
              ("LakePearl_0", "item", "lake_pearl", ())]
+    # The story dialogue and the talent detail panel.
+    jobs += [("DialogInfoBkg", "mainui", "dialog_box", ()), ("DialogNameRim", "mainui", "dialog_name_plate", ()),
+             ("DialogArrow", "mainui", "dialog_arrow", ()), ("TalentInfoRim", "mainui", "talent_info_rim", ())]
     # The character window.
     jobs += [("TouXiangKuang", "portrait", "portrait_frame", (False,)),
              ("TouXiangKuang_DaoLv", "portrait", "portrait_frame", (True,)),
@@ -2518,6 +2649,18 @@ def sprite_jobs():
     jobs.append(("ShiJianTuPian_3_TC", "mission", "inspiration_icon", (True,)))
     for kind in MISSION_ICONS:
         jobs.append((f"MissionIcon_{kind}", "mission", "mission_icon", (kind,)))
+    # The offerings: the gods of the buff icons and the window's title.
+    jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
+             ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
+             ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The practice window and the climax of a life.
+    for sp in RATE_RIM_COLOURS:
+        jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
+    jobs += [("PracticeBarBkg", "practice", "practice_bar_bkg", ()), ("PracticeBkg", "practice", "practice_bkg", ())]
+    for kind in ("Body", "Linggen"):
+        jobs.append((f"PracticeBar_{kind}", "practice", "practice_bar", (kind,)))
+    for n in range(3):
+        jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
     return jobs
 
 
@@ -2595,6 +2738,58 @@ def super_equip_icon(part):
         for k in range(3):
             c.px[i + k] = (art.px[i + k] * a + c.px[i + k] * keep) / oa
         c.px[i + 3] = oa
+    return c
+
+
+# ------------------------------------------------------------------ practice window and the climax of a life
+
+
+RATE_RIM_COLOURS = {"Justice": "#3f8fb8", "Normal": "#8a7a5a", "Evil": "#a3352e"}
+
+
+def rate_rim(sp):
+    c = Canvas(200, 120)
+    edge = hexc(RATE_RIM_COLOURS[sp])
+    c.fill(rrect(100, 60, 96, 56, 18), vertical(shade(edge, 0.45), shade(edge, 0.25), 4, 116))
+    c.fill(rrect(100, 60, 92, 52, 16).ring(3), vertical(shade(edge, 1.4), edge, 4, 116))
+    return c
+
+
+def practice_bar_bkg():
+    c = Canvas(448, 38)
+    c.fill(rrect(224, 19, 222, 17, 16), hexc("#15110c"))
+    c.fill(rrect(224, 19, 222, 17, 16).ring(2), hexc("#c9a45c", 0.8))
+    return c
+
+
+def practice_bar(kind):
+    c = Canvas(440, 30)
+    top, bottom = ("#ffd98a", "#c07a2a") if kind == "Body" else ("#a8f0d0", "#2f8f6a")
+    c.fill(rrect(220, 15, 218, 13, 12), vertical(hexc(top), hexc(bottom), 2, 28))
+    c.fill(rrect(220, 9, 210, 3, 3), hexc("#ffffff", 0.35))
+    return c
+
+
+def practice_bkg():
+    c = Canvas(270, 480)
+    c.fill(rrect(135, 240, 140, 250), vertical(hexc("#2b2430"), hexc("#14110e"), 0, 480))
+    mountains(c, 300, hexc("#3a3040", 0.7), 5, 90)
+    mountains(c, 380, hexc("#241d22", 0.9), 11, 70)
+    c.fill(circle(200, 120, 26), radial(hexc("#fff2c8", 0.5), hexc("#fff2c8", 0.0), 200, 120, 26), soft=4)
+    return c
+
+
+CLIMAX_SKIES = [("#1a1430", "#5a3a6a", "#ffe08a"), ("#2a4a7a", "#e8c88a", "#ffffff"), ("#f0d8a0", "#fff6e0", "#ffd060")]
+
+
+def climax_scene(n):
+    c = Canvas(270, 480)
+    top, bottom, glow = CLIMAX_SKIES[n]
+    c.fill(rrect(135, 240, 140, 250), vertical(hexc(top), hexc(bottom), 0, 480))
+    c.fill(circle(135, 150, 70), radial(hexc(glow, 0.8), hexc(glow, 0.0), 135, 150, 70), soft=6)
+    for k in range(4):
+        y = 330 + k * 30
+        c.fill(ellipse(60 + k * 50, y, 80, 14), hexc("#ffffff", 0.18 + 0.05 * k), soft=4)
     return c
 
 

@@ -33,7 +33,7 @@ bool HasOutcome(const SacrificeConfig& table, SacrificeRewardType kind) {
 }
 
 // A good offering is always drawable (a blessed offering asks for Good outright), and so is every other
-// kind that a place may draw, except Nothing, which may find no outcome by design.
+// kind that a place may draw: a kind without an outcome, Nothing too, shows the player an empty toast.
 void CheckSacrifices(ConfigTable& table, std::vector<std::string>& problems) {
     auto& sacrifices = static_cast<SacrificeConfig&>(table);
     RowChecks::CheckUniqueIds(sacrifices.BaseItemList, "BaseItemList", problems);
@@ -43,8 +43,7 @@ void CheckSacrifices(ConfigTable& table, std::vector<std::string>& problems) {
         for (const auto& rate : *rates)
             if (rate.Rate > 0) drawable[static_cast<std::size_t>(rate.Type)] = true;
     for (SacrificeRewardType kind : AllOf<SacrificeRewardType>())
-        if (kind != SacrificeRewardType::Nothing && drawable[static_cast<std::size_t>(kind)] &&
-            !HasOutcome(sacrifices, kind))
+        if (drawable[static_cast<std::size_t>(kind)] && !HasOutcome(sacrifices, kind))
             problems.push_back("BaseItemList: no outcome of RewardType " + NameOf(kind));
 }
 

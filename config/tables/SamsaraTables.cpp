@@ -22,8 +22,13 @@ void CheckSuperEquips(ConfigTable& table, std::vector<std::string>& problems) {
             problems.push_back("BaseItemList[" + std::to_string(i) + "].IsSuperEquip: not set");
 }
 
+// A scene without lines has nothing for the story dialogue to speak.
 void CheckDialogs(ConfigTable& table, std::vector<std::string>& problems) {
-    RowChecks::CheckUniqueIds(static_cast<SEquipDialogConfig&>(table).BaseItemList, "BaseItemList", problems);
+    auto& scenes = static_cast<SEquipDialogConfig&>(table).BaseItemList;
+    RowChecks::CheckUniqueIds(scenes, "BaseItemList", problems);
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i] && scenes[i]->Words.empty())
+            problems.push_back("BaseItemList[" + std::to_string(i) + "].Words: no lines");
 }
 
 }  // namespace
@@ -35,8 +40,10 @@ void RegisterSamsaraTables(ConfigSchema& schema) {
     // Archery success levels unlock super equipment by id.
     schema.Refers(ConfigType::ArcherySuccessConfig, "LvDatas[].UnlockSuperEquip[]",
                   ConfigType::SuperEquipConfig, "BaseItemList[].Id");
+    // The story dialogue picks scene 0 to 3 by rebirths and cloud level.
     schema.Table<SEquipDialogConfig>(ConfigType::SEquipDialogConfig)
-        .AddCheck(ConfigType::SEquipDialogConfig, CheckDialogs);
+        .AddCheck(ConfigType::SEquipDialogConfig, CheckDialogs)
+        .RequireKeys(ConfigType::SEquipDialogConfig, "BaseItemList[].Id", {0, 1, 2, 3});
 }
 
 }  // namespace Halvoran::Config

@@ -251,12 +251,7 @@ void AttributeWnd::OnInit(const std::any& userData) {
 
     if (player) {
         CreateInfo(player);
-        // The tags and their detail panel come with the talent panel.
-        static bool toldTalents = false;
-        if (!toldTalents && !player->Talents().empty()) {
-            toldTalents = true;
-            engine::Log::Warning("AttributeWnd: the talent tags wait for the talent panel; none shown");
-        }
+        CreateTalentTags(player);
     }
 
     RegisterUIMessageReceiver("AttributeWndRefreshInfo", MessageReceiver::Of(this, &AttributeWnd::RefreshInfo));
@@ -565,13 +560,6 @@ void AttributeWnd::ShowShenqiDetail(const int& id) {
         engine::Log::Error(std::string("AttributeWnd: ") + e.what());
     }
     SetActive(m_ShenqiDesButton, true);
-}
-
-void AttributeWnd::ShowOrHideTalentInfoPanel(const std::shared_ptr<HasSameAttrItemLogic>&) {
-    static bool told = false;
-    if (told) return;
-    told = true;
-    engine::Log::Warning("AttributeWnd: the detail panel of talents and super equipment waits for the talent panel");
 }
 
 void AttributeWnd::OnReturn() {

@@ -11,6 +11,7 @@
 
 #include "config/tables/RelationshipType.h"
 #include "engine/content/AsyncOperationHandle.h"
+#include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "game/character/AttrInfo.h"
@@ -37,6 +38,9 @@ class OtherAttr;
 class PartnerLogic;
 class PlayerLogic;
 class Shenqi;
+class TalentInfoPanel;
+class TalentItemLogic;
+class TalentTag;
 
 class AttributeWnd : public UIFormRoot {
 public:
@@ -51,6 +55,8 @@ public:
     static constexpr float kShuangXiuLifeRate = 0.3f;
     static constexpr const char* kRowTemplate = "ui/AttrInfo.json";
     static constexpr const char* kShenqiTemplate = "ui/Shenqi.json";
+    static constexpr const char* kTalentTagTemplate = "ui/TalentTag.json";
+    static constexpr const char* kTalentInfoTemplate = "ui/TalentInfoPanel.json";
 
     static void RegisterType();
     // The death text at the index, or nothing when there is none there.
@@ -152,6 +158,9 @@ public:
     std::vector<ElementInfo*>& ElementInfos() { return elementInfos; }
     const std::vector<Shenqi*>& ShenqiList() const { return shenqiList; }
     int CurShenqiId() const { return curShenqiId; }
+    const std::vector<TalentTag*>& TalentTags() const { return talentTags; }
+    // The open detail panel of a talent or super-equipment piece; null when none is open.
+    TalentInfoPanel* DetailInfoPanel() const;
     int CurPage() const { return curPage; }
     // The rows of the shown character (player's or other's).
     const std::vector<AttrInfo*>& ShownRows() const;
@@ -193,6 +202,10 @@ private:
     void ClearRows(bool forPlayer);
     void CreateShenqi();
     engine::Task<> SpawnShenqi(std::vector<std::shared_ptr<EquipItemLogic>> items, int generation);
+    // ---- talents (AttributeWndTalents.cpp) ----
+    void CreateTalentTags(const std::shared_ptr<CharacterLogic>& c);
+    engine::Task<> SpawnTalentTags(std::vector<std::shared_ptr<TalentItemLogic>> talents);
+    engine::Task<> SpawnDetailInfoPanel(std::shared_ptr<HasSameAttrItemLogic> item);
     void Listen(const std::shared_ptr<CharacterLogic>& c);
     void DropListeners();
     void ExpListener(double value, double limit);
@@ -222,6 +235,12 @@ private:
     int playerRowGeneration = 0;
     int otherRowGeneration = 0;
     int shenqiGeneration = 0;
+    std::vector<TalentTag*> talentTags;
+    std::vector<engine::AsyncOperationHandle<engine::GameObject*>> talentTagHandles;
+    engine::Ref<TalentInfoPanel> detailInfoPanel;
+    engine::AsyncOperationHandle<engine::GameObject*> detailInfoHandle;
+    // A panel asked for and still being made counts as open.
+    bool detailInfoLoading = false;
     int curPage = 0;
     SignalLink expLink;
     SignalLink expIncLink;

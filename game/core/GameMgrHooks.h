@@ -1,7 +1,6 @@
 #pragma once
 // What the game manager's start-up and frame step ask of managers and forms not built yet (the store
-// bridge, the battle manager, the guide, the story dialogue, advertising, the
-// archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
+// bridge, the battle manager, the guide, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
 // per call by the manager and does nothing (queries answer "none").
 #include <functional>
 #include <string>
@@ -15,23 +14,12 @@ namespace Halvoran {
 struct GameMgrHooks {
     using Action = std::function<void()>;
 
-    // The roles of the story dialogue shown before a reborn ascension creates its character.
-    struct DialogRoles {
-        std::string leftName;
-        int leftSex = 0;
-        int leftHeadSymbol = 0;
-        std::string rightName;
-        int rightSex = 0;
-        int rightHeadSymbol = 0;
-    };
-
     // The store and account bridge's init and login.
     static inline Action initStoreBridge;
     static inline Action initBattleMgr;
     static inline std::function<bool()> isInBattle;
     // Opens the guide of the main functions.
     static inline Action openMainFuncGuide;
-    static inline std::function<void(const DialogRoles&, Action finish)> openStoryDialog;
     // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
     static inline Action restartAimAdCD;
     static inline std::function<bool()> isInArchery;
@@ -47,7 +35,6 @@ struct GameMgrHooks {
         initBattleMgr = {};
         isInBattle = {};
         openMainFuncGuide = {};
-        openStoryDialog = {};
         restartAimAdCD = {};
         isInArchery = {};
         archeryAimCount = {};

@@ -34,15 +34,21 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
+#include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
+#include "game/events/SacrificeWnd.h"
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
+#include "game/cultivation/GongfaPanel.h"
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
+#include "game/mainui/DialogPanel.h"
+#include "game/mainui/DialogPara.h"
 #include "game/items/ItemManual.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
@@ -128,15 +134,20 @@ void GameMgr::RegisterStartUp() {
     OfflinePanel::RegisterType();
     PlayerStatusWnd::RegisterType();
     GotSEquipPanel::RegisterType();
+    DialogPanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
+    GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();
     SocialForms::RegisterTypes();
     BatchUsePanel::RegisterType();
     ItemManual::RegisterType();
     ConfirmRefreshPanel::RegisterType();
+    SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
+    PracticeWnd::RegisterType();
+    ClimaxAni::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;
@@ -268,19 +279,18 @@ void GameMgr::StartGame() {
         if (Player() == saved) saved->CreateNextLife();
         const std::shared_ptr<PlayerLogic> player = Player();
         if (player && player->IsAscension() && !player->AppearSEquipId().empty()) {
-            GameMgrHooks::DialogRoles roles;
-            roles.leftName = "？？？";
-            roles.leftHeadSymbol = RandRange(0, 3);
-            roles.leftSex = RandRange(0, 2);
-            roles.rightName = player->PreLastName() + player->PreFirstName();
-            roles.rightSex = static_cast<int>(player->CharacterSex());
-            roles.rightHeadSymbol = player->HeadSymbol();
-            if (GameMgrHooks::openStoryDialog)
-                GameMgrHooks::openStoryDialog(roles, BeginWnd::Open);
-            else {
-                Missing("story dialogue");
+            DialogRole mystery;
+            mystery.SetName("？？？").SetHeadSymbol(RandRange(0, 3)).SetSex(RandRange(0, 2));
+            DialogRole former;
+            former.SetName(player->PreLastName() + player->PreFirstName())
+                .SetSex(static_cast<int>(player->CharacterSex()))
+                .SetHeadSymbol(player->HeadSymbol());
+            DialogPara para;
+            para.SetLeftRole(mystery).SetRightRole(former).SetFinish(BeginWnd::Open);
+            if (HotFix::CoreHotFix::UI)
+                HotFix::CoreHotFix::UI->Open<DialogPanel>(HotFix::UI::OpenMode::Cover, std::any(para));
+            else
                 BeginWnd::Open();
-            }
         } else {
             BeginWnd::Open();
         }

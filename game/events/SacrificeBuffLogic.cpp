@@ -5,6 +5,13 @@
 
 namespace Halvoran {
 
+void SacrificeBuffLogic::Init(const Config::BuffData& buffData, Config::SacrificeRewardType type,
+                              std::string description) {
+    BuffLogic::Init(buffData);
+    sacrificeRewardType = type;
+    desc = std::move(description);
+}
+
 void SacrificeBuffLogic::Serialize(engine::save::Archive& ar) {
     BuffLogic::Serialize(ar);
     ar.Field("sacrificeRewardType", sacrificeRewardType);

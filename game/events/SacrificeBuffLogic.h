@@ -15,6 +15,10 @@ public:
     const std::string& Desc() const { return desc; }
     void SetDesc(std::string v) { desc = std::move(v); }
 
+    // The buff of the row, then the offering's kind and description.
+    void Init(const Config::BuffData& buffData, Config::SacrificeRewardType type, std::string description);
+    using BuffLogic::Init;
+
     void Serialize(engine::save::Archive& ar) override;
 
 private:

@@ -46,14 +46,14 @@ void TalkPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     const auto* para = std::any_cast<TalkPanelPara>(&userData);
     if (!para) return;
-    left = para->leftRole;
-    right = para->rightRole;
+    left = para->LeftRole();
+    right = para->RightRole();
     if (ResMgr* res = ResMgr::Instance()) {
         if (left) res->SetSpriteHelp(m_LeftIconImage, DeathTip::HeadPictureName(*left));
         if (right) res->SetSpriteHelp(m_RightIconImage, DeathTip::HeadPictureName(*right));
     }
-    curFavor = para->favor;
-    Talk(para->isDead).Forget();
+    curFavor = para->Favor();
+    Talk(para->IsDead()).Forget();
 }
 
 void TalkPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -8,6 +8,7 @@
 
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/mainui/TalkPanelPara.h"
 
 namespace engine {
 class Image;
@@ -17,31 +18,6 @@ class RectTransform;
 namespace Halvoran {
 
 class CharacterLogic;
-
-class TalkPanelPara {
-public:
-    std::shared_ptr<CharacterLogic> leftRole;
-    std::shared_ptr<CharacterLogic> rightRole;
-    float favor = 0;
-    bool isDead = false;
-
-    TalkPanelPara& SetLeftRole(std::shared_ptr<CharacterLogic> c) {
-        leftRole = std::move(c);
-        return *this;
-    }
-    TalkPanelPara& SetRightRole(std::shared_ptr<CharacterLogic> c) {
-        rightRole = std::move(c);
-        return *this;
-    }
-    TalkPanelPara& SetFavor(float v) {
-        favor = v;
-        return *this;
-    }
-    TalkPanelPara& SetIsDead(bool v) {
-        isDead = v;
-        return *this;
-    }
-};
 
 class TalkPanel : public UIFormRoot {
 public:

@@ -37,10 +37,15 @@ constexpr const char* kWords =
 INSTANTIATE_TEST_SUITE_P(
     Tables, OfferingTableCheckTest,
     ::testing::Values(
-        CheckCase{"Nothing may be weighed without outcomes",
+        CheckCase{"Nothing weighed without outcomes would toast an empty text",
                   ConfigType::SacrificeConfig,
                   R"({"BaseItemList": [{"Id": 1, "RewardType": "Good"}],
                       "TempleRewardRate": [{"Type": "Good"}, {"Type": "Nothing"}]})",
+                  {"SacrificeConfig: BaseItemList: no outcome of RewardType Nothing"}},
+        CheckCase{"Nothing weighed at 0 needs no outcome",
+                  ConfigType::SacrificeConfig,
+                  R"({"BaseItemList": [{"Id": 1, "RewardType": "Good"}],
+                      "TempleRewardRate": [{"Type": "Good"}, {"Type": "Nothing", "Rate": 0}]})",
                   {}},
         CheckCase{"a shared id, and Bad weighed without an outcome",
                   ConfigType::SectSacrificeConfig,
@@ -100,12 +105,17 @@ TEST_P(RealOfferingTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
         EXPECT_FALSE(table->SecretRewardRate.empty());
         for (SacrificeType place : {SacrificeType::Temple, SacrificeType::SecretArea}) {
             EXPECT_NE(ConfigDataMgr::GetRandSacrificeDataByType(place, isSect, 0, true), nullptr);
-            bool bad = false;
-            for (int i = 0; i < 300 && !bad; ++i) {
+            bool bad = false, nothing = false, empty = false;
+            for (int i = 0; i < 300; ++i) {
                 auto row = ConfigDataMgr::GetRandSacrificeDataByType(place, isSect, 0, false);
-                bad = row && row->RewardType == SacrificeRewardType::Bad;
+                bad = bad || (row && row->RewardType == SacrificeRewardType::Bad);
+                nothing = nothing || (row && row->RewardType == SacrificeRewardType::Nothing);
+                // No drawn kind comes back without an outcome: that would toast an empty text.
+                empty = empty || !row;
             }
             EXPECT_TRUE(bad) << isSect << " " << int(place);
+            EXPECT_TRUE(nothing) << isSect << " " << int(place);
+            EXPECT_FALSE(empty) << isSect << " " << int(place);
         }
     }
     for (int lv = 0; lv <= static_cast<int>(SectLv::One); ++lv)

@@ -89,7 +89,8 @@ const char* kSamsara = R"({"BaseItemList": [
 const char* kDialogs = R"({"BaseItemList": [
     {"Id": 1, "Note": "a", "Words": [{"IsLeftRole": true, "Words": "甲"}, {"Words": "乙", "BeginChooseSEquip": true}]},
     {"Id": 2, "Words": [{"Words": "丙"}]},
-    {"Id": 3, "Words": [{"Words": "丁"}]}
+    {"Id": 3, "Words": [{"Words": "丁"}]},
+    {"Id": 0, "Words": [{"Words": "戊"}]}
 ]})";
 
 TEST_F(SamsaraQueriesTest, MissingTablesAnswerTheirDefaultOrFail) {
@@ -214,7 +215,7 @@ TEST_F(SamsaraQueriesTest, DialogueLinesByIdAndAtRandom) {
         ASSERT_NE(picked, nullptr);
         firsts.insert(picked->front().Words);
     }
-    EXPECT_EQ(firsts, (std::set<std::string>{"甲", "丙", "丁"}));
+    EXPECT_EQ(firsts, (std::set<std::string>{"甲", "丙", "丁", "戊"}));
 }
 
 TEST_F(SamsaraQueriesTest, NoSceneMeansNoRandomLines) {
@@ -271,8 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"the test scenes", ConfigType::SEquipDialogConfig, kDialogs, {}},
         CheckCase{"two scenes share an id",
                   ConfigType::SEquipDialogConfig,
-                  R"({"BaseItemList": [{"Id": 2}, {"Id": 3}, {"Id": 2}]})",
+                  R"({"BaseItemList": [{"Id": 2, "Words": [{"Words": "甲"}]}, {"Id": 3, "Words": [{"Words": "乙"}]},
+                      {"Id": 2, "Words": [{"Words": "丙"}]}, {"Id": 0, "Words": [{"Words": "丁"}]},
+                      {"Id": 1, "Words": [{"Words": "戊"}]}]})",
                   {"SEquipDialogConfig: BaseItemList[2].Id: 2 is already the Id of BaseItemList[0]"}},
+        CheckCase{"the scene of the first ascensions is missing",
+                  ConfigType::SEquipDialogConfig,
+                  R"({"BaseItemList": [{"Id": 1, "Words": [{"Words": "甲"}]}, {"Id": 2, "Words": [{"Words": "乙"}]},
+                      {"Id": 3, "Words": [{"Words": "丙"}]}]})",
+                  {"SEquipDialogConfig: BaseItemList[].Id: no row with Id 0, which the game relies on"}},
+        CheckCase{"a scene without lines",
+                  ConfigType::SEquipDialogConfig,
+                  R"({"BaseItemList": [{"Id": 0, "Words": []}, {"Id": 1, "Words": [{"Words": "甲"}]},
+                      {"Id": 2, "Words": [{"Words": "乙"}]}, {"Id": 3, "Words": [{"Words": "丙"}]}]})",
+                  {"SEquipDialogConfig: BaseItemList[0].Words: no lines"}},
         CheckCase{"the test missions", ConfigType::SamsaraConfig, kSamsara, {}}));
 
 // Archery success levels may only unlock super equipment that exists.

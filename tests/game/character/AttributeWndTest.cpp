@@ -1,6 +1,6 @@
 // The character window on its templates: the player's rows and header, another character's header,
 // rows and interaction pages, the gift mode it starts and ends, the refusals of its social actions, and
-// the row widgets' number forms.
+// the row widgets' number forms, and the talent tags with the detail panel they open.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -16,6 +16,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/MessageReceiver.h"
@@ -25,7 +26,12 @@
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/AttributeWnd.h"
 #include "game/character/NpcLogic.h"
+#include "game/character/CharacterWidgets.h"
 #include "game/character/PartnerLogic.h"
+#include "game/cultivation/TalentInfoPanel.h"
+#include "game/cultivation/TalentItemLogic.h"
+#include "game/cultivation/TalentTag.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/RandEventMgr.h"
@@ -69,7 +75,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/AttributeWnd.json", "ui/AttrInfo.json", "ui/Shenqi.json", "ui/HeartPart.json"});
+        UseShippedTemplates({"ui/AttributeWnd.json", "ui/AttrInfo.json", "ui/Shenqi.json", "ui/HeartPart.json",
+                             "ui/TalentTag.json", "ui/TalentInfoPanel.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();
@@ -374,10 +381,10 @@ TEST_F(AttributeWndTest, TalkOpensTheTalkWithThePartnersFavourAndDualCultivation
     ASSERT_NE(asked, nullptr);
     const auto* para = std::any_cast<Halvoran::TalkPanelPara>(asked);
     ASSERT_NE(para, nullptr);
-    EXPECT_EQ(para->rightRole, partner);
-    EXPECT_EQ(para->leftRole, player);
-    EXPECT_FLOAT_EQ(para->favor, 20);
-    EXPECT_FALSE(para->isDead);
+    EXPECT_EQ(para->RightRole(), partner);
+    EXPECT_EQ(para->LeftRole(), player);
+    EXPECT_FLOAT_EQ(para->Favor(), 20);
+    EXPECT_FALSE(para->IsDead());
 
     player->SetShuangXiuCd(0);
     const double life = player->LifeTime();
@@ -425,6 +432,88 @@ TEST_F(AttributeWndTest, RowsWriteSignsPercentsAndLifeGrowthAsTheyRead) {
     EXPECT_FLOAT_EQ(AttrInfo::LifeGrowth(other), 4);
     other.SetHighLv(0);
     EXPECT_FLOAT_EQ(AttrInfo::LifeGrowth(other), 1);
+}
+
+}  // namespace
+}  // namespace dialog_tests
+
+namespace dialog_tests {
+namespace {
+
+class TalentViewsTest : public AttributeWndTest {
+protected:
+    std::shared_ptr<Halvoran::TalentItemLogic> Talent(int id) {
+        auto talent = std::make_shared<Halvoran::TalentItemLogic>();
+        talent->Init(*Halvoran::ConfigDataMgr::GetTalentById(id));
+        player->Talents().push_back(talent);
+        return talent;
+    }
+    AttributeWnd* OpenWithTags(std::size_t tags) {
+        AttributeWnd* wnd = Open(player, 11);
+        for (int i = 0; i < 60 && wnd && wnd->TalentTags().size() < tags; ++i) Frames(1);
+        return wnd;
+    }
+    // A tap on the tag, and the frames the panel's template takes.
+    void TapTag(AttributeWnd* wnd, std::size_t index) {
+        wnd->TalentTags()[index]->btnTalent->Press();
+        Frames(3);
+    }
+};
+
+TEST_F(TalentViewsTest, OneTagPerTalentInOrderAndATapOpensOneDetailPanelAtATime) {
+    auto first = Talent(1);
+    auto second = Talent(2);
+    AttributeWnd* wnd = OpenWithTags(2);
+    ASSERT_NE(wnd, nullptr);
+    ASSERT_EQ(wnd->TalentTags().size(), 2u);
+    EXPECT_EQ(Text(wnd->TalentTags()[0]->txtName), first->Name());
+    EXPECT_EQ(Text(wnd->TalentTags()[1]->txtName), second->Name());
+    EXPECT_EQ(wnd->TalentTags()[0]->gameObject()->transform()->parent(), wnd->m_TalentShowRect);
+    EXPECT_EQ(wnd->DetailInfoPanel(), nullptr);
+
+    TapTag(wnd, 0);
+    Halvoran::TalentInfoPanel* panel = wnd->DetailInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(panel->txtTalentName), first->Name());
+    EXPECT_EQ(Text(panel->txtTalentDesc), first->Description());
+    EXPECT_TRUE(Active(panel->talentTag));
+    EXPECT_FALSE(Active(panel->shenqiTag));
+    EXPECT_EQ(Text(panel->talentTag->txtName), first->Name());
+
+    // While it is open another tag changes nothing; after its background the next tap opens a new one.
+    TapTag(wnd, 1);
+    EXPECT_EQ(wnd->DetailInfoPanel(), panel);
+    EXPECT_EQ(Text(panel->txtTalentName), first->Name());
+    panel->btnBkg->Press();
+    Frames(2);
+    EXPECT_EQ(wnd->DetailInfoPanel(), nullptr);
+    TapTag(wnd, 1);
+    ASSERT_NE(wnd->DetailInfoPanel(), nullptr);
+    EXPECT_EQ(Text(wnd->DetailInfoPanel()->txtTalentName), second->Name());
+}
+
+TEST_F(TalentViewsTest, EquipmentShowsTheArtifactButtonAndATagKeepsItsIconForIt) {
+    Talent(1);
+    AttributeWnd* wnd = OpenWithTags(1);
+    ASSERT_NE(wnd, nullptr);
+    auto piece = std::make_shared<Halvoran::EquipItemLogic>();
+    piece->Init(*Halvoran::ConfigDataMgr::GetSuperEquipById(1));
+    ui->SendUIMessage("AttributeWndShowOrHideTalentInfoPanel",
+                      std::any(std::static_pointer_cast<Halvoran::HasSameAttrItemLogic>(piece)));
+    Frames(3);
+    Halvoran::TalentInfoPanel* panel = wnd->DetailInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Active(panel->shenqiTag));
+    EXPECT_FALSE(Active(panel->talentTag));
+    EXPECT_EQ(Text(panel->txtTalentName), piece->Name());
+
+    Halvoran::TalentTag* tag = wnd->TalentTags()[0];
+    Frames(3);
+    const auto icon = tag->icon->sprite();
+    tag->RefreshTalent(piece);
+    Frames(3);
+    EXPECT_EQ(tag->icon->sprite(), icon);
+    EXPECT_EQ(Text(tag->txtName), piece->Name());
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/mainui/TalkPanelPara.h"
+#include "game/mainui/WidgetChild.h"
+
+namespace Halvoran {
+
+void TalkRole::Init() {
+    icon = WidgetChild<engine::Image>(this, "Icon");
+    bubblePos = WidgetChild<engine::Transform>(this, "BubblePos");
+}
+
+}  // namespace Halvoran
