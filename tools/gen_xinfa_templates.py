@@ -16,7 +16,7 @@ from gen_bag_templates import DARK, GOLD, PAPER, button, dim, form_root, image, 
 
 UI = bag.UI
 PANEL = "#2A2219E8"
-ROW = (500, 150)
+ROW = (500, 120)
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
 
 
@@ -45,57 +45,57 @@ def sp_rate_rim(name, pos):
     ])
 
 
-def info_area(path, size):
+def info_area(path, pos, size):
     """The art view: name and level, main entry, the other entries in a scroll view, advance and forget."""
     w, h = size
     p = f"{path}/XinfaInfoArea"
     vice = f"{p}/Vice"
-    return node("XinfaInfoArea", [rt((270, 0), size), image("#1C1611C0")], [
-        node("Name", [rt((0, h / 2 - 34), (w - 30, 48)), text("", 30, GOLD)]),
-        node("Main", [rt((0, h / 2 - 84), (w - 30, 44)), text("", 26)]),
-        node("Vice", [rt((0, 8), (w - 30, h - 250))], [
+    return node("XinfaInfoArea", [rt(pos, size), image("#1C1611C0")], [
+        node("Name", [rt((0, h / 2 - 24), (w - 20, 40)), text("", 28, GOLD)]),
+        node("Main", [rt((0, h / 2 - 62), (w - 20, 32)), text("", 24)]),
+        node("Vice", [rt((0, -8), (w - 20, h - 170))], [
             node("Scroll View", [stretch(), {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                             "movementType": "Clamped",
                                             "content": f"{vice}/Scroll View/Viewport/ViceText"}], [
                 node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True)], [
-                    node("ViceText", [rt((0, 0), (w - 40, 400), *TOP), text("", 24, PAPER, "UpperLeft")]),
+                    node("ViceText", [rt((0, 0), (w - 30, 300), *TOP), text("", 22, PAPER, "UpperLeft")]),
                 ]),
             ]),
         ]),
-        node("Upgrade", [rt((-(w / 4) + 6, -h / 2 + 92), (w / 2 - 30, 60)), image("#8A6630", raycast=True), button()], [
-            node("Text", [rt((0, 8), (w / 2 - 40, 34)), loc(f"{p}/Upgrade/Text", "进阶", "進階", 26)]),
-            node("Cost", [rt((0, -16), (w / 2 - 40, 26)), text("", 20, PAPER)]),
+        node("Upgrade", [rt((-(w / 4) + 4, -h / 2 + 38), (w / 2 - 24, 62)), image("#8A6630", raycast=True), button()], [
+            node("Text", [rt((0, 12), (w / 2 - 34, 30)), loc(f"{p}/Upgrade/Text", "进阶", "進階", 24)]),
+            node("Cost", [rt((0, -15), (w / 2 - 34, 26)), text("", 18, PAPER)]),
         ]),
-        labelled_button("Forget", f"{p}/Forget", "散功", "散功", ((w / 4) - 6, -h / 2 + 92), (w / 2 - 30, 60),
-                        "#5A3A3A", 26),
-        node("NeedTip", [rt((0, -h / 2 + 34), (w - 30, 36)),
-                         loc(f"{p}/NeedTip", "散功折损两成寿元", "散功折損兩成壽元", 20, GOLD)]),
+        labelled_button("Forget", f"{p}/Forget", "散功", "散功", ((w / 4) - 4, -h / 2 + 38), (w / 2 - 24, 62),
+                        "#5A3A3A", 24),
     ])
 
 
 def got_xinfa_panel(path, pos, size):
-    """The learnt-arts panel inside the practice window: rows on the left, the art view on the right,
-    the count and the study button with its cool-down above."""
+    """The learnt-arts panel inside the practice window: a header with the count and the study button, the
+    rows on the left and the art view on the right below it."""
     w, h = size
     p = f"{path}/GotXinfaPanel"
-    list_h = h - 110
+    body_h = h - 76
+    body_y = -38
+    area_w = w - 3 * 14 - ROW[0]
     view = f"{p}/Viewport"
     return node("GotXinfaPanel", [rt(pos, size), image(PANEL)], [
-        node("Title", [rt((-w / 2 + 140, h / 2 - 34), (240, 44)),
+        node("Title", [rt((-w / 2 + 140, h / 2 - 36), (240, 44)),
                        loc(f"{p}/Title", "已习心法", "已習心法", 28, GOLD, "MiddleLeft")]),
-        node("Left", [rt((-w / 2 + 380, h / 2 - 34), (200, 44))], [node("Count", [stretch(), text("", 26, PAPER, "MiddleLeft")])]),
-        node("Viewport", [rt((-w / 2 + 20 + ROW[0] / 2, -40), (ROW[0], list_h)),
+        node("Left", [rt((-w / 2 + 340, h / 2 - 36), (140, 44))], [node("Count", [stretch(), text("", 26, PAPER, "MiddleLeft")])]),
+        node("Viewport", [rt((-w / 2 + 14 + ROW[0] / 2, body_y), (ROW[0], body_h - 10)),
                           {"type": "ScrollRect", "horizontal": False, "vertical": True, "movementType": "Clamped",
                            "content": f"{view}/XinfaContent"},
                           {"type": "RectMask2D"}, image("#00000001", raycast=True)],
-             [node("XinfaContent", [rt((0, 0), (ROW[0], list_h), *TOP), vlayout(10)])]),
-        hidden(info_area(p, (470, list_h))),
-        node("BtnLearnXinfa", [rt((w / 2 - 150, h / 2 - 40), (260, 60)), image("#8A6630", raycast=True), button()], [
+             [node("XinfaContent", [rt((0, 0), (ROW[0], body_h - 10), *TOP), vlayout(8)])]),
+        hidden(info_area(p, (-w / 2 + 2 * 14 + ROW[0] + area_w / 2, body_y), (area_w, body_h - 10))),
+        node("BtnLearnXinfa", [rt((w / 2 - 150, h / 2 - 36), (260, 56)), image("#8A6630", raycast=True), button()], [
             node("Process", [stretch(), {**image("#00000060"), "imageType": "Filled", "fillMethod": "Horizontal",
                                          "fillAmount": 1}]),
             node("CostRim", [stretch()],
                  [node("LearnCost", [stretch(), loc(f"{p}/BtnLearnXinfa/CostRim/LearnCost", "参悟心法", "參悟心法", 24)])]),
-            hidden(node("Tip", [rt((118, 20), (24, 24)), image(sprite="BagTipDot")])),
+            hidden(node("Tip", [rt((118, 18), (24, 24)), image(sprite="BagTipDot")])),
         ]),
     ])
 
@@ -105,15 +105,15 @@ def learnt_xinfa_ui():
     return {"name": "LearntXinfaUI", "components": [rt((0, 0), ROW), image("#00000001", raycast=True), button()],
             "children": [
                 node("Bkg", [stretch(), image(sprite="XinfaSpRim_Normal")]),
-                node("IconRim", [rt((-w / 2 + 70, 8), (110, 110))], [
+                node("IconRim", [rt((-w / 2 + 58, 10), (96, 96))], [
                     node("QuaRim", [stretch(), image(sprite="XinfaQuality_0")]),
-                    node("Main", [rt((0, 0), (84, 84)), image()]),
-                    node("StandPoint", [rt((0, -66), (110, 30)), image("#00000090")],
-                         [node("Text", [stretch(), text("", 20)])]),
+                    node("Main", [rt((0, 0), (72, 72)), image()]),
+                    node("StandPoint", [rt((0, -50), (96, 24)), image("#00000090")],
+                         [node("Text", [stretch(), text("", 18)])]),
                 ]),
-                node("Name", [rt((60, 46), (w - 150, 40)), text("", 28, GOLD, "MiddleLeft")]),
-                node("Desc", [rt((60, -20), (w - 150, 80)), text("", 22, PAPER, "UpperLeft")]),
-                hidden(node("Tip", [rt((w / 2 - 20, h / 2 - 20), (24, 24)), image(sprite="BagTipDot")])),
+                node("Name", [rt((56, 34), (w - 140, 36)), text("", 26, GOLD, "MiddleLeft")]),
+                node("Desc", [rt((56, -18), (w - 140, 72)), text("", 20, PAPER, "UpperLeft")]),
+                hidden(node("Tip", [rt((w / 2 - 18, h / 2 - 18), (22, 22)), image(sprite="BagTipDot")])),
             ]}
 
 

@@ -35,6 +35,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
@@ -147,6 +148,7 @@ void GameMgr::RegisterStartUp() {
     SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
     PracticeWnd::RegisterType();
+    LearnXinfaPanel::RegisterType();
     ClimaxAni::RegisterType();
     SettingActions::Install();
 
