@@ -96,11 +96,7 @@ def climax_ani():
 
 
 def sp_rate_rim():
-    return {"name": "SPRateRim", "components": [rt((0, 0), (200, 120))], "children": [
-        node("SpRim", [stretch(), image(sprite="NormalRateRim")]),
-        node("StandPoint", [rt((0, 22), (180, 40)), text("", 26)]),
-        node("RatePercent", [rt((0, -24), (180, 40)), text("", 28)]),
-    ]}
+    return xinfa.sp_rate_rim("SPRateRim", (0, 0))
 
 
 TEMPLATES = {"PracticeWnd": practice_wnd, "ClimaxAni": climax_ani, "SPRateRim": sp_rate_rim}

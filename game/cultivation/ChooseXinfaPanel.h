@@ -63,7 +63,7 @@ private:
 
 class ChooseXinfaPanel : public UIRoot {
 public:
-    static constexpr const char* kRowTemplate = "ChooseXinfaUI";
+    static constexpr const char* kRowTemplate = "ui/ChooseXinfaUI.json";
     static constexpr float kRowSpace = 20, kTop = 20;
 
     void Init(std::function<void(ChooseXinfaUI*)> closeAc);

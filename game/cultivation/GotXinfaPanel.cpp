@@ -15,6 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/audio/LibSounds.h"
@@ -339,6 +340,7 @@ engine::Task<> GotXinfaPanel::SpawnLearntXinfa(std::shared_ptr<XinfaLogic> logic
         row->SetTip(false);
         go->SetAsFirstSibling();
         panel->learntXinfaUis.push_back(row);
+        panel->FitContent();
         panel->SetXinfaCount();
         panel->RefreshLearnCost();
         panel->SetActive(panel->tip, false);
@@ -383,7 +385,19 @@ void GotXinfaPanel::ForgetXinfa(const std::shared_ptr<XinfaLogic>& logic) {
     if (!row) return;
     row->Forget();
     learntXinfaUis.erase(std::remove(learntXinfaUis.begin(), learntXinfaUis.end(), row), learntXinfaUis.end());
+    FitContent();
     RefreshLearnCost();
+}
+
+void GotXinfaPanel::FitContent() {
+    auto* content = learntContent ? engine::RectTransform::Of(learntContent->gameObject()) : nullptr;
+    auto* view = content ? engine::RectTransform::Of(content->gameObject()->transform()->parent()->gameObject()) : nullptr;
+    if (!content || !view) return;
+    float rows = 0;
+    for (LearntXinfaUI* row : learntXinfaUis)
+        if (auto* rect = row ? engine::RectTransform::Of(row->gameObject()) : nullptr) rows += rect->sizeDelta().y + kRowSpace;
+    // The rows stack from the top; the content is never shorter than its view, so few rows stay at the top.
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, std::max(rows, view->sizeDelta().y));
 }
 
 }  // namespace Halvoran

@@ -28,7 +28,9 @@ class XinfaUI;
 
 class GotXinfaPanel : public UIRoot {
 public:
-    static constexpr const char* kRowTemplate = "LearntXinfaUI";
+    static constexpr const char* kRowTemplate = "ui/LearntXinfaUI.json";
+    // As the rows' layout in the template.
+    static constexpr float kRowSpace = 8;
 
     // Once, from the practice window's set-up.
     void Init();
@@ -70,6 +72,7 @@ private:
     LearntXinfaUI* RowOf(const std::shared_ptr<XinfaLogic>& logic) const;
     void SpawnMessage(const std::shared_ptr<XinfaLogic>& logic);
     void ShowArt(const std::shared_ptr<XinfaLogic>& logic);
+    void FitContent();
 
     engine::Transform* learntContent = nullptr;
     std::vector<LearntXinfaUI*> learntXinfaUis;

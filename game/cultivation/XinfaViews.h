@@ -46,7 +46,7 @@ private:
 
 class LearntXinfaUI : public UIRoot {
 public:
-    void Init(std::shared_ptr<XinfaLogic> logic);
+    void Init(std::shared_ptr<Halvoran::XinfaLogic> logic);
     void SetInfo();
     bool IsChoose() const;
     void SetTip(bool state);
@@ -54,7 +54,7 @@ public:
     // Costs a fifth of the lifetime left, takes the art off the player and out of the list, and destroys
     // the row.
     void Forget();
-    const std::shared_ptr<XinfaLogic>& XinfaLogic() const { return xinfaLogic; }
+    const std::shared_ptr<Halvoran::XinfaLogic>& XinfaLogic() const { return xinfaLogic; }
 
     // The stand point's word and colour on a row.
     static std::string StandPointWordKey(Config::StandPoint sp);

@@ -267,7 +267,7 @@ TEST_F(XinfaLearningTest, TheRecordOfLearntEntriesIsRebuiltFromTheArts) {
     ASSERT_FALSE(built.empty());
     player->AttrXinfaEntries().clear();
     player->UpdateLearnXinfaEntried();
-    EXPECT_EQ(player->AttrXinfaEntries(), built);
+    EXPECT_TRUE(player->AttrXinfaEntries() == built);
 }
 
 TEST_F(XinfaLearningTest, OnlyAnEvilArtPastLevelSevenWithAGivingMainEntryAsksFirst) {
