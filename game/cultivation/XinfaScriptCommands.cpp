@@ -46,7 +46,8 @@ GotXinfaPanel* Panel() {
     if (!CoreHotFix::UI) return nullptr;
     auto wnd = CoreHotFix::UI->Get<PracticeWnd>();
     if (!wnd) return nullptr;
-    engine::GameObject* at = wnd->gameObject()->Find("GotXinfaPanel");
+    engine::GameObject* root = wnd->EngineObject();
+    engine::GameObject* at = root ? root->Find("GotXinfaPanel") : nullptr;
     return at ? at->GetComponent<GotXinfaPanel>() : nullptr;
 }
 

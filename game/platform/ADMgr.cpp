@@ -23,7 +23,7 @@ void ADMgr::ShowAdBag() {
 void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& /*watched*/) {
     // This platform has no advertising kit: the video fails at once and nothing is granted.
     engine::Log::Debug(std::string("ADMgr: no rewarded video on this platform (") +
-                       EnumNamesOf(type).NameOf(static_cast<int>(type)) + ")");
+                       std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))) + ")");
     BagCommon::Toast(ItemText::GS(kAdFailedKey));
 }
 

@@ -13,6 +13,8 @@
 #include "config/model/ConfigEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -89,8 +91,8 @@ TEST_F(GotXinfaPanelTest, AStudyFromTheButtonLearnsACarriedArtAndShowsIt) {
     ASSERT_TRUE(form);
     EXPECT_TRUE(TimePaused());
     // The price line and the compensation count, before the study.
-    EXPECT_NE(TextAt(form->gameObject(), "InfoRim/CostInfo").find("10"), std::string::npos);
-    EXPECT_NE(TextAt(form->gameObject(), "InfoRim/Compensation").find("5"), std::string::npos);
+    EXPECT_NE(TextAt(form->EngineObject(), "InfoRim/CostInfo").find("10"), std::string::npos);
+    EXPECT_NE(TextAt(form->EngineObject(), "InfoRim/Compensation").find("5"), std::string::npos);
     EXPECT_FALSE(form->m_RateLine_0RectTransform->gameObject()->activeSelf());
     Tap(form->m_StartLearnButton->gameObject());
     Seconds(4);  // the learn-book animation
@@ -149,7 +151,7 @@ TEST_F(GotXinfaPanelTest, ForgettingFromTheViewRemovesTheRowAndCostsLife) {
     Frames(5);
     auto confirm = ui->Get<ConfirmPanel>();
     ASSERT_TRUE(confirm);
-    Tap(confirm->gameObject()->Find("Rim/Options/Confirm"));
+    Tap(confirm->EngineObject()->Find("Rim/Options/Confirm"));
     Frames(5);
     EXPECT_TRUE(player->LearntXinfas().empty());
     EXPECT_TRUE(panel->LearntXinfaUis().empty());
