@@ -49,7 +49,8 @@ def info_area(path, pos, size):
     """The art view: name and level, main entry, the other entries in a scroll view, advance and forget."""
     w, h = size
     p = f"{path}/XinfaInfoArea"
-    vice = f"{p}/Vice"
+    # References between objects are paths below the template's root.
+    vice = f"{p}/Vice".split("/", 1)[1]
     return node("XinfaInfoArea", [rt(pos, size), image("#1C1611C0")], [
         node("Name", [rt((0, h / 2 - 24), (w - 20, 40)), text("", 28, GOLD)]),
         node("Main", [rt((0, h / 2 - 62), (w - 20, 32)), text("", 24)]),
@@ -79,7 +80,7 @@ def got_xinfa_panel(path, pos, size):
     body_h = h - 76
     body_y = -38
     area_w = w - 3 * 14 - ROW[0]
-    view = f"{p}/Viewport"
+    view = f"{p}/Viewport".split("/", 1)[1]
     return node("GotXinfaPanel", [rt(pos, size), image(PANEL)], [
         node("Title", [rt((-w / 2 + 140, h / 2 - 36), (240, 44)),
                        loc(f"{p}/Title", "已习心法", "已習心法", 28, GOLD, "MiddleLeft")]),

@@ -1,5 +1,6 @@
 #include "game/cultivation/XinfaScriptCommands.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -105,16 +106,19 @@ std::string ExpectExpSpeedAbove(const Args& args) {
     if (args.size() != 1 || !ParseNumber(args[0], low)) return "expected the least practice speed";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    const double speed = player->GetCurValue(Config::AttributeType::ExpIncSpeed);
+    // What the rim is told, before any rounding.
+    const double speed = player->GetCurExpIncSpeed();
     std::ostringstream seen;
     seen << speed;
     if (!(speed > low)) return "the practice speed is " + seen.str() + " a year";
     auto rim = CoreHotFix::UI ? CoreHotFix::UI->Get<PlayerStatusWnd>() : nullptr;
     AttributeInfo* row = rim ? rim->Row(static_cast<int>(AttrGroupInfoType::ExpInc)) : nullptr;
     if (!row || !row->txtValue) return "the status rim has no practice-speed row";
-    const std::string shown = GameMgr::GetValueChineseString(speed, true, row->GetDecimalCountByType());
-    if (row->txtValue->text().find(shown) != 0)
-        return "the status rim shows \"" + row->txtValue->text() + "\" for a speed of " + shown;
+    // The rim shows whole years, rounded either way depending on which change it heard last.
+    const std::string& shown = row->txtValue->text();
+    const double onRim = std::strtod(shown.c_str(), nullptr);
+    if (!(onRim > low) || std::fabs(onRim - speed) >= 1)
+        return "the status rim shows \"" + shown + "\" for a speed of " + seen.str();
     return "";
 }
 
