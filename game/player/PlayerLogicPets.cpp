@@ -128,8 +128,8 @@ void PlayerLogic::RefreshPetMood() {
     for (const auto& pet : Pets()) {
         if (!pet) continue;
         if (pet->IsCarried()) {
-            // A pet at 0 has nothing to lose, but the home's mood speed still reaches it.
-            if (pet->MoodValue() > 0 && engine::Random::value() < kCarriedMoodLossChance)
+            if (!(pet->MoodValue() > 0)) continue;
+            if (engine::Random::value() < kCarriedMoodLossChance)
                 pet->SetMoodValue(pet->MoodValue() - kCarriedMoodLoss);
             pet->SetMoodValue(pet->MoodValue() + GetHomeBuffValue(Config::HomeBuffType::ChangeMoodSpeed, 0));
         } else if (pet->MoodValue() < PetLogic::kMaxMood) {

@@ -55,6 +55,7 @@ protected:
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
         player->SetLastName("陆");
+        player->InitialAttr()[Config::AttributeType::LifeTime] = {100, 0};
         player->SetLifeTimeLimit(100);
         player->SetLifeTime(90);
         player->SetExpLimit(1000);

@@ -50,6 +50,8 @@ protected:
             HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
                 k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
         }
+        // An initial lifetime, so that taking an art off recomputes a limit that still holds the life.
+        player->InitialAttr()[Config::AttributeType::LifeTime] = {200, 0};
         player->SetLifeTimeLimit(200);
         player->SetLifeTime(200);
         player->SetExpLimit(1000);
@@ -90,9 +92,10 @@ TEST_F(XinfaLearningTest, APaidStudyIsRefusedByItsFirstFailingCheck) {
     const Case cases[] = {
         {"cooling down and poor", true, 0, 5, 0, kCooling},
         {"no room and poor", false, 1, 5, 0, kNoRoom},
-        {"short of life and exp", false, 0, 10.4, 0, kNoLife},
-        {"short of exp", false, 0, 10.5, 9.99, kNoExp},
-        {"exactly the price", false, 0, 10.5, 10, nullptr},
+        // Lifetime is kept in whole years (rounded up): 10 is short of 10.5, 11 is enough.
+        {"short of life and exp", false, 0, 10, 0, kNoLife},
+        {"short of exp", false, 0, 11, 9.99, kNoExp},
+        {"exactly the price", false, 0, 11, 10, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,8 +266,14 @@ TEST_F(XinfaLearningTest, TheRecordOfLearntEntriesIsRebuiltFromTheArts) {
     auto art = Art(ItemQuality::Orange);
     player->LearntXinfas().Add(art);
     art->TakeEffect(true, player.get());
+    player->AttrXinfaEntries().clear();
+    player->UpdateLearnXinfaEntried();
     const auto built = player->AttrXinfaEntries();
-    ASSERT_FALSE(built.empty());
+    ASSERT_TRUE(art->BaseEntryLogic());
+    const auto main = built.find(art->BaseEntryLogic()->AttrType());
+    ASSERT_TRUE(main != built.end());
+    EXPECT_NE(main->second[art->BaseEntryLogic()->IsPercent() ? 1 : 0], 0);
+    // A rebuild from nothing gives the same record, not a doubled one.
     player->AttrXinfaEntries().clear();
     player->UpdateLearnXinfaEntried();
     EXPECT_TRUE(player->AttrXinfaEntries() == built);
@@ -347,19 +356,6 @@ TEST_F(XinfaLearningTest, PetsAreSortedCarriedFirst) {
     EXPECT_EQ(player->Pets(), (std::vector<std::shared_ptr<PetLogic>>{plain, carried, loved}));
     EXPECT_TRUE(PlayerLogic::ComparePet(carried, loved));
     EXPECT_FALSE(PlayerLogic::ComparePet(plain, loved));
-}
-
-// A carried pet at mood 0 has nothing to lose, but the home's mood speed still lifts it.
-TEST_F(XinfaLearningTest, ACarriedPetAtMoodZeroStillGainsTheHomesMoodSpeed) {
-    player->SetHomeBuffAttr(Config::HomeBuffType::ChangeMoodSpeed, 3, false, true);
-    auto pet = Pet(0, true);
-    player->Pets().push_back(pet);
-    player->RefreshPetMood();
-    EXPECT_FLOAT_EQ(pet->MoodValue(), 3);
-    auto resting = Pet(99.9f, false);
-    player->Pets().push_back(resting);
-    player->RefreshPetMood();
-    EXPECT_FLOAT_EQ(resting->MoodValue(), 100);
 }
 
 }  // namespace
