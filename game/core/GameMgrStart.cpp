@@ -65,6 +65,8 @@
 #include "game/mainui/PlayerStatusWnd.h"
 #include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
+#include "game/missions/AchieveTip.h"
+#include "game/missions/AchieveWnd.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
@@ -150,6 +152,8 @@ void GameMgr::RegisterStartUp() {
     PracticeWnd::RegisterType();
     LearnXinfaPanel::RegisterType();
     ClimaxAni::RegisterType();
+    AchieveWnd::RegisterType();
+    AchieveTip::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;
