@@ -2735,6 +2735,11 @@ def sprite_jobs():
     jobs += [("flower", "badge", "achieve_flower", ()), ("TiZhi_Icon", "badge", "constitution_icon", ())]
     # The power transfer room: its exp icon and the room itself.
     jobs += [("TaiJi", "reward", "icon_taiji", ()), ("PowerTransRoomScene", "practice", "power_room_scene", ())]
+    # Learning arts: the study form's stand-point orb and the learnt rows' backgrounds.
+    for digit in range(1, 8):
+        jobs.append((f"ShanE_{digit}", "xinfa", "shan_e_orb", (digit,)))
+    for sp in XINFA_SP_RIM_COLOURS:
+        jobs.append((f"XinfaSpRim_{sp}", "xinfa", "xinfa_sp_rim", (sp,)))
     return jobs
 
 
@@ -2979,6 +2984,38 @@ def power_room_scene():
     for k in range(5):
         y = 60 + k * 22
         c.fill(ellipse(210, y, 26 - k * 3, 4), hexc("#fff6d8", 0.25 + 0.08 * k), soft=3)
+    return c
+
+
+# ------------------------------------------------------------------ learning arts
+
+
+# From a clear justice blue (1) through grey to a deep evil red (7).
+SHAN_E_COLOURS = ["#5fb8e8", "#7aa8d0", "#98a0b8", "#a89a9a", "#b8787a", "#c0504e", "#a8201e"]
+
+
+def shan_e_orb(digit):
+    c = Canvas(320, 320)
+    tone = hexc(SHAN_E_COLOURS[digit - 1])
+    c.fill(circle(160, 160, 150), radial(alpha(shade(tone, 1.5), 0.9), alpha(shade(tone, 0.35), 0.0), 160, 150, 150),
+           soft=8)
+    c.fill(circle(160, 160, 96), radial(shade(tone, 1.35), shade(tone, 0.55), 140, 130, 110))
+    c.fill(circle(160, 160, 96).ring(3), alpha(shade(tone, 1.6), 0.8))
+    for k in range(digit):
+        a = -math.pi / 2 + k * 2 * math.pi / 7
+        c.fill(circle(160 + 124 * math.cos(a), 160 + 124 * math.sin(a), 7), shade(tone, 1.7))
+    return c
+
+
+XINFA_SP_RIM_COLOURS = {"Justice": "#2f5f7a", "Normal": "#5a4c38", "Evil": "#6e2624"}
+
+
+def xinfa_sp_rim(sp):
+    c = Canvas(500, 120)
+    edge = hexc(XINFA_SP_RIM_COLOURS[sp])
+    c.fill(rrect(250, 60, 246, 56, 14), vertical(shade(edge, 0.9), shade(edge, 0.45), 4, 116))
+    c.fill(rrect(250, 60, 242, 52, 12).ring(2.5), vertical(shade(edge, 1.7), shade(edge, 1.1), 4, 116))
+    c.fill(rrect(330, 30, 150, 2, 1), alpha(shade(edge, 1.9), 0.35))
     return c
 
 

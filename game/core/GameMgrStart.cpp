@@ -38,6 +38,7 @@
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/PowerTransRoom.h"
 #include "game/cultivation/SelectMatPanel.h"
+#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
@@ -153,6 +154,7 @@ void GameMgr::RegisterStartUp() {
     SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
     PracticeWnd::RegisterType();
+    LearnXinfaPanel::RegisterType();
     ClimaxAni::RegisterType();
     AchieveWnd::RegisterType();
     AchieveTip::RegisterType();

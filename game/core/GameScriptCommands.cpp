@@ -21,6 +21,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
+#include "game/cultivation/XinfaScriptCommands.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
@@ -339,6 +340,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
+    XinfaScriptCommands::Install();
     MissionScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();

@@ -110,7 +110,11 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     }
 
     // 14-16. Home reiki, the sale check and the tree.
-    if (HomeLogic()) ReduceReiki(year);
+    if (HomeLogic()) {
+        ReduceReiki(year);
+        // An unhappy pet at home takes a harvest now and then.
+        RefreshPetAngryYear();
+    }
     if (YearSteps::refreshSaleCheckYear) YearSteps::refreshSaleCheckYear(*this, year);
     if (treeLogic) RefreshTree(year);
 
