@@ -2064,6 +2064,23 @@ def title_manual(traditional):
     return c
 
 
+# The title of the duel reward tip: the plaque of the handbook's title with a gold ingot in its middle.
+def title_reward(traditional):
+    c = Canvas(400, 100)
+    c.fill(rrect(200, 50, 164, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 20, 80))
+    c.fill(rrect(200, 50, 156, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 370):
+        c.fill(rrect(x, 50, 9, 42, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 8, 92))
+        c.fill(rrect(x, 8, 11, 3.5, 1.7) | rrect(x, 92, 11, 3.5, 1.7), hexc("#d9b24a"))
+    ingot = ellipse(200, 60, 34, 12) | polygon([(170, 58), (178, 38), (222, 38), (230, 58)])
+    inked(c, ingot, vertical(hexc("#fff0b0"), hexc("#c8922a"), 34, 74), 1.8)
+    c.fill(ellipse(200, 40, 12, 7), hexc("#ffe27a"))
+    for x, horizontal in ((100, False), (300, True)):
+        c.fill(circle(x, 50, 19) if traditional else rrect(x, 50, 17, 17, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 50, 4 if traditional else 2, hexc("#f6e3d0"), not horizontal)
+    return c
+
+
 # A small tab button of the handbook, red when its page is shown.
 def small_button(red):
     c = Canvas(240, 80)
@@ -2681,7 +2698,8 @@ def sprite_jobs():
     for selected in range(2):
         jobs.append((f"Page_{selected}", "slot", "page_tab", (selected == 1,)))
     jobs.append(("JiaHao", "slot", "plus_sign", ()))
-    for name, painter in (("YiXuanZhongWenZi", "chosen_caption"), ("BiaoTi_TuJian", "title_manual")):
+    for name, painter in (("YiXuanZhongWenZi", "chosen_caption"), ("BiaoTi_TuJian", "title_manual"),
+                          ("BiaoTi_JL", "title_reward")):
         jobs.append((name, "mainui", painter, (False,)))
         jobs.append((name + "_TC", "mainui", painter, (True,)))
     jobs += [("Btn_Red_Small", "mainui", "small_button", (True,)), ("Btn_Black_Small", "mainui", "small_button", (False,)),
