@@ -25,6 +25,7 @@
 #include "game/character/CharacterLogic.h"
 #include "game/events/EventResult.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
