@@ -444,11 +444,12 @@ TEST_F(ApoDuelTest, BuffAndItemTextsNameTheAttributeTheDirectionAndTheAmount) {
     EXPECT_FLOAT_EQ(Addition(*c, ApoAttrType::Atk, 0), 15) << "each reward three times over";
     EXPECT_FLOAT_EQ(Addition(*c, ApoAttrType::HpLimit, 1), 30);
     EXPECT_EQ(c->ApoSpecialBuffLogics().size(), 1u) << "the special buff once";
+    // Rewards tell their last grant, buffs their amount per use.
     const std::string rise = ItemText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
     const std::string riseBuff = ItemText::GS("[ApoBuffLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
     const std::string expected = ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Atk) + rise + "15，" +
                                  ApoRewardLogic::GetApoItemTypeName(ApoAttrType::HpLimit) + rise + "30%，" + def +
-                                 riseBuff + "9，" + item.SpeBuffLogics()[0]->GetDesc();
+                                 riseBuff + "3，" + item.SpeBuffLogics()[0]->GetDesc();
     EXPECT_EQ(item.GetRewardDesc(), expected);
 }
 
