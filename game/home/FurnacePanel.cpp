@@ -8,6 +8,7 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
+#include "config/tables/ElixirConfig.h"
 #include "config/tables/HomeEnums.h"
 #include "config/tables/HomeLevelConfigs.h"
 #include "engine/anim/Animator.h"
@@ -305,7 +306,12 @@ void FurnacePanel::StartRefine() {
     std::shared_ptr<ElixirLogic> elixir;
     double age = 1;
     if (engine::Random::Range(0.0f, 100.0f) < kSuccessChance) {
-        const auto row = ConfigDataMgr::GetElixirDataByEle(RefineElements(left.get(), right.get()));
+        std::shared_ptr<Config::ElixirData> row;
+        try {
+            row = ConfigDataMgr::GetElixirDataByEle(RefineElements(left.get(), right.get()));
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("FurnacePanel: ") + e.what());
+        }
         // A table without any elixir row is a data fault: nothing is spent on a refining that cannot end.
         if (!row) {
             engine::Log::Error("FurnacePanel: no elixir row to refine into; the herbs are kept");

@@ -41,7 +41,8 @@ class MoodInfo : public UIRoot {
 public:
     static constexpr float kCurWidth = 270;
     static constexpr float kOtherWidth = 300;
-    static constexpr float kHeight = 85;
+    // Tall enough for a mood's heading and its description.
+    static constexpr float kHeight = 130;
 
     engine::Text* txtInfo = nullptr;
     engine::RectTransform* arrow = nullptr;
