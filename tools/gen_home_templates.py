@@ -255,6 +255,10 @@ def pet_rim():
                          node("Icon", [rt((0, 0), (120, 120)), image()])]}
 
 
+def pet_emoji():
+    return {"name": "PetEmoji", "components": [rt((0, 0), (110, 110)), image(sprite="Normal")]}
+
+
 def home_pet_tip():
     f = "HomeWnd"
     p = "HomePet/HomePetTip"
@@ -270,7 +274,8 @@ def home_pet_tip():
 
 
 TEMPLATES = {"FurnacePanel": furnace_panel, "ChooseHerb": choose_herb, "PetInfoPanel": pet_info_panel,
-             "FindPetPanel": find_pet_panel, "PetUI": pet_ui, "PetSlot": pet_slot, "PetRim": pet_rim}
+             "FindPetPanel": find_pet_panel, "PetUI": pet_ui, "PetSlot": pet_slot, "PetRim": pet_rim,
+             "PetEmoji": pet_emoji}
 FORMS = {"FurnacePanel", "PetInfoPanel", "FindPetPanel"}
 
 

@@ -29,6 +29,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
@@ -48,6 +49,7 @@ using Corvane::Framework::Runtime::Audio::LibSounds;
 using HotFix::CoreHotFix;
 using HotFix::UI::MessageReceiver;
 using HotFix::UI::UIFormType;
+using HotFix::UI::UITemplateLoader;
 using namespace BagCommon;
 
 constexpr const char* kCoolingKey = "[FindPetPanel.cee2b036cbda63dfdcb78f530a3f20ce]";
@@ -78,6 +80,7 @@ constexpr const char* kTitleKey = "[FindPetPanelLogic.2df0216c6d981f7b2355c21aa7
 constexpr const char* kOpenReadyKey = "[FindPetPanelLogic.f9552c045c29427f7041c5b047f9d62e]";
 constexpr const char* kOpenCoolingKey = "[FindPetPanelLogic.c149a28f8ce4bc1cb71b6eef2a6d0061]";
 
+constexpr const char* kEmojiTemplate = "ui/PetEmoji.json";
 constexpr engine::Vector2 kFoodStart{-750, 170};
 constexpr engine::Vector2 kRoleStart{-810, 266};
 constexpr engine::Vector2 kCloudStart{0, 226};
@@ -570,9 +573,24 @@ void FindPetPanel::FindBack() {
 
 void FindPetPanel::ShowEmoji(PetEmojiType type) {
     if (!m_EmojiAnchorRectTransform) return;
-    engine::GameObject* go = engine::GameObject::Create("PetEmoji", m_EmojiAnchorRectTransform->gameObject());
-    if (auto* rect = engine::RectTransform::Of(go)) rect->SetSizeDelta({120, 120});
-    go->AddComponent<PetEmoji>()->Init(type);
+    MakeEmoji(type).Forget();
+}
+
+engine::Task<> FindPetPanel::MakeEmoji(PetEmojiType type) {
+    std::weak_ptr<UIBase> self = weak_from_this();
+    try {
+        auto handle = UITemplateLoader::Instantiate(kEmojiTemplate, m_EmojiAnchorRectTransform->gameObject());
+        engine::GameObject* go = co_await handle;
+        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
+        if (!go) co_return;
+        if (!form || form->IsDestroyed()) {
+            engine::GameObject::Destroy(go);
+            co_return;
+        }
+        go->AddComponent<PetEmoji>()->Init(type);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("FindPetPanel: the emoji could not be shown: ") + e.what());
+    }
 }
 
 }  // namespace Halvoran

@@ -107,6 +107,7 @@ public:
 
 private:
     engine::Task<> FindPetAni(int run);
+    engine::Task<> MakeEmoji(PetEmojiType type);
     void DropPet();
     void ShowTame();
     void RefreshCounts();

@@ -106,6 +106,8 @@ void FurnacePanel::OnInit(const std::any& userData) {
     m_BackButton->onClick().AddListener([] {
         PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<FurnacePanel>();
+        // The stack only hears that the form closed; the back key pops its own entry.
+        IGameMgr::Current().ResetPreCanExitGameState(false, false);
     });
     m_RefineButton->onClick().AddListener([this] {
         PlaySound(LibSounds::NormalButton);
@@ -139,19 +141,13 @@ void FurnacePanel::OnOpen(const std::any& userData) {
     std::weak_ptr<UIBase> self = weak_from_this();
     IGameMgr::Current().SetExitGameAction([self] {
         auto form = std::static_pointer_cast<FurnacePanel>(self.lock());
-        if (!form || form->IsDestroyed()) return;
-        // The back key takes its entry off the stack itself.
-        form->backKeyPushed_ = false;
-        form->m_BackButton->Press();
+        if (form && !form->IsDestroyed()) form->m_BackButton->Press();
     });
-    backKeyPushed_ = true;
 }
 
 void FurnacePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
-    if (backKeyPushed_) IGameMgr::Current().ResetPreCanExitGameState(false, false);
-    backKeyPushed_ = false;
     ++defineRun_;
 }
 

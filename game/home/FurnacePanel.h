@@ -98,7 +98,6 @@ private:
 
     int herbRun_ = 0;
     int defineRun_ = 0;
-    bool backKeyPushed_ = false;
 };
 
 }  // namespace Halvoran
