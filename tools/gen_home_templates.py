@@ -35,7 +35,7 @@ def filled(color, amount=0.0, method="Horizontal"):
 
 
 def herb_slot(name, x):
-    return node(name, [rt((x, 120), (170, 170)), image(sprite="ItemRim_None", raycast=True), button()], [
+    return node(name, [rt((x, 20), (170, 170)), image(sprite="ItemRim_None", raycast=True), button()], [
         hidden(node("IconLight", [rt((0, 0), (150, 150)), image(sprite="RefineGlow")],
                     [node("Icon", [rt((0, 0), (120, 120)), image()])])),
         hidden(node("Ele", [rt((58, -58), (48, 48)), image()])),
@@ -64,18 +64,18 @@ def furnace_panel():
                 node("TitleInfo", [rt((0, 670), (860, 50)),
                                    bag.loc(f"{f}/{r}/TitleInfo", "选两株灵草放入丹炉炼制丹药",
                                            "選兩株靈草放入丹爐煉製丹藥", 26, PAPER)]),
-                node("Smog", [rt((0, 300), (520, 200)), image(sprite="FurnaceSmog")]),
-                node("DefineLight", [rt((0, 120), (385, 0)), image(sprite="FurnaceLight")]),
-                node("Icon", [rt((0, 420), (380, 380)), image(sprite="FurnaceIcon")], [
-                    node("Refine", [rt((0, -250), (300, 96)), image(sprite="Btn_Red_Small", raycast=True), button()],
+                node("Smog", [rt((0, 420), (520, 200)), image(sprite="FurnaceSmog")]),
+                node("DefineLight", [rt((0, 20), (385, 0)), image(sprite="FurnaceLight")]),
+                node("Icon", [rt((0, 480), (340, 340)), image(sprite="FurnaceIcon")], [
+                    node("Refine", [rt((0, -215), (300, 90)), image(sprite="Btn_Red_Small", raycast=True), button()],
                          [node("RefineInfo", [rt((0, 0), (200, 60)), image(sprite="LianDanWenZi")])]),
                 ]),
                 herb_slot("LeftSlot", -300),
                 herb_slot("RightSlot", 300),
-                node("Add", [rt((0, 120), (70, 70)), image(sprite="JiaHao")]),
-                node("Years", [rt((0, 0), (700, 44)), text("", 28, GOLD)]),
-                node("Rates", [rt((0, -50), (860, 44)), text("", 24, PAPER)]),
-                hidden(node("Alchemy_FX", [rt((0, 120), (900, 300)), alchemy], [
+                node("Add", [rt((0, 20), (70, 70)), image(sprite="JiaHao")]),
+                node("Years", [rt((0, -110), (700, 44)), text("", 28, GOLD)]),
+                node("Rates", [rt((0, -160), (860, 44)), text("", 24, PAPER)]),
+                hidden(node("Alchemy_FX", [rt((0, 20), (900, 300)), alchemy], [
                     node("Icon_L", [rt((-200, 0), (130, 130))], [
                         node("IconL", [rt((0, 0), (110, 110)), image()]),
                         node("EleL", [rt((50, -50), (44, 44)), image()]),
@@ -86,19 +86,19 @@ def furnace_panel():
                     ]),
                     hidden(node("AsDan", [rt((0, 0), (140, 140)), image()])),
                 ])),
-                hidden(node("FinishInfo", [rt((0, 120), (600, 300)), image("#2A2219E8")], [
+                hidden(node("FinishInfo", [rt((0, 20), (640, 300)), image("#2A2219", raycast=True)], [
                     node("ElixirIcon", [rt((-190, 0), (140, 140)), image()]),
                     node("OverTip", [rt((60, 100), (420, 50)), text("", 32, GOLD, "MiddleLeft")]),
                     node("ElixirName", [rt((60, 20), (420, 50)), text("", 30, PAPER, "MiddleLeft")]),
                     node("ElixirYears", [rt((60, -50), (420, 44)), text("", 26, PAPER, "MiddleLeft")]),
                 ])),
-                label("BagTitle", f, f"{r}/BagTitle", "背包中的灵草", "背包中的靈草", (0, -120), (500, 50), 28, GOLD),
-                node("BagSView", [rt((0, -450), (920, 580)),
+                label("BagTitle", f, f"{r}/BagTitle", "背包中的灵草", "背包中的靈草", (0, -230), (500, 50), 28, GOLD),
+                node("BagSView", [rt((0, -500), (920, 460)),
                                   {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                    "movementType": "Clamped", "content": f"{r}/BagSView/Viewport/BagContent"},
                                   {"type": "RectMask2D"}, image("#00000040", raycast=True)],
                      [node("Viewport", [stretch()],
-                           [node("BagContent", [rt((0, 0), (900, 580), (0.5, 1), (0.5, 1), (0.5, 1)),
+                           [node("BagContent", [rt((0, 0), (900, 460), (0.5, 1), (0.5, 1), (0.5, 1)),
                                                 {"type": "GridLayoutGroup", "cellSize": [150, 150],
                                                  "spacing": [22, 22], "constraint": "FixedColumnCount",
                                                  "constraintCount": 5, "childAlignment": "UpperCenter",
@@ -151,7 +151,7 @@ def pet_info_panel():
         node("Background", [stretch(), image("#000000B0", raycast=True)]),
         node(r, [rt((0, 0), (1000, 1600)), image(RIM, raycast=True)], [
             label("Title", f, f"{r}/Title", "灵宠", "靈寵", (0, 760), (300, 60), 40, GOLD),
-            node("IconRim", [rt((-280, 460), (300, 300)), image(sprite="PetRim")], [
+            node("IconRim", [rt((-280, 460), (300, 300)), image(sprite="PetFrame")], [
                 node("Icon", [rt((0, 0), (240, 240)), image()]),
                 node("Lv", [rt((0, -170), (260, 44)), text("", 28, GOLD)]),
                 node("Heart", [rt((120, 120), (64, 64)), image(sprite="HeiXin", raycast=True), button()]),
@@ -213,6 +213,7 @@ def find_pet_panel():
             text_button("Back", f, "Entry/Back", "离开", "離開", (180, -360), (280, 96), 32, "#5A4A3A"),
         ]),
         hidden(node("FindPart", [stretch()], [
+            node("Bkg", [stretch(), image("#141C16F0", raycast=True)]),
             node("Scene", [rt((0, 200), (1000, 1100)), image(sprite="SecretAreaScene")]),
             node("SearchAni", [rt((0, 260), (600, 500))], [
                 node("Glass", [rt((0, 60), (300, 300)), image(sprite="SearchGlass")]),
@@ -244,7 +245,7 @@ def pet_ui():
 
 
 def pet_slot():
-    return {"name": "PetSlot", "components": [rt((0, 0), (160, 200)), image(sprite="PetRim", raycast=True), button()],
+    return {"name": "PetSlot", "components": [rt((0, 0), (160, 200)), image(sprite="PetFrame", raycast=True), button()],
             "children": [node("Icon", [rt((0, 20), (130, 130)), image()]),
                          node("Name", [rt((0, -80), (160, 36)), text("", 22, PAPER)])]}
 
@@ -262,7 +263,8 @@ def pet_emoji():
 def home_pet_tip():
     f = "HomeWnd"
     p = "HomePet/HomePetTip"
-    return node("HomePetTip", [rt((60, 300), (460, 380))], [
+    # A tip over the window: shown on a tap of the pet, hidden by the next press elsewhere.
+    return hidden(node("HomePetTip", [rt((60, 300), (460, 380)), {"type": "MeantToOverlap"}], [
         node("Rim", [stretch(), image("#2A2219F0", raycast=True)], [
             node("Name", [rt((0, 150), (420, 50)), text("", 30, GOLD)]),
             node("Mood", [rt((0, 100), (420, 40)), text("", 24, PAPER)]),
@@ -270,7 +272,7 @@ def home_pet_tip():
             text_button("Walk", f, f"{p}/Rim/Walk", "遛弯", "遛彎", (0, -150), (200, 64), 26, "#4A5A6E"),
         ]),
         node("Arrow", [rt((-170, -210), (40, 40)), image(sprite="DialogArrow")]),
-    ])
+    ]))
 
 
 TEMPLATES = {"FurnacePanel": furnace_panel, "ChooseHerb": choose_herb, "PetInfoPanel": pet_info_panel,

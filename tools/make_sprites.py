@@ -2754,7 +2754,7 @@ def sprite_jobs():
              ("SecretAreaScene", "home", "secret_area", (True,)), ("SearchGlass", "home", "search_glass", ()),
              ("PetShadow", "home", "pet_shadow", ()), ("FightCloud", "home", "fight_cloud", ()),
              ("LureHand", "home", "lure_hand", ()), ("PetMissile", "home", "pet_missile", ()),
-             ("PetRim", "home", "pet_frame", ())]
+             ("PetFrame", "home", "pet_frame", ())]
     for kind in range(4):
         jobs.append((f"ShiWu_{kind}", "home", "food", (kind,)))
     for kind in ("Angry", "Happy", "Disappointed", "Normal"):
