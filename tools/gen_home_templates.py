@@ -264,14 +264,14 @@ def home_pet_tip():
     f = "HomeWnd"
     p = "HomePet/HomePetTip"
     # A tip over the window: shown on a tap of the pet, hidden by the next press elsewhere.
-    return hidden(node("HomePetTip", [rt((60, 300), (460, 380)), {"type": "MeantToOverlap"}], [
+    return hidden(node("HomePetTip", [rt((60, 460), (460, 380)), {"type": "MeantToOverlap"}], [
         node("Rim", [stretch(), image("#2A2219F0", raycast=True)], [
             node("Name", [rt((0, 150), (420, 50)), text("", 30, GOLD)]),
             node("Mood", [rt((0, 100), (420, 40)), text("", 24, PAPER)]),
             node("Effect", [rt((0, -20), (420, 190)), text("", 22, PAPER, "UpperLeft")]),
             text_button("Walk", f, f"{p}/Rim/Walk", "遛弯", "遛彎", (0, -150), (200, 64), 26, "#4A5A6E"),
         ]),
-        node("Arrow", [rt((-170, -210), (40, 40)), image(sprite="DialogArrow")]),
+        node("Arrow", [rt((-60, -215), (40, 40)), image("#C9A45C")]),
     ]))
 
 
