@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/IGameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/FindPetPanel.h"
 #include "game/home/PetLogic.h"
@@ -41,6 +42,8 @@ protected:
         sect->Init(false);
         sect->JoinOrDefect(true, *player);
         Frames(2);
+        // Joining wakes the game manager; the forms here talk to the test's.
+        Halvoran::IGameMgr::Install(&gameMgr);
         player->SetMoney(1e7);
         player->SetFindPetCd(0);
     }
