@@ -45,6 +45,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/events/SacrificeWnd.h"
 #include "game/home/TreePanel.h"
+#include "game/home/HomeForms.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
 #include "game/cultivation/GongfaPanel.h"
@@ -144,6 +145,7 @@ void GameMgr::RegisterStartUp() {
     SurvivePanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
+    HomeForms::RegisterTypes();
     AirBag::RegisterType();
     GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();

@@ -23,6 +23,7 @@
 #include "game/character/CharacterScriptCommands.h"
 #include "game/cultivation/XinfaScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/home/HomeScriptCommands.h"
 #include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -354,6 +355,7 @@ void GameScriptCommands::Install() {
     BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
+    HomeScriptCommands::Install();
 }
 
 }  // namespace Halvoran

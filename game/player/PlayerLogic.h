@@ -290,6 +290,7 @@ public:
     }
     float FindPetCd() const { return findPetCd; }
     void SetFindPetCd(float v) { findPetCd = v; }
+    float FindPetCdLimit() const { return findPetCdLimit; }
     // --- pets ---
     // Carries the pet (putting down the one carried before and moving the new one to the front) or
     // puts it down, with a toast; nothing without pets or for a pet not in the list.
