@@ -30,6 +30,7 @@
 #include "framework/utilities/GameSpeed.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/missions/GuidePanel.h"
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -142,6 +143,7 @@ void GameMgr::RegisterStartUp() {
     ConfirmRefreshPanel::RegisterType();
     SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
+    GuidePanel::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;
@@ -262,7 +264,7 @@ void GameMgr::StartGame() {
                 mgr->InitOtherMgr();
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
-                    Run(GameMgrHooks::openMainFuncGuide, "guide");
+                    GuidePanel::Show(GuidePara().SetType(GuideType::MainFunc));
                     EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;

@@ -23,6 +23,7 @@
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/missions/GuideScriptCommands.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
@@ -331,6 +332,7 @@ void GameScriptCommands::Install() {
     OfferingScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
+    GuideScriptCommands::Install();
 }
 
 }  // namespace Halvoran

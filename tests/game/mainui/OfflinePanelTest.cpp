@@ -33,6 +33,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
+#include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
@@ -267,14 +268,18 @@ TEST_F(OfflinePanelTest, ClosingStartsTheGuidesThatAreDue) {
             player->LearntXinfas().push_back(std::make_shared<Halvoran::XinfaLogic>());
         player->FinishGuides() = c.finished;
         ASSERT_NE(Open(), nullptr);
-        engine::LogCapture log;
+        // Each guide that is due asks for the guide form in turn: the later request is the one standing.
+        std::vector<GuideType> asked;
         ui->Close<OfflinePanel>();
+        if (const auto* guide = game_test_support::AskedGuide()) asked.push_back(guide->Type());
+        game_test_support::CloseGuide();
         Frames(1);
-        EXPECT_EQ(log.Contains("PlayerLogic: the form GuidePanel is not built yet; the FindTree guide is skipped"),
-                  c.treeGuide);
         EXPECT_EQ(player->TreeNotes().size(), c.treeGuide ? 1u : 0u) << "the guide writes its tree note";
         player->TreeNotes().clear();
-        EXPECT_EQ(log.Contains("OfflinePanel: no sacrifice guide yet"), c.sacrificeGuide);
+        const std::vector<GuideType> expected =
+            c.sacrificeGuide ? std::vector<GuideType>{GuideType::FindSacrifice}
+                             : (c.treeGuide ? std::vector<GuideType>{GuideType::FindTree} : std::vector<GuideType>{});
+        EXPECT_EQ(asked, expected);
     }
 }
 
