@@ -1,54 +1,67 @@
 #!/usr/bin/env python3
-"""Writes the authored event graphs of the ordinary and friends' events, a timed event and leaving a sect,
-in both languages: content/events/ChineseSimplified/graphs/<name>.json as written here and the Traditional set
-through opencc s2tw. A graph keeps the GUID its library entry names (and its entry node's), read from the
-file it replaces; the other nodes get GUIDs derived from the graph and their place, so running it again
-changes nothing. Run from anywhere:  python3 tools/gen_event_graphs.py
+"""Writes the authored event graphs in both languages: content/events/ChineseSimplified/graphs/<name>.json
+as written in the data modules and the Traditional set through opencc s2tw.
+
+The graphs come from tools/event_graphs_normal.py (ordinary and friends' events) and
+tools/event_graphs_special.py (every other kind), each a dict GRAPHS of name -> graph:
+
+    "Normal_2": {"type": "Normal", "title": "…", "text": "…", "conditions": [ {...} ], "results": [ ... ],
+                 "options": [ {"title": "…", "text": "…", "conditions": [...], "results": [...],
+                               "options": [ ... ]} ]}
+
+conditions/results/args/options may be left out when empty; conditions, results and args are the JSON objects
+of the graph file, passed through. Optional keys of a graph: "library" (the database library; default the one
+its row is in, or its type for a new graph), "guid" (the GUID a table names; default the one its library row holds, or one derived from the name),
+"variables", "after_years", "roam" (CanGetInRoam). Optional keys of an option: "type" (the node's event type,
+default "Normal"), "after_years", "roam", "args", "icon" (OptionIcon).
+
+A graph keeps the GUID its library row names (and its entry node's), read from the file it replaces; a graph
+without a file gets a new file, a library row in EventDataBase.json and a catalog entry, with GUIDs derived
+from its name, so running it again changes nothing. GUIDs a table names come off
+content/events/PendingEventGraphs.json once their graph is written.  Run from anywhere:
+    python3 tools/gen_event_graphs.py
 """
 import json
 import os
 import subprocess
+import sys
 import uuid
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
-EVENTS = os.path.join(ROOT, "content", "events")
-NAMESPACE = uuid.UUID("5b0e7c1e-9a57-4d0c-8a46-3f1f0d6b2a10")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from event_graphs_normal import GRAPHS as NORMAL_GRAPHS  # noqa: E402
+from event_graphs_special import GRAPHS as SPECIAL_GRAPHS  # noqa: E402
 
-# name: (event type, title, text, options[, entry conditions]); an option is (title, text, options of its own),
-# an ordinary node whatever the kind of its event.
-GRAPHS = {
-    "Normal_0": ("Normal", "山间偶遇", "你在山路上遇见一位白发老者，他倚着松树，似乎在等什么人。", [
-        ("上前攀谈", "老者说他在此等一位故人已有三十年，问你可愿替他捎一句话。", [
-            ("应下此事", "老者将一枚旧玉佩交到你手中，嘱你遇见那人时替他转交。", []),
-            ("婉言推辞", "老者并不在意，只是望着远山轻轻叹了口气。", []),
-        ]),
-        ("绕道而行", "你悄然离开，身后传来一阵悠远的箫声。", []),
-    ]),
-    "Normal_1": ("Normal", "雨夜古庙", "大雨滂沱，你在山脚寻到一座破庙避雨，庙中的篝火还未熄灭。", [
-        ("在火边歇息", "火光温暖，你一夜无梦，醒来时雨已经停了。", []),
-        ("探查庙中", "神像背后有一道暗门，门缝里透出微弱的光。", [
-            ("推门而入", "门后是一间空空的石室，墙上刻着半篇残缺的口诀。", []),
-            ("不去惊扰", "你退回火边，直到天明再未合眼。", []),
-        ]),
-    ]),
-    "NormalFriends_0": ("NormalFriends", "故友来访", "一位多年未见的同乡寻到你的住处，带来一坛家乡的酒。", [
-        ("把酒言欢", "你们聊起少年旧事，直到月落西山。", []),
-        ("以茶代酒", "你说自己正在修行，同乡笑着为你倒了一杯清茶。", []),
-    ]),
-    "NormalFriends_1": ("NormalFriends", "集市孩童", "你在集市上看见一个孩童被人群挤倒，手里的糖人摔成了碎片。", [
-        ("扶起孩童", "孩童破涕为笑，他的母亲连声向你道谢。", []),
-        ("买个糖人给他", "你买了一个新的糖人，孩童捧着它蹦蹦跳跳地跑远了。", []),
-    ]),
-    "IntervalTrigger_0": ("IntervalTrigger", "灵泉涌现", "山中一眼灵泉即将涌出，届时可前往汲取泉水。", [
-        ("前往汲泉", "泉水清冽，你饮下一口，只觉神清气爽。", []),
-        ("留待来日", "你记下灵泉的方位，转身回到洞府。", []),
-    ], [{"Class": "RandEventConditionBase", "Name": "IntervalTrigger",
-         "Para": [{"Interval": 10, "Duration": 5, "Probability": 1, "Advance": 2}]}]),
-    "LeaveSect_0": ("LeaveSect", "离开宗门", "你收拾行囊走出山门，回望宗门的牌匾，心中百感交集。", [
-        ("不再回头", "山风吹过衣襟，你大步走下石阶。", []),
-        ("再拜一次", "你向山门深深一拜，守门的弟子默默还了一礼。", []),
-    ]),
-}
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+CONTENT = os.path.join(ROOT, "content")
+EVENTS = os.path.join(CONTENT, "events")
+CATALOG = os.path.join(CONTENT, "catalog.d", "events.json")
+PENDING = os.path.join(EVENTS, "PendingEventGraphs.json")
+NAMESPACE = uuid.UUID("5b0e7c1e-9a57-4d0c-8a46-3f1f0d6b2a10")
+LANGUAGES = ("ChineseSimplified", "ChineseTraditional")
+DEFAULT_VARIABLES = [{"Class": "IntVariable", "Name": "Int320", "Type": "Static", "Value": 0},
+                     {"Class": "BoolVariable", "Name": "Boolean0", "Type": "Static", "Value": False}]
+GRAPH_KEYS = {"type", "library", "guid", "title", "text", "conditions", "results", "args", "options",
+              "variables", "after_years", "roam"}
+OPTION_KEYS = {"type", "title", "text", "conditions", "results", "args", "options", "after_years", "roam", "icon"}
+
+
+def all_graphs():
+    graphs = {}
+    for source in (NORMAL_GRAPHS, SPECIAL_GRAPHS):
+        for name, graph in source.items():
+            if name in graphs:
+                sys.exit(f"gen_event_graphs: graph {name} is authored twice")
+            graphs[name] = graph
+    return graphs
+
+
+def check_keys(where, fields, known):
+    unknown = set(fields) - known
+    if unknown:
+        sys.exit(f"gen_event_graphs: {where}: unknown keys {sorted(unknown)}")
+    for key in ("title", "text"):
+        if key not in fields:
+            sys.exit(f"gen_event_graphs: {where}: no {key}")
 
 
 def to_traditional(text):
@@ -56,46 +69,103 @@ def to_traditional(text):
                           check=True).stdout
 
 
-def node(guid, kind, title, text, x, y):
-    fields = {"Guid": guid, "Position": [x, y], "EventType": kind, "AfterYears": 0, "CanGetInRoam": False,
-              "Title": title, "Content": text, "Conditions": [], "Results": [], "Args": []}
-    return fields
+def dashed(guid):
+    """The 36-character form of a GUID a table may name without hyphens."""
+    return str(uuid.UUID(guid))
 
 
-def build(name, old):
-    kind, title, text, options = GRAPHS[name][:4]
-    entry = node(old["EntryNode"]["Guid"], kind, title, text, 0, 0)
-    if len(GRAPHS[name]) > 4:
-        entry["Conditions"] = GRAPHS[name][4]
-    entry = {"Guid": entry["Guid"], "Comment": ""} | {k: v for k, v in entry.items() if k != "Guid"}
+def node_fields(guid, fields, kind):
+    out = {"Guid": guid, "Position": [0, 0], "EventType": kind, "AfterYears": fields.get("after_years", 0),
+           "CanGetInRoam": fields.get("roam", False), "Title": fields["title"], "Content": fields["text"]}
+    if "icon" in fields:
+        out["OptionIcon"] = fields["icon"]
+    out |= {"Conditions": fields.get("conditions", []), "Results": fields.get("results", []),
+            "Args": fields.get("args", [])}
+    return out
+
+
+def build(name, graph, graph_guid, entry_guid, variables):
+    check_keys(name, graph, GRAPH_KEYS)
+    kind = graph["type"]
+    entry = {"Guid": entry_guid, "Comment": ""} | {k: v for k, v in node_fields(entry_guid, graph, kind).items()
+                                                   if k != "Guid"}
     nodes, connections = [], []
 
     def add(parent_guid, children, path, depth):
-        for i, (t, c, more) in enumerate(children):
+        for i, child in enumerate(children):
             place = f"{path}/{i}"
+            check_keys(f"{name}{place}", child, OPTION_KEYS)
             guid = str(uuid.uuid5(NAMESPACE, f"{name}{place}"))
-            nodes.append({"Kind": "EventNode"} | node(guid, "Normal", t, c, 300 * depth, 150 * len(nodes)))
+            fields = node_fields(guid, child, child.get("type", "Normal"))
+            fields["Position"] = [300 * depth, 150 * len(nodes)]
+            nodes.append({"Kind": "EventNode"} | fields)
             connections.append({"Guid": str(uuid.uuid5(NAMESPACE, f"{name}{place}->")), "Source": parent_guid,
                                 "Destination": guid})
-            add(guid, more, place, depth + 1)
+            add(guid, child.get("options", []), place, depth + 1)
 
-    add(entry["Guid"], options, "", 1)
-    return {"Guid": old["Guid"], "Tags": [kind], "Zoom": 1, "Pan": [0, 0], "ViewPort": [0, 0, 1280, 720],
-            "Variables": old["Variables"], "EntryNode": entry, "Nodes": nodes, "Connections": connections}
+    add(entry_guid, graph.get("options", []), "", 1)
+    return {"Guid": graph_guid, "Tags": [kind], "Zoom": 1, "Pan": [0, 0], "ViewPort": [0, 0, 1280, 720],
+            "Variables": variables, "EntryNode": entry, "Nodes": nodes, "Connections": connections}
+
+
+def read_json(path):
+    with open(path, encoding="utf-8") as fh:
+        return json.load(fh)
+
+
+def write_json(path, value, traditional=False):
+    text = json.dumps(value, ensure_ascii=False, indent=2) + "\n"
+    if traditional:
+        text = to_traditional(text)
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(text)
 
 
 def main():
-    for language in ("ChineseSimplified", "ChineseTraditional"):
-        for name in GRAPHS:
+    graphs = all_graphs()
+    catalog = read_json(CATALOG)
+    addresses = {asset["address"] for asset in catalog["assets"]}
+    pending = read_json(PENDING)
+    for language in LANGUAGES:
+        db_path = os.path.join(EVENTS, language, "EventDataBase.json")
+        db = read_json(db_path)
+        rows = {}  # asset key -> (library, row)
+        for library_name, library in db["Values"].items():
+            for row in library["EventNodeViewAssets"]:
+                rows[row["Asset"]["Key"]] = (library_name, row)
+        written = set()
+        for name, graph in graphs.items():
+            key = f"events/{language}/graphs/{name}"
             path = os.path.join(EVENTS, language, "graphs", name + ".json")
-            with open(path, encoding="utf-8") as fh:
-                old = json.load(fh)
-            text = json.dumps(build(name, old), ensure_ascii=False, indent=2) + "\n"
-            if language == "ChineseTraditional":
-                text = to_traditional(text)
-            with open(path, "w", encoding="utf-8") as fh:
-                fh.write(text)
-    print(f"gen_event_graphs: {len(GRAPHS)} graphs in two languages")
+            library_name = graph.get("library") or (rows[key][0] if key in rows else graph["type"])
+            old = read_json(path) if os.path.exists(path) else None
+            row_guid = graph.get("guid") or (rows[key][1]["Guid"] if key in rows else
+                                             str(uuid.uuid5(NAMESPACE, f"{language}:{name}")))
+            entry_guid = old["EntryNode"]["Guid"] if old else str(uuid.uuid5(NAMESPACE, f"{name}#entry"))
+            variables = graph.get("variables", old["Variables"] if old else DEFAULT_VARIABLES)
+            write_json(path, build(name, graph, dashed(row_guid), entry_guid, variables),
+                       language == "ChineseTraditional")
+            if key in rows and rows[key][0] != library_name:
+                # The graph moved to another library: its row goes with it.
+                db["Values"][rows[key][0]]["EventNodeViewAssets"].remove(rows[key][1])
+                del rows[key]
+            if key not in rows:
+                library = db["Values"].setdefault(library_name, {"Name": library_name, "EventNodeViewAssets": []})
+                row = {"Guid": row_guid, "Asset": {"Key": key, "SubObjectName": name}}
+                library["EventNodeViewAssets"].append(row)
+                rows[key] = (library_name, row)
+            rows[key][1]["Guid"] = row_guid
+            written.add(row_guid)
+            if key not in addresses:
+                catalog["assets"].append({"address": key, "labels": ["Event"], "type": "Json",
+                                          "file": key + ".json", "hash": "0" * 32, "size": 0})
+                addresses.add(key)
+        write_json(db_path, db)
+        pending[language] = [guid for guid in pending.get(language, []) if guid not in written]
+    write_json(CATALOG, catalog)
+    write_json(PENDING, pending)
+    print(f"gen_event_graphs: {len(graphs)} graphs in two languages; "
+          f"{sum(len(v) for v in pending.values())} table GUIDs still pending")
 
 
 if __name__ == "__main__":

@@ -28,29 +28,38 @@ write('PracticeLvConfig', {
 ranks = [0, 3, 4, 5, 6, 8, 10, 12, 15, 18, 22, 26]
 write('LvRankConfig', {'RankDatas': [{'CurrentLv': i, 'LvRankIncrease': r} for i, r in enumerate(ranks)]})
 
-# ---- body ladder: body level b is capped while the practice level is b - 1 ----
-body_names = ['凡胎', '铜皮', '铁骨', '银髓', '金身', '玉骨', '琉璃体', '金刚体', '不灭体', '混元圣体']
-body_values = [1, 1.2, 1.5, 2, 2.6, 3.4, 4.5, 6, 8, 11]
-# A raise from body level b is paid at practice level b, so it stays within that level's experience limit.
-body_needs = [50, 200, 800, 3000, 10000, 35000, 120000, 280000, 700000, 0]
+# ---- body ladder: two raises per practice level, so the body is capped at 2 x practice level + 2 (the
+# cloud trial of a practice level opens at that cap) ----
+body_names = ['凡胎', '锻皮', '铜皮', '铁骨', '钢筋', '银髓', '金身', '玉骨', '琉璃体', '金刚体', '不坏体', '龙象体',
+              '不灭体', '混元体', '玄武体', '麒麟体', '金乌体', '真龙体', '天罡体', '太乙体', '九转玄体', '大罗体',
+              '不朽圣体', '混元圣体', '鸿蒙圣体']
+body_values = [1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6.5, 8, 10, 13, 16, 20, 25, 32, 40, 50, 64, 80, 100, 125, 160, 200,
+               250]
+# The raises from 2p and 2p + 1 are paid at practice level p, so they stay within that level's experience
+# limit (30% and 60% of it; the first ones are cheap, so a new life feels its first taps).
+body_needs = [10, 30, 120, 240, 450, 900, 1500, 3000, 4500, 9000, 13500, 27000, 36000, 72000, 90000, 180000,
+              225000, 450000, 540000, 1080000, 1200000, 2400000, 2700000, 5400000, 0]
+assert len(body_names) == len(body_values) == len(body_needs) == 2 * len(realms) + 1
 body = []
 for b in range(len(body_names)):
     row = {'BodyLv': b, 'Value': body_values[b], 'UpgradeNeed': body_needs[b]}
-    if b >= 1:
-        row.update({'IsLvLimit': True, 'PracticeLv': b - 1})
+    if b >= 2 and b % 2 == 0:
+        row.update({'IsLvLimit': True, 'PracticeLv': b // 2 - 1})
     body.append(row)
 write('BodyLvConfig', {'BodyNames': body_names, 'Datas': body})
 
-# ---- spirit roots ----
-lg_names = ['杂灵根', '四灵根', '三灵根', '双灵根', '单灵根', '异灵根', '天灵根', '混沌灵根']
-can_learn = [1, 2, 2, 3, 3, 4, 5, 6]
-lg_needs = [100, 350, 2500, 10000, 40000, 150000, 600000, 0]
-lg_caps = {1: 0, 2: 2, 3: 4, 4: 6, 5: 8, 6: 9}
+# ---- spirit roots: one raise per practice level; root level l is capped while the practice level is l - 1 ----
+lg_names = ['杂灵根', '伪灵根', '五灵根', '四灵根', '三灵根', '双灵根', '单灵根', '异灵根', '地灵根', '天灵根',
+            '圣灵根', '仙灵根', '混沌灵根']
+can_learn = [1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 6]
+# The raise from l is paid at practice level l: half of its experience limit (the first one cheap).
+lg_needs = [20, 200, 750, 2500, 7500, 22500, 60000, 150000, 375000, 900000, 2000000, 4500000, 0]
+assert len(lg_names) == len(can_learn) == len(lg_needs) == len(realms) + 1
 lg = []
 for l in range(len(lg_names)):
     row = {'Lv': l, 'CanLearn': can_learn[l], 'UpgradeNeed': lg_needs[l]}
-    if l in lg_caps:
-        row.update({'IsLvLimit': True, 'PracticeLv': lg_caps[l]})
+    if l >= 1:
+        row.update({'IsLvLimit': True, 'PracticeLv': l - 1})
     lg.append(row)
 write('LinggenConfig', {'LinggenNames': lg_names, 'Datas': lg})
 

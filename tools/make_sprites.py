@@ -808,6 +808,53 @@ def skill_rim(quality):
     return c
 
 
+def gongfa_book(quality):
+    """A bound skill manual: a scroll case in the quality's colour with a fist mark on its label."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    cover = shade(edge, 0.75)
+    c.fill(rrect(67, 67, 42, 50, 6), shade(cover, 0.35))
+    c.fill(rrect(63, 63, 42, 50, 6), vertical(shade(cover, 1.2), shade(cover, 0.75), 12, 114))
+    c.fill(rrect(63, 63, 42, 50, 6).ring(1.6), shade(edge, 1.4))
+    for y in (22, 104):
+        c.fill(capsule(26, y, 100, y, 3), shade(cover, 0.5))
+    c.fill(rrect(63, 60, 18, 28, 3), hexc("#f1e6cf"))
+    # A closed fist seen from the front: four knuckles over a palm.
+    ink = shade(cover, 0.45)
+    for i in range(4):
+        c.fill(circle(54 + i * 6, 52, 3.4), ink)
+    c.fill(rrect(63, 64, 12, 9, 4), ink)
+    return c
+
+
+def skill_bkg(quality):
+    """The disc behind a skill's main icon, tinted by quality, sized to sit inside the skill rim."""
+    c = Canvas(128, 128)
+    edge = hexc(RIM_COLOURS[quality])
+    c.fill(circle(64, 64, 56), radial(shade(edge, 0.8), shade(edge, 0.3), 64, 64, 56))
+    return c
+
+
+def skill_main_unformed():
+    """A skill whose moves have not taken shape: a faint swirl of qi."""
+    c = Canvas(128, 128)
+    for i in range(14):
+        a = i * 0.55
+        r = 8 + i * 2.6
+        c.fill(circle(64 + r * math.cos(a), 64 + r * math.sin(a), 5 - i * 0.2), hexc("#e8e0d0", 0.85 - i * 0.04))
+    return c
+
+
+def bag_tab(selected):
+    """A tab of the gongfa bag: light when chosen, dark behind."""
+    c = Canvas(200, 84)
+    fill = vertical(hexc("#f2dfae"), hexc("#c9a45c"), 4, 80) if selected else \
+        vertical(hexc("#5a4a3a"), hexc("#3a2e22"), 4, 80)
+    c.fill(rrect(100, 44, 96, 38, 12), fill)
+    c.fill(rrect(100, 44, 96, 38, 12).ring(1.5), hexc("#8a6630"))
+    return c
+
+
 # ------------------------------------------------------------------ the running figure
 
 
@@ -2515,6 +2562,11 @@ def sprite_jobs():
         jobs.append((f"TalentRim_{q}", "badge", "talent_rim", (q,)))
         jobs.append((f"XinfaQuality_{q}", "badge", "xinfa_quality", (q,)))
         jobs.append((f"LV_{QUALITY_NAMES[q]}", "badge", "skill_rim", (q,)))
+        jobs.append((f"GongfaBook_{QUALITY_NAMES[q]}", "item", "gongfa_book", (q,)))
+        jobs.append((f"SkillBkg_{QUALITY_NAMES[q]}", "badge", "skill_bkg", (q,)))
+    jobs.append(("SkillMain_Unformed", "badge", "skill_main_unformed", ()))
+    jobs.append(("Selected", "mainui", "bag_tab", (True,)))
+    jobs.append(("UnSelected", "mainui", "bag_tab", (False,)))
     for sex in range(SEXES):
         for head in range(HEADS):
             jobs.append((f"RunCharacter_{sex}_{head}", "runner", "run_character", (sex, head)))
@@ -2601,6 +2653,14 @@ def sprite_jobs():
     jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
              ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
              ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The practice window and the climax of a life.
+    for sp in RATE_RIM_COLOURS:
+        jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
+    jobs += [("PracticeBarBkg", "practice", "practice_bar_bkg", ()), ("PracticeBkg", "practice", "practice_bkg", ())]
+    for kind in ("Body", "Linggen"):
+        jobs.append((f"PracticeBar_{kind}", "practice", "practice_bar", (kind,)))
+    for n in range(3):
+        jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
     return jobs
 
 
@@ -2678,6 +2738,58 @@ def super_equip_icon(part):
         for k in range(3):
             c.px[i + k] = (art.px[i + k] * a + c.px[i + k] * keep) / oa
         c.px[i + 3] = oa
+    return c
+
+
+# ------------------------------------------------------------------ practice window and the climax of a life
+
+
+RATE_RIM_COLOURS = {"Justice": "#3f8fb8", "Normal": "#8a7a5a", "Evil": "#a3352e"}
+
+
+def rate_rim(sp):
+    c = Canvas(200, 120)
+    edge = hexc(RATE_RIM_COLOURS[sp])
+    c.fill(rrect(100, 60, 96, 56, 18), vertical(shade(edge, 0.45), shade(edge, 0.25), 4, 116))
+    c.fill(rrect(100, 60, 92, 52, 16).ring(3), vertical(shade(edge, 1.4), edge, 4, 116))
+    return c
+
+
+def practice_bar_bkg():
+    c = Canvas(448, 38)
+    c.fill(rrect(224, 19, 222, 17, 16), hexc("#15110c"))
+    c.fill(rrect(224, 19, 222, 17, 16).ring(2), hexc("#c9a45c", 0.8))
+    return c
+
+
+def practice_bar(kind):
+    c = Canvas(440, 30)
+    top, bottom = ("#ffd98a", "#c07a2a") if kind == "Body" else ("#a8f0d0", "#2f8f6a")
+    c.fill(rrect(220, 15, 218, 13, 12), vertical(hexc(top), hexc(bottom), 2, 28))
+    c.fill(rrect(220, 9, 210, 3, 3), hexc("#ffffff", 0.35))
+    return c
+
+
+def practice_bkg():
+    c = Canvas(270, 480)
+    c.fill(rrect(135, 240, 140, 250), vertical(hexc("#2b2430"), hexc("#14110e"), 0, 480))
+    mountains(c, 300, hexc("#3a3040", 0.7), 5, 90)
+    mountains(c, 380, hexc("#241d22", 0.9), 11, 70)
+    c.fill(circle(200, 120, 26), radial(hexc("#fff2c8", 0.5), hexc("#fff2c8", 0.0), 200, 120, 26), soft=4)
+    return c
+
+
+CLIMAX_SKIES = [("#1a1430", "#5a3a6a", "#ffe08a"), ("#2a4a7a", "#e8c88a", "#ffffff"), ("#f0d8a0", "#fff6e0", "#ffd060")]
+
+
+def climax_scene(n):
+    c = Canvas(270, 480)
+    top, bottom, glow = CLIMAX_SKIES[n]
+    c.fill(rrect(135, 240, 140, 250), vertical(hexc(top), hexc(bottom), 0, 480))
+    c.fill(circle(135, 150, 70), radial(hexc(glow, 0.8), hexc(glow, 0.0), 135, 150, 70), soft=6)
+    for k in range(4):
+        y = 330 + k * 30
+        c.fill(ellipse(60 + k * 50, y, 80, 14), hexc("#ffffff", 0.18 + 0.05 * k), soft=4)
     return c
 
 

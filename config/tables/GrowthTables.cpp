@@ -18,6 +18,7 @@
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/PracticeLvConfig.h"
 #include "config/tables/ProfessionConfig.h"
+#include "engine/core/Log.h"
 
 namespace Halvoran::Config {
 namespace {
@@ -146,8 +147,12 @@ void WalkLadder(const Ladder& ladder, const std::vector<double>& limits, std::ve
         for (int32_t l = 0; l < static_cast<int32_t>(ladder.levels) && cap < 0; ++l)
             if (ladder.cappedAt(l, practice)) cap = l;
         std::string at = "practice level " + std::to_string(p) + ": ";
-        // No raise is asked for at a practice level without a cap row of this ladder.
-        if (cap < 0) continue;
+        // The breakthrough waits for both caps: without one a life stays at this practice level for good.
+        if (cap < 0) {
+            engine::Log::Warning("PracticeLvConfig: " + at + "the " + ladder.name +
+                                 " has no cap row, so no breakthrough is offered");
+            continue;
+        }
         if (cap < level) {
             problems.push_back(at + "the " + ladder.name + " cap " + std::to_string(cap) +
                                " lies below level " + std::to_string(level) + ", reached before it");

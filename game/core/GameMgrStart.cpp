@@ -35,6 +35,8 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
+#include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
@@ -42,6 +44,7 @@
 #include "game/home/TreePanel.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
+#include "game/cultivation/GongfaPanel.h"
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"
@@ -136,6 +139,7 @@ void GameMgr::RegisterStartUp() {
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
+    GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();
     SocialForms::RegisterTypes();
     BatchUsePanel::RegisterType();
@@ -143,6 +147,8 @@ void GameMgr::RegisterStartUp() {
     ConfirmRefreshPanel::RegisterType();
     SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
+    PracticeWnd::RegisterType();
+    ClimaxAni::RegisterType();
     GuidePanel::RegisterType();
     SettingActions::Install();
 

@@ -22,12 +22,18 @@ const std::vector<int32_t>& NoIds() {
 
 }  // namespace
 
+double GameQueryContext::CloudAddition() const {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->GetCloudAddition() : 1.0;
+}
+
 void GameQueryContext::Install() {
     static GameQueryContext context;
     Config::IConfigQueryContext::Install(&context);
     Config::IMissionQueryContext::Install(&context);
     Config::ISamsaraQueryContext::Install(&context);
     Config::IRoamQueryContext::Install(&context);
+    Config::IGrowthQueryContext::Install(&context);
 }
 
 void GameQueryContext::Uninstall() {
@@ -35,6 +41,7 @@ void GameQueryContext::Uninstall() {
     Config::IMissionQueryContext::Install(nullptr);
     Config::ISamsaraQueryContext::Install(nullptr);
     Config::IRoamQueryContext::Install(nullptr);
+    Config::IGrowthQueryContext::Install(nullptr);
 }
 
 int32_t GameQueryContext::EnvironmentId() const {

@@ -2,6 +2,7 @@
 // Answers the table queries' questions about the current player and the account-wide record from the
 // running game. Start-up installs it once (Install) before any query that reads them runs.
 #include "config/model/IConfigQueryContext.h"
+#include "config/tables/IGrowthQueryContext.h"
 #include "config/tables/IMissionQueryContext.h"
 #include "config/tables/IRoamQueryContext.h"
 #include "config/tables/ISamsaraQueryContext.h"
@@ -11,8 +12,11 @@ namespace Halvoran {
 class GameQueryContext : public Config::IConfigQueryContext,
                          public Config::IMissionQueryContext,
                          public Config::ISamsaraQueryContext,
-                         public Config::IRoamQueryContext {
+                         public Config::IRoamQueryContext,
+                         public Config::IGrowthQueryContext {
 public:
+    // The current player's cloud-level factor; 1 without a player.
+    double CloudAddition() const override;
     // Installs the one context for every table query that reads the player or the account.
     static void Install();
     // Back to no context (tests).

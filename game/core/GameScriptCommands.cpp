@@ -22,11 +22,13 @@
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/missions/GuideScriptCommands.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
+#include "game/events/EventScriptCommands.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
@@ -35,6 +37,8 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/events/OfferingScriptCommands.h"
+#include "game/cultivation/GongfaLogic.h"
+#include "game/cultivation/GongfaScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
@@ -144,7 +148,13 @@ std::vector<std::shared_ptr<ItemLogic>> MakeItems(const ItemName& name, int coun
         }
     } else {
         for (int i = 0; i < count; ++i) {
-            if (name.type == ItemType::Equip) {
+            if (name.type == ItemType::Gongfa) {
+                // A manual has no row: the number is its quality.
+                if (name.id < 0 || name.id > static_cast<int32_t>(Config::ItemQuality::Red)) break;
+                auto gongfa = std::make_shared<GongfaLogic>();
+                gongfa->Init(static_cast<Config::ItemQuality>(name.id));
+                items.push_back(gongfa);
+            } else if (name.type == ItemType::Equip) {
                 auto row = ConfigDataMgr::GetEquipDataById(name.id);
                 if (!row) break;
                 auto equip = std::make_shared<EquipItemLogic>();
@@ -174,7 +184,7 @@ std::string GiveItem(const Args& args) {
     ItemName name;
     double count = 0;
     if (args.size() != 2 || !ParseItemName(args[0], name) || !ParseNumber(args[1], count) || count < 1)
-        return "expected an item as Kind:Id (Box, Material, Equip, Herb, Elixir) and a count of 1 or more";
+        return "expected an item as Kind:Id (Box, Material, Equip, Herb, Elixir; Gongfa:quality 0-4) and a count of 1 or more";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const auto items = MakeItems(name, static_cast<int>(count));
@@ -332,6 +342,9 @@ void GameScriptCommands::Install() {
     OfferingScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
+    GongfaScriptCommands::Install();
+    PracticeScriptCommands::Install();
+    EventScriptCommands::Install();
     GuideScriptCommands::Install();
 }
 

@@ -8,13 +8,23 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "framework/resources/ResMgr.h"
+#include "game/battle/SkillLogic.h"
 #include "game/cultivation/GongfaLogic.h"
+#include "game/items/ItemText.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
 
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
+
+namespace {
+
+constexpr const char* kTagKey = "[LearntGongfaTip.1655dd5f2cba144efee751bbd09989a9]";
+constexpr const char* kPassiveKey = "[LearntGongfaTip.f6791df9e8c41b7870b86d564ac0bea9]";
+constexpr const char* kActiveKey = "[LearntGongfaTip.096b11ed9cc7c4602c60cfeda7418ace]";
+
+}  // namespace
 
 std::string LearntGongfaTip::RimSpriteName(int quality) {
     return "LV_" + std::string(Config::EnumNamesOf(Config::ItemQuality{}).NameOf(quality));
@@ -39,9 +49,14 @@ void LearntGongfaTip::Init() {
 
 void LearntGongfaTip::Show(const GongfaLogic& logic) {
     SetWndState(true);
-    // A gongfa and its skill share the quality they were rolled at.
-    if (iconRim) ResMgr::Instance()->SetSpriteHelp(iconRim, RimSpriteName(static_cast<int>(logic.Quality())));
-    if (iconMain && logic.Icon()) SetSprite(iconMain, logic.Icon());
+    if (const auto& skill = logic.CurSkillLogic()) {
+        if (iconBkg && skill->BkgIcon()) SetSprite(iconBkg, skill->BkgIcon());
+        if (iconMain && skill->MainIcon()) SetSprite(iconMain, skill->MainIcon());
+        if (iconRim && ResMgr::HasInstance())
+            ResMgr::Instance()->SetSpriteHelp(iconRim, RimSpriteName(static_cast<int>(skill->Quality())));
+        SetText(txtTag, ItemText::GS(kTagKey) + skill->GetTagLine());
+        SetText(txtType, ItemText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
+    }
     SetText(txtName, logic.GetName());
     SetText(txtDesc, logic.Description());
 }

@@ -14,8 +14,24 @@
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/EventTableIdCheck.h"
 #include "game/events/EventVocabulary.h"
+#include "game/events/EventVocabularyUse.h"
+#include "game/events/nodegraph/Guid.h"
 
 namespace Halvoran::NodeEditor {
+namespace {
+
+// Some tables name graphs by the 32 hexadecimal digits alone; the library row keeps that text, which is
+// what triggering by GUID looks up, while the graph file holds the hyphenated form.
+std::string Dashed(const std::string& guid) {
+    if (guid.size() != 32) return guid;
+    std::string out = guid.substr(0, 8) + "-" + guid.substr(8, 4) + "-" + guid.substr(12, 4) + "-" +
+                      guid.substr(16, 4) + "-" + guid.substr(20);
+    Corvane::NodeEditor::Runtime::Guid parsed;
+    if (!Corvane::NodeEditor::Runtime::Guid::TryParse(out, parsed)) return guid;
+    return parsed.ToString();
+}
+
+}  // namespace
 
 const std::vector<std::string>& EventGraphCheck::StartUpLibraryKeys() {
     static const std::vector<std::string> keys = {"travelling",
@@ -58,6 +74,7 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
     std::map<std::string, std::string> graphGuids;  // address to the graph's own GUID
     std::vector<std::pair<std::string, std::shared_ptr<EventDataBase>>> readDatabases;
     const EventTableIdCheck::TableIds ids = EventTableIdCheck::Load();
+    std::set<std::string> used;  // the conditions and results the graphs name
     for (auto& location : engine::Content::GetResourceLocations("Event")) {
         std::string text, path;
         if (!read(location, text, path)) continue;
@@ -68,6 +85,7 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
                 auto graph = EventGraphFormat::Read(text, path);
                 graphGuids[location.primaryKey] = graph->AssetGuid.ToString();
                 EventTableIdCheck::CheckGraph(*graph, path, ids, errors);
+                EventVocabularyUse::Tally(*graph, used);
             }
         } catch (const std::exception& e) {
             errors.push_back(e.what());
@@ -93,10 +111,11 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
                                          "\"");
                     continue;
                 }
-                if (graph->second != entry.Guid)
+                if (graph->second != entry.Guid && graph->second != Dashed(entry.Guid))
                     errors.push_back(place + ".Guid: \"" + entry.Guid + "\" is not the GUID of its graph");
             }
     }
+    EventVocabularyUse::Report(used, errors);
 }
 
 }  // namespace Halvoran::NodeEditor

@@ -2,7 +2,8 @@
 // The event part of `--check-content`: every asset labelled "Event" reads strictly
 // (the databases, which carry a language label too, and the graphs), every database
 // holds the start-up library keys, every entry names a graph whose GUID it carries, and the table ids
-// graphs name exist (EventTableIdCheck).
+// graphs name exist (EventTableIdCheck), and every condition and result of the vocabulary is used by a
+// graph (EventVocabularyUse).
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "game/events/EventGuidCheck.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -195,11 +196,20 @@ void EventGuidCheck::CheckTables(const std::vector<Config::ConfigLoader::Loaded>
                                  const EventDataBase& db, const std::string& language,
                                  std::vector<std::string>& errors, const std::set<std::string>& pending,
                                  int* waiting) {
-    // A graph of any library counts: the start-up keys register some, features load their own libraries.
+    // Triggering by GUID finds only the graphs start-up registered: a graph of another library is not found.
     std::set<std::string> graphs;
-    for (auto& [key, library] : db.Values)
+    std::map<std::string, std::string> elsewhere;  // GUID to the library start-up leaves out
+    const auto& startUp = EventGraphCheck::StartUpLibraryKeys();
+    for (auto& [key, library] : db.Values) {
+        bool registered = std::find(startUp.begin(), startUp.end(), key) != startUp.end();
         for (auto& entry : library.EventNodeViewAssets)
-            if (entry) graphs.insert(entry->Guid);
+            if (entry) {
+                if (registered)
+                    graphs.insert(entry->Guid);
+                else
+                    elsewhere.emplace(entry->Guid, key);
+            }
+    }
 
     for (auto& loaded : tables) {
         if (!loaded.table) continue;
@@ -218,6 +228,11 @@ void EventGuidCheck::CheckTables(const std::vector<Config::ConfigLoader::Loaded>
                 if (text.value.empty() && field.mayBeEmpty) continue;
                 if (!text.value.empty() && pending.count(text.value)) {
                     if (waiting) ++*waiting;
+                    continue;
+                }
+                if (auto other = elsewhere.find(text.value); other != elsewhere.end()) {
+                    errors.push_back(place + "is a graph of the library \"" + other->second +
+                                     "\", which start-up does not register");
                     continue;
                 }
                 errors.push_back(place + "names no event graph of " + language);

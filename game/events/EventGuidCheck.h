@@ -1,6 +1,7 @@
 #pragma once
 // The event-GUID part of `--check-content`: every table field that names an event graph by GUID must
-// name a graph of that language's event database, or be listed in the content's list of graphs still
+// name a graph of a library start-up registers (triggering by GUID finds no other) in that language's
+// event database, or be listed in the content's list of graphs still
 // to author (events/PendingEventGraphs.json), which is the one place the event content works from.
 // Each error names the table, the row and the field.
 #include <memory>

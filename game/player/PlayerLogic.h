@@ -199,6 +199,11 @@ public:
     void SetCloudGameCd(float v) { cloudGameCd = v; }
     bool HasTriggerCloudGameEvent() const { return hasTriggerCloudGameEvent; }
     void SetHasTriggerCloudGameEvent(bool v) { hasTriggerCloudGameEvent = v; }
+    // The cloud trial of this practice level may start: a cloud level above 0, its trial not won yet,
+    // practice level above 2 and the body at 2 x practice level + 2.
+    bool JudgeCanTriggerCloudGame() const;
+    // Starts the cloud game of the player's cloud level.
+    void TriggerCloudGame();
 
     std::vector<std::shared_ptr<FesDBMissionItemLogic>>& FesDBMission() { return fesDBMission; }
     int32_t GotZongZiCount() const { return gotZongZiCount; }

@@ -9,6 +9,7 @@
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "game/cultivation/XinfaLogic.h"
+#include "game/cultivation/GongfaLogic.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/home/HerbLogic.h"
@@ -36,6 +37,12 @@ std::vector<PlayerLogic::LoadStep>& PlayerLogic::LoadSteps() {
         {"LoadSuperEquip", [](PlayerLogic& p) { p.LoadSuperEquip(); }},
         {"LoadMission", [](PlayerLogic& p) { p.LoadMission(); }},
         {"LoadItems", [](PlayerLogic& p) { p.LoadItems(); }},
+        // Learnt manuals left the bag; their pictures come back here.
+        {"LoadLearntGongfa",
+         [](PlayerLogic& p) {
+             for (const auto& gongfa : p.GotGongfaLogics())
+                 if (gongfa) gongfa->Load();
+         }},
         {"DealGotItems", [](PlayerLogic& p) { p.DealGotItems(); }},
         {"SetExpLimit", [](PlayerLogic& p) { p.SetExpLimit(); }},
         // The mission window recounts the busy workers from the missions under way.

@@ -101,6 +101,14 @@ const NodeGraphRegistry::Method* NodeGraphRegistry::FindMethod(ClassKind kind, c
     return it == cls->second.end() ? nullptr : &it->second;
 }
 
+std::vector<std::pair<std::string, std::string>> NodeGraphRegistry::Methods(ClassKind kind) const {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (auto& [key, methods] : methods_)
+        if (key.first == kind)
+            for (auto& [name, method] : methods) all.emplace_back(key.second, name);
+    return all;
+}
+
 std::vector<const NodeGraphRegistry::Member*> NodeGraphRegistry::FindMembers(const std::string& valueType,
                                                                              const std::string& name) const {
     std::vector<const Member*> found;

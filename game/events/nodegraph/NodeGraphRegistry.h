@@ -73,6 +73,8 @@ public:
     const ValueType* FindValueType(std::type_index type) const;
     const Class* FindClass(ClassKind kind, const std::string& name) const;
     const Method* FindMethod(ClassKind kind, const std::string& className, const std::string& name) const;
+    // Every method of every class of that kind as (class, method), in name order.
+    std::vector<std::pair<std::string, std::string>> Methods(ClassKind kind) const;
     // Every member of that name, in registration order.
     std::vector<const Member*> FindMembers(const std::string& valueType, const std::string& name) const;
     std::vector<const Member*> FindMembers(std::type_index valueType, const std::string& name) const;

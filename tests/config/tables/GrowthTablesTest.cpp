@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/model/ConfigLoader.h"
+#include "engine/core/Log.h"
 #include "config/tables/CharacterTemplateConfig.h"
 #include "config/tables/CloudGameRewardConfig.h"
 #include "config/tables/EnvironmentConfig.h"
@@ -161,7 +162,7 @@ std::vector<std::string> LoadLadders(const std::string& practice, const std::str
 }
 
 // Three practice levels with limits 100, 400 and 1,500; the body is capped at 1, 2, 3 and the root at
-// 1, (none), 2.
+// 1, 2, 3.
 const std::string kPractice = R"({"CloudDatas": [{"Lv": 0, "PracticeLvNames": ["a", "b", "c"]}],
     "Datas": [{"HighLv": 0, "UpgradeNeed": 100}, {"HighLv": 1, "UpgradeNeed": 400},
               {"HighLv": 2, "UpgradeNeed": 1500}]})";
@@ -173,10 +174,11 @@ std::string Body(int need1, int need2) {
         {"BodyLv": 3, "IsLvLimit": true, "PracticeLv": 2}]})";
 }
 
-std::string Linggen(int need1) {
-    return R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
-        {"Lv": 1, "UpgradeNeed": )" + std::to_string(need1) + R"(, "IsLvLimit": true, "PracticeLv": 0},
-        {"Lv": 2, "IsLvLimit": true, "PracticeLv": 2}]})";
+std::string Linggen(int need2) {
+    return R"({"LinggenNames": ["l0", "l1", "l2", "l3"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
+        {"Lv": 1, "UpgradeNeed": 400, "IsLvLimit": true, "PracticeLv": 0},
+        {"Lv": 2, "UpgradeNeed": )" + std::to_string(need2) + R"(, "IsLvLimit": true, "PracticeLv": 1},
+        {"Lv": 3, "IsLvLimit": true, "PracticeLv": 2}]})";
 }
 
 TEST(GrowthTablesTest, LadderWalkFindsRaisesNoLifeCanPay) {
@@ -185,29 +187,42 @@ TEST(GrowthTablesTest, LadderWalkFindsRaisesNoLifeCanPay) {
         std::vector<std::string> errors;
     };
     const std::vector<Case> cases = {
-        // Every raise fits the limit of the practice level where it is paid (the root's 400 at level 2).
+        // Every raise fits the limit of the practice level where it is paid.
         {Body(400, 1500), Linggen(1500), {}},
-        // The body's raise from 1 is paid at practice level 1 (limit 400), from 2 at level 2 (1,500); the
-        // root's raise from 1 waits for its next cap, at level 2.
+        // The raises from 1 are paid at practice level 1 (limit 400), those from 2 at level 2 (1,500).
         {Body(401, 1501), Linggen(1501),
          {"t/PracticeLvConfig.json: practice level 1: raising the body from level 1 costs 401, above the "
           "experience limit 400",
           "t/PracticeLvConfig.json: practice level 2: raising the body from level 2 costs 1501, above the "
           "experience limit 1500",
-          "t/PracticeLvConfig.json: practice level 2: raising the spiritual root from level 1 costs 1501, "
+          "t/PracticeLvConfig.json: practice level 2: raising the spiritual root from level 2 costs 1501, "
           "above the experience limit 1500"}},
         // A cap that falls below a level already reached is never met again.
         {Body(400, 1500),
          R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 50},
-             {"Lv": 1, "UpgradeNeed": 50, "IsLvLimit": true, "PracticeLv": 2},
+             {"Lv": 1, "UpgradeNeed": 50, "IsLvLimit": true, "PracticeLv": 1},
              {"Lv": 2, "IsLvLimit": true, "PracticeLv": 0}]})",
-         {"t/PracticeLvConfig.json: practice level 2: the spiritual root cap 1 lies below level 2, reached "
+         {"t/PracticeLvConfig.json: practice level 1: the spiritual root cap 1 lies below level 2, reached "
           "before it"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body + c.linggen);
         EXPECT_EQ(LoadLadders(kPractice, c.body, c.linggen), c.errors);
     }
+}
+
+TEST(GrowthTablesTest, LadderWalkTellsOfAPracticeLevelWithoutACap) {
+    // Practice level 1 has no spiritual-root cap: a life there is never offered its breakthrough.
+    engine::LogCapture log;
+    EXPECT_TRUE(LoadLadders(kPractice, Body(400, 1500),
+                            R"({"LinggenNames": ["l0", "l1", "l2"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
+                                {"Lv": 1, "UpgradeNeed": 400, "IsLvLimit": true, "PracticeLv": 0},
+                                {"Lv": 2, "IsLvLimit": true, "PracticeLv": 2}]})")
+                    .empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "practice level 1: the spiritual root has no cap row, so no breakthrough is offered"))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains("practice level 0: the spiritual root has no cap"));
 }
 
 class RealGrowthTablesTest : public GrowthSetTest {};
@@ -247,6 +262,15 @@ TEST_F(RealGrowthTablesTest, BothSetsLoadWithoutErrorAndHoldTheRowsTheGameNames)
         for (auto end :
              {GameEndType::WinJustice, GameEndType::WinNormal, GameEndType::WinEveil, GameEndType::Lose})
             EXPECT_NE(ConfigDataMgr::GetCloudGameRewardPart2(end), nullptr);
+        // Every practice level offers its breakthrough (both ladders capped there), and the body's cap is
+        // where the cloud trial of the level opens: 2 x practice level + 2.
+        for (int lv = 0; lv < 12; ++lv) {
+            EXPECT_TRUE(ConfigDataMgr::JudgeBodyIsUpgradeLimit(2 * lv + 2, lv)) << lv;
+            EXPECT_NE(ConfigDataMgr::GetLimitLinggenLvByLv(lv), "") << lv;
+        }
+        EXPECT_TRUE(ConfigDataMgr::JudgeBodyIsLimited(24));
+        EXPECT_TRUE(ConfigDataMgr::JudgeLinggenIsUpgradeLimit(12, 11));
+        EXPECT_TRUE(ConfigDataMgr::JudgeLinggenIsLimited(12));
     }
 }
 

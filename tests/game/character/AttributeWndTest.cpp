@@ -381,10 +381,10 @@ TEST_F(AttributeWndTest, TalkOpensTheTalkWithThePartnersFavourAndDualCultivation
     ASSERT_NE(asked, nullptr);
     const auto* para = std::any_cast<Halvoran::TalkPanelPara>(asked);
     ASSERT_NE(para, nullptr);
-    EXPECT_EQ(para->rightRole, partner);
-    EXPECT_EQ(para->leftRole, player);
-    EXPECT_FLOAT_EQ(para->favor, 20);
-    EXPECT_FALSE(para->isDead);
+    EXPECT_EQ(para->RightRole(), partner);
+    EXPECT_EQ(para->LeftRole(), player);
+    EXPECT_FLOAT_EQ(para->Favor(), 20);
+    EXPECT_FALSE(para->IsDead());
 
     player->SetShuangXiuCd(0);
     const double life = player->LifeTime();

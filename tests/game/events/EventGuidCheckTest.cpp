@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"content/config/PayingRoleConfig.json: BaseItemList[1].StoryEventGuid: \"" +
                  std::string(kMissing) + "\" names no event graph of ChineseSimplified",
              "content/config/PayingRoleConfig.json: BaseItemList[2].StoryEventGuid: \"\" names no event "
-             "graph of ChineseSimplified"}},
+             "graph of ChineseSimplified",
+             "content/config/PayingRoleConfig.json: BaseItemList[3].StoryEventGuid: \"" +
+                 std::string(kUnregistered) +
+                 "\" is a graph of the library \"ShareLifeTimeEvent\", which start-up does not register"}},
         // The top cloud level has no end event, which is allowed; a wrong GUID still is not.
         GuidCase{
             "an empty GUID where the feature allows none",

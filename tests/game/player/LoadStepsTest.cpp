@@ -83,7 +83,8 @@ TEST_F(LoadStepsTest, ASavedLifeBecomesCurrentAndRunsItsStepsInOrder) {
     const std::vector<std::string> order = {
         "LoadHomeAttr",        "LoadPets",     "LoadEnvironment", "LoadTalents",
         "InitSamsara",         "LoadHome",     "LoadSuperEquip",  "LoadMission",
-        "LoadItems",           "DealGotItems", "SetExpLimit",     "CurDoingMissionCount",
+        "LoadItems",           "LoadLearntGongfa",            "DealGotItems", "SetExpLimit",
+        "CurDoingMissionCount",
         "LoadOnSaleItem",      "LoadBuff",     "DealFinishBuff",  "OfflinePanelRefreshInfo",
         "ResetBoxRealRewards", "LoadTree",     "HasExpLimit",     "LoadFish",
         "LoadTransactionItem", "LoadLearntXinfas",

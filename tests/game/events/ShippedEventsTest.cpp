@@ -1,0 +1,139 @@
+// The shipped event library in play: the level event the manager draws for a cloud level and the level
+// reached, and the until node of the shipped promise firing in the year it names.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/ui/MessageReceiver.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BasicGameMgr.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/events/EventItemLogic.h"
+#include "game/events/EventRuntime.h"
+#include "game/events/EventVocabulary.h"
+#include "game/events/RandEventMgr.h"
+#include "game/mainui/TipPara.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/framework/resources/ResMgrTestSupport.h"
+#include "tests/game/support/ShippedTables.h"
+#include "tests/game/mainui/FormTestSupport.h"
+
+namespace {
+
+using namespace Halvoran;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
+
+std::filesystem::path RealContent() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+}
+
+class ShippedEventsTest : public res_test::ResContentTest {
+protected:
+    void SetUp() override {
+        ResContentTest::SetUp();
+        form_test_support::ResetFrameworkGlobals();
+        NodeEditor::EventVocabulary::Register();
+        ResMgr::SetEventRuntime(&runtime);
+        engine::Paths::SetContentDir(RealContent().string());
+        ASSERT_TRUE(game_test_support::LoadShippedTables());
+        engine::Content::Reset();
+        auto init = engine::Content::Initialize();
+        ASSERT_TRUE(PumpUntil([&] { return init.IsCompleted(); }));
+        engine::PlayerPrefs::SetString("SystemLanguage", "ChineseSimplified");
+        auto load = ResMgr::Instance()->LoadEvent();
+        ASSERT_TRUE(PumpUntil([&] { return load.IsCompleted(); }));
+        ASSERT_TRUE(ResMgr::Instance()->EventDatabase());
+        ResMgr::Instance()->SpriteDic()["ShiJianTuPian_0"] =
+            engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
+        ui = form_test_support::MakeUi();
+        IGameMgr::Install(&gameMgr);
+        ui->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
+                                          if (auto* tip = std::any_cast<TipPara>(&p))
+                                              if (tip->type == TipType::Choose) choices.push_back(tip->logic);
+                                      }));
+        player = std::make_shared<PlayerLogic>();
+        player->SetLifeTime(500);
+        PlayerLogic::SetCurrent(player);
+        mgr()->Init();
+    }
+    void TearDown() override {
+        choices.clear();
+        ui.reset();
+        PlayerLogic::SetCurrent(nullptr);
+        IGameMgr::Install(nullptr);
+        ResMgr::SetEventRuntime(nullptr);
+        form_test_support::ResetFrameworkGlobals();
+        ResContentTest::TearDown();
+    }
+    static RandEventMgr* mgr() { return RandEventMgr::Instance(); }
+    bool Settle(std::size_t count) {
+        return PumpUntil([&] { return choices.size() >= count; });
+    }
+    void ChooseFirst() {
+        ASSERT_FALSE(choices.empty());
+        ASSERT_FALSE(choices.back()->OptionParas().empty());
+        choices.back()->OptionParas()[0].clickAction().Forget();
+        mgr()->SetHasOccurEvent(false);
+        Frames(2);
+    }
+
+    NodeEditor::EventRuntime runtime;
+    std::shared_ptr<HotFix::UI::UIComponent> ui;
+    BasicGameMgr gameMgr;
+    std::shared_ptr<PlayerLogic> player;
+    std::vector<std::shared_ptr<EventItemLogic>> choices;
+};
+
+struct LevelCase {
+    int cloud;
+    int highLv;
+    const char* title;
+};
+
+TEST_F(ShippedEventsTest, ABreakthroughShowsTheLevelEventOfItsCloudAndLevel) {
+    const LevelCase cases[] = {{0, 1, "炼气·气走周天"}, {0, 3, "结丹·金丹凝结"}, {3, 7, "玄黄·合体·神形合一"},
+                               {8, 11, "上清·真仙·位列真仙"}};
+    for (auto& c : cases) {
+        player->SetCloudLv(c.cloud);
+        player->SetHighLv(c.highLv);
+        choices.clear();
+        mgr()->OccurEvent(std::string(RandEventMgr::kLevelKey) + std::to_string(c.cloud)).Forget();
+        ASSERT_TRUE(Settle(1)) << c.title;
+        EXPECT_EQ(choices[0]->Name(), c.title);
+        EXPECT_GE(choices[0]->OptionParas().size(), 3u) << c.title;
+        ChooseFirst();
+        ASSERT_TRUE(PumpUntil([&] { return !mgr()->HasOccurEvent(); })) << c.title;
+    }
+}
+
+TEST_F(ShippedEventsTest, ThePromisedVisitWaitsAsAnUntilNodeAndComesInItsYear) {
+    mgr()->OccurEvent("UntilTrigger").Forget();
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(choices[0]->Name(), "闭关之约");
+    ChooseFirst();
+    ASSERT_TRUE(PumpUntil([&] { return !mgr()->HasOccurEvent(); }));
+    ASSERT_EQ(player->UntilNodeIds().size(), 1u) << "the visit waits for its year";
+
+    // The years pass as in play: each one runs the manager's pass over the waiting nodes.
+    const std::size_t shown = choices.size();
+    player->SetTotalLifeTime(104);
+    Frames(5);
+    EXPECT_EQ(choices.size(), shown) << "not yet";
+    player->SetTotalLifeTime(105);
+    ASSERT_TRUE(Settle(shown + 1));
+    EXPECT_EQ(choices.back()->Name(), "前辈如约而来");
+    EXPECT_TRUE(player->UntilNodeIds().empty());
+}
+
+}  // namespace
