@@ -50,7 +50,8 @@ bool GuidePanel::IsFinished(const PlayerLogic& player, GuideType type) {
     return std::find(done.begin(), done.end(), type) != done.end();
 }
 
-void GuidePanel::Request(GuideType type, std::function<void()> finish, std::vector<engine::RectTransform*> trans) {
+void GuidePanel::Request(GuideType type, std::function<void()> finish,
+                         std::vector<engine::RectTransform*> trans) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player && IsFinished(*player, type)) {
         if (finish) finish();
@@ -76,17 +77,23 @@ void GuidePanel::InstallField() {
         // Looked up rather than bound: a guide without its root is ended by ShowGuide, not the whole form.
         const std::string path = [i] {
             switch (static_cast<GuideType>(i)) {
-                case GuideType::LearnXinfa: return std::string("LearnXinfaPanel");
-                case GuideType::CatchPet: return std::string("Pet");
-                case GuideType::MainFunc: return std::string("MainFuncPanel");
-                case GuideType::SacrificeTip: return std::string("Sacrifice");
-                default: return GuideName(static_cast<GuideType>(i));
+                case GuideType::LearnXinfa:
+                    return std::string("LearnXinfaPanel");
+                case GuideType::CatchPet:
+                    return std::string("Pet");
+                case GuideType::MainFunc:
+                    return std::string("MainFuncPanel");
+                case GuideType::SacrificeTip:
+                    return std::string("Sacrifice");
+                default:
+                    return GuideName(static_cast<GuideType>(i));
             }
         }();
         engine::GameObject* root = EngineObject() ? EngineObject()->Find(path) : nullptr;
         roots[static_cast<std::size_t>(i)] = root ? engine::RectTransform::Of(root) : nullptr;
         if (!roots[static_cast<std::size_t>(i)])
-            engine::Log::Error("GuidePanel: the layout has no root \"" + path + "\"; that guide cannot be shown");
+            engine::Log::Error("GuidePanel: the layout has no root \"" + path +
+                               "\"; that guide cannot be shown");
     }
     BindGuides();
 }
@@ -185,7 +192,8 @@ void GuidePanel::SetBkgState(GuideType type) {
     }
 }
 
-GuideStepPara GuidePanel::GetStepPara(engine::RectTransform* trans, bool useNormal, std::function<void()> ac) {
+GuideStepPara GuidePanel::GetStepPara(engine::RectTransform* trans, bool useNormal,
+                                      std::function<void()> ac) {
     GuideStepPara page;
     page.SetTrans(trans).SetUseNormal(useNormal).SetFinish(std::move(ac));
     return page;

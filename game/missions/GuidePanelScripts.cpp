@@ -204,14 +204,22 @@ void GuidePanel::BindControls() {
 
 engine::Button* GuidePanel::NormalNext(GuideType type) const {
     switch (type) {
-        case GuideType::LearnXinfa: return m_LearnXinfaNextButton;
-        case GuideType::CatchPet: return m_FindPetNextPageButton;
-        case GuideType::MainFunc: return m_NextMainFuncButton;
-        case GuideType::InSect: return m_InSectNextPageButton;
-        case GuideType::Tree: return m_TreeNextStepButton;
-        case GuideType::Fishing: return m_FishingNextPageButton;
-        case GuideType::CardBattle: return m_CardBattleNextStepButton;
-        default: return nullptr;
+        case GuideType::LearnXinfa:
+            return m_LearnXinfaNextButton;
+        case GuideType::CatchPet:
+            return m_FindPetNextPageButton;
+        case GuideType::MainFunc:
+            return m_NextMainFuncButton;
+        case GuideType::InSect:
+            return m_InSectNextPageButton;
+        case GuideType::Tree:
+            return m_TreeNextStepButton;
+        case GuideType::Fishing:
+            return m_FishingNextPageButton;
+        case GuideType::CardBattle:
+            return m_CardBattleNextStepButton;
+        default:
+            return nullptr;
     }
 }
 

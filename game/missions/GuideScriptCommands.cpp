@@ -51,7 +51,8 @@ std::string ExpectShown(const Args& args) {
     if (form->CurGuideType() != *type) return "the form holds another guide";
     for (int i = 0; i < GuidePanel::kGuideCount; ++i) {
         const bool shown = Active(form->GetTransParentByType(static_cast<GuideType>(i)));
-        if (shown != (i == static_cast<int>(*type))) return "the guide " + std::to_string(i) + " is shown wrongly";
+        if (shown != (i == static_cast<int>(*type)))
+            return "the guide " + std::to_string(i) + " is shown wrongly";
     }
     const auto& pages = form->CurGuideTrans();
     for (std::size_t i = 0; i < pages.size(); ++i)

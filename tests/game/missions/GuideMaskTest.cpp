@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/missions/Guide.h"
@@ -18,7 +18,8 @@ namespace {
 
 using Halvoran::Guide;
 
-engine::Image* MakeImage(const char* name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size) {
+engine::Image* MakeImage(const char* name, engine::GameObject* parent, engine::Vector2 pos,
+                         engine::Vector2 size) {
     engine::GameObject* go = engine::CreateUIObject(name, parent);
     auto* image = go->AddComponent<engine::Image>();
     engine::RectTransform::Of(go)->SetSizeDelta(size);
@@ -37,7 +38,8 @@ protected:
         mask->SetMaterial(std::make_shared<engine::Material>());
         guide = mask->gameObject()->AddComponent<Guide>();
         // A 300 x 400 target whose centre lies 100 right and 200 up of the canvas centre.
-        target = engine::RectTransform::Of(MakeImage("Target", canvas->gameObject(), {100, 200}, {300, 400})->gameObject());
+        target = engine::RectTransform::Of(
+            MakeImage("Target", canvas->gameObject(), {100, 200}, {300, 400})->gameObject());
     }
     engine::Vector4 Center() const { return guide->MaterialHeld()->GetVector("_Center"); }
     float Radius() const { return guide->MaterialHeld()->GetFloat("_Silder"); }

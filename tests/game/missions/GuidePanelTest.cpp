@@ -48,8 +48,9 @@ protected:
         GuidePanel::RegisterType();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
-        for (const char* key : {"ChangePanelShowSpecificWnd", "ChangePanelShowHomeWnd", "AirBagChangeBagState",
-                                "AirBagShowFirstEquipInfo", "AirBagRefineFirstEquip"}) {
+        for (const char* key :
+             {"ChangePanelShowSpecificWnd", "ChangePanelShowHomeWnd", "AirBagChangeBagState",
+              "AirBagShowFirstEquipInfo", "AirBagRefineFirstEquip"}) {
             std::string k = key;
             ui->RegisterUIMessageReceiver(
                 k, MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
@@ -215,8 +216,11 @@ TEST_F(GuidePanelTest, EndingsRecordWhatTheyFinish) {
         bool resumed;
     };
     const Case cases[] = {
-        {"the offering tip records the way there too", GuideType::SacrificeTip, false,
-         {GuideType::FindSacrifice, GuideType::SacrificeTip}, true},
+        {"the offering tip records the way there too",
+         GuideType::SacrificeTip,
+         false,
+         {GuideType::FindSacrifice, GuideType::SacrificeTip},
+         true},
         {"the way to the offerings", GuideType::FindSacrifice, false, {GuideType::FindSacrifice}, false},
         {"a cloud game left to show again", GuideType::CloudGame_5, false, {}, false},
         {"a cloud game not to show again", GuideType::CloudGame_5, true, {GuideType::CloudGame_5}, false},
@@ -229,9 +233,15 @@ TEST_F(GuidePanelTest, EndingsRecordWhatTheyFinish) {
         GuidePanel* form = Open(c.type);
         ASSERT_NE(form, nullptr);
         switch (c.type) {
-            case GuideType::SacrificeTip: Tap(form->m_StartSacrificeButton->gameObject()); break;
-            case GuideType::FindSacrifice: Tap(form->m_OpenSacrificePanelButton->gameObject()); break;
-            case GuideType::MonsterFight: Tap(form->m_StartMonsterFightButton->gameObject()); break;
+            case GuideType::SacrificeTip:
+                Tap(form->m_StartSacrificeButton->gameObject());
+                break;
+            case GuideType::FindSacrifice:
+                Tap(form->m_OpenSacrificePanelButton->gameObject());
+                break;
+            case GuideType::MonsterFight:
+                Tap(form->m_StartMonsterFightButton->gameObject());
+                break;
             default: {
                 const std::size_t game = static_cast<std::size_t>(5 - 2);
                 form->m_FinishCloudGameToggles[game]->SetIsOn(c.toggleOn);
