@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/NextFrame.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +67,15 @@ void GuidePanel::Show(const GuidePara& para) {
         // Nothing can be shown: the feature goes on as if the guide were over.
         engine::Log::Warning("GuidePanel: no UI to show the guide " + GuideName(para.Type()));
         if (para.Finish()) para.Finish()();
+        return;
+    }
+    if (CoreHotFix::UI->OpenParameter<GuidePanel>()) {
+        // One guide at a time: a request made while one shows or loads (or from its closing continuation) waits
+        // for the form to close, else the open form would swallow it.
+        [](GuidePara waiting) -> engine::Task<> {
+            while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>()) co_await engine::NextFrame();
+            if (CoreHotFix::UI) CoreHotFix::UI->Open<GuidePanel>(OpenMode::Cover, std::any(waiting));
+        }(para).Forget();
         return;
     }
     CoreHotFix::UI->Open<GuidePanel>(OpenMode::Cover, std::any(para));

@@ -268,17 +268,19 @@ TEST_F(OfflinePanelTest, ClosingStartsTheGuidesThatAreDue) {
             player->LearntXinfas().push_back(std::make_shared<Halvoran::XinfaLogic>());
         player->FinishGuides() = c.finished;
         ASSERT_NE(Open(), nullptr);
-        // Each guide that is due asks for the guide form in turn: the later request is the one standing.
+        // Each guide that is due asks for the guide form in turn: the second waits for the first to close.
         std::vector<GuideType> asked;
         ui->Close<OfflinePanel>();
-        if (const auto* guide = game_test_support::AskedGuide()) asked.push_back(guide->Type());
-        game_test_support::CloseGuide();
-        Frames(1);
+        for (int i = 0; i < 2; ++i) {
+            if (const auto* guide = game_test_support::AskedGuide()) asked.push_back(guide->Type());
+            game_test_support::CloseGuide();
+            Frames(2);
+        }
         EXPECT_EQ(player->TreeNotes().size(), c.treeGuide ? 1u : 0u) << "the guide writes its tree note";
         player->TreeNotes().clear();
-        const std::vector<GuideType> expected =
-            c.sacrificeGuide ? std::vector<GuideType>{GuideType::FindSacrifice}
-                             : (c.treeGuide ? std::vector<GuideType>{GuideType::FindTree} : std::vector<GuideType>{});
+        std::vector<GuideType> expected;
+        if (c.treeGuide) expected.push_back(GuideType::FindTree);
+        if (c.sacrificeGuide) expected.push_back(GuideType::FindSacrifice);
         EXPECT_EQ(asked, expected);
     }
 }
