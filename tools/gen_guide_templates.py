@@ -37,7 +37,7 @@ def hidden(n):
     return n
 
 
-def info(path, simplified, size=(780, 220), pos=(0, 30)):
+def info(path, simplified, size=(780, 180), pos=(0, 50)):
     return node("Info", [rt(pos, size), loc(f"{path}/Info", simplified, 34, PAPER, "UpperLeft")])
 
 
@@ -121,11 +121,11 @@ def learn_xinfa():
         "修行之路漫长，愿你早日得道飞升。",
     ]
     extras = {
-        0: [node("ClickScreenTip", [rt((0, -60), (600, 60))],
-                 [node("ClickScreenText", [rt((0, 0), (600, 60)),
+        0: [node("ClickScreenTip", [rt((0, -45), (600, 50))],
+                 [node("ClickScreenText", [rt((0, 0), (600, 50)),
                                            {"type": "Text", "text": "", "fontSize": 30, "alignment": "MiddleCenter",
                                             "color": GOLD, "raycastTarget": False}])]),
-            text_button("ClickPractice", f"{n}/XinfaStep0", "修炼", (0, -130), (300, 90))],
+            text_button("ClickPractice", f"{n}/XinfaStep0", "修炼", (0, -115), (280, 80))],
         1: [text_button("OpenLearnXinfa", f"{n}/XinfaStep1", "研习心法", (0, -110))],
         3: [text_button("StartLearn", f"{n}/XinfaStep3", "开始研习", (0, -110))],
     }
