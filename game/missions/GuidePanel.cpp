@@ -74,6 +74,12 @@ void GuidePanel::Show(const GuidePara& para) {
         // for the form to close, else the open form would swallow it.
         [](GuidePara waiting) -> engine::Task<> {
             while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>()) co_await engine::NextFrame();
+            // The same guide asked twice (each new piece of equipment asks) is over once the first ends.
+            const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+            if (player && IsFinished(*player, waiting.Type())) {
+                if (waiting.Finish()) waiting.Finish()();
+                co_return;
+            }
             if (CoreHotFix::UI) CoreHotFix::UI->Open<GuidePanel>(OpenMode::Cover, std::any(waiting));
         }(para).Forget();
         return;
