@@ -206,7 +206,7 @@ def layouts():
         ], "FishingNextPage", "FishingNextInfo", "下一页"))]),
         guide_root("FindSacrifice", [page("Rim", "FindSacrifice", "你已习得数本心法，可以去祭坛供奉，祈求神明赐福。"),
                                      text_button("OpenSacrificePanel", "FindSacrifice", "前往祭坛", (0, -540))]),
-        start_guide("Sacrifice", "StartSacrifice", "献上灵石供奉神明，或得增益，或招惩罚，全凭气运。"),
+        start_guide("Sacrifice", "StartSacrifice", "献上灵石供奉神明，或得增益，或招惩罚。"),
         guide_root("FishingExtra", [
             page("FishingExtraStep0", "FishingExtra", "稀有的鱼会带来额外的挑战，收获也更丰厚。",
                  children=[text_button("NextFishingExtraFunc", "FishingExtra/FishingExtraStep0", "继续",
