@@ -20,6 +20,8 @@
 #include "engine/ui/Toggle.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/core/GameMgr.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
@@ -46,6 +48,10 @@ protected:
         FormTest::SetUp();
         UseShippedTemplates({"ui/GuidePanel.json"});
         GuidePanel::RegisterType();
+        // Recording saves; with the offline settlement pending nothing is written. The game manager
+        // installs itself on waking: the form talks to the fixture's.
+        Halvoran::GameMgr::Instance()->SetGotOfflineOver(false);
+        Halvoran::IGameMgr::Install(&gameMgr);
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
         for (const char* key :
@@ -85,8 +91,8 @@ TEST_F(GuidePanelTest, TheMainGuideWalksByTapsAndHandsOverToTheArtGuide) {
     EXPECT_TRUE(Shown(form->GetTransParentByType(GuideType::MainFunc)));
     EXPECT_FALSE(Shown(form->m_BkgRectTransform)) << "the main guide shows the screen as it is";
     for (int i = 0; i < GuidePanel::kGuideCount; ++i) {
-        if (i != static_cast<int>(GuideType::MainFunc))
-            EXPECT_FALSE(Shown(form->GetTransParentByType(static_cast<GuideType>(i)))) << i;
+        const bool shown = Shown(form->GetTransParentByType(static_cast<GuideType>(i)));
+        EXPECT_EQ(shown, i == static_cast<int>(GuideType::MainFunc)) << i;
     }
     ASSERT_EQ(form->CurGuideTrans().size(), 5u);
 
