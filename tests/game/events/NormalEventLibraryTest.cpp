@@ -100,20 +100,24 @@ protected:
     static void ExpectBound(const std::vector<std::any>& slots, const std::set<std::string>& names,
                             const std::string& where) {
         for (auto& slot : slots)
-            if (auto* p = std::any_cast<std::shared_ptr<IVariableParam>>(&slot))
+            if (auto* p = std::any_cast<std::shared_ptr<IVariableParam>>(&slot)) {
                 EXPECT_TRUE(names.count((*p)->m_VariableName)) << where << ": no variable \"" << (*p)->m_VariableName << "\"";
+            }
     }
 
     // What a reward row draws from must be in the tables: a box of its level, an equipment piece of its
     // quality, a material of its kind.
     static void ExpectRewardsExist(const std::vector<Config::RewardData>& rows, const std::string& where) {
         for (auto& row : rows) {
-            if (row.RewardType == RewardType::Box)
+            if (row.RewardType == RewardType::Box) {
                 EXPECT_NE(ConfigDataMgr::GetRewardBoxDataByLv(row.BoxLv, false), nullptr) << where << ": box level";
-            if (row.RewardType == RewardType::Equip)
+            }
+            if (row.RewardType == RewardType::Equip) {
                 EXPECT_NE(ConfigDataMgr::GetRandEquipDataByQua(row.Quality), nullptr) << where << ": equipment quality";
-            if (row.RewardType == RewardType::Material)
+            }
+            if (row.RewardType == RewardType::Material) {
                 EXPECT_NE(ConfigDataMgr::GetMaterialByLv(1, row.MaterialType), nullptr) << where << ": material kind";
+            }
         }
     }
 };
@@ -133,8 +137,9 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
             const auto names = VariableNames(view);
             for (auto& v : view.GetVariableView()->VariableBases())
                 for (auto& para : v->ProducerPara())
-                    if (auto* t = std::any_cast<CharacterTemplatePara>(&para))
+                    if (auto* t = std::any_cast<CharacterTemplatePara>(&para)) {
                         EXPECT_TRUE(templates.count(t->Id)) << name << ": template " << t->Id << " of " << v->Name();
+                    }
             std::vector<std::string> idErrors;
             EventTableIdCheck::CheckGraph(*asset, name, ids, idErrors);
             EXPECT_EQ(idErrors, std::vector<std::string>{});
@@ -157,9 +162,12 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
                         c && !(c->eventType == EventType::AfterTrigger && c->afterYears > 0))
                         choices.push_back(c);
                 const bool waits = node.eventType == EventType::AfterTrigger && node.afterYears > 0;
-                if (&node != entry.get() && !waits && children.empty())
+                if (&node != entry.get() && !waits && children.empty()) {
                     EXPECT_FALSE(node.m_Results.empty()) << name << ": " << path << " ends without a result";
-                if (waits) EXPECT_FALSE(choices.empty()) << name << ": " << path << " shows later with no choice";
+                }
+                if (waits) {
+                    EXPECT_FALSE(choices.empty()) << name << ": " << path << " shows later with no choice";
+                }
                 if (choices.empty()) return;
                 std::set<std::string> titles;
                 for (auto* c : choices) titles.insert(c->m_Title);
@@ -189,6 +197,31 @@ TEST_F(NormalEventLibraryTest, TheTraditionalSetHoldsTheSameGraphsInItsOwnTexts)
         }
         EXPECT_GT(differ, simplified.size() / 2) << key << ": texts left unconverted";
     }
+}
+
+// Every result of every choice runs on a player with kin and an enemy, as a chosen option runs it.
+TEST_F(NormalEventLibraryTest, EveryResultRunsOnAPlayer) {
+    for (auto type : {Config::RelationshipType::Father, Config::RelationshipType::Friend, Config::RelationshipType::Enemy}) {
+        auto other = std::make_shared<PartnerLogic>();
+        other->SetLifeTimeLimit(500);
+        other->SetLifeTime(200);
+        player->AddRelationship(other, type);
+    }
+    for (auto& key : kLibraries)
+        for (auto& [name, asset] : ReadLibrary("ChineseSimplified", key)) {
+            const EventNodeView& view = *asset->SmartView();
+            const auto& variables = view.GetVariableView()->VariableBases();
+            Walk(view, *view.GetEntryEventNode(), name, [&](const EventNode& node, const std::vector<ViewNodePtr>&,
+                                                            const std::string& path) {
+                try {
+                    auto run = ResultBase::InvokeResult(node.m_Results, &variables);
+                    EXPECT_TRUE(run.IsCompleted()) << path;
+                    ConditionBase::CheckCondition(node.m_Conditions, &variables);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << path << ": " << e.what();
+                }
+            });
+        }
 }
 
 struct Life {

@@ -30,6 +30,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/BeginWnd.h"
+#include "game/mainui/DialogPanel.h"
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPanel.h"
 #include "game/mainui/TipPara.h"
@@ -232,7 +233,13 @@ TEST_F(LifeTest, AscensionReturnsAtOnce) {
     EXPECT_TRUE(toasts.empty()) << "no toast asks first";
     behind();
     Frames(4);
-    EXPECT_TRUE(Asked<BeginWnd>()) << "the game starts again once";
+    const std::shared_ptr<PlayerLogic> next = PlayerLogic::Current();
+    ASSERT_NE(next, nullptr);
+    if (next->AppearSEquipId().empty())
+        EXPECT_TRUE(Asked<BeginWnd>()) << "the game starts again once";
+    else
+        EXPECT_TRUE(Asked<DialogPanel>() && !Asked<BeginWnd>())
+            << "super equipment to choose: the story dialogue comes before creation";
     LeaveTheScenes();
 }
 
