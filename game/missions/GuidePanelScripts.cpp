@@ -1,5 +1,6 @@
 // The content of each guide: its widgets, its pages with what leaving each one does, what showing the
 // guide does, and the controls that move it on or end it.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -338,7 +339,11 @@ void GuidePanel::SetPracticePrompt(double exp) {
 
 void GuidePanel::OnExp(double exp) {
     SetPracticePrompt(exp);
-    if (exp < kPracticeExp) return;
+    // A life whose experience is capped below the aim would wait for ever: its cap is enough.
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const double aim =
+        player && player->ExpLimit() > 0 ? std::min(kPracticeExp, player->ExpLimit()) : kPracticeExp;
+    if (exp < aim) return;
     StopListeningToExp();
     m_ClickPracticeButton->SetInteractable(false);
     NextStep(GuideType::LearnXinfa);
