@@ -133,6 +133,7 @@ TEST_F(GuidePanelTest, TheMainGuideWalksByTapsAndHandsOverToTheArtGuide) {
 }
 
 TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenLearnsAndEndsRecordedWithTimeRunning) {
+    player->SetExpLimit(100);
     player->SetExp(12);
     GuidePanel* form = Open(GuideType::LearnXinfa);
     ASSERT_NE(form, nullptr);
@@ -168,6 +169,16 @@ TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenLearnsAndEndsRecordedWithTim
     EXPECT_FALSE(TimePaused());
     EXPECT_EQ(player->FinishGuides(), std::vector<GuideType>{GuideType::LearnXinfa});
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(GuidePanelTest, ALifeCappedBelowTheAimFinishesItsPracticeAtItsCap) {
+    player->SetExpLimit(8);
+    GuidePanel* form = Open(GuideType::LearnXinfa);
+    ASSERT_NE(form, nullptr);
+    player->OnCurExp.Invoke(7);
+    EXPECT_EQ(form->CurStep(), 0);
+    player->OnCurExp.Invoke(8);
+    EXPECT_EQ(form->CurStep(), 1) << "the experience cannot pass its cap: the page would wait for ever";
 }
 
 TEST_F(GuidePanelTest, TheEquipmentGuideDrivesTheBagThenShowsTheHomeGuide) {
