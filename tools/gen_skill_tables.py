@@ -8,6 +8,14 @@ from tablegen import write_table  # noqa: E402
 
 root = sys.argv[1]
 
+import hashlib  # noqa: E402
+
+
+def sprite_guid(name):
+    """The sprites' GUID is the MD5 of their name (tools/make_sprites.py)."""
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
+
 # Buff qualities and how much stronger each is than the lowest.
 QUALITIES = [("Low", 1.0), ("Middle", 1.6), ("High", 2.5)]
 
@@ -17,43 +25,51 @@ def buff(attr, value, scale, pct=True, **kw):
     b.update(kw)
     return b
 
-def parts(make):
-    return [{"BuffQuality": q, "BuffDatas": make(s)} for q, s in QUALITIES]
+# Every part shows the row's emblem on the background of its buff quality; the manual is bound in the
+# colour of the first part's quality.
+def parts(sid, make):
+    return [{"BuffQuality": q, "PartIcon": sprite_guid("SkillBook_" + q), "MainIcon": sprite_guid("SkillMain_%d" % sid),
+             "IconBkg": sprite_guid("SkillPartBkg_" + q), "BuffDatas": make(s)} for q, s in QUALITIES]
 
-# Strikes and heals change values outright; the others add to the carriers' buff attributes.
+# Strikes and heals change values outright and are never taken back; the others add to the buff
+# attributes of the influenced side for the battle (or for a few seconds) and leave after it.
 def hurt(value):
-    return lambda s: [buff("Hp", -value, s, False, IsRealInf=True, InfRole="Enemy", TriggerTime="InTime")]
+    return lambda s: [buff("Hp", -value, s, False, IsRealInf=True, InfRole="Enemy", TriggerTime="InBattle")]
 
+# The description of a row is the template of its buffs: "#s" is the buff's value.
 skills = [
- (1, "烈焰掌", "掌心聚火，每隔片刻灼伤对手。", "InTime", 3, 5, ["火"], ["焚心", "炎爆", "赤焰"], hurt(30)),
- (2, "金钟罩", "真气护体，如金钟倒扣。", "AtOnce", 0, 0, ["护体"], ["金钟", "铁衣"],
+ (1, "烈焰掌", "掌心聚火，灼烧对手，气血#s。", "InTime", 3, 5, ["火"], ["焚心", "炎爆", "赤焰"], hurt(30)),
+ (2, "金钟罩", "真气护体，如金钟倒扣，防御+#s%。", "AtOnce", 0, 0, ["护"], ["金钟", "铁衣"],
   lambda s: [buff("Def", 10, s, BuffType="Passive")]),
- (3, "回春诀", "草木生机流转周身，缓缓愈合伤势。", "InTime", 4, 6, ["木", "疗伤"], ["回春", "枯荣"],
-  lambda s: [buff("Hp", 40, s, False, IsRealInf=True, TriggerTime="InTime")]),
- (4, "疾风剑", "剑随风走，出手更快更狠。", "AtOnce", 0, 0, ["剑"], ["疾风", "追电"],
-  lambda s: [buff("Atk", 8, s)]),
- (5, "寒冰诀", "寒气透骨，令敌手动作迟滞。", "InBattle", 2, 8, ["水", "冰"], ["玄冰", "凝霜"],
-  lambda s: [buff("Atk", -8, s, InfRole="Enemy", Role="Enemy", TriRate=0.6)]),
- (6, "龟息功", "气息绵长，耐打耐磨。", "AtOnce", 0, 0, ["护体"], ["龟息", "长生"],
+ (3, "回春诀", "草木生机流转周身，气血+#s。", "InTime", 4, 6, ["木", "愈"], ["回春", "枯荣"],
+  lambda s: [buff("Hp", 40, s, False, IsRealInf=True, TriggerTime="InBattle")]),
+ (4, "疾风剑", "剑随风走，攻击+#s%，持续6秒。", "AtOnce", 0, 0, ["剑"], ["疾风", "追电"],
+  lambda s: [buff("Atk", 8, s, DuraType="FixedTime", Duration=6)]),
+ (5, "寒冰诀", "寒气透骨，对手攻击#s%。", "InBattle", 2, 8, ["水", "冰"], ["玄冰", "凝霜"],
+  lambda s: [buff("Atk", -8, s, InfRole="Enemy", Role="Enemy", TriRate=0.6, TriggerTime="InBattle")]),
+ (6, "龟息功", "气息绵长，气血上限+#s%。", "AtOnce", 0, 0, ["护"], ["龟息", "长生"],
   lambda s: [buff("HpLimit", 10, s, BuffType="Passive")]),
- (7, "破甲指", "一指点出，专破护体真气。", "InBattle", 2, 6, ["金"], ["碎玉", "穿石"],
-  lambda s: [buff("Def", -10, s, InfRole="Enemy", Role="Enemy", TriRate=0.7)]),
+ (7, "破甲指", "一指点出，专破护体真气，对手防御#s%。", "InBattle", 2, 6, ["金"], ["碎玉", "穿石"],
+  lambda s: [buff("Def", -10, s, InfRole="Enemy", Role="Enemy", TriRate=0.7, TriggerTime="InBattle")]),
  # A skill acts through the first buff of a part only: one buff each.
- (8, "化血手", "以血为引，化去敌人气血。", "InTime", 5, 8, ["邪"], ["化血", "噬元"], hurt(20)),
- (9, "狂刀诀", "刀势如狂，攻势大涨。", "AtOnce", 0, 0, ["刀"], ["狂澜", "断岳"],
-  lambda s: [buff("Atk", 15, s)]),
- (10, "厚土印", "引大地之力镇压己身，稳如山岳。", "AtOnce", 0, 0, ["土", "护体"], ["厚土", "镇岳"],
-  lambda s: [buff("Def", 8, s)]),
- (11, "天雷引", "引九天雷霆而下，需耗费大量灵力。", "InTime", 6, 12, ["雷"], ["天雷", "紫霄"], hurt(90)),
- (12, "万剑归宗", "万千剑气合而为一，宗门不传之秘。", "InTime", 8, 15, ["剑"], ["归宗", "剑冢"], hurt(120)),
+ (8, "化血手", "以血为引，化去对手气血#s。", "InTime", 5, 8, ["邪"], ["化血", "噬元"], hurt(20)),
+ (9, "狂刀诀", "刀势如狂，攻击+#s%，持续8秒。", "AtOnce", 0, 0, ["刀"], ["狂澜", "断岳"],
+  lambda s: [buff("Atk", 15, s, DuraType="FixedTime", Duration=8)]),
+ # Read from the player's own defence when the skill is made: a tenth of it (more at higher quality).
+ (10, "厚土印", "引大地之力镇压己身，防御+#s。", "AtOnce", 0, 0, ["土", "护"], ["厚土", "镇岳"],
+  lambda s: [buff("Def", 0, s, False, IsInfByAttr=True, InfAttr="Def", InfAttrRole="Player", ChaAttrType="Base",
+                  IsMultiply=True, MultiplyRate=round(0.1 * s, 2))]),
+ (11, "天雷引", "引九天雷霆而下，对手气血#s。", "InTime", 6, 12, ["雷"], ["天雷", "紫霄"], hurt(90)),
+ (12, "万剑归宗", "万千剑气合而为一，对手气血#s。", "InTime", 8, 15, ["剑"], ["归宗", "剑冢"], hurt(120)),
 ]
 # Skills kept out of rolled books: only authored gongfa carry them, and they cost spirit points.
 SPECIAL = {11: (60, 30), 12: (80, 40)}
 
 skill_rows = []
 for sid, name, desc, trigger, tri, cd, tags, names, make in skills:
-    row = {"Id": sid, "Name": name, "Description": desc, "SkillTrigger": trigger, "TriTime": tri,
-           "CdTime": cd, "Tags": tags, "RandNames": names, "BuffParts": parts(make)}
+    row = {"Id": sid, "Name": name, "Description": desc, "IconAsset": sprite_guid("SkillMain_%d" % sid),
+           "SkillTrigger": trigger, "TriTime": tri, "CdTime": cd, "Tags": tags, "RandNames": names,
+           "BuffParts": parts(sid, make)}
     if sid in SPECIAL:
         row["CanRand"] = False
         row["IsSPBuff"] = True

@@ -128,10 +128,15 @@ out2["FirstAffixConfig"] = {"GongfaDatas": xinfa_rows("", [("烈", "Atk"), ("坚
                             ("锐", "GoldEle"), ("荣", "WoodEle"), ("润", "WaterEle")], 1)}
 out2["SecondAffixConfig"] = {"GongfaDatas": xinfa_rows("", [("炽", "FireEle"), ("厚", "EarthEle"), ("富", "MoneyIncSpeed"),
                              ("寿", "LifeTime"), ("灵", "SpValueIncSpeed"), ("悟", "ExpIncSpeed")], 101)}
+# A skill of White or Orange is made of one skill row, the others of two: one slot per row, so every slot
+# gets a row and a one-row skill takes its background from its only part.
+def layouts(q):
+    two = q not in ("White", "Orange")
+    return [["Low", "Low"] if two else ["Low"], ["Low", "Middle"] if two else ["Middle"],
+            ["Middle", "High"] if two else ["High"]]
 out2["GongfaQuaConfig"] = {"Datas": [{"Quality": q, "QuaWeightDatas": [
-    {"Weight": 10 - 2 * k, "BuffQualities": ["Low", "Low", "Middle"]},
-    {"Weight": 3 + k, "BuffQualities": ["Low", "Middle", "Middle"]},
-    {"Weight": 1 + 2 * k, "BuffQualities": ["Middle", "High", "High"]}]} for k, q in enumerate(Q)]}
+    {"Weight": w, "BuffQualities": slots} for w, slots in zip((10 - 2 * k, 3 + k, 1 + 2 * k), layouts(q))]}
+    for k, q in enumerate(Q)]}
 out2["GongfaLastAffix"] = {"Name": ["掌", "拳", "剑法", "刀法", "指", "印", "步", "神通"]}
 out2["CampRatioConfig"] = {"camps": [
     {"Id": 1, "Name": "正道", "Description": "正道心法中正平和，修炼所得稍增，进阶耗费如常。", "Camp": "Justice",

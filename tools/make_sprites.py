@@ -808,41 +808,10 @@ def skill_rim(quality):
     return c
 
 
-def gongfa_book(quality):
-    """A bound skill manual: a scroll case in the quality's colour with a fist mark on its label."""
-    c = Canvas(128, 128)
-    edge = hexc(RIM_COLOURS[quality])
-    cover = shade(edge, 0.75)
-    c.fill(rrect(67, 67, 42, 50, 6), shade(cover, 0.35))
-    c.fill(rrect(63, 63, 42, 50, 6), vertical(shade(cover, 1.2), shade(cover, 0.75), 12, 114))
-    c.fill(rrect(63, 63, 42, 50, 6).ring(1.6), shade(edge, 1.4))
-    for y in (22, 104):
-        c.fill(capsule(26, y, 100, y, 3), shade(cover, 0.5))
-    c.fill(rrect(63, 60, 18, 28, 3), hexc("#f1e6cf"))
-    # A closed fist seen from the front: four knuckles over a palm.
-    ink = shade(cover, 0.45)
-    for i in range(4):
-        c.fill(circle(54 + i * 6, 52, 3.4), ink)
-    c.fill(rrect(63, 64, 12, 9, 4), ink)
-    return c
 
 
-def skill_bkg(quality):
-    """The disc behind a skill's main icon, tinted by quality, sized to sit inside the skill rim."""
-    c = Canvas(128, 128)
-    edge = hexc(RIM_COLOURS[quality])
-    c.fill(circle(64, 64, 56), radial(shade(edge, 0.8), shade(edge, 0.3), 64, 64, 56))
-    return c
 
 
-def skill_main_unformed():
-    """A skill whose moves have not taken shape: a faint swirl of qi."""
-    c = Canvas(128, 128)
-    for i in range(14):
-        a = i * 0.55
-        r = 8 + i * 2.6
-        c.fill(circle(64 + r * math.cos(a), 64 + r * math.sin(a), 5 - i * 0.2), hexc("#e8e0d0", 0.85 - i * 0.04))
-    return c
 
 
 def bag_tab(selected):
@@ -2504,6 +2473,38 @@ def talent_info_rim():
     return c
 
 
+# ------------------------------------------------------------------ achievements
+
+
+def achieve_flower():
+    """The achievement trophy: a five-petalled golden blossom."""
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 60), radial(hexc("#fff2b0", 0.6), hexc("#f0c040", 0.0), 64, 64, 60), soft=6)
+    blossom = None
+    for k in range(5):
+        p = petal(64, 64, -math.pi / 2 + k * 2 * math.pi / 5, 54, 22) | \
+            circle(64 + 36 * math.cos(-math.pi / 2 + k * 2 * math.pi / 5),
+                   64 + 36 * math.sin(-math.pi / 2 + k * 2 * math.pi / 5), 17)
+        blossom = p if blossom is None else blossom | p
+    inked(c, blossom, radial(hexc("#fff3c8"), hexc("#d89a2a"), 64, 64, 58), 2.6)
+    c.fill(circle(64, 64, 15), hexc("#c0392f"))
+    for k in range(5):
+        a = -math.pi / 2 + math.pi / 5 + k * 2 * math.pi / 5
+        c.fill(circle(64 + 22 * math.cos(a), 64 + 22 * math.sin(a), 3.2), hexc("#fff0b8"))
+    return c
+
+
+def constitution_icon():
+    """A talent among the unlocks: a figure sitting in meditation before a halo."""
+    c = Canvas(128, 128)
+    c.fill(circle(64, 56, 50), radial(hexc("#cfe8ff", 0.9), hexc("#4f8fd6", 0.25), 64, 56, 50), soft=3)
+    inked(c, circle(64, 38, 13), hexc("#f4d9a8"), 2.4)
+    body = polygon([(44, 56), (84, 56), (92, 92), (36, 92)]) | circle(64, 60, 16)
+    inked(c, body, vertical(hexc("#7a4fb0"), hexc("#4a2f7a"), 50, 96), 2.4)
+    inked(c, ellipse(64, 100, 44, 12), vertical(hexc("#6a4298"), hexc("#3e2768"), 88, 112), 2.4)
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2562,9 +2563,6 @@ def sprite_jobs():
         jobs.append((f"TalentRim_{q}", "badge", "talent_rim", (q,)))
         jobs.append((f"XinfaQuality_{q}", "badge", "xinfa_quality", (q,)))
         jobs.append((f"LV_{QUALITY_NAMES[q]}", "badge", "skill_rim", (q,)))
-        jobs.append((f"GongfaBook_{QUALITY_NAMES[q]}", "item", "gongfa_book", (q,)))
-        jobs.append((f"SkillBkg_{QUALITY_NAMES[q]}", "badge", "skill_bkg", (q,)))
-    jobs.append(("SkillMain_Unformed", "badge", "skill_main_unformed", ()))
     jobs.append(("Selected", "mainui", "bag_tab", (True,)))
     jobs.append(("UnSelected", "mainui", "bag_tab", (False,)))
     for sex in range(SEXES):
@@ -2608,6 +2606,12 @@ def sprite_jobs():
         jobs.append((f"ApoItem_{kind}", "item", "apo_item_icon", (kind,)))
     for part in EQUIP_PARTS:
         jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
+    # Battle skills: a main icon per skill row, and the background and manual of each buff quality.
+    for sid in SKILL_EMBLEMS:
+        jobs.append((f"SkillMain_{sid}", "skill", "skill_main", (sid,)))
+    for band in BUFF_QUALITY_COLOURS:
+        jobs.append((f"SkillPartBkg_{band}", "skill", "skill_part_bkg", (band,)))
+        jobs.append((f"SkillBook_{band}", "skill", "skill_book", (band,)))
     # The event picture, the choice tip's option plaque and the timed event button.
     jobs += [("ShiJianTuPian_0", "event", "event_picture", ()),
              ("EventOptionBtn", "mainui", "event_option_button", ()),
@@ -2661,6 +2665,8 @@ def sprite_jobs():
         jobs.append((f"PracticeBar_{kind}", "practice", "practice_bar", (kind,)))
     for n in range(3):
         jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
+    # The achievement window and banner.
+    jobs += [("flower", "badge", "achieve_flower", ()), ("TiZhi_Icon", "badge", "constitution_icon", ())]
     return jobs
 
 
@@ -2738,6 +2744,89 @@ def super_equip_icon(part):
         for k in range(3):
             c.px[i + k] = (art.px[i + k] * a + c.px[i + k] * keep) / oa
         c.px[i + 3] = oa
+    return c
+
+
+# ------------------------------------------------------------------ battle skills
+
+
+# One emblem per row of the skill table: (its colour, the mark it carries). The Id is the row's.
+SKILL_EMBLEMS = {1: ("#e0582a", "flame"), 2: ("#d9b44a", "bell"), 3: ("#5fae5a", "leaf"), 4: ("#8fc6e8", "blade"),
+                 5: ("#7fd0f0", "flake"), 6: ("#6f8a5a", "shell"), 7: ("#c8c8d0", "point"), 8: ("#a3263a", "drop"),
+                 9: ("#c9763a", "blade"), 10: ("#a8844a", "seal"), 11: ("#9a7ae8", "bolt"), 12: ("#e8e0c0", "swords")}
+BUFF_QUALITY_COLOURS = {"Low": "#6a7a8a", "Middle": "#4a8ad0", "High": "#d0a030"}
+
+
+def skill_main(sid):
+    """The main icon of a skill row: its mark on a glowing disc, sized to sit inside the skill rim."""
+    colour, mark = SKILL_EMBLEMS[sid]
+    c = Canvas(128, 128)
+    tone = hexc(colour)
+    c.fill(circle(64, 64, 44), radial(alpha(shade(tone, 1.5), 0.9), alpha(tone, 0.0), 64, 64, 44), soft=3)
+    ink = shade(tone, 0.55)
+    if mark == "flame":
+        inked(c, polygon([(64, 18), (88, 58), (82, 92), (64, 104), (46, 92), (40, 58)]),
+              vertical(hexc("#ffe08a"), tone, 18, 104), 2.4)
+        c.fill(polygon([(64, 52), (74, 76), (64, 94), (54, 76)]), hexc("#fff3c8"))
+    elif mark == "bell":
+        inked(c, polygon([(64, 22), (86, 40), (92, 92), (36, 92), (42, 40)]), vertical(shade(tone, 1.3), tone, 22, 92), 2.4)
+        c.fill(circle(64, 100, 7), ink)
+    elif mark == "leaf":
+        inked(c, ellipse(64, 64, 22, 40), vertical(shade(tone, 1.4), tone, 24, 104), 2.4)
+        c.fill(capsule(64, 30, 64, 100, 2), ink)
+    elif mark == "blade":
+        inked(c, polygon([(64, 14), (74, 30), (72, 92), (56, 92), (54, 30)]), vertical(hexc("#ffffff"), tone, 14, 92), 2.2)
+        c.fill(rrect(64, 96, 20, 4, 2), ink)
+        c.fill(rrect(64, 108, 4, 10, 2), ink)
+    elif mark == "flake":
+        for k in range(3):
+            a = k * math.pi / 3
+            dx, dy = 38 * math.cos(a), 38 * math.sin(a)
+            c.fill(capsule(64 - dx, 64 - dy, 64 + dx, 64 + dy, 4), shade(tone, 1.3))
+        c.fill(circle(64, 64, 8), hexc("#ffffff"))
+    elif mark == "shell":
+        inked(c, ellipse(64, 66, 38, 30), vertical(shade(tone, 1.3), tone, 36, 96), 2.4)
+        for x in (48, 64, 80):
+            c.fill(polygon([(x, 52), (x + 8, 64), (x, 76), (x - 8, 64)]).ring(1.6), ink)
+    elif mark == "point":
+        inked(c, capsule(40, 88, 84, 40, 9), vertical(shade(tone, 1.3), tone, 36, 96), 2.4)
+        c.fill(circle(88, 36, 6), hexc("#ffffff"))
+    elif mark == "drop":
+        inked(c, circle(64, 74, 26) | polygon([(64, 18), (86, 62), (42, 62)]), vertical(shade(tone, 1.6), tone, 18, 100), 2.4)
+        c.fill(circle(54, 70, 6), hexc("#ffffff", 0.5))
+    elif mark == "seal":
+        inked(c, rrect(64, 70, 30, 28, 6), vertical(shade(tone, 1.3), tone, 42, 98), 2.4)
+        c.fill(rrect(64, 34, 10, 10, 3), ink)
+        c.fill(rrect(64, 70, 16, 14, 2).ring(2), ink)
+    elif mark == "bolt":
+        inked(c, polygon([(72, 14), (40, 70), (62, 70), (52, 114), (90, 52), (68, 52)]),
+              vertical(hexc("#ffffff"), tone, 14, 114), 2.2)
+    else:
+        for dx in (-22, 0, 22):
+            inked(c, polygon([(64 + dx, 18), (70 + dx, 28), (69 + dx, 96), (59 + dx, 96), (58 + dx, 28)]),
+                  vertical(hexc("#ffffff"), tone, 18, 96), 1.8)
+    return c
+
+
+def skill_part_bkg(band):
+    """The disc behind a skill's main icon, tinted by the buff quality of the part that gave it."""
+    c = Canvas(128, 128)
+    edge = hexc(BUFF_QUALITY_COLOURS[band])
+    c.fill(circle(64, 64, 56), radial(shade(edge, 0.85), shade(edge, 0.25), 64, 64, 56))
+    c.fill(circle(64, 64, 50).ring(1.5), alpha(shade(edge, 1.4), 0.7))
+    return c
+
+
+def skill_book(band):
+    """The manual a skill is bound in, by the buff quality of its first part: a tied scroll case."""
+    c = Canvas(128, 128)
+    edge = hexc(BUFF_QUALITY_COLOURS[band])
+    c.fill(rrect(67, 67, 40, 50, 6), shade(edge, 0.3))
+    c.fill(rrect(63, 63, 40, 50, 6), vertical(shade(edge, 1.2), shade(edge, 0.6), 12, 114))
+    c.fill(rrect(63, 63, 40, 50, 6).ring(1.6), shade(edge, 1.5))
+    c.fill(rrect(63, 58, 16, 30, 3), hexc("#f1e6cf"))
+    for y in (44, 56, 68):
+        c.fill(capsule(54, y, 72, y, 1.6), shade(edge, 0.45))
     return c
 
 

@@ -12,6 +12,7 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/battle/SkillUI.h"
+#include "game/items/ItemText.h"
 #include "game/mainui/TooltipPlacement.h"
 #include "game/mainui/WidgetChild.h"
 
@@ -19,6 +20,14 @@ namespace Halvoran {
 
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
+
+namespace {
+
+// The upload button says what a tap on it would do to the skill.
+constexpr const char* kUnloadKey = "[SkillInfo.81824cff2443f41548943de01501231e]";
+constexpr const char* kLoadKey = "[SkillInfo.0ff89ae5d5cde6d66e832575951242f0]";
+
+}  // namespace
 
 void SkillInfo::Init() {
     infoBkg = WidgetChild<engine::Transform>(this, "InfoBkg");
@@ -36,6 +45,16 @@ void SkillInfo::Init() {
                 SetWndState(false);
             },
             {});
+    // Loading and unloading goes through the button's question; forgetting a skill has no way in yet.
+    if (btnUpload)
+        OnClick(btnUpload->gameObject(),
+                [this](const std::any&) {
+                    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+                    SetWndState(false);
+                    if (curSkillui) curSkillui->ConfirmUpLoad();
+                },
+                {});
+    if (btnForget) SetActive(btnForget, false);
 }
 
 void SkillInfo::SetInfoPos(engine::Transform* trans) {
@@ -46,8 +65,9 @@ void SkillInfo::RefreshInfo(SkillUI* ui) {
     curSkillui = ui;
     const auto* skill = ui ? ui->SkillLogic().get() : nullptr;
     if (!skill) return;
-    if (imgIcon && skill->Icon()) SetSprite(imgIcon, skill->Icon());
-    if (rim)
+    if (imgIcon && skill->MainIcon()) SetSprite(imgIcon, skill->MainIcon());
+    if (iconBkg && skill->BkgIcon()) SetSprite(iconBkg, skill->BkgIcon());
+    if (rim && ResMgr::HasInstance())
         ResMgr::Instance()->SetSpriteHelp(
             rim,
             "LV_" +
@@ -55,6 +75,7 @@ void SkillInfo::RefreshInfo(SkillUI* ui) {
                     Config::EnumNamesOf(Config::ItemQuality{}).NameOf(static_cast<int>(skill->Quality()))));
     SetText(txtName, skill->GetName());
     SetText(txtDesc, skill->Description());
+    SetText(txtUpload, ItemText::GS(skill->CurState() == SkillState::Loaded ? kUnloadKey : kLoadKey));
 }
 
 }  // namespace Halvoran

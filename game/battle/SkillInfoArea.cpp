@@ -38,7 +38,7 @@ void SkillInfoArea::Show(const std::shared_ptr<SkillLogic>& skill) {
     if (iconRim && ResMgr::HasInstance())
         ResMgr::Instance()->SetSpriteHelp(iconRim, LearntGongfaTip::RimSpriteName(static_cast<int>(skill->Quality())));
     SetText(txtName, skill->GetName());
-    SetText(txtTag, skill->GetTagLine());
+    SetText(txtTag, skill->GetTags());
     SetText(txtDesc, skill->Description());
     SetText(txtType, ItemText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
 }

@@ -214,6 +214,13 @@ public:
     void RefreshPetWalkCd(float time);
     void RefreshPetMood();
     bool JudgeCanLearnSkill() const;
+    // The battle checks, run every fixed step of a fight. Timed passive skills count their period and
+    // unfired ones fire when their trigger holds; skill buffs take effect, count their time and leave when
+    // done. Outside a battle CheckBuff takes back the buffs that last a battle.
+    void CheckSkill(float deltaTime);
+    void CheckBuff();
+    // Passive skills restart before a fight.
+    void ResetPassiveSkill();
     int32_t GetCanLearnXinfaCount() const;
     void AddRelationship(std::shared_ptr<CharacterLogic> c, Config::RelationshipType type);
     void ClearRelationship(Config::RelationshipType type);

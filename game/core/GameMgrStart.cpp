@@ -65,6 +65,8 @@
 #include "game/mainui/PlayerStatusWnd.h"
 #include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
+#include "game/missions/AchieveTip.h"
+#include "game/missions/AchieveWnd.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
@@ -149,6 +151,8 @@ void GameMgr::RegisterStartUp() {
     FindSectAni::RegisterType();
     PracticeWnd::RegisterType();
     ClimaxAni::RegisterType();
+    AchieveWnd::RegisterType();
+    AchieveTip::RegisterType();
     GuidePanel::RegisterType();
     SettingActions::Install();
 

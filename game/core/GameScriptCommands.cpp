@@ -39,6 +39,7 @@
 #include "game/events/OfferingScriptCommands.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaScriptCommands.h"
+#include "game/missions/AchieveScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
@@ -345,6 +346,7 @@ void GameScriptCommands::Install() {
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
     EventScriptCommands::Install();
+    AchieveScriptCommands::Install();
     GuideScriptCommands::Install();
 }
 

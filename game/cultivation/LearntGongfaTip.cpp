@@ -54,7 +54,7 @@ void LearntGongfaTip::Show(const GongfaLogic& logic) {
         if (iconMain && skill->MainIcon()) SetSprite(iconMain, skill->MainIcon());
         if (iconRim && ResMgr::HasInstance())
             ResMgr::Instance()->SetSpriteHelp(iconRim, RimSpriteName(static_cast<int>(skill->Quality())));
-        SetText(txtTag, ItemText::GS(kTagKey) + skill->GetTagLine());
+        SetText(txtTag, ItemText::GS(kTagKey) + skill->GetTags());
         SetText(txtType, ItemText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
     }
     SetText(txtName, logic.GetName());

@@ -37,7 +37,7 @@ void LearntGongfaUI::RefreshInfo(std::shared_ptr<SkillLogic> logic) {
     if (iconRim && ResMgr::HasInstance())
         ResMgr::Instance()->SetSpriteHelp(iconRim, LearntGongfaTip::RimSpriteName(static_cast<int>(curLogic->Quality())));
     SetText(txtName, curLogic->GetName());
-    SetText(txtTag, curLogic->GetTagLine());
+    SetText(txtTag, curLogic->GetTags());
 }
 
 }  // namespace Halvoran

@@ -120,14 +120,11 @@ TEST_F(GongfaTest, UseFromTheBagLearnsPastTheRoomAndSpendsOne) {
     EXPECT_FALSE(player->JudgeCanLearnSkill());
 }
 
-TEST_F(GongfaTest, TagsAreDistinctInFirstSeenOrderAndAnUnformedSkillSaysSo) {
+TEST_F(GongfaTest, TagsAreDistinctInFirstSeenOrderAndAComposedSkillHasSome) {
     auto g = Make(ItemQuality::Blue);
-    const std::string unformed = g->CurSkillLogic()->GetTagLine();
-    EXPECT_EQ(g->CurSkillLogic()->GetTags(), "");
-    EXPECT_FALSE(unformed.empty());
+    EXPECT_FALSE(g->CurSkillLogic()->GetTags().empty()) << "every shipped row has tags";
     g->CurSkillLogic()->Tags() = {"火", "剑", "火", "护体", "剑"};
     EXPECT_EQ(g->CurSkillLogic()->GetTags(), "火、剑、护体");
-    EXPECT_EQ(g->CurSkillLogic()->GetTagLine(), "火、剑、护体");
 }
 
 // The manual widget's confirmation: refused without room (nothing changes), else the manual is learnt,
