@@ -479,7 +479,7 @@ for number, (guid, title, text, take, seen) in enumerate(BOW_FRAGMENTS):
 # --- The cloud trials: the cloud game, its rewards and the end of each cloud level ------------------------------------
 
 CLOUD_NAMES = ["凡尘界", "青霄天", "赤明天", "玄黄天", "紫微天", "太虚天", "琉璃天", "玉清天", "上清天", "太清天"]
-TRIALS = {1: "试剑", 2: "问心", 3: "斗法", 4: "引雷", 5: "观星", 6: "连珠", 7: "伏魔", 8: "镇妖", 9: "御剑", 10: "连胜"}
+TRIALS = {2: "问心", 3: "斗法", 4: "引雷", 5: "观星", 6: "连珠", 7: "伏魔", 8: "镇妖", 9: "御剑", 10: "连胜"}
 
 GRAPHS["CloudGame_CloudGameEvent_0"] = {
     "type": "CloudGameEvent", "title": "云海试炼", "text": "云海之上浮现出一座玉台，台上的石碑写着：过此试炼者，可登更高一重天。",
@@ -492,15 +492,15 @@ GRAPHS["CloudGameEvent_0"] = {
     "type": "CloudGameEvent", "title": "试炼余韵", "text": "试炼虽已结束，玉台上的云气却久久不散。",
     "variables": PLAYER,
     "options": [opt("吐纳云气", "你深吸一口云气，只觉周身轻盈。", results=[reward("Exp", 200)])]}
+# The introduction of each cloud game, by cloud-game number (the cloud level it is played at + 1).
 CLOUD_GAMES = [
-    (1, "ceb7f197-3df5-5c46-991e-5736b4fd1fd9"), (2, "0edd5ae7-9c9b-5457-b9fd-976c4b61a79d"),
-    (3, "d39ffa73-ee28-50c2-8dec-e10802154d15"), (4, "db199aca-2650-5eca-8a64-7fa761bfd817"),
-    (5, "f0ca3d92-b675-5ef3-860a-3084787c4cc0"), (6, "7cd56600-17eb-57fc-b5b3-1ea36ee54daf"),
-    (7, "db8a866b-d097-5af0-888c-62c4a5f0757b"), (8, "2624f788-fa98-5000-a369-72d130911dd5"),
-    (9, "c53e2576-b23d-5a18-8e90-86486bc8ebbb"),
+    (2, "0edd5ae7-9c9b-5457-b9fd-976c4b61a79d"), (3, "d39ffa73-ee28-50c2-8dec-e10802154d15"),
+    (4, "db199aca-2650-5eca-8a64-7fa761bfd817"), (5, "f0ca3d92-b675-5ef3-860a-3084787c4cc0"),
+    (6, "7cd56600-17eb-57fc-b5b3-1ea36ee54daf"), (7, "db8a866b-d097-5af0-888c-62c4a5f0757b"),
+    (8, "2624f788-fa98-5000-a369-72d130911dd5"), (9, "c53e2576-b23d-5a18-8e90-86486bc8ebbb"),
+    (10, "ec26eeb9-325f-524e-ba14-7fb345aa8dc1"),
 ]
 TRIAL_TEXTS = {
-    "试剑": "玉台上插着百柄飞剑，你须在一炷香内接下它们的剑意。",
     "问心": "一面古镜悬在半空，镜中映出的却是你心底最不愿见的旧事。",
     "斗法": "一尊石像睁开双眼，举起手中的石锤，向你拱了拱手。",
     "引雷": "云层低垂，雷光在玉台四角来回奔走，等着你以身为引。",
@@ -511,8 +511,9 @@ TRIAL_TEXTS = {
     "御剑": "玉台尽头是一道万丈深渊，对岸的石碑写着：御剑而过。",
     "连胜": "守台的仙童抱着一摞战帖，说要连胜三场才放你过去。",
 }
-for number, (level, guid) in enumerate(CLOUD_GAMES):
-    trial = TRIALS[level]
+for number, (game, guid) in enumerate(CLOUD_GAMES):
+    level = game - 1
+    trial = TRIALS[game]
     GRAPHS[f"CloudGame_CloudGameEvent_{number + 1}"] = {
         "type": "CloudGameEvent", "library": "CloudGame\\CloudGameEvent", "guid": guid,
         "title": f"{CLOUD_NAMES[level]}·{trial}", "text": TRIAL_TEXTS[trial],

@@ -149,8 +149,9 @@ for n, (title, min_win, bands) in games.items():
     cloud_rewards.append(row)
 write('CloudGameRewardConfig', {
     'BaseItemList': cloud_rewards,
-    'CloudGameEventGuid': [{'CloudLv': c, 'CloudGameEventGuid': guid('cloud-game/open/%d' % c)}
-                           for c in range(1, len(clouds))],
+    # Numbered by cloud-game number (cloud level + 1), as the practice window looks them up.
+    'CloudGameEventGuid': [{'CloudLv': n, 'CloudGameEventGuid': guid('cloud-game/open/%d' % n)}
+                           for n in games],
     'AimEventGuid': [{'CloudLv': 0, 'CloudGameEventGuid': guid('cloud-game/aim/%d' % i)} for i in range(1, 3)]})
 
 # ---- archery: the win unlocks the archery-limited talents and equipment (63 to 68) ----

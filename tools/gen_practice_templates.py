@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
+import gen_xinfa_templates as xinfa  # noqa: E402
 from gen_bag_templates import DARK, GOLD, PAPER, button, form_root, image, loc, node, rt, stretch, text  # noqa: E402
 
 UI = bag.UI
@@ -46,24 +47,6 @@ def ladder(name, x, lv, effect, up_need, bar_name, bar_sprite, next_name, info):
     ])
 
 
-def got_xinfa_panel():
-    p = f"{F}/GotXinfaPanel"
-    top = ((0.5, 1), (0.5, 1), (0.5, 1))
-    return node("GotXinfaPanel", [rt((0, 290), (1040, 300)), image(PANEL)], [
-        node("Title", [rt((-380, 116), (240, 44)), loc(f"{p}/Title", "已习心法", "已習心法", 28, GOLD, "MiddleLeft")]),
-        node("Left", [rt((380, 116), (240, 44))], [node("Count", [stretch(), text("", 26, PAPER, "MiddleRight")])]),
-        node("Viewport", [rt((0, 0), (1000, 170)), {"type": "RectMask2D"}],
-             [node("XinfaContent", [rt((0, 0), (1000, 170), *top)])]),
-        node("BtnLearnXinfa", [rt((0, -112), (260, 64)), image("#8A6630", raycast=True), button()], [
-            node("Process", [stretch(), {**image("#00000060"), "imageType": "Filled", "fillMethod": "Horizontal",
-                                         "fillAmount": 0}]),
-            node("CostRim", [stretch()],
-                 [node("LearnCost", [stretch(), loc(f"{p}/BtnLearnXinfa/CostRim/LearnCost", "参悟心法", "參悟心法", 28)])]),
-            hidden(node("Tip", [rt((118, 24), (24, 24)), image(sprite="BagTipDot")])),
-        ]),
-    ])
-
-
 def lb_rim():
     p = f"{F}/LBRim"
     upgrade = node("UpgradeLv", [rt((0, -190), (300, 90)), image("#8E2E2A", raycast=True), button()], [
@@ -86,7 +69,7 @@ def lb_rim():
 def practice_wnd():
     return form_root(F, [
         node("Bkg", [stretch(), image(sprite="PracticeBkg", raycast=True)]),
-        got_xinfa_panel(),
+        xinfa.got_xinfa_panel(F, (0, 305), (1040, 320)),
         lb_rim(),
         hidden(labelled_button("BodyUpLv", f"{F}/BodyUpLv", "淬炼体魄", "淬煉體魄", (-262, -185), (220, 70), "#3E6E4A")),
         hidden(labelled_button("LgUpLv", f"{F}/LgUpLv", "提升灵根", "提升靈根", (262, -185), (220, 70), "#3E6E4A")),
@@ -113,11 +96,7 @@ def climax_ani():
 
 
 def sp_rate_rim():
-    return {"name": "SPRateRim", "components": [rt((0, 0), (200, 120))], "children": [
-        node("SpRim", [stretch(), image(sprite="NormalRateRim")]),
-        node("StandPoint", [rt((0, 22), (180, 40)), text("", 26)]),
-        node("RatePercent", [rt((0, -24), (180, 40)), text("", 28)]),
-    ]}
+    return xinfa.sp_rate_rim("SPRateRim", (0, 0))
 
 
 TEMPLATES = {"PracticeWnd": practice_wnd, "ClimaxAni": climax_ani, "SPRateRim": sp_rate_rim}

@@ -15,6 +15,7 @@ import hashlib
 import json
 import math
 import os
+import random
 import struct
 import sys
 import zlib
@@ -2505,6 +2506,66 @@ def constitution_icon():
     return c
 
 
+# ------------------------------------------------------------------ the tribulation
+
+
+def bolt_points(look):
+    """The zigzag of bolt `look`: from the top edge down to the bottom, with one side branch."""
+    rng = random.Random(look * 7919)
+    x, y = 80 + rng.uniform(-24, 24), 6.0
+    main = [(x, y)]
+    while y < 390:
+        y = min(394.0, y + rng.uniform(28, 52))
+        x = max(22.0, min(138.0, x + rng.uniform(-34, 34)))
+        main.append((x, y))
+    at = rng.randrange(2, len(main) - 3)
+    bx, by = main[at]
+    side = rng.choice((-1, 1))
+    branch = [(bx, by)]
+    for _ in range(3):
+        bx = max(10.0, min(150.0, bx + side * rng.uniform(12, 26)))
+        by += rng.uniform(22, 36)
+        branch.append((bx, by))
+    return main, branch
+
+
+def zigzag(points, r):
+    shape = None
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        seg = capsule(ax, ay, bx, by, r)
+        shape = seg if shape is None else shape | seg
+    return shape
+
+
+def lightning_sprite(look, light):
+    c = Canvas(160, 400)
+    main, branch = bolt_points(look)
+    if light:
+        # The strike: a wide white-gold flash that fills over the bolt.
+        c.fill(zigzag(main, 18), hexc("#fff4c8", 0.35), soft=14)
+        c.fill(zigzag(branch, 10), hexc("#fff4c8", 0.3), soft=10)
+        c.fill(zigzag(main, 7), hexc("#fffbe8"), soft=2)
+        c.fill(zigzag(branch, 4), hexc("#fffbe8"), soft=2)
+    else:
+        c.fill(zigzag(main, 12), hexc("#7fb6ff", 0.3), soft=10)
+        c.fill(zigzag(branch, 7), hexc("#7fb6ff", 0.25), soft=8)
+        c.fill(zigzag(main, 4), hexc("#e8f2ff"), soft=1.5)
+        c.fill(zigzag(branch, 2.4), hexc("#d8e8ff"), soft=1.5)
+    return c
+
+
+def survive_bkg():
+    c = Canvas(270, 480)
+    c.fill(c.everywhere(), vertical(hexc("#1a1630"), hexc("#3a2a3e"), 0, 480))
+    rng = random.Random(16107)
+    for _ in range(14):
+        cx, cy = rng.uniform(-20, 290), rng.uniform(0, 200)
+        c.fill(ellipse(cx, cy, rng.uniform(40, 90), rng.uniform(16, 34)),
+               hexc(rng.choice(("#2c2844", "#35304f", "#242038")), 0.8), soft=10)
+    c.fill(ellipse(135, 470, 200, 60), hexc("#120e18", 0.9), soft=16)
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2657,6 +2718,11 @@ def sprite_jobs():
     jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
              ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
              ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The tribulation: seven bolts, each with the light of its strike, and the stormy sky.
+    for look in range(1, 8):
+        for light in (False, True):
+            jobs.append((f"Lightning{look}_{1 if light else 0}", "survive", "lightning_sprite", (look, light)))
+    jobs.append(("SurviveBkg", "survive", "survive_bkg", ()))
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
@@ -2667,6 +2733,13 @@ def sprite_jobs():
         jobs.append((f"ClimaxScene_{n}", "practice", "climax_scene", (n,)))
     # The achievement window and banner.
     jobs += [("flower", "badge", "achieve_flower", ()), ("TiZhi_Icon", "badge", "constitution_icon", ())]
+    # The power transfer room: its exp icon and the room itself.
+    jobs += [("TaiJi", "reward", "icon_taiji", ()), ("PowerTransRoomScene", "practice", "power_room_scene", ())]
+    # Learning arts: the study form's stand-point orb and the learnt rows' backgrounds.
+    for digit in range(1, 8):
+        jobs.append((f"ShanE_{digit}", "xinfa", "shan_e_orb", (digit,)))
+    for sp in XINFA_SP_RIM_COLOURS:
+        jobs.append((f"XinfaSpRim_{sp}", "xinfa", "xinfa_sp_rim", (sp,)))
     return jobs
 
 
@@ -2879,6 +2952,70 @@ def climax_scene(n):
     for k in range(4):
         y = 330 + k * 30
         c.fill(ellipse(60 + k * 50, y, 80, 14), hexc("#ffffff", 0.18 + 0.05 * k), soft=4)
+    return c
+
+
+def icon_taiji():
+    c = Canvas(128, 128)
+    # The two fishes of yin and yang on a faint glow.
+    c.fill(circle(64, 64, 60), radial(hexc("#fff2c0", 0.6), hexc("#fff2c0", 0.0), 64, 64, 60), soft=6)
+    disc = circle(64, 64, 50)
+    c.fill(disc, hexc("#f6f1e4"))
+    dark = (disc & rrect(94, 64, 30, 52)) | circle(64, 89, 25)
+    c.fill(dark - circle(64, 39, 25), hexc("#1e1a22"))
+    c.fill(circle(64, 39, 25) & rrect(94, 64, 30, 52), hexc("#f6f1e4"))
+    c.fill(circle(64, 39, 8), hexc("#1e1a22"))
+    c.fill(circle(64, 89, 8), hexc("#f6f1e4"))
+    c.fill(disc.ring(2), hexc("#c9a45c"))
+    return c
+
+
+def power_room_scene():
+    c = Canvas(420, 220)
+    # A stone hall: a dark floor, two pillars, a meditation mat and the glow of gathered power.
+    c.fill(rrect(210, 110, 210, 110), vertical(hexc("#2d2433"), hexc("#4a3a2c"), 0, 220))
+    c.fill(rrect(210, 190, 210, 30), hexc("#3a2e24"))
+    for x in (60, 360):
+        c.fill(rrect(x, 110, 16, 100, 4), vertical(hexc("#8a6a48"), hexc("#5a4430"), 10, 210))
+        c.fill(rrect(x, 14, 24, 8, 3), hexc("#c9a45c"))
+    c.fill(circle(210, 110, 80), radial(hexc("#ffe3a0", 0.55), hexc("#ffe3a0", 0.0), 210, 110, 80), soft=10)
+    c.fill(ellipse(210, 178, 64, 14), hexc("#8e2e2a"))
+    c.fill(ellipse(210, 178, 64, 14).ring(2), hexc("#c9a45c"))
+    for k in range(5):
+        y = 60 + k * 22
+        c.fill(ellipse(210, y, 26 - k * 3, 4), hexc("#fff6d8", 0.25 + 0.08 * k), soft=3)
+    return c
+
+
+# ------------------------------------------------------------------ learning arts
+
+
+# From a clear justice blue (1) through grey to a deep evil red (7).
+SHAN_E_COLOURS = ["#5fb8e8", "#7aa8d0", "#98a0b8", "#a89a9a", "#b8787a", "#c0504e", "#a8201e"]
+
+
+def shan_e_orb(digit):
+    c = Canvas(320, 320)
+    tone = hexc(SHAN_E_COLOURS[digit - 1])
+    c.fill(circle(160, 160, 150), radial(alpha(shade(tone, 1.5), 0.9), alpha(shade(tone, 0.35), 0.0), 160, 150, 150),
+           soft=8)
+    c.fill(circle(160, 160, 96), radial(shade(tone, 1.35), shade(tone, 0.55), 140, 130, 110))
+    c.fill(circle(160, 160, 96).ring(3), alpha(shade(tone, 1.6), 0.8))
+    for k in range(digit):
+        a = -math.pi / 2 + k * 2 * math.pi / 7
+        c.fill(circle(160 + 124 * math.cos(a), 160 + 124 * math.sin(a), 7), shade(tone, 1.7))
+    return c
+
+
+XINFA_SP_RIM_COLOURS = {"Justice": "#2f5f7a", "Normal": "#5a4c38", "Evil": "#6e2624"}
+
+
+def xinfa_sp_rim(sp):
+    c = Canvas(500, 120)
+    edge = hexc(XINFA_SP_RIM_COLOURS[sp])
+    c.fill(rrect(250, 60, 246, 56, 14), vertical(shade(edge, 0.9), shade(edge, 0.45), 4, 116))
+    c.fill(rrect(250, 60, 242, 52, 12).ring(2.5), vertical(shade(edge, 1.7), shade(edge, 1.1), 4, 116))
+    c.fill(rrect(330, 30, 150, 2, 1), alpha(shade(edge, 1.9), 0.35))
     return c
 
 

@@ -40,7 +40,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
-#include "game/player/PlayerHooks.h"
+#include "game/cloudgame/SurvivePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialWnd.h"
@@ -423,7 +423,9 @@ void CharacterLogic::MinusExp(double e) { SetExp(std::floor(exp + e)); }
 void CharacterLogic::Advance() {
     if (highLv >= ConfigDataMgr::GetPracticeLvNameCount() - 1) return;
     if (CanMeetTribulation() && highLv > 0 && ConfigDataMgr::JudgeHasSurviveByLv(highLv)) {
-        Suffering([this] { SurviveSuccess(); }, [this] { SurviveFail(); });
+        // Without a trial the breakthrough does not happen, and time paused for it goes on.
+        if (!Suffering([this] { SurviveSuccess(); }, [this] { SurviveFail(); }))
+            IGameMgr::Current().ChangeTimePauseState(false);
         return;
     }
     std::string info = Text::Format(ItemText::GS("[CharacterLogic.Practice.334025f2fb47c4aaebbafbe94c7a81d0]"),
@@ -536,8 +538,22 @@ void CharacterLogic::SetExpLimit() {
     SetExpLimit(std::max(1.0, need * GetCloudAddition()));
 }
 
-void CharacterLogic::Suffering(std::function<void()> success, std::function<void()> fail) {
-    if (PlayerHooks::openSurvive) PlayerHooks::openSurvive(*this, std::move(success), std::move(fail));
+bool CharacterLogic::Suffering(std::function<void()> success, std::function<void()> fail) {
+    auto* ui = HotFix::CoreHotFix::UI;
+    const auto refuse = [](const std::string& why) {
+        engine::Log::Error("CharacterLogic.Suffering: no tribulation opens: " + why);
+        return false;
+    };
+    if (!ui) return refuse("there is no UI");
+    // A second trial asked for while one stands would be dropped with its endings.
+    if (ui->Has<SurvivePanel>() || ui->OpenParameter<SurvivePanel>()) return refuse("a tribulation is under way");
+    SurviveInfo info;
+    info.curCharacter = shared_from_this();
+    info.SuccessAction = std::move(success);
+    info.FailAction = std::move(fail);
+    ui->Open<SurvivePanel>(HotFix::UI::OpenMode::Cover, std::any(std::move(info)));
+    if (!ui->OpenParameter<SurvivePanel>()) return refuse("the survive form cannot be loaded");
+    return true;
 }
 
 void CharacterLogic::AdvanceHelp(const std::string& info, const std::function<void()>& extraAc) {
@@ -579,11 +595,14 @@ void CharacterLogic::PlainLevelUp() {
 void CharacterLogic::SurviveSuccess() {
     std::string info = ItemText::GS("[CharacterLogic.Practice.ce0be020e25f57a794895294be1f2133]") +
                        ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv);
-    AdvanceHelp(info, [this] {
+    // The materials are those of the level the breakthrough starts from, read before the rise.
+    const auto& player = PlayerLogic::Current();
+    const int32_t from = player ? player->HighLv() : highLv;
+    AdvanceHelp(info, [this, from] {
         SetHighLv(highLv + 1);
         SetExpLimit();
         IGameMgr::Current().ChangeTimePauseState(false);
-        CostNeed();
+        CostNeed(from);
         PlayerAfterAdvance();
     });
 }
@@ -597,9 +616,13 @@ void CharacterLogic::SurviveFail() {
 }
 
 void CharacterLogic::CostNeed() {
+    if (const auto& player = PlayerLogic::Current()) CostNeed(player->HighLv());
+}
+
+void CharacterLogic::CostNeed(int32_t lv) {
     const auto& player = PlayerLogic::Current();
     if (!player) return;
-    auto* rows = ConfigDataMgr::GetUpgradeMaterial(player->HighLv());
+    auto* rows = ConfigDataMgr::GetUpgradeMaterial(lv);
     if (!rows || rows->empty()) return;
     for (const auto& row : *rows)
         player->RemoveItemByCount(row.IsHerb ? Config::ItemType::Herb : Config::ItemType::Material,

@@ -204,10 +204,14 @@ public:
     bool IsExpLimitReached() const;
     void SetExpLimit();
     double GetCloudAddition() const;
-    void Suffering(std::function<void()> success, std::function<void()> fail);
+    // Opens the tribulation with its two endings; false (logged) when no trial form can open, in which
+    // case neither ending will run and the caller resumes what it paused.
+    bool Suffering(std::function<void()> success, std::function<void()> fail);
     void AdvanceHelp(const std::string& info, const std::function<void()>& extraAc);
     void AdvanceAttr();
+    // Takes the breakthrough materials of the current player's level, or of the level given.
     void CostNeed();
+    void CostNeed(int32_t lv);
     void LoadTalents() {}
     void LoadPets();
     void GetPet(std::shared_ptr<PetLogic> pet);

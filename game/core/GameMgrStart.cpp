@@ -28,6 +28,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
+#include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/missions/GuidePanel.h"
@@ -36,6 +37,9 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
+#include "game/cultivation/PowerTransRoom.h"
+#include "game/cultivation/SelectMatPanel.h"
+#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventRuntime.h"
@@ -138,6 +142,7 @@ void GameMgr::RegisterStartUp() {
     PlayerStatusWnd::RegisterType();
     GotSEquipPanel::RegisterType();
     DialogPanel::RegisterType();
+    SurvivePanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     AirBag::RegisterType();
@@ -150,10 +155,13 @@ void GameMgr::RegisterStartUp() {
     SacrificeWnd::RegisterType();
     FindSectAni::RegisterType();
     PracticeWnd::RegisterType();
+    LearnXinfaPanel::RegisterType();
     ClimaxAni::RegisterType();
     AchieveWnd::RegisterType();
     AchieveTip::RegisterType();
     GuidePanel::RegisterType();
+    SelectMatPanel::RegisterType();
+    PowerTransRoom::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;

@@ -13,8 +13,7 @@ namespace Halvoran {
 
 namespace {
 
-// The player state of missions and learning is not kept on the player yet: until it is, the player has
-// no missions and no compensation due.
+// A game without a player has no missions.
 const std::vector<int32_t>& NoIds() {
     static const std::vector<int32_t> none;
     return none;
@@ -75,14 +74,18 @@ std::vector<int32_t> GameQueryContext::DoingSectMissionIds() {
 }
 
 bool GameQueryContext::IsTrigerCompensation() {
-    return false;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player && player->IsTrigerCompensation();
 }
 
 bool GameQueryContext::IsAdLearnXinfa() {
-    return false;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player && player->IsAdLearnXinfa();
 }
 
-void GameQueryContext::SetIsAdLearnXinfa(bool /*value*/) {}
+void GameQueryContext::SetIsAdLearnXinfa(bool value) {
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->SetIsAdLearnXinfa(value);
+}
 
 const std::vector<int32_t>& GameQueryContext::GotBowFragIDList() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();

@@ -21,7 +21,9 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
+#include "game/cultivation/XinfaScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/missions/GuideScriptCommands.h"
@@ -44,6 +46,7 @@
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
 #include "game/mainui/DialogScriptCommands.h"
+#include "game/cloudgame/SurviveScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -338,13 +341,16 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
     CharacterScriptCommands::Install();
+    XinfaScriptCommands::Install();
     MissionScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
+    SurviveScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
+    BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
     GuideScriptCommands::Install();

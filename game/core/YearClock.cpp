@@ -1,8 +1,10 @@
 #include "game/core/YearClock.h"
 
 #include <any>
+#include <memory>
 
-#include "engine/tasks/WaitForSecondsRealtime.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/WaitUntil.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
@@ -18,9 +20,22 @@ namespace {
 constexpr float kSecondsPerYear = 2;
 constexpr float kSecondsPerShortTick = 1;
 
-// Read at each wait, so a change of speed applies from the next tick.
 float Speed() {
     return GameMgr::Instance()->CurSpeedUp();
+}
+
+// Real time counted at the speed of each frame: a wait fixed by the speed at its start would keep a
+// clock slowed to a hundredth (speed 0) stalled for minutes after the speed went up again.
+engine::WaitUntil WaitPlayed(float seconds) {
+    auto played = std::make_shared<double>(0);
+    auto last = std::make_shared<double>(engine::Time::unscaledTime());
+    return engine::WaitUntil([=] {
+        const double now = engine::Time::unscaledTime();
+        *played += (now - *last) * Speed();
+        *last = now;
+        // The frame steps add up with a rounding error; a year due at this frame comes at this frame.
+        return *played >= seconds - 1e-4;
+    });
 }
 
 }  // namespace
@@ -51,14 +66,14 @@ void YearClock::PassYear(PlayerLogic& remembered) {
 
 engine::Routine YearClock::AutoChangeAttr(std::shared_ptr<PlayerLogic> remembered) {
     while (true) {
-        co_yield engine::WaitForSecondsRealtime(kSecondsPerYear / Speed());
+        co_yield WaitPlayed(kSecondsPerYear);
         if (GateHolds(*remembered)) PassYear(*remembered);
     }
 }
 
 engine::Routine YearClock::AutoChangeTime(std::shared_ptr<PlayerLogic> remembered) {
     while (true) {
-        co_yield engine::WaitForSecondsRealtime(kSecondsPerShortTick / Speed());
+        co_yield WaitPlayed(kSecondsPerShortTick);
         if (GateHolds(*remembered)) remembered->RefreshPlayerTime(kSecondsPerShortTick, false);
     }
 }

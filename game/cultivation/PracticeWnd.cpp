@@ -18,13 +18,15 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/GongfaPanel.h"
+#include "game/cultivation/SelectMatPanel.h"
+#include "game/cultivation/GotXinfaPanel.h"
+#include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/UpgradeAni.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -86,7 +88,7 @@ void PracticeWnd::RegisterType() {
 
 void PracticeWnd::InstallField() {
     UIFormRoot::InstallField();
-    Bind(m_GotXinfaPanelRectTransform, "GotXinfaPanel");
+    BindWidget(m_GotXinfaPanelGotXinfaPanel, "GotXinfaPanel");
     Bind(m_BodyLvText, "LBRim/Body/BodyLv");
     Bind(m_LgUpLvButton, "LgUpLv");
     BindWidget(m_LgUpLvUpgradeAni, "LgUpLv");
@@ -112,7 +114,6 @@ void PracticeWnd::InstallField() {
     Bind(m_NormalUpLvRectTransform, "LBRim/UpgradeLv/NormalUpLv");
     Bind(m_EndUpLvRectTransform, "LBRim/UpgradeLv/EndUpLv");
     Bind(m_PauseUpgradeButton, "LBRim/PauseUpgrade");
-    Bind(m_BtnLearnXinfaButton, "GotXinfaPanel/BtnLearnXinfa");
     Bind(m_GongfaBagButton, "LBRim/GongfaBag");
 }
 
@@ -134,11 +135,7 @@ void PracticeWnd::DisposeSubUIGroup() {
 
 void PracticeWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
-    m_BtnLearnXinfaButton->onClick().AddListener([] {
-        BagCommon::PlaySound(LibSounds::NormalButton);
-        engine::Log::Warning("PracticeWnd: the learnt-arts panel (GotXinfaPanel) and its study form are not "
-                             "built yet; the study waits for them");
-    });
+    m_GotXinfaPanelGotXinfaPanel->Init();
     m_GongfaBagButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::NormalButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Open<GongfaPanel>(OpenMode::Cover);
@@ -276,12 +273,9 @@ double PracticeWnd::GetUpLinggenNeed(int lv) const {
 
 bool PracticeWnd::JudgeCanUpgradeXinfa() const {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (!player || player->LearntXinfas().empty()) return false;
-    static bool told = false;
-    if (!told)
-        engine::Log::Warning("PracticeWnd: the xinfa advance is not built yet; learnt arts never mark the "
-                             "practice tab");
-    told = true;
+    if (!player) return false;
+    for (const auto& art : player->LearntXinfas())
+        if (art && art->JudgeCanUpgrade()) return true;
     return false;
 }
 
@@ -451,7 +445,7 @@ void PracticeWnd::UpgradeLvClick() {
             HideUpTip();
             Post("PlayerStatusWndPlayerAdvance", std::any());
         };
-        FormsByName::Open(kWho, "SelectMatPanel", std::any(finish));
+        if (CoreHotFix::UI) CoreHotFix::UI->Open<SelectMatPanel>(OpenMode::Cover, std::any(finish));
         return;
     }
     if (player->CloudLv() < ConfigDataMgr::GetCloudLvCount() - 1) {

@@ -19,6 +19,7 @@ class Text;
 
 namespace Halvoran {
 
+class GotXinfaPanel;
 class UpgradeAni;
 
 class PracticeWnd : public UIFormRoot {
@@ -28,7 +29,7 @@ public:
     static void RegisterType();
 
     bool hidePauseUpgrade = false;
-    engine::RectTransform* m_GotXinfaPanelRectTransform = nullptr;
+    GotXinfaPanel* m_GotXinfaPanelGotXinfaPanel = nullptr;
     engine::Text* m_BodyLvText = nullptr;
     engine::Button* m_LgUpLvButton = nullptr;
     UpgradeAni* m_LgUpLvUpgradeAni = nullptr;
@@ -54,8 +55,7 @@ public:
     engine::RectTransform* m_NormalUpLvRectTransform = nullptr;
     engine::RectTransform* m_EndUpLvRectTransform = nullptr;
     engine::Button* m_PauseUpgradeButton = nullptr;
-    // Until the learnt-arts panel exists, its button says what it waits for; the other opens the gongfa bag.
-    engine::Button* m_BtnLearnXinfaButton = nullptr;
+    // Opens the gongfa bag.
     engine::Button* m_GongfaBagButton = nullptr;
 
     void InstallField() override;

@@ -19,6 +19,8 @@
 #include "game/character/AttributePara.h"
 #include "game/character/CharacterLogic.h"
 #include "game/cultivation/EntryLogic.h"
+#include "game/cultivation/GotXinfaPanel.h"
+#include "game/cultivation/LearnPara.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/player/PlayerLogic.h"
@@ -135,8 +137,13 @@ void XinfaLogic::Init(Config::ItemQuality qua, StandPoint sp, const std::string&
 }
 
 void XinfaLogic::Use() {
-    // Learning hands the book to the learning panel, which is not built yet.
-    engine::Log::Warning("XinfaLogic: learning a book waits for the learning panel; the book is spent");
+    // The bag has checked for room before the book is used.
+    LearnXinfaPara para;
+    para.SetXinfaLogic(std::static_pointer_cast<XinfaLogic>(shared_from_this()))
+        .SetShowTip(true)
+        .SetSpawn(true)
+        .SetAim(PlayerLogic::Current());
+    GotXinfaPanel::LearnXinfa(para);
     ItemLogic::Use();
 }
 
@@ -341,18 +348,12 @@ void XinfaLogic::ResetXinfa() {
 }
 
 void XinfaLogic::LoadLearnt(PlayerLogic& player) {
-    const bool fillRecord = player.AttrXinfaEntries().empty();
-    for (const auto& art : player.LearntXinfas()) {
-        if (!art) continue;
-        art->Load();
-        if (!fillRecord) continue;
-        for (const auto& entry : art->viceEntryLogics)
-            if (entry) art->UpdateAttrsXinfaEntry(*entry, EntryType::Vice, 1);
-        if (art->baseEntryLogic) art->UpdateAttrsXinfaEntry(*art->baseEntryLogic, EntryType::Main, 1);
-        for (const auto& entry : art->extraEntryLogics)
-            if (entry) art->UpdateAttrsXinfaEntry(*entry, EntryType::Extra, 1);
-        if (art->standPointEntry) art->UpdateAttrsXinfaEntry(*art->standPointEntry, EntryType::None, 1);
+    if (player.AttrXinfaEntries().empty()) {
+        player.UpdateLearnXinfaEntried();
+        return;
     }
+    for (const auto& art : player.LearntXinfas())
+        if (art) art->Load();
 }
 
 void XinfaLogic::LoadIconByPath() {

@@ -18,20 +18,6 @@
 #include "game/events/nodegraph/Guid.h"
 
 namespace Halvoran::NodeEditor {
-namespace {
-
-// Some tables name graphs by the 32 hexadecimal digits alone; the library row keeps that text, which is
-// what triggering by GUID looks up, while the graph file holds the hyphenated form.
-std::string Dashed(const std::string& guid) {
-    if (guid.size() != 32) return guid;
-    std::string out = guid.substr(0, 8) + "-" + guid.substr(8, 4) + "-" + guid.substr(12, 4) + "-" +
-                      guid.substr(16, 4) + "-" + guid.substr(20);
-    Corvane::NodeEditor::Runtime::Guid parsed;
-    if (!Corvane::NodeEditor::Runtime::Guid::TryParse(out, parsed)) return guid;
-    return parsed.ToString();
-}
-
-}  // namespace
 
 const std::vector<std::string>& EventGraphCheck::StartUpLibraryKeys() {
     static const std::vector<std::string> keys = {"travelling",
@@ -111,7 +97,8 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
                                          "\"");
                     continue;
                 }
-                if (graph->second != entry.Guid && graph->second != Dashed(entry.Guid))
+                if (Corvane::NodeEditor::Runtime::Guid::Normalized(graph->second) !=
+                        Corvane::NodeEditor::Runtime::Guid::Normalized(entry.Guid))
                     errors.push_back(place + ".Guid: \"" + entry.Guid + "\" is not the GUID of its graph");
             }
     }

@@ -13,7 +13,6 @@
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/TipPara.h"
 #include "game/core/ProfileMgr.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::NodeEditor {
@@ -75,8 +74,8 @@ void EventResult::TriggerInBattle(BattleEventType type) {
 void EventResult::TriggerSurviveCloud() {
     auto& player = PlayerLogic::Current();
     if (!player) return;
-    if (!PlayerHooks::openSurvive) return Waits("TriggerSurviveCloud", "the survive game");
-    player->Suffering(&EventResult::SurviveWon, &EventResult::SurviveLost);
+    // No trial: the events it held back may come again.
+    if (!player->Suffering(&EventResult::SurviveWon, &EventResult::SurviveLost)) AllowEvents();
 }
 
 void EventResult::SurviveWon() {

@@ -16,6 +16,7 @@
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventLibraryPick.h"
 #include "game/events/EventRuntime.h"
+#include "game/events/nodegraph/Guid.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
@@ -333,9 +334,13 @@ engine::Task<bool> RandEventMgr::CheckEventNode(NodeEditor::EventNodeId eventNod
     // A copy: the database may be replaced while a graph loads or shows.
     auto database = ResMgr::Instance()->EventDatabase();
     engine::Ref<RandEventMgr> self(this);
+    // Library rows may name a graph by its bare 32 digits while the pending id holds the hyphenated form.
+    using Corvane::NodeEditor::Runtime::Guid;
+    const std::string viewId = Guid::Normalized(eventNodeId.ViewId);
+    const std::string nodeId = Guid::Normalized(eventNodeId.NodeId);
     for (auto& [key, library] : database->Values) {
         for (auto& entry : library.EventNodeViewAssets) {
-            if (!entry || entry->Guid != eventNodeId.ViewId) continue;
+            if (!entry || Guid::Normalized(entry->Guid) != viewId) continue;
             auto handle = NodeEditor::EventRuntime::LoadShared(entry->Asset);
             co_await handle;
             std::shared_ptr<NodeEditor::EventNodeViewAsset> asset = handle.Result();
@@ -345,7 +350,7 @@ engine::Task<bool> RandEventMgr::CheckEventNode(NodeEditor::EventNodeId eventNod
                 if (asset)
                     for (auto& candidate : asset->SmartView()->TotalNodeBases()) {
                         auto eventNode = std::dynamic_pointer_cast<NodeEditor::EventNode>(candidate);
-                        if (!eventNode || eventNode->GetGuid().ToString() != eventNodeId.NodeId) continue;
+                        if (!eventNode || eventNode->GetGuid().ToString() != nodeId) continue;
                         if (!NodeEditor::ConditionBase::CheckCondition(
                                 eventNode->m_Conditions, &asset->SmartView()->GetVariableView()->VariableBases()))
                             continue;

@@ -13,6 +13,7 @@
 #include "config/tables/HerbConfig.h"
 #include "config/tables/MaterialConfig.h"
 #include "config/tables/RewardBoxData.h"
+#include "config/tables/TalentItemData.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
@@ -22,6 +23,7 @@
 #include "framework/resources/ResMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
+#include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
@@ -152,7 +154,10 @@ void ItemLogic::SetIconHelp(engine::Image* img, std::function<void()> cb) {
             res->SetSpriteHelp(img, card->RoleIamgePath());
             return;
         }
-        std::shared_ptr<const Config::ItemData> data = GetCurItemData();
+        // A talent has no item-table row: its icon is named by its own talent row.
+        std::shared_ptr<const Config::ItemData> data = dynamic_cast<TalentItemLogic*>(this)
+                                                           ? ConfigDataMgr::GetTalentById(id)
+                                                           : GetCurItemData();
         if (!data || data->IconAsset.AssetGUID().empty()) return;
         res->SetSpriteHelp(img, &data->IconAsset, std::move(cb));
     } catch (const std::exception& e) {

@@ -28,13 +28,13 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
+#include "game/cultivation/PowerTransRoom.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventSpawnArea.h"
 #include "game/events/SpawnEventBtnPara.h"
@@ -51,11 +51,11 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
-constexpr const char* kPowerTransRoom = "PowerTransRoom";
 constexpr const char* kPowerTransRoomSprite = "Btn_ChuanGongShi";
 constexpr int kRestartMinDuration = 30;
 constexpr int kRestartMaxDuration = 120;  // excluded
@@ -226,7 +226,7 @@ void MainWnd::RollGreatEvent(PlayerLogic& player) {
 
 void MainWnd::OpenPowerTransRoom() {
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
-    FormsByName::Open("MainWnd", kPowerTransRoom);
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<PowerTransRoom>(OpenMode::Cover);
 }
 
 void MainWnd::InitEnvironment() {

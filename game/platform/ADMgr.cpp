@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
+#include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -16,8 +17,13 @@ constexpr const char* kAdFailedKey = "[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]";
 void ADMgr::ShowAdBag() {
     const auto& player = PlayerLogic::Current();
     if (!player || player->HasAdBag()) return;
-    // This platform has no advertising kit: the extra bag's video fails at once and nothing is granted.
-    engine::Log::Debug("ADMgr: no rewarded video on this platform for the extra bag");
+    ShowRewardVideo(ADType::AdBag, {});
+}
+
+void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& /*watched*/) {
+    // This platform has no advertising kit: the video fails at once and nothing is granted.
+    engine::Log::Debug(std::string("ADMgr: no rewarded video on this platform (") +
+                       std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))) + ")");
     BagCommon::Toast(ItemText::GS(kAdFailedKey));
 }
 

@@ -234,12 +234,53 @@ public:
     // The home's yearly reiki step: pay the cost and grow the herbs faster for the years it covers.
     void ReduceReiki(float years);
     // --- end home ---
+    // --- power room ---
+    double PowerTransRoomGetExp() const { return powerTransRoomGetExp; }
+    void SetPowerTransRoomGetExp(double v);
+    double PowerTransRoomGetRealLife() const { return powerTransRoomGetRealLife; }
+    void SetPowerTransRoomGetRealLife(double v);
     float PowerTransRoomEffectYears() const { return powerTransRoomEffectYears; }
+    void SetPowerTransRoomEffectYears(float v);
+    // The room fills with the years: exp from the practice gain and the yearly exp gain, two years of life
+    // a year; then the life is saved.
+    void PowerTransRoomAutoGetReward(float tmpYears);
+    // Moves what the room holds to the player (the exp and life caps apply) and empties it.
+    void GetPowerTransRommRewards();
+    // --- end power room ---
 
     bool IsLearnCD() const { return isLearnCD; }
     void SetIsLearnCD(bool v) { isLearnCD = v; }
     float LearnCD() const { return learnCD; }
     void SetLearnCD(float v) { learnCD = v; }
+    // --- xinfa learning (PlayerLogicLearn.cpp) ---
+    float LearnCdLimit() const { return learnCdLimit; }
+    void SetLearnCdLimit(float v) { learnCdLimit = v; }
+    int32_t CompensationCount() const { return compensationCount; }
+    void SetCompensationCount(int32_t v) { compensationCount = v; }
+    int32_t CompensationLimit() const { return compensationLimit; }
+    void SetCompensationLimit(int32_t v) { compensationLimit = v; }
+    double LearnCost() const { return learnCost; }
+    void SetLearnCost(double v) { learnCost = v; }
+    double LearnCostLife() const { return learnCostLife; }
+    void SetLearnCostLife(double v) { learnCostLife = v; }
+    // A paid study: not cooling down, room for one more, the lifetime and the exp of the price; the first
+    // failure decides and shows its toast when needTip.
+    bool JudgeCanLearnXinfa(bool needTip);
+    // Room for one more art at the spiritual-root level.
+    bool JudgeCanLearnMore();
+    // The whole years a study costs.
+    double GetLearnXinfaCostLife() const;
+    std::string GetLearnCostExp() const;
+    std::string GetLearnCostLife() const;
+    bool IsTrigerCompensation() const { return compensationCount <= 0; }
+    // After a paid study: the exp price five times over (at most half the exp limit), the life price a
+    // tenth of the lifetime limit.
+    void RefreshLearnXinfaCost();
+    // After any study through the study form: the cool-down starts and the compensation count moves on.
+    void StartLearnCooldown();
+    // Loads every learnt art and switches its entries on in the record of what learnt arts add.
+    void UpdateLearnXinfaEntried();
+    // --- end xinfa learning ---
     engine::OrderedMap<Config::AttributeType, std::vector<double>>& AttrXinfaEntries() {
         return attrXinfaEntries;
     }
@@ -259,6 +300,14 @@ public:
     void RefreshPetMood();
     // Fills an empty pet-entry table from the entries of the carried pets.
     void UpdateIsOnPetEntries();
+    // Puts the pet at the front of the list (taking it out first when it is there).
+    void SortCarriedPet(const std::shared_ptr<PetLogic>& pet);
+    // The order of SortPets: true when p0 goes before p1.
+    static bool ComparePet(const std::shared_ptr<PetLogic>& p0, const std::shared_ptr<PetLogic>& p1);
+    // An unhappy first pet at home counts years; at 50 it takes a harvest and starts again.
+    void RefreshPetAngryYear();
+    float PetAngryYear() const { return petAngryYear; }
+    void SetPetAngryYear(float v) { petAngryYear = v; }
     // --- end pets ---
 
     // Created on first use.

@@ -37,6 +37,9 @@ constexpr int32_t kNewPetsPerBox = 5;
 constexpr float kCarriedMoodLossChance = 0.05f;
 constexpr float kCarriedMoodLoss = 1;
 constexpr float kRestingMoodGain = 0.2f;
+// Below this mood the first pet grows angry; after this many such years it takes a harvest.
+constexpr float kAngryMood = 26;
+constexpr float kAngryYears = 50;
 
 void Toast(std::string info) {
     if (!HotFix::CoreHotFix::UI) return;
@@ -82,21 +85,43 @@ void PlayerLogic::ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet) {
             text = (*carried)->Name() + ItemText::GS(kSwappedOutKey);
         }
         text += ItemText::GS(kCarriedKey) + pet->Name();
-        // The carried pet leads the list.
-        std::rotate(list.begin(), held, held + 1);
+        SortCarriedPet(pet);
     }
     pet->ChangeCarriedState();
     Toast(std::move(text));
 }
 
-void PlayerLogic::SortPets() {
+void PlayerLogic::SortCarriedPet(const std::shared_ptr<PetLogic>& pet) {
+    auto& list = Pets();
+    auto at = std::find(list.begin(), list.end(), pet);
+    if (at != list.end()) list.erase(at);
+    list.insert(list.begin(), pet);
+}
+
+bool PlayerLogic::ComparePet(const std::shared_ptr<PetLogic>& p0, const std::shared_ptr<PetLogic>& p1) {
     auto rank = [](const std::shared_ptr<PetLogic>& p) {
         if (!p) return 3;
         if (p->IsCarried()) return 0;
         return p->HasHeartSymbol() ? 1 : 2;
     };
-    std::stable_sort(Pets().begin(), Pets().end(),
-                     [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    return rank(p0) < rank(p1);
+}
+
+void PlayerLogic::SortPets() {
+    std::stable_sort(Pets().begin(), Pets().end(), &PlayerLogic::ComparePet);
+}
+
+void PlayerLogic::RefreshPetAngryYear() {
+    const auto& list = Pets();
+    if (list.empty() || !list.front()) return;
+    const auto& first = list.front();
+    if (first->IsWalk() || !(first->MoodValue() < kAngryMood)) return;
+    if (petAngryYear < kAngryYears) {
+        petAngryYear += 1;
+        return;
+    }
+    petAngryYear = 0;
+    RandHarvest();
 }
 
 void PlayerLogic::RefreshPetMood() {

@@ -110,7 +110,11 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     }
 
     // 14-16. Home reiki, the sale check and the tree.
-    if (HomeLogic()) ReduceReiki(year);
+    if (HomeLogic()) {
+        ReduceReiki(year);
+        // An unhappy pet at home takes a harvest now and then.
+        RefreshPetAngryYear();
+    }
     if (YearSteps::refreshSaleCheckYear) YearSteps::refreshSaleCheckYear(*this, year);
     if (treeLogic) RefreshTree(year);
 
@@ -130,7 +134,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     if (auctionCD > 0) auctionCD -= year;
 
     // 23. The power transfer room.
-    if (YearSteps::powerTransRoomAutoGetReward) YearSteps::powerTransRoomAutoGetReward(*this, year);
+    PowerTransRoomAutoGetReward(year);
 
     // 24. Years left of the lifetime effects.
     if (leftTimeInfluencedByCangEr > 0) SetLeftTimeInfluencedByCangEr(leftTimeInfluencedByCangEr - year);

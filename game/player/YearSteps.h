@@ -15,7 +15,6 @@ struct YearSteps {
     static inline Step refreshSaleCheckYear;
     static inline Step refreshRoamRelativeCD;
     static inline std::function<void(PlayerLogic&)> triggerBowFragEvent;
-    static inline Step powerTransRoomAutoGetReward;
     // Opens the card-battle window once its count-down has run out.
     static inline std::function<void(PlayerLogic&)> openCardBattleWindow;
 
@@ -24,7 +23,6 @@ struct YearSteps {
         refreshSaleCheckYear = {};
         refreshRoamRelativeCD = {};
         triggerBowFragEvent = {};
-        powerTransRoomAutoGetReward = {};
         openCardBattleWindow = {};
     }
 };

@@ -41,6 +41,16 @@ bool Guid::TryParse(std::string_view text, Guid& out) {
     return true;
 }
 
+std::string Guid::Normalized(std::string_view text) {
+    std::string dashed(text);
+    if (text.size() == 32)
+        dashed = std::string(text.substr(0, 8)) + "-" + std::string(text.substr(8, 4)) + "-" +
+                 std::string(text.substr(12, 4)) + "-" + std::string(text.substr(16, 4)) + "-" +
+                 std::string(text.substr(20));
+    Guid parsed;
+    return TryParse(dashed, parsed) ? parsed.ToString() : std::string(text);
+}
+
 std::string Guid::ToString() const {
     static const char* digits = "0123456789abcdef";
     std::string text;

@@ -15,6 +15,9 @@ public:
     static Guid NewGuid();
     // Accepts the 36-character form in either case; false otherwise.
     static bool TryParse(std::string_view text, Guid& out);
+    // The text form of an identifier written in either case, with its hyphens or as the 32 digits
+    // alone (as some tables name graphs); any other text comes back unchanged.
+    static std::string Normalized(std::string_view text);
     std::string ToString() const;
     bool IsEmpty() const;
     bool operator==(const Guid& other) const = default;

@@ -257,8 +257,13 @@ TEST_F(RealGrowthTablesTest, BothSetsLoadWithoutErrorAndHoldTheRowsTheGameNames)
         for (int game2to10 = 2; game2to10 <= 10; ++game2to10)
             EXPECT_NE(ConfigDataMgr::GetCloudGameRewardPartByScore(game2to10, 0, false), nullptr)
                 << game2to10;
-        for (int cloud = 0; cloud < 9; ++cloud)
-            EXPECT_NE(ConfigDataMgr::GetCloudGameEventDataByCloudLv(cloud), nullptr) << cloud;
+        // Each cloud level with a cloud game, up to the top one, finds its game's introduction.
+        for (int cloud = 1; cloud <= 9; ++cloud) {
+            auto* entry = ConfigDataMgr::GetCloudGameEventDataByCloudLv(cloud);
+            ASSERT_NE(entry, nullptr) << cloud;
+            EXPECT_EQ(entry->CloudLv, cloud + 1);
+        }
+        EXPECT_EQ(ConfigDataMgr::GetCloudGameEventDataByCloudLv(0), nullptr) << "cloud level 0 has no cloud game";
         for (auto end :
              {GameEndType::WinJustice, GameEndType::WinNormal, GameEndType::WinEveil, GameEndType::Lose})
             EXPECT_NE(ConfigDataMgr::GetCloudGameRewardPart2(end), nullptr);

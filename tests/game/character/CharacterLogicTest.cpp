@@ -17,7 +17,13 @@
 #include "game/items/SEEntryLogic.h"
 #include "game/items/SEquipEntryLogic.h"
 #include "game/mainui/TipPara.h"
-#include "game/player/PlayerHooks.h"
+#include "game/cloudgame/SurvivePanel.h"
+#include "config/tables/MaterialConfig.h"
+#include "game/items/MaterialLogic.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BasicGameMgr.h"
+#include "framework/ui/game/IGameMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
@@ -25,6 +31,7 @@
 
 using namespace Halvoran;
 using Config::StandPoint;
+namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 namespace {
 
@@ -363,28 +370,102 @@ TEST_F(CharacterTest, TotalLifeReportsTheGainToThePlayerFeatures) {
     EXPECT_FLOAT_EQ(window->EntryCondition()->CurDuraYears(), 20);
 }
 
+int FirstTribulationLevel() {
+    for (int lv = 1; lv < ConfigDataMgr::GetPracticeLvNameCount() - 1; ++lv)
+        if (ConfigDataMgr::JudgeHasSurviveByLv(lv)) return lv;
+    return -1;
+}
+
+// The trial the breakthrough asked for (forms stay pending here).
+const SurviveInfo* AskedTrial() {
+    const std::any* para = HotFix::CoreHotFix::UI->OpenParameter<SurvivePanel>();
+    return para ? std::any_cast<SurviveInfo>(para) : nullptr;
+}
+
+// Each non-herb material of the level's breakthrough, as many as it needs.
+void GiveMaterialsOf(PlayerLogic& player, int lv) {
+    for (const auto& need : *ConfigDataMgr::GetUpgradeMaterial(lv)) {
+        if (need.IsHerb) continue;
+        auto material = std::make_shared<MaterialLogic>();
+        material->Init(*ConfigDataMgr::GetMaterialById(need.MaterialId));
+        material->SetCount(need.NeedCount);
+        ASSERT_TRUE(player.AddItem(material, false, false, true));
+    }
+}
+
+int MaterialsHeldOf(const PlayerLogic& player, int lv) {
+    int held = 0;
+    for (const auto& need : *ConfigDataMgr::GetUpgradeMaterial(lv))
+        if (!need.IsHerb) held += player.GetItemCountById(Config::ItemType::Material, need.MaterialId);
+    return held;
+}
+
 TEST_F(CharacterTest, TribulationFailureKeepsATenthOfTheExperience) {
     auto p = MakeCurrentPlayer();
     p->SetLifeTimeLimit(500);
     p->SetExpLimit(5000);
     p->SetExp(1234);
-    int highestLevelWithSurvive = -1;
-    for (int lv = 1; lv < ConfigDataMgr::GetPracticeLvNameCount() - 1; ++lv)
-        if (ConfigDataMgr::JudgeHasSurviveByLv(lv)) {
-            highestLevelWithSurvive = lv;
-            break;
-        }
-    ASSERT_GE(highestLevelWithSurvive, 1) << "the shipped upgrade table has a tribulation level";
-    p->SetHighLv(highestLevelWithSurvive);
-    std::function<void()> fail;
-    PlayerHooks::openSurvive = [&](CharacterLogic&, std::function<void()>, std::function<void()> f) { fail = f; };
+    const int lv = FirstTribulationLevel();
+    ASSERT_GE(lv, 1) << "the shipped upgrade table has a tribulation level";
+    p->SetHighLv(lv);
     p->Advance();
-    ASSERT_TRUE(fail);
-    fail();
+    const SurviveInfo* trial = AskedTrial();
+    ASSERT_TRUE(trial && trial->FailAction);
+    EXPECT_EQ(trial->CurCharacter(), p);
+    trial->FailAction();
     EXPECT_DOUBLE_EQ(p->Exp(), 123);
     EXPECT_DOUBLE_EQ(p->LifeTime(), 20);
-    EXPECT_EQ(p->HighLv(), highestLevelWithSurvive);
-    EXPECT_EQ(p->MissionReserve(), highestLevelWithSurvive / 2 + 2);
+    EXPECT_EQ(p->HighLv(), lv);
+    EXPECT_EQ(p->MissionReserve(), lv / 2 + 2);
+}
+
+TEST_F(CharacterTest, AWonTribulationTakesTheMaterialsOfTheLevelItStartedFrom) {
+    auto p = MakeCurrentPlayer();
+    const int lv = FirstTribulationLevel();
+    ASSERT_GE(lv, 1);
+    p->SetHighLv(lv);
+    GiveMaterialsOf(*p, lv);
+    GiveMaterialsOf(*p, lv + 1);
+    const int nextHeld = MaterialsHeldOf(*p, lv + 1);
+    ASSERT_GT(MaterialsHeldOf(*p, lv), 0);
+    p->Advance();
+    const SurviveInfo* trial = AskedTrial();
+    ASSERT_TRUE(trial && trial->SuccessAction);
+    trial->SuccessAction();
+    EXPECT_EQ(p->HighLv(), lv + 1);
+    EXPECT_EQ(MaterialsHeldOf(*p, lv), 0) << "the materials of the level left behind are spent";
+    EXPECT_EQ(MaterialsHeldOf(*p, lv + 1), nextHeld) << "the next level's materials stay for its own breakthrough";
+}
+
+// A breakthrough paused time for its trial: with none to open, time runs on and the level stays.
+TEST_F(CharacterTest, WithoutATrialFormTheBreakthroughResumesTimeAndKeepsTheLevel) {
+    auto p = MakeCurrentPlayer();
+    const int lv = FirstTribulationLevel();
+    ASSERT_GE(lv, 1);
+    p->SetHighLv(lv);
+    BasicGameMgr mgr;
+    IGameMgr::Install(&mgr);
+    struct Case {
+        const char* why;
+        bool noUi;
+    };
+    for (const Case& c : {Case{"a trial already asked for", false}, Case{"no UI", true}}) {
+        SCOPED_TRACE(c.why);
+        auto* ui = HotFix::CoreHotFix::UI;
+        if (c.noUi)
+            HotFix::CoreHotFix::UI = nullptr;
+        else if (!AskedTrial())
+            p->Advance();
+        engine::LogCapture log;
+        mgr.ChangeTimePauseState(true);
+        EXPECT_FALSE(p->Suffering([] {}, [] {}));
+        p->Advance();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "no tribulation opens"), 2) << log.Dump();
+        EXPECT_FALSE(mgr.IsTimePaused());
+        EXPECT_EQ(p->HighLv(), lv);
+        HotFix::CoreHotFix::UI = ui;
+    }
+    IGameMgr::Install(nullptr);
 }
 
 TEST_F(CharacterTest, PlainAdvanceRaisesTheLevelAndToastsTheNews) {

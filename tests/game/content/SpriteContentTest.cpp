@@ -42,10 +42,12 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/Image.h"
 #include "framework/resources/ResMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/cultivation/TalentItemLogic.h"
 #include "game/home/TreePanelEnums.h"
 #include "game/mainui/ChangeIconAni.h"
 #include "game/mainui/DeathTip.h"
@@ -339,6 +341,29 @@ TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
             EXPECT_EQ(Problems(names), std::vector<std::string>{});
         }
     }
+}
+
+// The talent tag and the detail panel ask the talent itself for its icon: every shipped talent's arrives.
+TEST_F(SpriteContentTest, EveryTalentsIconArrivesThroughTheTalent) {
+    LoadTables();
+    testing_support::TempDir data;
+    engine::Paths::SetDataDir(data.path());
+    engine::Content::Reset();
+    auto init = engine::Content::Initialize();
+    for (int i = 0; i < 600 && !init.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    std::vector<int> blank;
+    for (const auto& row : ConfigDataMgr::GetTalentConfig()->Talents) {
+        auto talent = std::make_shared<TalentItemLogic>();
+        talent->Init(*row);
+        auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+        bool arrived = false;
+        talent->SetIconHelp(image, [&] { arrived = true; });
+        for (int i = 0; i < 600 && !arrived; ++i) Frames(1);
+        if (!image->sprite()) blank.push_back(row->Id);
+    }
+    EXPECT_EQ(blank, std::vector<int>{});
+    engine::Content::Reset();
 }
 
 // Pictures set through the language switch exist in both variants, plain and localized.

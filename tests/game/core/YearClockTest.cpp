@@ -127,6 +127,22 @@ TEST_F(YearClockTest, ASkippedTickIsNotMadeUpLater) {
     EXPECT_DOUBLE_EQ(Years(), 1);
 }
 
+// Speed 0 runs the clock at a hundredth; a speed-up then applies to the year already under way, not only
+// after the long wait the hundredth would have set.
+TEST_F(YearClockTest, ASpeedUpAfterSpeedZeroStartsTheYearsAgainAtOnce) {
+    Start();
+    mgr->ChangeSpeedUp(0);
+    engine::FrameLoop::Run(30, 0.1);
+    EXPECT_DOUBLE_EQ(Years(), 0);
+    EXPECT_FLOAT_EQ(ShortTicks(), 0);
+    mgr->ChangeSpeedUp(2);
+    engine::FrameLoop::Run(11, 0.1);
+    EXPECT_DOUBLE_EQ(Years(), 1) << "what was left of the first year, at twice the speed";
+    EXPECT_FLOAT_EQ(ShortTicks(), 2);
+    engine::FrameLoop::Run(10, 0.1);
+    EXPECT_DOUBLE_EQ(Years(), 2) << "then a year a second";
+}
+
 TEST_F(YearClockTest, TheClocksStopWithTheirGroup) {
     Start();
     engine::FrameLoop::Run(21, 0.1);

@@ -11,7 +11,6 @@
 #include "game/character/PartnerLogic.h"
 #include "game/events/EventResult.h"
 #include "game/core/ProfileMgr.h"
-#include "game/player/PlayerHooks.h"
 #include "tests/game/events/VocabularyTestSupport.h"
 
 namespace {
@@ -164,22 +163,28 @@ TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
                                                          Config::BattleEndType::Lose}));
 }
 
-TEST_F(EventResultVocabularyTest, TheSurviveGameAdvancesTheWinnerAndPunishesTheLoser) {
-    Run(json::array({Result("TriggerSurviveCloud")}));  // no survive game yet: nothing
-    bool win = true;
-    PlayerHooks::openSurvive = [&win](CharacterLogic&, std::function<void()> success, std::function<void()> fail) {
-        win ? success() : fail();
-    };
+// This UI loads no form: the result opens no trial, says so, and the level stays.
+TEST_F(EventResultVocabularyTest, TheSurviveResultWithoutATrialFormChangesNothing) {
+    engine::LogCapture log;
     player->SetHighLv(2);
+    player->SetLifeTimeLimit(1000);
+    player->SetLifeTime(500);
     Run(json::array({Result("TriggerSurviveCloud")}));
+    EXPECT_EQ(player->HighLv(), 2);
+    EXPECT_EQ(player->LifeTime(), 500);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no tribulation opens"), 1) << log.Dump();
+}
+
+TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheLoser) {
+    player->SetHighLv(2);
+    EventResult::SurviveWon();
     EXPECT_EQ(player->HighLv(), 3);
-    win = false;
     player->SetExpLimit(1e9);
     player->SetExp(1239);
     player->SetLifeTimeLimit(1000);
     player->SetLifeTime(500);
     sent.clear();
-    Run(json::array({Result("TriggerSurviveCloud")}));
+    EventResult::SurviveLost();
     EXPECT_EQ(player->Exp(), 123);
     EXPECT_EQ(player->LifeTime(), 20);
     ASSERT_FALSE(sent.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ const char* kPending = "11111111-0000-4000-8000-000000000003";
 const char* kClosed = "11111111-0000-4000-8000-000000000004";
 const char* kWaiting = "11111111-0000-4000-8000-000000000005";
 const char* kChain = "11111111-0000-4000-8000-000000000006";
+const char* kBare = "11111111-0000-4000-8000-0000000000ab";
+
+// An identifier as some tables write it: the 32 digits alone, in capitals.
+std::string Digits(std::string guid) {
+    std::erase(guid, '-');
+    for (char& c : guid) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return guid;
+}
 
 TestGraph Meet() {
     TestGraph g;
@@ -74,6 +83,13 @@ TestGraph Chain() {
     return g;
 }
 
+// The chain again under its own GUID, which its library row names by the digits alone.
+TestGraph Bare() {
+    TestGraph g = Chain();
+    g.guid = kBare;
+    return g;
+}
+
 TestGraph Closed() {
     TestGraph g;
     g.guid = kClosed;
@@ -104,12 +120,14 @@ protected:
                          Library("Pending", {{kPending, "events/pending"}}) + "," +
                          Library("Waiting", {{kWaiting, "events/waiting"}}) + "," +
                          Library("Chain", {{kChain, "events/chain"}}) + "," +
+                         Library("Bare", {{Digits(kBare), "events/bare"}}) + "," +
                          Library("Closed", {{kClosed, "events/closed"}}) + "," + Library("Empty", {}) + "}}";
         Ship({{"events/db", "Json", "events/db.json", db, {"Event", "ChineseTraditional"}},
               {"events/meet", "Json", "events/meet.json", Meet().Json(), {"Event"}},
               {"events/pending", "Json", "events/pending.json", Pending().Json(), {"Event"}},
               {"events/waiting", "Json", "events/waiting.json", Waiting().Json(), {"Event"}},
               {"events/chain", "Json", "events/chain.json", Chain().Json(), {"Event"}},
+              {"events/bare", "Json", "events/bare.json", Bare().Json(), {"Event"}},
               {"events/closed", "Json", "events/closed.json", Closed().Json(), {"Event"}}});
         auto load = ResMgr::Instance()->LoadEvent();
         ASSERT_TRUE(PumpUntil([&] { return load.IsCompleted(); }));
@@ -292,6 +310,30 @@ TEST_F(RandEventMgrTest, AFiredPendingNodeLeavesItsOwnPendingNodes) {
     ASSERT_TRUE(Settle(4));
     EXPECT_EQ(choices[3]->Description(), "再一年 text");
     EXPECT_TRUE(player->AfterNodeIds().empty());
+}
+
+TEST_F(RandEventMgrTest, APendingNodeIsFoundWhetherItsGraphIsNamedWithHyphensOrByItsDigits) {
+    struct Case {
+        const char* name;
+        std::string viewId;
+        std::string nodeId;
+    };
+    const Case cases[] = {
+        {"the library row names the graph by its digits", kBare, TestGraph::NodeGuid(2)},
+        {"the pending node names its graph and itself by their digits", Digits(kChain),
+         Digits(TestGraph::NodeGuid(2))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        player->AfterNodeIds().emplace_back(c.viewId, c.nodeId, 1.0f);
+        mgr()->CheckAfterEvent().Forget();
+        ASSERT_TRUE(Settle(1));
+        EXPECT_EQ(choices[0]->Description(), "次年 text");
+        ASSERT_EQ(player->AfterNodeIds().size(), 1u) << "only the node it leaves for the year after";
+        EXPECT_EQ(player->AfterNodeIds()[0].NodeId, TestGraph::NodeGuid(3));
+    }
 }
 
 TEST_F(RandEventMgrTest, CoolDownsRunOncePerYearWhateverTheNumberOfStarts) {

@@ -8,9 +8,13 @@
 #include "config/model/ConfigStore.h"
 #include "config/model/ConfigType.h"
 #include "config/tables/MaterialConfig.h"
+#include "config/tables/TalentConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveGraph.h"
 #include "framework/resources/AssetReferenceSpriteAsset.h"
+#include "game/cultivation/TalentItemLogic.h"
 #include "game/items/MaterialLogic.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
 
@@ -31,12 +35,19 @@ protected:
         row->IconAsset = Config::AssetReferenceSpriteAsset(kGuid);
         table->BaseItemList.push_back(row);
         Config::ConfigStore::Register(Config::ConfigType::MaterialConfig, table);
+        auto talents = std::make_shared<Config::TalentConfig>();
+        talentRow = std::make_shared<Config::TalentItemData>();
+        talentRow->Id = 9;
+        talentRow->IconAsset = Config::AssetReferenceSpriteAsset(kGuid);
+        talents->Talents.push_back(talentRow);
+        Config::ConfigStore::Register(Config::ConfigType::TalentConfig, talents);
     }
     void TearDown() override {
         Config::ConfigStore::Clear();
         ResContentTest::TearDown();
     }
     std::shared_ptr<Config::MaterialData> row;
+    std::shared_ptr<Config::TalentItemData> talentRow;
 };
 
 TEST_F(ItemIconTest, InitLoadsTheRowsIconAndLoadBringsItBackAfterASave) {
@@ -67,6 +78,19 @@ TEST_F(ItemIconTest, AnIconArrivingAfterTheItemIsGoneIsDropped) {
     ASSERT_TRUE(PumpUntil([&] { return kept->Icon() != nullptr; }));
     Frames(5);
     EXPECT_TRUE(log.Lines().empty()) << log.Dump();
+}
+
+// A talent has no item-table row; the tag and the detail panel show the icon its talent row names.
+TEST_F(ItemIconTest, ATalentShowsTheIconOfItsTalentRow) {
+    auto talent = std::make_shared<TalentItemLogic>();
+    talent->Init(*talentRow);
+    ASSERT_EQ(talent->GetCurItemData(), nullptr);
+    auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+    int calls = 0;
+    talent->SetIconHelp(image, [&] { ++calls; });
+    ASSERT_TRUE(PumpUntil([&] { return calls > 0; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(image->sprite(), nullptr);
 }
 
 }  // namespace

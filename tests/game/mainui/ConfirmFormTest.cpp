@@ -67,6 +67,7 @@ void FormTest::SetUp() {
                 R"({"name": "RoamPanel", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]})");
     stage.AddSilentAudioLibrary("DialogTestLibrary", kLibraryGuid);
     stage.AddDictionaries();
+    StageMore(stage);
     ASSERT_TRUE(stage.Finish(data_.path()));
 
     ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));

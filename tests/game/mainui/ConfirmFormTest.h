@@ -21,6 +21,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace form_test_support {
+class ContentStage;
+}
+
 namespace dialog_tests {
 
 class FormTest : public testing_support::WorldTest {
@@ -46,6 +50,8 @@ protected:
     void UseShippedTemplates(std::initializer_list<const char*> files) const;
     // The shipped content folder the stage was made from.
     const std::string& ShippedContentDir() const { return shipped_; }
+    // Stages further content before the content system comes up (forms of other tests).
+    virtual void StageMore(form_test_support::ContentStage&) {}
     // Pauses by the game manager that forms talk to.
     bool TimePaused() const { return gameMgr.IsTimePaused(); }
 

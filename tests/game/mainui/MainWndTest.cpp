@@ -51,6 +51,7 @@
 #include "game/events/EventSpawnArea.h"
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/cultivation/PowerTransRoom.h"
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/PlayerPracticeAni.h"
@@ -59,6 +60,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/support/TestSupport.h"
 
 namespace mainwnd_tests {
@@ -582,12 +584,14 @@ TEST_F(MainWndTest, TheMountainChangeSinksTheLayersChangesThemAndRaisesThemBack)
     EXPECT_NEAR(sy(front), 1, 0.01);
 }
 
-TEST_F(MainWndTest, ThePowerRoomEntryClicksAndOpensTheRoomByName) {
+TEST_F(MainWndTest, ThePowerRoomEntryClicksAndOpensTheRoom) {
     form = Open();
+    game_test_support::KeepFormsPending();
     engine::LogCapture log;
     Tap(form->m_PowerTransRoomEnterButton->gameObject());
     EXPECT_EQ(Sounds(log), std::vector<int>{19});
-    EXPECT_TRUE(Logged(log, "MainWnd: the form PowerTransRoom is not built yet; skipped"));
+    EXPECT_NE(ui->OpenParameter<PowerTransRoom>(), nullptr);
+    game_test_support::LoadFormsAgain();
 }
 
 TEST_F(MainWndTest, TheRunningFigureWearsThePlayersPortraitSwaysAndRunsOnWhereItStopped) {

@@ -104,10 +104,10 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
         EXPECT_FLOAT_EQ(pl.CloudGameCd(), 10) << "step 22 ran before step 20";
         note("20 bow fragments");
     };
-    YearSteps::powerTransRoomAutoGetReward = [&](PlayerLogic& pl, float) {
-        EXPECT_FLOAT_EQ(pl.CloudGameCd(), 9) << "step 22 did not run before step 23";
+    p->OnPowerTransRoomEffectYears.AddListener([&](float) {
+        EXPECT_FLOAT_EQ(p->CloudGameCd(), 9) << "step 22 did not run before step 23";
         note("23 power room");
-    };
+    });
     YearSteps::openCardBattleWindow = [&](PlayerLogic& pl) {
         EXPECT_FLOAT_EQ(pl.ShuangXiuCd(), 99) << "step 25 did not run before step 26";
         note("26 card battle");

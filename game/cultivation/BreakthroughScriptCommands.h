@@ -1,0 +1,11 @@
+#pragma once
+// Journey commands on breakthroughs and the power transfer room: what the breakthrough panel, a level
+// badge and the room show against the model, and what the room holds.
+
+namespace Halvoran::BreakthroughScriptCommands {
+
+// expect-select-mat-shown, expect-level-badge PATH, expect-power-room MIN_YEARS MAX_YEARS,
+// expect-power-room-shown
+void Install();
+
+}  // namespace Halvoran::BreakthroughScriptCommands
