@@ -73,13 +73,13 @@ def guide_root(name, children):
     return hidden(node(name, [stretch(), image(CLEAR, raycast=True)], children))
 
 
-def start_guide(name, start, simplified, extra=()):
+def start_guide(name, start, simplified, extra=(), start_text="开始"):
     """A rim with its text and a start button (the mini-game guides)."""
     path = f"{name}/Rim"
     return guide_root(name, [
         node("Rim", [rt((0, 0), (900, 560)), image(RIM)], [
             info(path, simplified, (800, 300), (0, 80)),
-            text_button(start, path, "开始", (0, -190)),
+            text_button(start, path, start_text, (0, -190)),
         ] + list(extra)),
     ])
 
@@ -182,8 +182,9 @@ def layouts():
             page("HomeStep_0", "Home/Content", "这是你的洞府：灵田里可以种下灵草，灵草能炼成丹药。"),
             page("HomeStep_1", "Home/Content", "洞府的灵气越浓，修炼越快。闲时常回来照看吧。", shown=False),
         ]), text_button("HomeNextStep", "Home", "继续", (0, -540))]),
-        start_guide("Survive", "StartSurvive", "躲开四面八方的攻击，坚持得越久，收获越多。",
-                    [toggle("FinishSurviveTog", "Survive/Rim", (0, -90))]),
+        start_guide("Survive", "StartSurvive",
+                    "雷光一现，立刻点击下方的“抵挡”挡下天雷；每次出手后须调息片刻。撑过全部雷劫，便可破境。",
+                    [toggle("FinishSurviveTog", "Survive/Rim", (0, -90))], start_text="渡劫"),
         guide_root("InSect", paged("InSect", None, [
             ("InSectStep_0", "你已拜入宗门。宗门按时发放俸禄，也有宗门任务可以领取。"),
             ("InSectStep_1", "为宗门出力能积累贡献，贡献足够便可晋升职位。"),

@@ -21,6 +21,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/cultivation/LearnPara.h"
+#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
@@ -152,7 +154,7 @@ void GuidePanel::BindControls() {
     next(m_LearnXinfaNextButton, GuideType::LearnXinfa);
     on(m_OpenLearnXinfaButton, [](GuidePanel& f) {
         f.NextStep(GuideType::LearnXinfa);
-        FormsByName::Open("GuidePanel", "LearnXinfaPanel");
+        if (CoreHotFix::UI) CoreHotFix::UI->Open<LearnXinfaPanel>(OpenMode::Cover);
     });
     on(m_StartLearnButton, [](GuidePanel& f) {
         if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
@@ -163,7 +165,14 @@ void GuidePanel::BindControls() {
             f.NextStep(GuideType::LearnXinfa);
             return;
         }
-        Post(kConfirmLearnMessage);
+        // A paid study; once it is done the guide turns its page and holds time again.
+        LearnPara para;
+        para.SetExtraAc([] {
+            if (CoreHotFix::UI)
+                if (GuidePanel* guide = CoreHotFix::UI->Get<GuidePanel>()) guide->NextStep(GuideType::LearnXinfa);
+            IGameMgr::Current().ChangeTimePauseState(true);
+        });
+        Post(kConfirmLearnMessage, std::any(para));
     });
     on(m_StartSurviveButton, [](GuidePanel& f) {
         if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/GameMgr.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
@@ -62,9 +63,19 @@ std::string ExpectShown(const Args& args) {
     return "";
 }
 
+// Whether game time holds: the guides pause it and hand it back.
+std::string ExpectTimePaused(const Args& args) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return "expected on or off";
+    if (!GameMgr::HasInstance()) return "there is no game manager";
+    const bool paused = GameMgr::Instance()->GetTimeState() == TimeState::Pause;
+    if (paused != (args[0] == "on")) return std::string("time is ") + (paused ? "paused" : "running");
+    return "";
+}
+
 }  // namespace
 
 void Install() {
+    engine::ScriptRunner::AddCommand("expect-time-paused", ExpectTimePaused);
     engine::ScriptRunner::AddCommand("expect-guide-finished", ExpectFinished);
     engine::ScriptRunner::AddCommand("expect-guide-shown", ExpectShown);
 }
