@@ -1,5 +1,5 @@
 // The tutorial guide on its shipped layout: the main-function guide handing over to the art guide by
-// taps, the practice page driven by the player's experience, the equipment guide's messages and its
+// taps, the practice page driven by the player's experience, the paid study its page asks for, the equipment guide's messages and its
 // hand-over, the tree guide shown again from its first page, the endings that record two guides or none,
 // and the guards: a request without a layout or not a request at all, a confirmation nobody takes, and
 // the experience listener dropped on close and release.
@@ -22,6 +22,8 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/LearnPara.h"
+#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
@@ -46,8 +48,9 @@ class GuidePanelTest : public dialog_tests::FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/GuidePanel.json"});
+        UseShippedTemplates({"ui/GuidePanel.json", "ui/LearnXinfaPanel.json"});
         GuidePanel::RegisterType();
+        Halvoran::LearnXinfaPanel::RegisterType();
         // Recording saves; with the offline settlement pending nothing is written. The game manager
         // installs itself on waking: the form talks to the fixture's.
         Halvoran::GameMgr::Instance()->SetGotOfflineOver(false);
@@ -64,6 +67,7 @@ protected:
     }
     void TearDown() override {
         UIFormType::Unregister("GuidePanel");
+        UIFormType::Unregister("LearnXinfaPanel");
         PlayerLogic::SetCurrent(nullptr);
         FormTest::TearDown();
     }
@@ -72,6 +76,33 @@ protected:
         return OpenForm<GuidePanel>(std::any(GuidePara().SetType(type).SetFinish([this] { ++continued; })));
     }
     bool FormOpen() const { return ui->Get<GuidePanel>() != nullptr; }
+    // The art guide on its study page: practice reached ten (experience already reached waits for the
+    // next change), the study form opened, the next page passed.
+    GuidePanel* ToStudyPage() {
+        player->SetExpLimit(100);
+        player->SetExp(12);
+        GuidePanel* form = Open(GuideType::LearnXinfa);
+        if (!form) return nullptr;
+        EXPECT_EQ(form->m_ClickScreenTextText->text(), "当前修为：0/10");
+        EXPECT_EQ(form->CurStep(), 0);
+        player->OnCurExp.Invoke(4);
+        EXPECT_EQ(form->m_ClickScreenTextText->text(), "当前修为：4/10");
+        EXPECT_EQ(form->CurStep(), 0);
+        player->OnCurExp.Invoke(11);
+        EXPECT_EQ(form->CurStep(), 1);
+        EXPECT_FALSE(form->ListensToExp());
+        EXPECT_FALSE(form->m_ClickPracticeButton->interactable());
+        EXPECT_FALSE(gameMgr.CanGetPracticeInc());
+        EXPECT_FALSE(form->m_LearnXinfaNextButton->interactable());
+        Tap(form->m_OpenLearnXinfaButton->gameObject());
+        Frames(2);
+        EXPECT_EQ(form->CurStep(), 2);
+        EXPECT_TRUE(form->m_LearnXinfaNextButton->interactable());
+        Tap(form->m_LearnXinfaNextButton->gameObject());
+        EXPECT_EQ(form->CurStep(), 3);
+        EXPECT_FALSE(form->m_LearnXinfaNextButton->interactable());
+        return form;
+    }
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         for (const auto& m : messages) keys.push_back(m.first);
@@ -132,36 +163,26 @@ TEST_F(GuidePanelTest, TheMainGuideWalksByTapsAndHandsOverToTheArtGuide) {
     EXPECT_FALSE(form->ListensToExp());
 }
 
-TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenLearnsAndEndsRecordedWithTimeRunning) {
-    player->SetExpLimit(100);
-    player->SetExp(12);
-    GuidePanel* form = Open(GuideType::LearnXinfa);
+TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenMakesAPaidStudyAndEndsRecordedWithTimeRunning) {
+    std::vector<Halvoran::LearnPara> studies;
+    ui->RegisterUIMessageReceiver("GotXinfaPanelConfirmLearnXinfa", MessageReceiver([&studies](const std::any& p) {
+                                      studies.push_back(std::any_cast<Halvoran::LearnPara>(p));
+                                  }));
+    GuidePanel* form = ToStudyPage();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->m_ClickScreenTextText->text(), "当前修为：0/10");
-    EXPECT_EQ(form->CurStep(), 0) << "experience already reached waits for the next change";
+    EXPECT_TRUE(ui->Get<Halvoran::LearnXinfaPanel>()) << "the study page opens the study form";
 
-    player->OnCurExp.Invoke(4);
-    EXPECT_EQ(form->m_ClickScreenTextText->text(), "当前修为：4/10");
-    EXPECT_EQ(form->CurStep(), 0);
-    player->OnCurExp.Invoke(11);
-    EXPECT_EQ(form->CurStep(), 1);
-    EXPECT_FALSE(form->ListensToExp());
-    EXPECT_FALSE(form->m_ClickPracticeButton->interactable());
-    EXPECT_FALSE(gameMgr.CanGetPracticeInc());
-    EXPECT_FALSE(form->m_LearnXinfaNextButton->interactable());
-
-    Tap(form->m_OpenLearnXinfaButton->gameObject());
-    EXPECT_EQ(form->CurStep(), 2);
-    EXPECT_TRUE(form->m_LearnXinfaNextButton->interactable());
-    Tap(form->m_LearnXinfaNextButton->gameObject());
-    EXPECT_EQ(form->CurStep(), 3);
-    EXPECT_FALSE(form->m_LearnXinfaNextButton->interactable());
-
-    // No learning form takes the confirmation: the page would wait for ever, so it goes on with its line.
-    engine::LogCapture log;
     Tap(form->m_StartLearnButton->gameObject());
-    EXPECT_TRUE(log.Contains("GuidePanel: no form takes GotXinfaPanelConfirmLearnXinfa"));
+    ASSERT_EQ(studies.size(), 1u);
+    EXPECT_TRUE(studies[0].NeedCost()) << "the guide's study is paid for";
+    EXPECT_EQ(form->CurStep(), 3) << "the page waits for the study to be done";
+    // The study's end runs the extra action: the page turns and time holds again.
+    gameMgr.ChangeTimePauseState(false);
+    ASSERT_TRUE(studies[0].ExtraAc());
+    studies[0].ExtraAc()();
     EXPECT_EQ(form->CurStep(), 4);
+    EXPECT_TRUE(TimePaused());
+
     Tap(form->m_LearnXinfaNextButton->gameObject());
     Tap(form->m_LearnXinfaNextButton->gameObject());
     Frames(1);
@@ -169,6 +190,18 @@ TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenLearnsAndEndsRecordedWithTim
     EXPECT_FALSE(TimePaused());
     EXPECT_EQ(player->FinishGuides(), std::vector<GuideType>{GuideType::LearnXinfa});
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(GuidePanelTest, AStudyNobodyTakesLetsTheArtGuideGoOn) {
+    GuidePanel* form = ToStudyPage();
+    ASSERT_NE(form, nullptr);
+    ui->Close<Halvoran::LearnXinfaPanel>();
+    Frames(1);
+    // No learning form takes the confirmation: the page would wait for ever, so it goes on with its line.
+    engine::LogCapture log;
+    Tap(form->m_StartLearnButton->gameObject());
+    EXPECT_TRUE(log.Contains("GuidePanel: no form takes GotXinfaPanelConfirmLearnXinfa"));
+    EXPECT_EQ(form->CurStep(), 4);
 }
 
 TEST_F(GuidePanelTest, ALifeCappedBelowTheAimFinishesItsPracticeAtItsCap) {
