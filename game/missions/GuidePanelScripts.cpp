@@ -17,7 +17,6 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
@@ -34,6 +33,7 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kPracticePromptKey = "[GuidePanelLogic.dd3d9d34d726bb4f1d5fd148e13baf28]";
@@ -152,6 +152,13 @@ void GuidePanel::BindControls() {
     next(m_OpenXinfaButton, GuideType::MainFunc);
     next(m_FindPetNextPageButton, GuideType::CatchPet);
     next(m_LearnXinfaNextButton, GuideType::LearnXinfa);
+    on(m_ClickPracticeButton, [](GuidePanel& f) {
+        // A life that starts with its experience at the cap earns nothing from the taps, and no change
+        // would ever turn the page: the tap itself does.
+        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+        if (f.ListensToExp() && player && player->ExpLimit() > 0 && player->Exp() >= player->ExpLimit())
+            f.OnExp(player->Exp());
+    });
     on(m_OpenLearnXinfaButton, [](GuidePanel& f) {
         f.NextStep(GuideType::LearnXinfa);
         if (CoreHotFix::UI) CoreHotFix::UI->Open<LearnXinfaPanel>(OpenMode::Cover);
