@@ -190,11 +190,13 @@ TEST_F(GotXinfaPanelTest, TheThirdArtBringsTheOfferingGuideUnlessSeenOrRoaming) 
         BatchUsePanel::IsInRoam = false;
         GuidePanel* guide = ui->Get<GuidePanel>();
         EXPECT_EQ(guide != nullptr, c.guide);
-        if (guide) EXPECT_EQ(guide->CurGuideType(), GuideType::FindSacrifice);
+        if (guide) {
+            EXPECT_EQ(guide->CurGuideType(), GuideType::FindSacrifice);
+        }
         ui->Close<GuidePanel>();
         Frames(2);
     }
-    UIFormType::Unregister("GuidePanel");
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("GuidePanel");
 }
 
 }  // namespace
