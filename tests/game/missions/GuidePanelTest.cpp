@@ -216,23 +216,25 @@ TEST_F(GuidePanelTest, ALifeCappedBelowTheAimFinishesItsPracticeAtItsCap) {
 
 TEST_F(GuidePanelTest, ALifeStartingAtItsCapTurnsThePracticePageWithATap) {
     player->SetExpLimit(100);
+    player->SetExp(100);
+    GuidePanel* form = Open(GuideType::LearnXinfa);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CurStep(), 0);
+    // No tap can change the experience, so the tap itself turns the page.
+    Tap(form->m_ClickPracticeButton->gameObject());
+    EXPECT_EQ(form->CurStep(), 1);
+    EXPECT_FALSE(form->ListensToExp());
+}
+
+TEST_F(GuidePanelTest, BelowTheCapATapWaitsForTheExperienceItEarns) {
+    player->SetExpLimit(100);
     player->SetExp(40);
     GuidePanel* form = Open(GuideType::LearnXinfa);
     ASSERT_NE(form, nullptr);
     Tap(form->m_ClickPracticeButton->gameObject());
-    EXPECT_EQ(form->CurStep(), 0) << "below the cap the taps earn experience, and the change turns the page";
-    player->SetExp(100);
-    EXPECT_EQ(form->CurStep(), 1);
-
-    ui->Close<GuidePanel>();
-    Frames(1);
-    // Shown at the cap: no tap can change the experience, so the tap itself turns the page.
-    form = Open(GuideType::LearnXinfa);
-    ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->CurStep(), 0);
-    Tap(form->m_ClickPracticeButton->gameObject());
+    player->SetExp(41);
     EXPECT_EQ(form->CurStep(), 1);
-    EXPECT_FALSE(form->ListensToExp());
 }
 
 TEST_F(GuidePanelTest, TheEquipmentGuideDrivesTheBagThenShowsTheHomeGuide) {
