@@ -31,6 +31,7 @@
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/missions/GuidePanel.h"
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -160,6 +161,7 @@ void GameMgr::RegisterStartUp() {
     ClimaxAni::RegisterType();
     AchieveWnd::RegisterType();
     AchieveTip::RegisterType();
+    GuidePanel::RegisterType();
     SelectMatPanel::RegisterType();
     PowerTransRoom::RegisterType();
     SettingActions::Install();
@@ -282,7 +284,7 @@ void GameMgr::StartGame() {
                 mgr->InitOtherMgr();
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
-                    Run(GameMgrHooks::openMainFuncGuide, "guide");
+                    GuidePanel::Show(GuidePara().SetType(GuideType::MainFunc));
                     EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;

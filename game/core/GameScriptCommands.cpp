@@ -27,6 +27,7 @@
 #include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/missions/GuideScriptCommands.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
@@ -356,6 +357,7 @@ void GameScriptCommands::Install() {
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
     HomeScriptCommands::Install();
+    GuideScriptCommands::Install();
 }
 
 }  // namespace Halvoran

@@ -401,6 +401,8 @@ public:
     // Keeps the newest 25.
     void AddTreeNote(const std::string& info);
     void StartTreeGuide();
+    // Leads to the offerings once the player knows more than two arts: the main window, then the guide.
+    void StartSacrificeGuide();
     // The tree's yearly work: health, event timer, timed states and, past the first level, the reward cycle.
     void RefreshTree(float years);
     void RefreshTreeEventTime(float years);
