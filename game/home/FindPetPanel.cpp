@@ -36,6 +36,7 @@
 #include "game/home/PetLogic.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
+#include "game/missions/GuidePanel.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
@@ -287,10 +288,12 @@ void FindPetPanel::Enter() {
     player->SetMoney(player->Money() - price);
     SetActive(m_EntryRectTransform, false);
     findSuccessRate = 1;
-    const auto& done = player->FinishGuides();
-    if (std::find(done.begin(), done.end(), GuideType::CatchPet) == done.end())
-        engine::Log::Warning("FindPetPanel: the catch-pet guide is not in the game yet; the search starts at once");
-    StartFind();
+    // The catch-pet guide comes first once; one that cannot open starts the search at once.
+    std::weak_ptr<UIBase> self = weak_from_this();
+    GuidePanel::Request(GuideType::CatchPet, [self] {
+        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
+        if (form && !form->IsDestroyed()) form->StartFind();
+    });
 }
 
 void FindPetPanel::StartFind() {

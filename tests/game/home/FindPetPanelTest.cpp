@@ -1,5 +1,5 @@
-// The secret area's entry: the checks that keep a player out, the price, and a search that starts at once
-// while the catch-pet guide cannot open.
+// The secret area's entry: the checks that keep a player out, the price, the catch-pet guide before the first
+// search, and a search that starts at once once the guide is seen.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIFormType.h"
@@ -15,6 +14,8 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/FindPetPanel.h"
 #include "game/home/PetLogic.h"
+#include "game/missions/GuidePanel.h"
+#include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
@@ -31,9 +32,10 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/FindPetPanel.json", "ui/PetEmoji.json"});
+        UseShippedTemplates({"ui/FindPetPanel.json", "ui/PetEmoji.json", "ui/GuidePanel.json"});
         Halvoran::GeneralInfoLogic::SetInstance(std::make_shared<Halvoran::GeneralInfoLogic>());
         FindPetPanel::RegisterType();
+        Halvoran::GuidePanel::RegisterType();
         player = std::make_shared<Halvoran::PlayerLogic>();
         player->SetLifeTimeLimit(1e6);
         player->SetLifeTime(1000);
@@ -49,6 +51,7 @@ protected:
     }
     void TearDown() override {
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("FindPetPanel");
+        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("GuidePanel");
         Halvoran::PlayerLogic::SetCurrent(nullptr);
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
@@ -89,15 +92,32 @@ TEST_F(FindPetPanelTest, TheEntryKeepsOutWhileCoolingWithTooManyPetsOrTooLittleM
     }
 }
 
-TEST_F(FindPetPanelTest, PayingStartsTheSearchAtOnceWhileTheGuideCannotOpen) {
+TEST_F(FindPetPanelTest, TheFirstSearchWaitsForTheCatchPetGuide) {
+    FindPetPanel* panel = OpenForm<FindPetPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Enter();
+    Frames(3);
+    Halvoran::GuidePanel* guide = ui->Get<Halvoran::GuidePanel>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(Shown(panel->m_SearchAniRectTransform)) << "the search waits for the guide";
+    EXPECT_TRUE(TimePaused());
+    for (int page = 0; page < 2 && ui->Has<Halvoran::GuidePanel>(); ++page) {
+        Tap(guide->m_FindPetNextPageButton->gameObject());
+        Frames(3);
+    }
+    EXPECT_FALSE(ui->Has<Halvoran::GuidePanel>());
+    EXPECT_TRUE(Halvoran::GuidePanel::IsFinished(*player, Halvoran::GuideType::CatchPet));
+    EXPECT_TRUE(Shown(panel->m_SearchAniRectTransform)) << "the guide's end starts the search";
+}
+
+TEST_F(FindPetPanelTest, PayingStartsTheSearchAtOnceOnceTheGuideIsSeen) {
+    player->FinishGuides().push_back(Halvoran::GuideType::CatchPet);
     FindPetPanel* panel = OpenForm<FindPetPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_FALSE(panel->canFoundIds.empty()) << "the secret area's pool";
     const double money = player->Money();
-    engine::LogCapture log;
     panel->Enter();
-    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning,
-                             "FindPetPanel: the catch-pet guide is not in the game yet; the search starts at once"));
+    EXPECT_FALSE(ui->Has<Halvoran::GuidePanel>());
     EXPECT_LT(player->Money(), money);
     EXPECT_TRUE(TimePaused()) << "time stops once the player pays";
     EXPECT_FALSE(Shown(panel->m_EntryRectTransform));
