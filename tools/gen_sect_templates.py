@@ -115,8 +115,9 @@ def in_sect():
         hall,
         labelled("Defection", f"{f}/Defection", "脱离宗门", "脫離宗門", (-300, -110), (260, 70), "#6E3A2E", 26),
         node("Effect", [rt((230, -110), (560, 40)), text("", 22, PAPER)]),
-        node("DoArea", [area]),
-        node("ReadyArea", [dict(area)]),
+        # The tokens drift across the page by design.
+        node("DoArea", [area, {"type": "MeantToOverlap"}]),
+        node("ReadyArea", [dict(area), {"type": "MeantToOverlap"}]),
     ]))
 
 
@@ -162,12 +163,13 @@ def mission_wnd():
         hidden(node("RushJobDesc", [rt((-180, -222), (560, 44)), text("", 22, GOLD, "MiddleLeft")])),
         labelled("ADRefresh", f"{f}/ADRefresh", "看视频刷新", "看視頻刷新", (370, -222), (240, 56), "#8E2E2A", 24),
     ])
-    area = dict(rt((0, -250), (1080, 180)), localScale=[0.6, 0.6, 1])
+    # Tokens drift up to 375 above their line; at half size they stay below the panel.
+    area = dict(rt((0, -280), (1080, 180)), localScale=[0.5, 0.5, 1])
     return form_root("MissionWnd", [
         node("Bkg", [rt((0, 60), (1080, 840)), image("#241C2A")]),
         node("MissionPanel", [stretch()], [rim]),
-        node("DoArea", [area]),
-        node("ReadyArea", [dict(area)]),
+        node("DoArea", [area, {"type": "MeantToOverlap"}]),
+        node("ReadyArea", [dict(area), {"type": "MeantToOverlap"}]),
     ])
 
 

@@ -157,14 +157,17 @@ void MissionWnd::OnInit(const std::any& userData) {
     });
     curMissionType = MissionType::Normal;
     CoroutineManager::Run(kRoutineKey, RushJobRoutine(weak));
-    RegisterUIMessageReceiver("MissionWndRefreshMission", MessageReceiver::Of(this, &MissionWnd::RefreshMission));
+    RegisterUIMessageReceiver("MissionWndRefreshMission",
+                              MessageReceiver::Of(this, &MissionWnd::RefreshMission));
     RegisterUIMessageReceiver("MissionWndRefreshMissionByType",
                               MessageReceiver::Of(this, &MissionWnd::RefreshMissionByType));
     RegisterUIMessageReceiver("MissionWndClearMission", MessageReceiver::Of(this, &MissionWnd::ClearMission));
     RegisterUIMessageReceiver("MissionWndDealMissionPassed",
                               MessageReceiver::Of(this, &MissionWnd::DealMissionPassed));
-    RegisterUIMessageReceiver("MissionWndSpawnHarmonics", MessageReceiver::Of(this, &MissionWnd::SpawnHarmonics));
-    RegisterUIMessageReceiver("MissionWndFlyToReadyArea", MessageReceiver::Of(this, &MissionWnd::FlyToReadyArea));
+    RegisterUIMessageReceiver("MissionWndSpawnHarmonics",
+                              MessageReceiver::Of(this, &MissionWnd::SpawnHarmonics));
+    RegisterUIMessageReceiver("MissionWndFlyToReadyArea",
+                              MessageReceiver::Of(this, &MissionWnd::FlyToReadyArea));
     RegisterUIMessageReceiver("MissionWndGetMissionReward",
                               MessageReceiver::Of(this, &MissionWnd::GetMissionReward));
     RegisterUIMessageReceiver("MissionWndRemoveNewMission",
@@ -172,16 +175,22 @@ void MissionWnd::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("MissionWndRemoveReadyTrans",
                               MessageReceiver::Of(this, &MissionWnd::RemoveReadyTrans));
     RegisterUIMessageReceiver("MissionWndSetTipState", MessageReceiver::Of(this, &MissionWnd::SetTipState));
-    RegisterUIMessageReceiver("MissionWndRefreshCanDoNum", MessageReceiver::Of(this, &MissionWnd::RefreshCanDoNum));
-    RegisterUIMessageReceiver("MissionWndRefreshCanDoTip", MessageReceiver::Of(this, &MissionWnd::RefreshCanDoTip));
-    RegisterUIMessageReceiver("MissionWndRebuildContent", MessageReceiver::Of(this, &MissionWnd::RebuildContent));
-    RegisterUIMessageReceiver("MissionWndChangeBtnState", MessageReceiver::Of(this, &MissionWnd::ChangeBtnState));
+    RegisterUIMessageReceiver("MissionWndRefreshCanDoNum",
+                              MessageReceiver::Of(this, &MissionWnd::RefreshCanDoNum));
+    RegisterUIMessageReceiver("MissionWndRefreshCanDoTip",
+                              MessageReceiver::Of(this, &MissionWnd::RefreshCanDoTip));
+    RegisterUIMessageReceiver("MissionWndRebuildContent",
+                              MessageReceiver::Of(this, &MissionWnd::RebuildContent));
+    RegisterUIMessageReceiver("MissionWndChangeBtnState",
+                              MessageReceiver::Of(this, &MissionWnd::ChangeBtnState));
     RegisterUIMessageReceiver("MissionWndHideSectBtnOnDefect",
                               MessageReceiver::Of(this, &MissionWnd::HideSectBtnOnDefect));
     RegisterUIMessageReceiver("MissionWndClearSectMissionOnDefect",
                               MessageReceiver::Of(this, &MissionWnd::ClearSectMissionOnDefect));
-    RegisterUIMessageReceiver("MissionWndRemoveRushJob", MessageReceiver::Of(this, &MissionWnd::RemoveRushJob));
-    RegisterUIMessageReceiver("MissionWndRefreshTextTime", MessageReceiver::Of(this, &MissionWnd::RefreshTextTime));
+    RegisterUIMessageReceiver("MissionWndRemoveRushJob",
+                              MessageReceiver::Of(this, &MissionWnd::RemoveRushJob));
+    RegisterUIMessageReceiver("MissionWndRefreshTextTime",
+                              MessageReceiver::Of(this, &MissionWnd::RefreshTextTime));
     RegisterUIMessageReceiver("MissionWndRefreshRushJobTime",
                               MessageReceiver::Of(this, &MissionWnd::RefreshRushJobTime));
 }
@@ -221,7 +230,8 @@ void MissionWnd::RefreshMission() {
     if (!player) return;
     ClearMission(MissionType::Normal);
     ClearMission(MissionType::Sect);
-    std::erase_if(player->CurNormalMissionIds(), [&](int32_t id) { return !player->DoingMission().contains(id); });
+    std::erase_if(player->CurNormalMissionIds(),
+                  [&](int32_t id) { return !player->DoingMission().contains(id); });
     std::erase_if(player->CurSectMissionIds(),
                   [&](int32_t id) { return !player->DoingSectMission().contains(id); });
     DrawBatch(MissionType::Normal, player->MissionReserve()).Forget();
@@ -253,7 +263,8 @@ engine::Task<> MissionWnd::DrawBatch(MissionType type, int count) {
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Config::MissionData> row = ConfigDataMgr::GetRandMissionDataByPlayer(type, sp, player->CloudLv());
+        std::shared_ptr<Config::MissionData> row =
+            ConfigDataMgr::GetRandMissionDataByPlayer(type, sp, player->CloudLv());
         if (!row) break;
         auto mission = std::make_shared<MissionLogic>();
         mission->Init(*row, type);
@@ -274,7 +285,8 @@ engine::Task<> MissionWnd::DrawBatch(MissionType type, int count) {
 
 engine::Task<MissionUINew*> MissionWnd::MakeCard(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> content(m_ContentRectTransform ? m_ContentRectTransform->gameObject() : nullptr);
+    engine::Ref<engine::GameObject> content(m_ContentRectTransform ? m_ContentRectTransform->gameObject()
+                                                                   : nullptr);
     auto handle = UITemplateLoader::Instantiate(kCardTemplate, content.Get());
     engine::GameObject* go = co_await handle;
     auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
@@ -300,8 +312,8 @@ engine::Task<> MissionWnd::LoadCards(MissionType type) {
     if (!player) co_return;
     std::weak_ptr<UIBase> weak = weak_from_this();
     // A copy: a claim or a refresh may change the list while cards are made.
-    const std::vector<int32_t> ids = type == MissionType::Normal ? player->CurNormalMissionIds()
-                                                                  : player->CurSectMissionIds();
+    const std::vector<int32_t> ids =
+        type == MissionType::Normal ? player->CurNormalMissionIds() : player->CurSectMissionIds();
     for (int32_t id : ids) {
         std::shared_ptr<MissionLogic> mission = MissionLogic::Recreate(id, type, *player);
         if (!mission) continue;
@@ -330,8 +342,9 @@ void MissionWnd::DealMissionPassed() {
     auto catchUp = [&](std::vector<MissionUINew*>& cards, const auto& doing) {
         if (cards.empty()) return;
         for (const auto& [id, start] : doing) {
-            auto at = std::find_if(cards.begin(), cards.end(),
-                                   [id = id](MissionUINew* c) { return c && c->Logic() && c->Logic()->Id() == id; });
+            auto at = std::find_if(cards.begin(), cards.end(), [id = id](MissionUINew* c) {
+                return c && c->Logic() && c->Logic()->Id() == id;
+            });
             if (at == cards.end()) continue;
             MissionLogic& mission = *(*at)->Logic();
             // What is left is at most the full time less all that passed since the start, so a second
@@ -357,7 +370,8 @@ void MissionWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 
 engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> area(m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr);
+    engine::Ref<engine::GameObject> area(m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject()
+                                                               : nullptr);
     auto handle = UITemplateLoader::Instantiate(kTokenTemplate, area.Get());
     engine::GameObject* go = co_await handle;
     auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
@@ -414,10 +428,12 @@ void MissionWnd::GetMissionReward(const GetMissionRewardPara& para) {
 }
 
 void MissionWnd::RemoveNewMission(const std::shared_ptr<MissionLogic>& mission) {
-    if (!mission || (mission->MissionType() != MissionType::Normal && mission->MissionType() != MissionType::Sect))
+    if (!mission ||
+        (mission->MissionType() != MissionType::Normal && mission->MissionType() != MissionType::Sect))
         return;
     std::vector<MissionUINew*>& cards = Cards(mission->MissionType());
-    auto at = std::find_if(cards.begin(), cards.end(), [&](MissionUINew* c) { return c && c->Logic() == mission; });
+    auto at =
+        std::find_if(cards.begin(), cards.end(), [&](MissionUINew* c) { return c && c->Logic() == mission; });
     if (at == cards.end()) return;
     MissionUINew* card = *at;
     cards.erase(at);
@@ -475,7 +491,8 @@ void MissionWnd::ChangeBtnState(const MissionType& type) {
     if (rush) {
         std::string desc;
         if (!rushJobList.empty() && rushJobList.front())
-            if (auto row = ConfigDataMgr::GetRushJobDataByType(rushJobList.front()->CurType())) desc = row->Desc;
+            if (auto row = ConfigDataMgr::GetRushJobDataByType(rushJobList.front()->CurType()))
+                desc = row->Desc;
         SetText(m_RushJobDescText, desc);
     }
     SetActive(m_RushJobDescText, rush);
@@ -489,13 +506,15 @@ void MissionWnd::RefreshTextTime() {
     if (IsDestroyed()) return;
     if (curMissionType == MissionType::RushJob) {
         std::string text = ItemText::GS(kRushTimeKey);
-        if (!rushJobList.empty() && rushJobList.front()) text += GameMgr::Sec_to_hms(rushJobList.front()->Duration());
+        if (!rushJobList.empty() && rushJobList.front())
+            text += GameMgr::Sec_to_hms(rushJobList.front()->Duration());
         SetText(m_RefreshTimeText, text);
         return;
     }
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(m_RefreshTimeText, ItemText::GS(kRefreshTimeKey) + GameMgr::Sec_to_hms(player->CurRefreshMissionTime()));
+    SetText(m_RefreshTimeText,
+            ItemText::GS(kRefreshTimeKey) + GameMgr::Sec_to_hms(player->CurRefreshMissionTime()));
 }
 
 void MissionWnd::RefreshCanDoNum() {
@@ -554,7 +573,8 @@ engine::Routine MissionWnd::RushJobRoutine(std::weak_ptr<UIBase> weak) {
 engine::Task<> MissionWnd::CreateRushJob() {
     SetActive(m_RushMissionButton, true);
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> content(m_ContentRectTransform ? m_ContentRectTransform->gameObject() : nullptr);
+    engine::Ref<engine::GameObject> content(m_ContentRectTransform ? m_ContentRectTransform->gameObject()
+                                                                   : nullptr);
     auto handle = UITemplateLoader::Instantiate(kRushTemplate, content.Get());
     engine::GameObject* go = co_await handle;
     auto self = std::static_pointer_cast<MissionWnd>(weak.lock());

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <typeindex>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -107,11 +107,14 @@ std::string ExpectSectShown(const Args& args) {
     const auto& sect = *player->SectLogic();
     if (!wnd->m_InSect || !wnd->m_InSect->activeSelf()) return "the inside face is hidden";
     if (Shown(wnd->m_NameText) != sect.Name()) return "the name reads " + Shown(wnd->m_NameText);
-    if (Shown(wnd->m_BuffInfoText) != sect.GetSectEntryInfo()) return "the entries read " + Shown(wnd->m_BuffInfoText);
-    if (Shown(wnd->m_SectLvText) != ItemEnum::GetSectLv(sect.SectLv())) return "the level reads " + Shown(wnd->m_SectLvText);
+    if (Shown(wnd->m_BuffInfoText) != sect.GetSectEntryInfo())
+        return "the entries read " + Shown(wnd->m_BuffInfoText);
+    if (Shown(wnd->m_SectLvText) != ItemEnum::GetSectLv(sect.SectLv()))
+        return "the level reads " + Shown(wnd->m_SectLvText);
     const std::string contribution = std::to_string(static_cast<long long>(player->SectContribution()));
     const std::string shown = Shown(wnd->m_ContributionText);
-    if (shown.size() < contribution.size() || shown.compare(shown.size() - contribution.size(), contribution.size(), contribution))
+    if (shown.size() < contribution.size() ||
+        shown.compare(shown.size() - contribution.size(), contribution.size(), contribution))
         return "the contribution reads " + shown;
     return "";
 }
@@ -158,6 +161,35 @@ std::string ExpectBoardShown(const Args& args) {
     return "";
 }
 
+std::string ExpectRunningMissions(const Args& args) {
+    long n = 0;
+    if (args.size() != 2 || (args[0] != "normal" && args[0] != "sect") || !ParseCount(args[1], n))
+        return "expected normal or sect and the running count";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const auto running = (args[0] == "normal" ? player->DoingMission() : player->DoingSectMission()).size();
+    if (static_cast<long>(running) == n) return "";
+    return "saw " + std::to_string(running) + " running";
+}
+
+// The running mission of the kind is still running, with less than its full time left: the time that
+// passed since its start was counted.
+std::string ExpectMissionTimeKept(const Args& args) {
+    if (args.size() != 1 || (args[0] != "normal" && args[0] != "sect")) return "expected normal or sect";
+    MissionWnd* board = Form<MissionWnd>();
+    if (!board) return "there is no mission board";
+    const auto& cards = args[0] == "normal" ? board->normalMissions : board->sectMissions;
+    for (MissionUINew* card : cards) {
+        if (!card || !card->Logic() || !card->Logic()->IsDoing()) continue;
+        const MissionLogic& m = *card->Logic();
+        if (m.IsFinished()) return "the mission is finished";
+        if (m.CurDuration() >= m.DurationLimit())
+            return "the mission starts over with its full " + std::to_string(m.DurationLimit()) + " s";
+        return "";
+    }
+    return "no running " + args[0] + " mission has a card";
+}
+
 std::string GiveRenown(const Args& args) {
     long n = 0;
     if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one amount";
@@ -177,6 +209,8 @@ void Install() {
     engine::ScriptRunner::AddCommand("expect-sect-shown", ExpectSectShown);
     engine::ScriptRunner::AddCommand("expect-sect-tokens", ExpectSectTokens);
     engine::ScriptRunner::AddCommand("expect-board-shown", ExpectBoardShown);
+    engine::ScriptRunner::AddCommand("expect-running-missions", ExpectRunningMissions);
+    engine::ScriptRunner::AddCommand("expect-mission-time-kept", ExpectMissionTimeKept);
     engine::ScriptRunner::AddCommand("give-renown", GiveRenown);
 }
 

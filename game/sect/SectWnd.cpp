@@ -190,7 +190,8 @@ void SectWnd::OnInit(const std::any& userData) {
     Button(m_DefectionButton, [this] { Defect(); });
     Button(m_btnLibraryButton, [this] { OpenLibrary(); });
     // The fairyland button sounds after its form is asked for.
-    Button(m_btnFairylandButton, [this] { OpenFairyland(); }, false);
+    Button(
+        m_btnFairylandButton, [this] { OpenFairyland(); }, false);
     Button(m_btnSecretAreaButton, [this] { OpenFindPet(); });
     Button(m_btnChallengeButton, [this] { OpenHall(); });
     Button(m_btnMissionButton, [this] { OpenMission(); });
@@ -212,7 +213,8 @@ void SectWnd::OnInit(const std::any& userData) {
                               MessageReceiver::Of(this, &SectWnd::RefreshFindSectInfo));
     RegisterUIMessageReceiver("SectWndCreateRandDetachedSect",
                               MessageReceiver::Of(this, &SectWnd::OnCreateRandDetachedSect));
-    RegisterUIMessageReceiver("SectWndSectEventTrigger", MessageReceiver::Of(this, &SectWnd::SectEventTrigger));
+    RegisterUIMessageReceiver("SectWndSectEventTrigger",
+                              MessageReceiver::Of(this, &SectWnd::SectEventTrigger));
     RegisterUIMessageReceiver("SectWndSectDeleteOffSectInRecordDic",
                               MessageReceiver::Of(this, &SectWnd::DeleteOffSectInRecordDic));
     RegisterUIMessageReceiver("SectWndSectRefreshRefreshSectFacilityLv",
@@ -224,7 +226,8 @@ void SectWnd::OnInit(const std::any& userData) {
     isInChooseSect = false;
     if (player)
         for (const auto& entry : player->SectUIParams())
-            if (entry && entry->Logic() && entry->Logic()->RecruitTime() > 0 && entry->Logic()->PlaceCount() > 0)
+            if (entry && entry->Logic() && entry->Logic()->RecruitTime() > 0 &&
+                entry->Logic()->PlaceCount() > 0)
                 isInChooseSect = true;
     if (isInChooseSect) RestoreSavedSects().Forget();
     if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_FindSectImage, kFindSprite, true);
@@ -233,7 +236,8 @@ void SectWnd::OnInit(const std::any& userData) {
 void SectWnd::InitMission() {
     RegisterUIMessageReceiver("SectWndSpawnHarmonics", MessageReceiver::Of(this, &SectWnd::SpawnHarmonics));
     RegisterUIMessageReceiver("SectWndFlyToReadyArea", MessageReceiver::Of(this, &SectWnd::FlyToReadyArea));
-    RegisterUIMessageReceiver("SectWndRemoveReadyTrans", MessageReceiver::Of(this, &SectWnd::RemoveReadyTrans));
+    RegisterUIMessageReceiver("SectWndRemoveReadyTrans",
+                              MessageReceiver::Of(this, &SectWnd::RemoveReadyTrans));
     RegisterUIMessageReceiver("SectWndHideTip", MessageReceiver::Of(this, &SectWnd::HideTip));
     RegisterUIMessageReceiver("SectWndResetSectHarmonic",
                               MessageReceiver::Of(this, &SectWnd::ResetSectHarmonic));
@@ -313,8 +317,8 @@ void SectWnd::RefreshInfo() {
 void SectWnd::RefreshContribution() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(m_ContributionText,
-            ItemText::GS(kContributionKey) + std::to_string(static_cast<long long>(player->SectContribution())));
+    SetText(m_ContributionText, ItemText::GS(kContributionKey) +
+                                    std::to_string(static_cast<long long>(player->SectContribution())));
 }
 
 void SectWnd::RefreshSectFacilityLv() {
@@ -345,7 +349,7 @@ void SectWnd::RefreshSectLvByPara(const std::shared_ptr<SectFacilityLogic>& faci
             return;
     }
     ShowSprite(house, "house_" + std::to_string(static_cast<int>(facility->Type())) + "_" +
-                         std::to_string(facility->Level() - 1));
+                          std::to_string(facility->Level() - 1));
     SetText(label, facility->LevelDesc());
 }
 
@@ -375,12 +379,14 @@ void SectWnd::ShowFindSectButton() {
         animate();
         return;
     }
-    engine::DOFade(m_RefreshTimerImage, 0, 1).SetEase(engine::Ease::InBack).OnComplete([weak = weak_from_this(), animate] {
-        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-        if (!self || self->IsDestroyed()) return;
-        self->SetActive(self->m_RefreshTimerImage, false);
-        animate();
-    });
+    engine::DOFade(m_RefreshTimerImage, 0, 1)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([weak = weak_from_this(), animate] {
+            auto self = std::static_pointer_cast<SectWnd>(weak.lock());
+            if (!self || self->IsDestroyed()) return;
+            self->SetActive(self->m_RefreshTimerImage, false);
+            animate();
+        });
     FadeTo(m_TimerRing, 0, 1);
 }
 
@@ -475,7 +481,7 @@ void SectWnd::AutoRefreshSect(bool isNewSect) {
         co_await wnd->CreateRandSectByCount(kNewSectCount);
         then();
     }(this, start)
-        .Forget();
+                                                        .Forget();
 }
 
 void SectWnd::ClearRows() {
@@ -485,14 +491,17 @@ void SectWnd::ClearRows() {
     previousSectUIs.clear();
 }
 
-engine::Task<PreviousSectUI*> SectWnd::MakeRow(bool isDetached, bool isNewSect, std::shared_ptr<SectLogic> sect) {
+engine::Task<PreviousSectUI*> SectWnd::MakeRow(bool isDetached, bool isNewSect,
+                                               std::shared_ptr<SectLogic> sect) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     engine::Ref<engine::GameObject> content(m_PreviousContent ? m_PreviousContent->gameObject() : nullptr);
     auto handle = UITemplateLoader::Instantiate(kRowTemplate, content.Get());
     engine::GameObject* go = co_await handle;
     auto self = std::static_pointer_cast<SectWnd>(weak.lock());
     if (!self || self->IsDestroyed() || !content.Get() || !go) {
-        if (!go) engine::Log::Error(std::string("SectWnd: the row template \"") + kRowTemplate + "\" could not be made");
+        if (!go)
+            engine::Log::Error(std::string("SectWnd: the row template \"") + kRowTemplate +
+                               "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return nullptr;
     }

@@ -160,7 +160,8 @@ private:
     void StartPlaceCheck();
     static engine::Routine PlaceCheck(std::weak_ptr<UIBase> self);
     engine::Task<> SpawnToken(std::shared_ptr<MissionLogic> mission);
-    engine::Task<PreviousSectUI*> MakeRow(bool isDetached, bool isNewSect, std::shared_ptr<class SectLogic> sect);
+    engine::Task<PreviousSectUI*> MakeRow(bool isDetached, bool isNewSect,
+                                          std::shared_ptr<class SectLogic> sect);
     void ClearRows();
     bool Alive() const { return !IsDestroyed(); }
 

@@ -56,7 +56,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/MissionWnd.json", "ui/MissionUI.json", "ui/HarmonicsUI.json", "ui/RushJobUI.json"});
+        UseShippedTemplates(
+            {"ui/MissionWnd.json", "ui/MissionUI.json", "ui/HarmonicsUI.json", "ui/RushJobUI.json"});
         engine::Random::InitState(testing_support::RunSeed());
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
@@ -67,9 +68,11 @@ protected:
         player->SetMissionCanDo(3);
         PlayerLogic::SetCurrent(player);
         MissionWnd::RegisterType();
-        ui->RegisterUIMessageReceiver("SectWndSpawnHarmonics", MessageReceiver([this](const std::any& p) {
-            if (const auto* m = std::any_cast<std::shared_ptr<MissionLogic>>(&p)) sectSpawned.push_back(*m);
-        }));
+        ui->RegisterUIMessageReceiver(
+            "SectWndSpawnHarmonics", MessageReceiver([this](const std::any& p) {
+                if (const auto* m = std::any_cast<std::shared_ptr<MissionLogic>>(&p))
+                    sectSpawned.push_back(*m);
+            }));
         // Only the tests' own rows, so what a draw can give is known.
         for (MissionType type : {MissionType::Normal, MissionType::Sect}) {
             auto& rows = ConfigDataMgr::GetMissionConfig(type)->BaseItemList;
@@ -102,7 +105,8 @@ protected:
     }
 
     // A saved life's missions: offered ids, and the running ones with their starts.
-    void Saved(MissionType type, std::vector<int> offered, std::vector<std::pair<int, engine::DateTime>> running) {
+    void Saved(MissionType type, std::vector<int> offered,
+               std::vector<std::pair<int, engine::DateTime>> running) {
         auto& ids = type == MissionType::Sect ? player->CurSectMissionIds() : player->CurNormalMissionIds();
         auto& doing = type == MissionType::Sect ? player->DoingSectMission() : player->DoingMission();
         for (int id : offered) ids.push_back(id);
@@ -219,7 +223,8 @@ TEST_F(MissionWndTest, ARefreshKeepsRunningAndFinishedMissionsAndAddsTheReserve)
     std::vector<int32_t> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-    EXPECT_TRUE(player->SectMissionReserve() > 0 && board->sectMissions.empty()) << "no sect, no sect missions";
+    EXPECT_TRUE(player->SectMissionReserve() > 0 && board->sectMissions.empty())
+        << "no sect, no sect missions";
 }
 
 TEST_F(MissionWndTest, TheFreeHarmonicsReadAsTheModelHoldsThem) {

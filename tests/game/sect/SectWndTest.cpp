@@ -192,7 +192,8 @@ TEST_F(SectWndTest, FinishedTokensStandInTheirReadySlots) {
 TEST_F(SectWndTest, AFacilityStoredAboveTheTopLevelIsShownAndKeptAtIt) {
     SectWnd* wnd = Window();
     ASSERT_NE(wnd, nullptr);
-    auto facility = std::make_shared<Halvoran::SectFacilityLogic>(5, Halvoran::Config::SectFacilityType::SectMissionHall);
+    auto facility =
+        std::make_shared<Halvoran::SectFacilityLogic>(5, Halvoran::Config::SectFacilityType::SectMissionHall);
     wnd->RefreshSectLvByPara(facility);
     EXPECT_EQ(facility->Level(), 4);
     EXPECT_EQ(wnd->m_MissionLvText->text(), facility->LevelDesc());
