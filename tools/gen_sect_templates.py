@@ -78,7 +78,7 @@ def out_sect():
 def facility(name, button_name, lv_name, build_name, pos, kind, simplified, traditional):
     f = f"SectWnd/InSect/InSectBkg/{name}/{button_name}"
     return node(name, [rt(pos, (260, 220))], [
-        node(build_name, [rt((0, 40), (220, 180)), image(sprite=f"house_{kind}_0")]),
+        node(build_name, [rt((0, 35), (180, 147)), image(sprite=f"house_{kind}_0")]),
         node(button_name, [rt((0, -80), (240, 60)), image("#8A6630", raycast=True), button()], [
             node("Title", [rt((-50, 0), (130, 56)), loc(f"{f}/Title", simplified, traditional, 24)]),
             node(lv_name, [rt((65, 0), (100, 56)), text("", 22, GOLD)]),
@@ -99,13 +99,13 @@ def in_sect():
         node("BuffInfoList", [rt((0, -130), (390, 200)), text("", 22, PAPER, "UpperLeft")]),
     ])
     hall = node("InSectBkg", [rt((230, 200), (600, 520)), image("#2E251BE0")], [
-        facility("Library", "btnLibrary", "LibraryLv", "LibraryBuild", (-150, 130), 2, "藏宝阁", "藏寶閣"),
-        facility("Mission", "btnMission", "MissionLv", "MissionBuild", (150, 130), 1, "任务堂", "任務堂"),
-        facility("Challenge", "btnChallenge", "ChallengeLv", "ChallengeBuild", (-150, -95), 0, "宗门大殿", "宗門大殿"),
-        facility("SecretArea", "btnSecretArea", "SecretAreaLv", "SecretBuild", (150, -95), 3, "秘境", "秘境"),
-        node("Fairyland", [rt((0, -228), (300, 56))], [
+        facility("Library", "btnLibrary", "LibraryLv", "LibraryBuild", (-150, 140), 2, "藏宝阁", "藏寶閣"),
+        facility("Mission", "btnMission", "MissionLv", "MissionBuild", (150, 140), 1, "任务堂", "任務堂"),
+        facility("Challenge", "btnChallenge", "ChallengeLv", "ChallengeBuild", (-150, -80), 0, "宗门大殿", "宗門大殿"),
+        facility("SecretArea", "btnSecretArea", "SecretAreaLv", "SecretBuild", (150, -80), 3, "秘境", "秘境"),
+        node("Fairyland", [rt((0, -226), (300, 50))], [
             labelled("btnFairyland", f"{f}/InSectBkg/Fairyland/btnFairyland", "宗门福地", "宗門福地", (0, 0),
-                     (300, 56), "#3E6E4A", 24),
+                     (300, 50), "#3E6E4A", 24),
         ]),
     ])
     area = dict(rt((0, -250), (1080, 180)), localScale=[0.6, 0.6, 1])
@@ -163,8 +163,8 @@ def mission_wnd():
         hidden(node("RushJobDesc", [rt((-180, -222), (560, 44)), text("", 22, GOLD, "MiddleLeft")])),
         labelled("ADRefresh", f"{f}/ADRefresh", "看视频刷新", "看視頻刷新", (370, -222), (240, 56), "#8E2E2A", 24),
     ])
-    # Tokens drift up to 375 above their line; at half size they stay below the panel.
-    area = dict(rt((0, -280), (1080, 180)), localScale=[0.5, 0.5, 1])
+    # Tokens drift up to 375 above their line; at this size they stay below the panel.
+    area = dict(rt((0, -300), (1080, 180)), localScale=[0.6, 0.6, 1])
     return form_root("MissionWnd", [
         node("Bkg", [rt((0, 60), (1080, 840)), image("#241C2A")]),
         node("MissionPanel", [stretch()], [rim]),

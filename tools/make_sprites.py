@@ -2610,7 +2610,6 @@ def stand_point_panel(name):
     c.fill(rrect(220, 260, 204, 244, 14).ring(2), hexc(light, 0.7))
     for x, y in ((40, 40), (400, 40), (40, 480), (400, 480)):
         c.fill(circle(x, y, 14).ring(2), hexc(light, 0.5))
-    c.fill(capsule(60, 118, 380, 118, 1.2), hexc(light, 0.4))
     return c
 
 

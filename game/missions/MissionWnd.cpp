@@ -216,6 +216,7 @@ std::vector<MissionUINew*>& MissionWnd::Cards(MissionType type) {
 
 void MissionWnd::ClearMission(const MissionType& type) {
     if (type != MissionType::Normal && type != MissionType::Sect) return;
+    ++clears_[type == MissionType::Sect ? 1 : 0];
     std::vector<MissionUINew*>& cards = Cards(type);
     for (int i = static_cast<int>(cards.size()) - 1; i >= 0; --i) {
         MissionUINew* card = cards[i];
@@ -262,6 +263,7 @@ engine::Task<> MissionWnd::DrawBatch(MissionType type, int count) {
         ShowSectTab(true);
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
+    const int clears = clears_[type == MissionType::Sect ? 1 : 0];
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Config::MissionData> row =
             ConfigDataMgr::GetRandMissionDataByPlayer(type, sp, player->CloudLv());
@@ -272,10 +274,17 @@ engine::Task<> MissionWnd::DrawBatch(MissionType type, int count) {
         player->AddMission(mission->Id(), type == MissionType::Normal);
         MissionUINew* card = co_await MakeCard(mission);
         if (weak.expired() || IsDestroyed()) co_return;
+        std::vector<int32_t>& ids =
+            type == MissionType::Normal ? player->CurNormalMissionIds() : player->CurSectMissionIds();
         if (!card) {
-            Forget(type == MissionType::Normal ? player->CurNormalMissionIds() : player->CurSectMissionIds(),
-                   mission->Id());
+            Forget(ids, mission->Id());
             break;
+        }
+        if (clears_[type == MissionType::Sect ? 1 : 0] != clears) {
+            // A refresh cleared the board while this card was made, and took the offered ids with it: its
+            // own batch replaces this one.
+            card->DestroySelf();
+            co_return;
         }
         Cards(type).push_back(card);
         if (curMissionType != type) card->ChangeShowState(false);

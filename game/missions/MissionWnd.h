@@ -120,6 +120,8 @@ private:
     void ShowTab(Config::MissionType type, bool show);
     void ShowSectTab(bool show);
 
+    // How often each kind's offers were cleared (normal, sect): a batch begun before a clear is dropped.
+    int clears_[2] = {0, 0};
     SignalLink canDoLink_;
     SignalLink refreshTimeLink_;
 };

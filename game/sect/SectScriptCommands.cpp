@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/HandleUIForm.h"
@@ -105,7 +106,7 @@ std::string ExpectSectShown(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !player->SectLogic()) return "the player has no sect";
     const auto& sect = *player->SectLogic();
-    if (!wnd->m_InSect || !wnd->m_InSect->activeSelf()) return "the inside face is hidden";
+    if (!wnd->m_InSect || !wnd->m_InSect->gameObject()->activeSelf()) return "the inside face is hidden";
     if (Shown(wnd->m_NameText) != sect.Name()) return "the name reads " + Shown(wnd->m_NameText);
     if (Shown(wnd->m_BuffInfoText) != sect.GetSectEntryInfo())
         return "the entries read " + Shown(wnd->m_BuffInfoText);
@@ -190,6 +191,16 @@ std::string ExpectMissionTimeKept(const Args& args) {
     return "no running " + args[0] + " mission has a card";
 }
 
+// A running mission of the kind has finished and waits for its claim.
+std::string ExpectMissionFinished(const Args& args) {
+    if (args.size() != 1 || (args[0] != "normal" && args[0] != "sect")) return "expected normal or sect";
+    MissionWnd* board = Form<MissionWnd>();
+    if (!board) return "there is no mission board";
+    for (MissionUINew* card : args[0] == "normal" ? board->normalMissions : board->sectMissions)
+        if (card && card->Logic() && card->Logic()->IsFinished()) return "";
+    return "no " + args[0] + " mission is finished";
+}
+
 std::string GiveRenown(const Args& args) {
     long n = 0;
     if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one amount";
@@ -211,6 +222,7 @@ void Install() {
     engine::ScriptRunner::AddCommand("expect-board-shown", ExpectBoardShown);
     engine::ScriptRunner::AddCommand("expect-running-missions", ExpectRunningMissions);
     engine::ScriptRunner::AddCommand("expect-mission-time-kept", ExpectMissionTimeKept);
+    engine::ScriptRunner::AddCommand("expect-mission-finished", ExpectMissionFinished);
     engine::ScriptRunner::AddCommand("give-renown", GiveRenown);
 }
 

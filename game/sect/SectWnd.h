@@ -54,8 +54,8 @@ public:
     bool isInChooseSect = false;
 
     // Outside face.
-    engine::GameObject* m_OutSect = nullptr;
-    engine::GameObject* m_InSect = nullptr;
+    engine::RectTransform* m_OutSect = nullptr;
+    engine::RectTransform* m_InSect = nullptr;
     engine::Button* m_FindSectButton = nullptr;
     engine::Image* m_FindSectImage = nullptr;
     engine::Image* m_FindSectRing = nullptr;

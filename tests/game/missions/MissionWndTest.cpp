@@ -1,6 +1,7 @@
 // The mission board: saved missions come back as cards with their tokens and costs (a running sect
 // mission is handed to the sect window, which counts it), time spent closed is taken off once however
-// often the catch-up runs, two batches drawn at once never put one row on the board twice, a refresh keeps
+// often the catch-up runs, batches drawn at once never put one row on the board twice (nor a card
+// without its id), a refresh keeps
 // what runs, the free harmonics read as the model holds them, the ready slots line up, leaving the sect
 // drops its missions and frees their harmonics, and the refresh by video fails at once with its toast.
 #include <gtest/gtest.h>
@@ -184,18 +185,24 @@ TEST_F(MissionWndTest, TimeSpentClosedIsTakenOffOnceHoweverOftenTheCatchUpRuns) 
     EXPECT_TRUE(card->Logic()->IsFinished());
 }
 
-TEST_F(MissionWndTest, TwoBatchesDrawnAtOnceNeverPutOneRowOnTheBoardTwice) {
-    Row(9001, 300);
-    player->SetMissionReserve(2);
+TEST_F(MissionWndTest, BatchesDrawnAtOnceNeverPutOneRowOnTheBoardTwice) {
+    Row(9101, 300, true);
+    Row(9102, 300, true);
+    player->SetSectLogic(std::make_shared<Halvoran::SectLogic>());
+    player->SetSectMissionReserve(2);
     MissionWnd* board = Board();
     ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->normalMissions.size(), 1u) << "one eligible row makes one card";
-    // The refresh and a refresh of the type, in one frame: both batches are drawing at the same time.
+    // Joining a sect asks for its missions twice in one frame (the join and the mission hall's level),
+    // and the refresh may fall in the same frame: three batches draw at the same time.
+    ui->SendUIMessage("MissionWndRefreshMissionByType", std::any(MissionType::Sect));
+    ui->SendUIMessage("MissionWndRefreshMissionByType", std::any(MissionType::Sect));
     ui->SendUIMessage("MissionWndRefreshMission", {});
-    ui->SendUIMessage("MissionWndRefreshMissionByType", std::any(MissionType::Normal));
     Frames(10);
-    EXPECT_EQ(board->normalMissions.size(), 1u);
-    EXPECT_EQ(player->CurNormalMissionIds(), std::vector<int32_t>{9001});
+    std::vector<int32_t> ids = player->CurSectMissionIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int32_t>{9101, 9102}));
+    ASSERT_EQ(board->sectMissions.size(), 2u);
+    EXPECT_NE(board->sectMissions[0]->Logic()->Id(), board->sectMissions[1]->Logic()->Id());
 }
 
 TEST_F(MissionWndTest, ARefreshKeepsRunningAndFinishedMissionsAndAddsTheReserve) {

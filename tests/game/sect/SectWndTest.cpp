@@ -16,6 +16,7 @@
 #include "config/tables/MissionData.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
 #include "game/core/GameMgr.h"
@@ -157,8 +158,8 @@ TEST_F(SectWndTest, JoiningShowsTheInsideFaceWithTheSect) {
     row->JoinIn();
     Frames(3);
     ASSERT_EQ(player->SectLogic(), sect);
-    EXPECT_TRUE(wnd->m_InSect->activeSelf());
-    EXPECT_FALSE(wnd->m_OutSect->activeSelf());
+    EXPECT_TRUE(wnd->m_InSect->gameObject()->activeSelf());
+    EXPECT_FALSE(wnd->m_OutSect->gameObject()->activeSelf());
     EXPECT_EQ(wnd->m_NameText->text(), sect->Name());
     EXPECT_EQ(wnd->m_BuffInfoText->text(), sect->GetSectEntryInfo());
     EXPECT_TRUE(player->SectUIParams().empty());
