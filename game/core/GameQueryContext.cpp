@@ -5,8 +5,8 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/WeatherPowerPart.h"
 #include "config/tables/EnvironmentConfig.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -142,7 +142,9 @@ bool GameQueryContext::HasSect() const {
 }
 
 // The sect's own rank comes with the sect rules; until then every sect ranks lowest.
-Config::SectLv GameQueryContext::SectRank() const { return Config::SectLv::Five; }
+Config::SectLv GameQueryContext::SectRank() const {
+    return Config::SectLv::Five;
+}
 
 int32_t GameQueryContext::CloudLv() const {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();

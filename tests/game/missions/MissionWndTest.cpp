@@ -1,9 +1,9 @@
 // The mission board: saved missions come back as cards with their tokens and costs (a running sect
 // mission is handed to the sect window, which counts it), time spent closed is taken off once however
 // often the catch-up runs, batches drawn at once never put one row on the board twice (nor a card
-// without its id), a refresh keeps
-// what runs, the free harmonics read as the model holds them, the ready slots line up, leaving the sect
-// drops its missions and frees their harmonics, and the refresh by video fails at once with its toast.
+// without its id), a refresh keeps what runs, the free harmonics read as the model holds them, the ready
+// slots line up, leaving the sect drops its missions and frees their harmonics, a rush job holds the
+// count-down for its 90 ticks, and the refresh by video fails at once with its toast.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "game/missions/MissionLogic.h"
 #include "game/missions/MissionUINew.h"
 #include "game/missions/MissionWnd.h"
+#include "game/missions/RushJobUI.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
@@ -85,6 +86,7 @@ protected:
         Frames(3);
         for (auto& [type, rows] : shipped_) ConfigDataMgr::GetMissionConfig(type)->BaseItemList = rows;
         Halvoran::GameMgrHooks::networkNow = {};
+        GameMgr::Inited = false;
         UIFormType::Unregister("MissionWnd");
         PlayerLogic::SetCurrent(nullptr);
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
@@ -279,6 +281,30 @@ TEST_F(MissionWndTest, LeavingTheSectDropsItsMissionsAndFreesTheirHarmonics) {
     EXPECT_TRUE(player->DoingSectMission().empty());
     EXPECT_EQ(player->CurDoingMissionCount(), 1) << "only the normal mission still holds harmonics";
     EXPECT_EQ(board->normalMissions.size(), 1u);
+}
+
+TEST_F(MissionWndTest, ARushJobHoldsTheCountDownAndLeavesWithTheRushTabAfterNinetyTicks) {
+    MissionWnd* board = Board();
+    ASSERT_NE(board, nullptr);
+    GameMgr::Inited = true;
+    board->CreateRushJob().Forget();
+    Frames(3);
+    ASSERT_EQ(board->rushJobList.size(), 1u);
+    EXPECT_TRUE(board->m_RushMissionButton->gameObject()->activeSelf());
+    EXPECT_NE(board->rushJobList[0]->CurType(), Halvoran::Config::RushJobType::Inspiration)
+        << "never the type of the last job";
+    board->ChangeBtnState(MissionType::RushJob);
+    float cd = 0;
+    EXPECT_FALSE(board->StepRushCd(cd)) << "no new job while one is on the board";
+    EXPECT_EQ(cd, 0);
+    for (int tick = 0; tick < 89; ++tick) board->RefreshRushJobTime();
+    EXPECT_EQ(board->rushJobList.size(), 1u);
+    board->RefreshRushJobTime();
+    Frames(2);
+    EXPECT_TRUE(board->rushJobList.empty());
+    EXPECT_FALSE(board->m_RushMissionButton->gameObject()->activeSelf());
+    EXPECT_EQ(board->curMissionType, MissionType::Normal) << "the board goes back to the normal tab";
+    EXPECT_TRUE(board->StepRushCd(cd)) << "the count-down runs again";
 }
 
 TEST_F(MissionWndTest, TheRefreshByVideoFailsAtOnceWithItsToast) {
