@@ -40,6 +40,7 @@
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TipPara.h"
 #include "game/mainui/WndName.h"
+#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/missions/HarmonicsUI.h"
 #include "game/missions/MissionLogic.h"
@@ -455,11 +456,7 @@ void SectWnd::FoundSect() {
     SetCharacterState(true);
     SetText(m_CharacterText, ItemText::GS(kFoundKey));
     HideFindSectButton();
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (!player) return;
-    const auto& done = player->FinishGuides();
-    if (std::find(done.begin(), done.end(), GuideType::FindSect) == done.end())
-        FormsByName::Open("SectWnd", "GuidePanel", std::any(GuideType::FindSect));
+    GuidePanel::Request(GuideType::FindSect);
 }
 
 // ------------------------------------------------------------------ candidates
