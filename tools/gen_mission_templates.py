@@ -25,7 +25,8 @@ def mission_card():
                     node("NeedCount", [rt((215, 88), (190, 44)), text("", 24, GREY, "MiddleRight")]),
                     node("RewardDesc", [rt((-50, 38), (520, 40)), text("", 24, "#8A4B1C", "MiddleLeft")]),
                     node("OtherRewardDesc", [rt((-50, 0), (520, 36)), text("", 22, "#6B5A45", "MiddleLeft")]),
-                    node("Description", [rt((-50, -52), (520, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
+                    # Clear of the claim button on its right.
+                    node("Description", [rt((-80, -52), (460, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
                     node("TimeNeed", [rt((-150, -100), (320, 36)), text("", 22, "#3E6E4A", "MiddleLeft")]),
                     # Hidden until the mission is finished.
                     dict(node("GetReward", [rt((240, -70), (140, 64)), image("#B8432F", raycast=True), button()],

@@ -2583,6 +2583,109 @@ def survive_bkg():
     return c
 
 
+
+# ------------------------------------------------------------------ sect window
+
+
+SECT_HOUSE_TONES = ["#9b3a2e", "#3e6e4a", "#6e4f8a", "#2f6f8e"]
+
+
+# A facility's house: a stone terrace, walls and one more roof tier per level, in the facility's colour.
+def sect_house(kind, level):
+    c = Canvas(220, 180)
+    tone = hexc(SECT_HOUSE_TONES[kind])
+    c.fill(ellipse(110, 166, 96, 10), hexc("#000000", 0.2), soft=4)
+    c.fill(rrect(110, 158, 92, 10, 3), vertical(hexc("#c9c2b4"), hexc("#8d857a"), 148, 168))
+    tiers = level + 1
+    wall_top = 150 - 26 * tiers
+    for i in range(tiers):
+        w = 70 - i * 12
+        y = 150 - 26 * i
+        c.fill(rrect(110, y - 11, w, 11, 1), vertical(hexc("#f1e6cf"), hexc("#d2c2a0"), y - 22, y))
+        for x in range(int(110 - w + 12), int(110 + w - 6), 22):
+            c.fill(rrect(x, y - 10, 4, 8, 1), shade(tone, 0.6))
+        c.fill(polygon([(110 - w - 14, y - 20), (110 - w + 4, y - 32), (110 + w - 4, y - 32), (110 + w + 14, y - 20)]),
+               vertical(shade(tone, 1.2), shade(tone, 0.7), y - 32, y - 20))
+    c.fill(rrect(110, wall_top - 14, 4, 10, 2), hexc("#d9b24a"))
+    c.fill(circle(110, wall_top - 26, 5), hexc("#d9b24a"))
+    if kind == 3:
+        # The secret area: a mist-wrapped gate, with a green glow.
+        c.fill(circle(110, 120, 40), hexc("#7fd0a0", 0.18), soft=12)
+    return c
+
+
+STAND_POINT_PANELS = {"ZhengPaiMianBan": ("#2f4e7a", "#c9d8ee"), "ZhongLiMianBan": ("#4f5a46", "#dfe6cf"),
+                      "XiePaiMianBan": ("#5a2430", "#eec9cf")}
+
+
+# The sect's left panel, tinted by its stand point, with cloud scrolls at the corners.
+def stand_point_panel(name):
+    deep, light = STAND_POINT_PANELS[name]
+    c = Canvas(440, 520)
+    c.fill(rrect(222, 262, 212, 252, 18), hexc("#000000", 0.3), soft=6)
+    c.fill(rrect(220, 260, 212, 252, 18), vertical(hexc(deep), shade(hexc(deep), 0.55), 8, 512))
+    c.fill(rrect(220, 260, 204, 244, 14).ring(2), hexc(light, 0.7))
+    for x, y in ((40, 40), (400, 40), (40, 480), (400, 480)):
+        c.fill(circle(x, y, 14).ring(2), hexc(light, 0.5))
+    return c
+
+
+# The find-sect button: a round seal with the gate of a mountain sect; its marks differ per language.
+def find_sect(traditional):
+    c = Canvas(260, 260)
+    c.fill(circle(130, 134, 118), hexc("#000000", 0.25), soft=8)
+    c.fill(circle(130, 130, 116), radial(hexc("#d8473f"), hexc("#7a1f1a"), 110, 100, 140))
+    c.fill(circle(130, 130, 104).ring(2.4), hexc("#ffe08a"))
+    c.fill(polygon([(70, 120), (90, 100), (170, 100), (190, 120)]), hexc("#f6e3d0"))
+    c.fill(rrect(100, 150, 6, 34, 2) | rrect(160, 150, 6, 34, 2), hexc("#f6e3d0"))
+    seal_strokes(c, 130, 205, 4 if traditional else 2, hexc("#f6e3d0"), False)
+    return c
+
+
+def sect_ring(dark):
+    c = Canvas(300, 300)
+    c.fill(circle(150, 150, 140).ring(5), hexc("#2a2219", 0.8) if dark else hexc("#ffe08a", 0.9))
+    c.fill(circle(150, 150, 128).ring(1.5), hexc("#2a2219", 0.5) if dark else hexc("#ffe08a", 0.5))
+    return c
+
+
+# The guide of the sect search, standing beside the candidates.
+def sect_guide():
+    c = Canvas(240, 340)
+    c.fill(ellipse(120, 330, 80, 8), hexc("#000000", 0.2), soft=4)
+    c.fill(polygon([(60, 200), (180, 200), (200, 330), (40, 330)]), vertical(hexc("#6f5a8a"), hexc("#3e3150"), 200, 330))
+    draw_person(c, 1, 3, 120, 60, 1.6)
+    return c
+
+
+# The hall's title scroll.
+def title_sect_hall(traditional):
+    c = title_manual(traditional)
+    c.fill(rrect(200, 50, 20, 14, 3), hexc("#c0392f"))
+    return c
+
+
+# The two entries of the hall: the sect's pavilion (details) and its gathered disciples (members).
+def hall_entry(kind, traditional):
+    c = Canvas(300, 360)
+    c.fill(rrect(152, 184, 140, 170, 16), hexc("#000000", 0.25), soft=6)
+    c.fill(rrect(150, 180, 140, 170, 16), vertical(hexc("#f6eedb"), hexc("#dcc9a0"), 10, 350))
+    c.fill(rrect(150, 180, 132, 162, 12).ring(2), hexc("#9b7b4e"))
+    if kind == 0:
+        for i in range(3):
+            w = 80 - i * 18
+            y = 220 - i * 40
+            c.fill(rrect(150, y, w - 10, 16, 2), hexc("#f1e6cf"))
+            c.fill(polygon([(150 - w, y - 14), (150 - w + 10, y - 30), (150 + w - 10, y - 30), (150 + w, y - 14)]),
+                   vertical(hexc("#c0392f"), hexc("#7a1f1a"), y - 30, y - 14))
+    else:
+        for i, x in enumerate((95, 150, 205)):
+            draw_person(c, i % 2, i + 2, x, 110 + (i % 2) * 10, 0.8)
+    c.fill(rrect(150, 316, 70, 20, 4), hexc("#c0392f"))
+    seal_strokes(c, 150, 316, 4 if traditional else 2, hexc("#f6e3d0"), False)
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -2673,6 +2776,20 @@ def sprite_jobs():
         jobs.append((f"PreTreeRim_{look}", "tree", "pre_tree_rim", (look == 1,)))
     for level in range(SECT_LEVELS):
         jobs.append((f"SectLevel_{level}", "badge", "sect_level", (level,)))
+    for kind in range(4):
+        for level in range(4):
+            jobs.append((f"house_{kind}_{level}", "sect", "sect_house", (kind, level)))
+    for name in STAND_POINT_PANELS:
+        jobs.append((name, "sect", "stand_point_panel", (name,)))
+    jobs.append(("Xun", "sect", "find_sect", (False,)))
+    jobs.append(("Xun_TC", "sect", "find_sect", (True,)))
+    jobs.append(("XunQuan", "sect", "sect_ring", (False,)))
+    jobs.append(("HeiQuan", "sect", "sect_ring", (True,)))
+    jobs.append(("SectGuide", "sect", "sect_guide", ()))
+    for name, painter, args in (("BiaoTi_ZMDT", "title_sect_hall", ()), ("ZongMenXiangQing", "hall_entry", (0,)),
+                                ("ZongMenChengYuan", "hall_entry", (1,))):
+        jobs.append((name, "sect", painter, args + (False,)))
+        jobs.append((name + "_TC", "sect", painter, args + (True,)))
     for kind in TREE_STATES:
         jobs.append((f"TreeState_{kind}", "badge", "tree_state", (kind,)))
     # Fish quality rims, fishing-tool frames, duel items and super equipment.

@@ -73,10 +73,12 @@
 #include "game/missions/AchieveTip.h"
 #include "game/missions/AchieveWnd.h"
 #include "game/missions/FesDBMissionProcessPara.h"
+#include "game/missions/MissionWnd.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/sect/ConfirmRefreshPanel.h"
 #include "game/sect/FindSectAni.h"
+#include "game/sect/SectWnd.h"
 #include "game/social/SocialForms.h"
 #include "game/weather/EnvironmentWnd.h"
 
@@ -164,6 +166,8 @@ void GameMgr::RegisterStartUp() {
     GuidePanel::RegisterType();
     SelectMatPanel::RegisterType();
     PowerTransRoom::RegisterType();
+    SectWnd::RegisterType();
+    MissionWnd::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;

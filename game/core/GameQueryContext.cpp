@@ -5,8 +5,8 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/WeatherPowerPart.h"
 #include "config/tables/EnvironmentConfig.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -57,20 +57,35 @@ const std::vector<Config::WeatherPowerPart>& GameQueryContext::EnvPowerList() {
     return config ? config->WeatherPowerParts : none;
 }
 
+// The player's offer and running missions, so a draw gives none of them again.
 const std::vector<int32_t>& GameQueryContext::CurNormalMissionIds() {
-    return NoIds();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->CurNormalMissionIds() : NoIds();
 }
 
 const std::vector<int32_t>& GameQueryContext::CurSectMissionIds() {
-    return NoIds();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->CurSectMissionIds() : NoIds();
 }
 
+namespace {
+
+std::vector<int32_t> Keys(const engine::OrderedMap<int32_t, engine::DateTime>& doing) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, start] : doing) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace
+
 std::vector<int32_t> GameQueryContext::DoingMissionIds() {
-    return {};
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? Keys(player->DoingMission()) : std::vector<int32_t>{};
 }
 
 std::vector<int32_t> GameQueryContext::DoingSectMissionIds() {
-    return {};
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? Keys(player->DoingSectMission()) : std::vector<int32_t>{};
 }
 
 bool GameQueryContext::IsTrigerCompensation() {
@@ -127,7 +142,9 @@ bool GameQueryContext::HasSect() const {
 }
 
 // The sect's own rank comes with the sect rules; until then every sect ranks lowest.
-Config::SectLv GameQueryContext::SectRank() const { return Config::SectLv::Five; }
+Config::SectLv GameQueryContext::SectRank() const {
+    return Config::SectLv::Five;
+}
 
 int32_t GameQueryContext::CloudLv() const {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();

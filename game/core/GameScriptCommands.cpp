@@ -45,6 +45,7 @@
 #include "game/cultivation/GongfaScriptCommands.h"
 #include "game/missions/AchieveScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
+#include "game/sect/SectScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
 #include "game/mainui/DialogScriptCommands.h"
@@ -345,6 +346,7 @@ void GameScriptCommands::Install() {
     CharacterScriptCommands::Install();
     XinfaScriptCommands::Install();
     MissionScriptCommands::Install();
+    SectScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
     DuelScriptCommands::Install();

@@ -87,4 +87,14 @@ TEST_F(GeneralInfoQueryContextTest, PlayerSideAnswersFollowTheCurrentPlayer) {
     EXPECT_TRUE(context.DoingMissionIds().empty());
     EXPECT_FALSE(context.IsTrigerCompensation());
     EXPECT_TRUE(context.GotBowFragIDList().empty());
+
+    // The mission draws leave out what the player has on offer and running.
+    player->AddMission(7, true);
+    player->AddMission(8, false);
+    player->DoingMission()[9] = engine::DateTime::UtcNow();
+    player->DoingSectMission()[10] = engine::DateTime::UtcNow();
+    EXPECT_EQ(context.CurNormalMissionIds(), std::vector<int32_t>{7});
+    EXPECT_EQ(context.CurSectMissionIds(), std::vector<int32_t>{8});
+    EXPECT_EQ(context.DoingMissionIds(), std::vector<int32_t>{9});
+    EXPECT_EQ(context.DoingSectMissionIds(), std::vector<int32_t>{10});
 }

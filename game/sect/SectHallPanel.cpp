@@ -1,0 +1,110 @@
+#include "game/sect/SectHallPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/audio/LibSounds.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/ui/FormsByName.h"
+#include "framework/ui/MessageReceiver.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/items/BagCommon.h"
+
+namespace Halvoran {
+namespace {
+
+using Corvane::Framework::Runtime::Audio::LibSounds;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
+
+}  // namespace
+
+void SectHallPanel::InstallField() {
+    UIFormRoot::InstallField();
+    Bind(m_CloseButton, "Close");
+    Bind(m_SectDetailButton, "Content/SectDetail");
+    Bind(m_SectDetailImage, "Content/SectDetail");
+    Bind(m_SectMemberButton, "Content/SectMember");
+    Bind(m_SectMemberImage, "Content/SectMember");
+    Bind(m_TitleImage, "Content/Title");
+}
+
+void SectHallPanel::InitSubUIGroup(const std::any& userData) {
+    UIFormRoot::InitSubUIGroup(userData);
+}
+
+void SectHallPanel::UpdateSubUIGroup() {
+    UIFormRoot::UpdateSubUIGroup();
+}
+
+void SectHallPanel::OpenSubUIGroup(const std::any& userData) {
+    UIFormRoot::OpenSubUIGroup(userData);
+}
+
+void SectHallPanel::DisposeSubUIGroup() {
+    UIFormRoot::DisposeSubUIGroup();
+}
+
+void SectHallPanel::OnInit(const std::any& userData) {
+    UIFormRoot::OnInit(userData);
+    m_SectDetailButton->onClick().AddListener([this] { OnDetail(); });
+    m_SectMemberButton->onClick().AddListener([this] { OnMember(); });
+    m_CloseButton->onClick().AddListener([this] { OnCloseButton(); });
+    RegisterUIMessageReceiver("SectHallPanelEnableAimButton",
+                              MessageReceiver::Of(this, &SectHallPanel::EnableAimButton));
+    if (ResMgr* res = ResMgr::Instance()) {
+        res->SetLocalizedSprite(m_TitleImage, kTitleSprite, true);
+        res->SetLocalizedSprite(m_SectDetailImage, kDetailSprite, true);
+        res->SetLocalizedSprite(m_SectMemberImage, kMemberSprite, true);
+    }
+}
+
+void SectHallPanel::OnOpen(const std::any& userData) {
+    UIFormRoot::OnOpen(userData);
+    // Only the sect window's opening: the details form reopens the hall with true and adds no second entry.
+    const bool* fromWindow = std::any_cast<bool>(&userData);
+    if (!fromWindow || *fromWindow) return;
+    std::weak_ptr<UIBase> weak = weak_from_this();
+    IGameMgr::Current().SetExitGameAction([weak] {
+        auto form = std::static_pointer_cast<SectHallPanel>(weak.lock());
+        if (form && !form->IsDestroyed() && form->m_CloseButton) form->m_CloseButton->onClick().Invoke();
+    });
+}
+
+void SectHallPanel::OnSortOrderChanged(int sortOrder) {
+    UIFormRoot::OnSortOrderChanged(sortOrder);
+    if (engine::Canvas* canvas = Canvas()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(kSortingOrder);
+    }
+}
+
+void SectHallPanel::EnableAimButton(const bool& isFirst) {
+    engine::Button* button = isFirst ? m_SectDetailButton : m_SectMemberButton;
+    if (button) button->SetInteractable(true);
+}
+
+void SectHallPanel::OnDetail() {
+    BagCommon::PlaySound(LibSounds::NormalButton);
+    // The details form comes with the sect's development; until it exists the opening is logged and
+    // skipped, and the members entry keeps reacting.
+    if (FormsByName::Open("SectHallPanel", "SectInfoDetail")) m_SectMemberButton->SetInteractable(false);
+}
+
+void SectHallPanel::OnMember() {
+    BagCommon::PlaySound(LibSounds::NormalButton);
+    // Likewise the challenge panel of the sect's members.
+    if (FormsByName::Open("SectHallPanel", "SectChallengePanel")) m_SectDetailButton->SetInteractable(false);
+}
+
+void SectHallPanel::OnCloseButton() {
+    m_SectDetailButton->SetInteractable(true);
+    m_SectMemberButton->SetInteractable(true);
+    BagCommon::PlaySound(LibSounds::CloseButton);
+    if (CoreHotFix::UI) CoreHotFix::UI->Close<SectHallPanel>();
+    IGameMgr::Current().ResetPreCanExitGameState(true, false);
+}
+
+}  // namespace Halvoran
