@@ -3,13 +3,12 @@
 #include <any>
 #include <memory>
 
-#include "engine/core/Time.h"
-#include "engine/tasks/WaitUntil.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/core/PlayedTime.h"
 #include "game/events/RandEventMgr.h"
 #include "game/player/PlayerLogic.h"
 
@@ -19,24 +18,6 @@ namespace {
 
 constexpr float kSecondsPerYear = 2;
 constexpr float kSecondsPerShortTick = 1;
-
-float Speed() {
-    return GameMgr::Instance()->CurSpeedUp();
-}
-
-// Real time counted at the speed of each frame: a wait fixed by the speed at its start would keep a
-// clock slowed to a hundredth (speed 0) stalled for minutes after the speed went up again.
-engine::WaitUntil WaitPlayed(float seconds) {
-    auto played = std::make_shared<double>(0);
-    auto last = std::make_shared<double>(engine::Time::unscaledTime());
-    return engine::WaitUntil([=] {
-        const double now = engine::Time::unscaledTime();
-        *played += (now - *last) * Speed();
-        *last = now;
-        // The frame steps add up with a rounding error; a year due at this frame comes at this frame.
-        return *played >= seconds - 1e-4;
-    });
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
+#include "game/core/PlayedTime.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/WidgetChild.h"
@@ -81,7 +82,7 @@ engine::Routine HarmonicsUI::Domission(engine::Ref<HarmonicsUI> token, std::shar
     CoroutineManager::Run(std::string(kRoutineKey) + std::to_string(mission->Id()), Fly(token));
     self->RefreshProcess();
     while (!mission->IsFinished()) {
-        co_yield engine::WaitForSecondsRealtime(1 / GameMgr::Instance()->CurSpeedUp());
+        co_yield WaitPlayed(1);
         // A token gone meanwhile leaves its mission untouched.
         self = token.Get();
         if (!self) co_return;

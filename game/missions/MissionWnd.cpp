@@ -27,6 +27,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
+#include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
@@ -568,7 +569,7 @@ bool MissionWnd::StepRushCd(float& cd) {
 engine::Routine MissionWnd::RushJobRoutine(std::weak_ptr<UIBase> weak) {
     float cd = ConfigDataMgr::GetRandRushJobCd();
     while (true) {
-        co_yield engine::WaitForSecondsRealtime(kStepSeconds / GameMgr::Instance()->CurSpeedUp());
+        co_yield WaitPlayed(kStepSeconds);
         auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
         if (!self || self->IsDestroyed()) co_return;
         if (!self->StepRushCd(cd)) continue;

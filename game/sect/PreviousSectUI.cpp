@@ -25,7 +25,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/core/GameMgr.h"
+#include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
@@ -263,8 +263,7 @@ engine::Routine PreviousSectUI::RefreshPlace(engine::Ref<PreviousSectUI> row) {
     if (!self || self->curTime <= 0) co_return;
     const float perCount = self->placeCount / self->curTime;
     while (true) {
-        const float wait = kStepSeconds / GameMgr::Instance()->CurSpeedUp();
-        co_yield engine::WaitForSecondsRealtime(wait);
+        co_yield WaitPlayed(kStepSeconds);
         self = row.Get();
         if (!self) co_return;
         self->StepPlace(perCount);

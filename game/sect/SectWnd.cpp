@@ -32,6 +32,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
+#include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
@@ -589,7 +590,7 @@ void SectWnd::StartPlaceCheck() {
 engine::Routine SectWnd::PlaceCheck(std::weak_ptr<UIBase> weak) {
     if (auto self = std::static_pointer_cast<SectWnd>(weak.lock())) self->isInChooseSect = true;
     while (true) {
-        co_yield engine::WaitForSecondsRealtime(kCheckSeconds / GameMgr::Instance()->CurSpeedUp());
+        co_yield WaitPlayed(kCheckSeconds);
         auto self = std::static_pointer_cast<SectWnd>(weak.lock());
         if (!self || self->IsDestroyed()) co_return;
         if (self->CheckPlaces()) co_return;

@@ -184,6 +184,21 @@ TEST_F(MissionFormTest, ATokenGoneWhileItsClockWaitsLeavesTheMissionAlone) {
     EXPECT_FALSE(mission->IsFinished());
 }
 
+// A tick begun at a hundredth of the speed must not hold the mission once the speed is back up.
+TEST_F(MissionFormTest, ATokensClockFollowsASpeedRaisedDuringItsWait) {
+    auto mission = Mission(Row(9007, 20, {Reward(RewardType::Money, 10)}));
+    MissionUINew* card = Card(mission);
+    ASSERT_NE(card, nullptr);
+    GameMgr::Instance()->SetCurSpeedUp(0.01f);
+    Tap(card->btnTitleBkg->gameObject());
+    ASSERT_EQ(tokens.size(), 1u);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(mission->CurDuration(), 20);
+    GameMgr::Instance()->SetCurSpeedUp(1);
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(mission->CurDuration(), 19);
+}
+
 TEST_F(MissionFormTest, ATokenOfAMissionWithoutRunningTimeShowsAFullBarAndIsReadyAtTheFirstTick) {
     auto mission = Mission(Row(9006, 0.5f, {Reward(RewardType::Money, 10)}));
     mission->SetDurationLimit(0);
