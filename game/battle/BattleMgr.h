@@ -85,6 +85,8 @@ public:
     std::shared_ptr<CharacterLogic> GetOtherCharacter(FightRole role) const;
     RoleUI* GetOtherRoleUI(FightRole role) const;
     float GetBlasterLengthByType(FightRole role) const;
+    // An event let the fight go on: both views shoot their beam again.
+    void BeginShootBoth();
     // Splits the beam between the two sides.
     void SetBlasterLength(float dura);
     // The left side's share of the split before its flicker; -1 when the hp sum gives no share.
@@ -106,6 +108,8 @@ private:
     void StartSkillAndBuffCheck();
     void FinishBattle(BattleEndType endType);
     void SendToWindow(const char* key, const std::any& para = {});
+    // Each present view clears its effect; then both are forgotten.
+    void ClearRoles();
 
     bool isInBattle = false;
     bool isInFight = false;
@@ -118,6 +122,8 @@ private:
     bool battleOpen = false;
     // The skill-and-buff check runs on fixed steps while set.
     bool checkingSkills = false;
+    // The player's passive-battle-skill relay on InBattle.
+    int passiveSkillLink_ = 0;
 };
 
 }  // namespace Halvoran
