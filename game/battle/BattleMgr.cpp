@@ -126,6 +126,7 @@ void BattleMgr::BattleBegin(std::shared_ptr<CharacterLogic> left, std::shared_pt
 void BattleMgr::BattleEnd(BattleEndType endType) {
     if (!isInFight) return;
     isInFight = false;
+    lastEndType = endType;
     engine::Routines::StopAll(this);
     checkingSkills = false;
     SendToWindow("BattleWndResetListener");
