@@ -29,6 +29,7 @@
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
 #include "game/battle/BattleEndTip.h"
+#include "game/battle/BattleEventQueryContext.h"
 #include "game/battle/BattleMgr.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
@@ -124,6 +125,7 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
+    BattleEventQueryContext::Install();
     NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
     TipPanel::RegisterType();
