@@ -2442,6 +2442,24 @@ def title_offering(traditional):
     return c
 
 
+# The battle end tip's titles: a banner of the outcome's colour with crossed swords at its ends; the page
+# writes the words over it.
+BATTLE_END_TONES = {"win": ("#c0392f", "#7e1f1a", "#ffd86a"), "lose": ("#5a6470", "#2f353d", "#c9d2dc"),
+                    "draw": ("#8a6a40", "#4f3a22", "#f0dcae")}
+
+
+def title_battle_end(kind, traditional):
+    top, bottom, trim = BATTLE_END_TONES[kind]
+    c = Canvas(620, 140)
+    c.fill(rrect(310, 70, 250, 46, 10), vertical(hexc(top), hexc(bottom), 24, 116))
+    c.fill(rrect(310, 70, 242, 38, 7).ring(2), hexc(trim))
+    for x, lean in ((34, 1), (586, -1)):
+        c.fill(capsule(x - 22 * lean, 30, x + 22 * lean, 110, 3.5), hexc("#d8dde3"))
+        c.fill(capsule(x + 22 * lean, 30, x - 22 * lean, 110, 3.5), hexc("#d8dde3"))
+        c.fill(circle(x, 70, 9 if traditional else 7), hexc(trim))
+    return c
+
+
 # The story dialogue: the paper text box with a lacquer name plate socket, and the bouncing tap arrow.
 def dialog_box():
     c = Canvas(1000, 420)
@@ -2718,6 +2736,10 @@ def sprite_jobs():
     jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
              ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
              ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The battle end tip's titles.
+    for name, kind in (("Tip_ZhanDouShengLi1", "win"), ("Tip_ZhanDouShiBai1", "lose"), ("Tip_ZhanDouJieShu", "draw")):
+        jobs += [(name, "battle", "title_battle_end", (kind, False)),
+                 (name + "_TC", "battle", "title_battle_end", (kind, True))]
     # The tribulation: seven bolts, each with the light of its strike, and the stormy sky.
     for look in range(1, 8):
         for light in (False, True):

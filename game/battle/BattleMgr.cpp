@@ -31,14 +31,12 @@ constexpr const char* kWho = "BattleMgr";
 constexpr const char* kWindow = "BattleWnd";
 
 float SpeedUp() {
-    GameMgr* mgr = GameMgr::Instance();
-    float speed = mgr ? mgr->CurSpeedUp() : 1.0f;
+    const float speed = GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f;
     return speed > 0 ? speed : 1.0f;
 }
 
 bool GameTimeRuns() {
-    GameMgr* mgr = GameMgr::Instance();
-    return !mgr || mgr->GetTimeState() != TimeState::Pause;
+    return !GameMgr::HasInstance() || GameMgr::Instance()->GetTimeState() != TimeState::Pause;
 }
 
 }  // namespace
@@ -126,6 +124,7 @@ void BattleMgr::BattleBegin(std::shared_ptr<CharacterLogic> left, std::shared_pt
 void BattleMgr::BattleEnd(BattleEndType endType) {
     if (!isInFight) return;
     isInFight = false;
+    lastEndType = endType;
     engine::Routines::StopAll(this);
     checkingSkills = false;
     SendToWindow("BattleWndResetListener");

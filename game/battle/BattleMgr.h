@@ -32,6 +32,13 @@ public:
     static constexpr float kBlasterSplit = 383;
     static constexpr float kBlasterShot = 385;
 
+    // Whether a battle runs, without making the manager.
+    static bool InBattleNow() { return HasInstance() && Instance()->IsInBattle(); }
+    // The running battle's right leader, without making the manager; null when none.
+    static std::shared_ptr<CharacterLogic> RightLeaderNow() {
+        return HasInstance() ? Instance()->RightLeader() : nullptr;
+    }
+
     // True from the start of the fight until the end tip has been dismissed; writing raises InBattle.
     bool IsInBattle() const { return isInBattle; }
     void SetIsInBattle(bool value);
@@ -78,6 +85,9 @@ public:
     // Ignored outside the fight: before the begin animation ends and after the first end.
     void BattleEnd(BattleEndType endType);
 
+    // How the last accepted end went; what the end tip shows.
+    BattleEndType LastEndType() const { return lastEndType; }
+
     // The player's help: hurts the character of that side's view.
     void AttackRoleExtra(FightRole role, double dam);
 
@@ -91,6 +101,9 @@ public:
     void SetBlasterLength(float dura);
     // The left side's share of the split before its flicker; -1 when the hp sum gives no share.
     static float BlasterShare(double leftHp, double rightHp);
+
+    // The end tip's finish action: the caller's end action, the window cleaned and closed.
+    void FinishBattle(BattleEndType endType);
 
     // A life has been loaded.
     void InitMgr();
@@ -106,7 +119,6 @@ private:
     engine::Routine UpdateBattleTime();
     static engine::Routine ShowBattleEndTip(BattleEndType endType);
     void StartSkillAndBuffCheck();
-    void FinishBattle(BattleEndType endType);
     void SendToWindow(const char* key, const std::any& para = {});
     // Each present view clears its effect; then both are forgotten.
     void ClearRoles();
@@ -118,6 +130,7 @@ private:
     engine::Ref<RoleUI> leftRole;
     engine::Ref<RoleUI> rightRole;
     float battleTime = 0;
+    BattleEndType lastEndType = BattleEndType::Draw;
     // From an entry until the end tip's finish action: a battle is opening, running or ending.
     bool battleOpen = false;
     // The skill-and-buff check runs on fixed steps while set.

@@ -28,6 +28,9 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
+#include "game/battle/BattleEndTip.h"
+#include "game/battle/BattleEventQueryContext.h"
+#include "game/battle/BattleMgr.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
@@ -96,7 +99,7 @@ void Run(const GameMgrHooks::Action& hook, const char* what) {
 }
 
 bool InBattle() {
-    return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
+    return BattleMgr::InBattleNow();
 }
 
 engine::Task<> LoadEvents(ResMgr* res) {
@@ -122,6 +125,7 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
+    BattleEventQueryContext::Install();
     NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
     TipPanel::RegisterType();
@@ -129,6 +133,7 @@ void GameMgr::RegisterStartUp() {
     BeginWnd::RegisterType();
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
+    BattleEndTip::RegisterType();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
@@ -315,7 +320,7 @@ void GameMgr::StartGame() {
 
 void GameMgr::InitOtherMgr() {
     WndMgr::Instance()->InitMgr();
-    Run(GameMgrHooks::initBattleMgr, "battle manager");
+    BattleMgr::Instance()->InitMgr();
     AdaptDeviceScreen();
     RandEventMgr::Instance()->Init();
     if (const std::shared_ptr<PlayerLogic> player = Player()) {

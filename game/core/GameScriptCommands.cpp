@@ -1,3 +1,4 @@
+#include "game/battle/BattleScriptCommands.h"
 #include "game/core/GameScriptCommands.h"
 
 #include <cstdlib>
@@ -352,6 +353,7 @@ void GameScriptCommands::Install() {
     BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
+    BattleScriptCommands::Install();
 }
 
 }  // namespace Halvoran

@@ -6,7 +6,7 @@
 
 #include "config/tables/BattleEndType.h"
 #include "engine/core/Log.h"
-#include "game/character/CharacterHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/events/EventResult.h"
@@ -152,15 +152,22 @@ TEST_F(EventResultVocabularyTest, RevengeCostsARandomFriendFavourAndLifetime) {
 }
 
 TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
-    std::vector<Config::BattleEndType> ends;
-    CharacterHooks::battleEnd = [&ends](Config::BattleEndType how) { ends.push_back(how); };
+    BattleMgr* battles = BattleMgr::Instance();
+    battles->SetIsInFight(true);
     Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Die"}))}));
-    EXPECT_TRUE(ends.empty());
-    CharacterHooks::isInBattle = [] { return true; };
-    Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Next"})),
-                     Result("TriggerInBattle", json::array({"Die"})), Result("TriggerInBattle", json::array({"Survive"}))}));
-    EXPECT_EQ(ends, (std::vector<Config::BattleEndType>{Config::BattleEndType::Win, Config::BattleEndType::Win,
-                                                         Config::BattleEndType::Lose}));
+    EXPECT_TRUE(battles->IsInFight()) << "no battle runs: the fight flag stays";
+    struct Case {
+        const char* type;
+        bool ends;
+    };
+    for (const Case& c : {Case{"Cancel", true}, Case{"Next", true}, Case{"Die", true}, Case{"Survive", false},
+                          Case{"Continue", false}}) {
+        battles->SetIsInBattle(true);
+        battles->SetIsInFight(true);
+        Run(json::array({Result("TriggerInBattle", json::array({c.type}))}));
+        EXPECT_EQ(battles->IsInFight(), !c.ends) << c.type;
+    }
+    battles->InitMgr();
 }
 
 // This UI loads no form: the result opens no trial, says so, and the level stays.
