@@ -17,6 +17,7 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BaseUICloseFinishAcPara.h"
@@ -37,6 +38,7 @@ namespace {
 
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 void Post(const char* key, const std::any& para = {}) {
@@ -297,15 +299,15 @@ BattlePerformancePara BattleWnd::GetBattlePerformancePara(RoleUI* view, bool isL
     engine::RectTransform* anchor = isLeft ? m_PosLeftRectTransform : m_PosRightRectTransform;
     const float a = anchor->anchoredPosition().x;
     switch (view->ProfessionId()) {
-        case RoleUI::Weapon:
+        case RoleUI::kWeaponId:
             para.SetWeaponPos({isLeft ? c - kWeaponReach - a : c + kWeaponReach - a, 0, 0}, dura);
             break;
-        case RoleUI::Body: {
+        case RoleUI::kBodyId: {
             const float half = 0.5f * engine::RectTransform::Of(view->gameObject())->rect().width;
             para.SetCharacterPos({isLeft ? c - half - a : c + half - a, 0, 0}, dura);
             break;
         }
-        case RoleUI::Beam:
+        case RoleUI::kBeamId:
             para.SetBlasterPara(std::fabs(c - a), dura, 0);
             break;
         default:

@@ -42,7 +42,7 @@ constexpr engine::Vector3 kHurtRest{-15, 25, 0};
 constexpr engine::Color kHurtTint{0xE5 / 255.0f, 0x92 / 255.0f, 0x92 / 255.0f, 1};
 constexpr float kDeathTorque = -100;
 
-void SetSprite(engine::Image* image, const std::string& name) {
+void SpriteByName(engine::Image* image, const std::string& name) {
     if (image && ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(image, name);
 }
 
@@ -81,8 +81,8 @@ void RoleUI::Init(std::shared_ptr<CharacterLogic> c, FightRole r) {
     character = std::move(c);
     fightRole = r;
     const bool isLeft = r == FightRole::LeftLeader;
-    if (ProfessionId() == Weapon && battleWeapon) battleWeapon->Init(isLeft);
-    if (character) SetSprite(imgRole, RolePicture(*character));
+    if (ProfessionId() == kWeaponId && battleWeapon) battleWeapon->Init(isLeft);
+    if (character) SpriteByName(imgRole, RolePicture(*character));
     if (!isLeft) {
         if (character) character->SetRole(FightRole::RightLeader);
         if (imgRole) imgRole->transform()->SetLocalScale({-1, 1, 1});
@@ -104,7 +104,7 @@ engine::RectTransform* RoleUI::BeamColumn() const {
 engine::Task<> RoleUI::SetEffect() {
     engine::Ref<RoleUI> self(this);
     const int id = ProfessionId();
-    const char* name = id == Beam ? kBeamEffect : id == Body ? kBodyEffect : nullptr;
+    const char* name = id == kBeamId ? kBeamEffect : id == kBodyId ? kBodyEffect : nullptr;
     if (!name) co_return;
     engine::GameObject* made = co_await engine::Content::InstantiateAsync(name, gameObject());
     RoleUI* view = self.Get();
@@ -117,7 +117,7 @@ engine::Task<> RoleUI::SetEffect() {
         co_return;
     }
     view->effect = engine::Ref<engine::GameObject>(made);
-    if (id == Beam)
+    if (id == kBeamId)
         if (engine::RectTransform* column = view->BeamColumn()) column->SetAnchoredPosition({kBeamRest, 0});
     // The right side's effect faces left.
     if (view->fightRole == FightRole::RightLeader) made->transform()->SetLocalScale({-1, 1, 1});
@@ -148,11 +148,11 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
     // The attack may end the fight, and the end may take this view.
     if (!self.Get()) return;
     switch (ProfessionId()) {
-        case Weapon:
+        case kWeaponId:
             if (battleWeapon) battleWeapon->Move(para.weaponPos, para.weaponMoveDura);
             if (!character || character->Hp() <= 0) NormalDeadAni();
             break;
-        case Body: {
+        case kBodyId: {
             auto* rect = engine::RectTransform::Of(gameObject());
             bodyTween_.Kill();
             bodyTween_ = engine::DOAnchorPos(rect, {para.characterPos.x, para.characterPos.y}, para.characterMoveDura);
@@ -170,7 +170,7 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
             }
             break;
         }
-        case Beam:
+        case kBeamId:
             SetBlaster(para.blasterLength / 700 * BattleMgr::kBlasterShot, para.blasterDuration, para.blasterLength);
             break;
         default:
@@ -179,7 +179,7 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
 }
 
 void RoleUI::SetBlaster(float length, float dura, float) {
-    if (ProfessionId() != Beam || isOver) return;
+    if (ProfessionId() != kBeamId || isOver) return;
     engine::RectTransform* column = BeamColumn();
     if (!column) return;
     float target;
@@ -204,7 +204,7 @@ void RoleUI::SetBlaster(float length, float dura, float) {
 }
 
 void RoleUI::BeginShoot() {
-    if (ProfessionId() == Beam) ShootBlaster();
+    if (ProfessionId() == kBeamId) ShootBlaster();
 }
 
 void RoleUI::ShootBlaster() {
@@ -212,7 +212,7 @@ void RoleUI::ShootBlaster() {
     if (!column) return;
     const float length = BattleMgr::HasInstance() ? BattleMgr::Instance()->GetBlasterLengthByType(fightRole)
                                                   : BattleMgr::kBlasterShot;
-    engine::Log::Info("ShootBlaster");
+    engine::Log::Debug("ShootBlaster");
     moveTween = engine::DOAnchorPosX(column, length + kBeamRest, kShootSeconds).SetEase(engine::Ease::Linear);
 }
 
@@ -364,7 +364,7 @@ std::string AtkEffect::SpriteFor(Config::StandPoint standPoint, int look) {
 
 void AtkEffect::Init(Config::StandPoint standPoint) {
     if (auto* image = gameObject()->GetComponent<engine::Image>())
-        SetSprite(image, SpriteFor(standPoint, engine::Random::Range(0, kLooks)));
+        SpriteByName(image, SpriteFor(standPoint, engine::Random::Range(0, kLooks)));
     finishAction = {};
     atkAnimator = gameObject()->GetComponent<engine::Animator>();
     armed_ = false;
@@ -393,7 +393,7 @@ void AtkEffect::Update() {
 
 void BattleWeapon::Init(const std::string& sprite, bool isLeft) {
     gameObject()->SetActive(true);
-    SetSprite(gameObject()->GetComponent<engine::Image>(), sprite);
+    SpriteByName(gameObject()->GetComponent<engine::Image>(), sprite);
     ResetPos(isLeft);
 }
 

@@ -41,7 +41,8 @@ public:
     static constexpr float kShootSeconds = 0.5f;
     static constexpr float kPartnerDrop = 300;
 
-    enum Profession { Beam = 0, Body = 1, Weapon = 2 };
+    // Profession ids and the style they fight in.
+    static constexpr int kBeamId = 0, kBodyId = 1, kWeaponId = 2;
 
     // The picture of a fighter: "JueSe" + sex + "_" + head symbol.
     static std::string RolePicture(const CharacterLogic& c);

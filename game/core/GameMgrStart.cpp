@@ -31,6 +31,7 @@
 #include "game/battle/BattleEndTip.h"
 #include "game/battle/BattleEventQueryContext.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/BattleWnd.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
@@ -134,6 +135,7 @@ void GameMgr::RegisterStartUp() {
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
     BattleEndTip::RegisterType();
+    BattleWnd::RegisterType();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
