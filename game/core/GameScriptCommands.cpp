@@ -1,4 +1,5 @@
 #include "game/battle/BattleScriptCommands.h"
+#include "game/battle/BattleWndScriptCommands.h"
 #include "game/core/GameScriptCommands.h"
 
 #include <cstdlib>
@@ -354,6 +355,7 @@ void GameScriptCommands::Install() {
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
     BattleScriptCommands::Install();
+    BattleWndScriptCommands::Install();
 }
 
 }  // namespace Halvoran
