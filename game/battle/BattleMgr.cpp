@@ -1,8 +1,10 @@
 #include "game/battle/BattleMgr.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "config/tables/CharacterTemplateData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Random.h"
@@ -80,6 +82,10 @@ void BattleMgr::StartBattleWithCharacter(std::shared_ptr<CharacterLogic> left, s
 }
 
 void BattleMgr::BeginBattleByTypeAndLv(BattleHelpType type, int hLv, EndAction finish) {
+    if (!PlayerLogic::Current()) {
+        engine::Log::Error("BattleMgr: no player to fight; no battle begins");
+        return;
+    }
     SendToWindow("BattleWndDestroyAllRoleUI");
     battleOpen = true;
     if (GameMgr* mgr = GameMgr::Instance()) mgr->SpawnEnemyAndFight(hLv);
@@ -90,6 +96,11 @@ void BattleMgr::BeginBattleByTypeAndTmpData(BattleHelpType type, const Config::C
                                             EndAction finish) {
     SendToWindow("BattleWndDestroyAllRoleUI");
     auto enemy = CharacterMgr::SpawnCharacter(Config::RelationshipType::Enemy, data, -1, -1);
+    if (!enemy || !PlayerLogic::Current()) {
+        engine::Log::Error("BattleMgr: no enemy or no player from the template " + std::to_string(data.Id) +
+                           "; no battle begins");
+        return;
+    }
     StartBattleWithCharacter(PlayerLogic::Current(), std::move(enemy), type, std::move(finish), {});
 }
 

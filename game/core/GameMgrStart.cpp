@@ -127,6 +127,9 @@ void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
     BattleEventQueryContext::Install();
+    // The music follows the battle.
+    AudioController::InFightHook = [] { return BattleMgr::HasInstance() && BattleMgr::Instance()->IsInFight(); };
+    AudioController::InBattleHook = [] { return BattleMgr::InBattleNow(); };
     NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
     TipPanel::RegisterType();

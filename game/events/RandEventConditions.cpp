@@ -114,8 +114,8 @@ bool RandEventConditionBase::BattleAttr(const BattleTriggerPara& para) {
 bool RandEventConditionBase::BattleTime(const BattleTriggerPara& para) {
     if (!InBattle()) return false;
     if (!(engine::Random::Range(0.0f, 1.0f) <= para.Probability)) return false;
-    engine::Log::Warning("RandEventConditionBase.BattleTime: waits for the battle clock of the battle manager");
-    return false;
+    // In that battle second exactly.
+    return std::abs(static_cast<float>(para.ConditionData.Time) - BattleMgr::Instance()->BattleTime()) < 0.1f;
 }
 
 bool RandEventConditionBase::IntervalTrigger(const IntervalTriggerPara& para) {

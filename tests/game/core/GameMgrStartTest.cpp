@@ -263,7 +263,12 @@ TEST_F(GameMgrStartTest, InitOtherMgrRaisesTheSpeedUpTimeAndMarksTheLifeInited) 
     mgr->InitOtherMgr();
     EXPECT_FLOAT_EQ(raised, 42);
     EXPECT_TRUE(GameMgr::Inited);
-    EXPECT_TRUE(log.Contains("GameMgr: no battle manager yet"));
+    // The battle manager is set up for the life: its battle flag reaches the player's passive battle skills.
+    std::vector<bool> passive;
+    player->OnPassiveBattleSkill.AddListener([&](bool on) { passive.push_back(on); });
+    BattleMgr::Instance()->SetIsInBattle(true);
+    BattleMgr::Instance()->SetIsInBattle(false);
+    EXPECT_EQ(passive, (std::vector<bool>{true, false}));
     // The random-event manager starts the life's countdowns and follows its player.
     EXPECT_EQ(RandEventMgr::Instance()->NormalCd(), RandEventMgr::kNormalCdAtStart);
     EXPECT_EQ(player->OnAdvance.listenerCount(), 1);

@@ -214,6 +214,11 @@ TEST_F(EventConditionVocabularyTest, BattleConditionsHoldOnlyInABattleAndTheAttr
     EXPECT_FALSE(Holds(time));
     EXPECT_TRUE(Holds(range));
     BattleMgr::Instance()->SetIsInBattle(true);
+    EXPECT_FALSE(Holds(time)) << "the battle clock stands at 0";
+    BattleMgr::Instance()->SetBattleTime(3);
+    EXPECT_TRUE(Holds(time)) << "in the third second";
+    BattleMgr::Instance()->SetBattleTime(4);
+    EXPECT_FALSE(Holds(time));
     EXPECT_TRUE(Holds(share)) << "50 of 200 hit points measure 25";
     EXPECT_FALSE(Holds(range));
     auto enemy = std::make_shared<EnemyLogic>();

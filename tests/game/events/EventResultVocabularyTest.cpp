@@ -170,6 +170,31 @@ TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
     battles->InitMgr();
 }
 
+// A battle result begins a click battle against the template's enemy and grants the row of how it ended,
+// once the end tip is dismissed.
+TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
+    BattleMgr* battles = BattleMgr::Instance();
+    json rows = json::array({{{"EndType", "Win"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 100}}})}},
+                             {{"EndType", "Lose"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 7}}})}}});
+    struct Case {
+        BattleEndType end;
+        double gain;
+    };
+    for (const Case& c : {Case{BattleEndType::Lose, 7}, Case{BattleEndType::Win, 100}, Case{BattleEndType::Draw, 0}}) {
+        battles->InitMgr();
+        const double before = player->Money();
+        Run(json::array({Result("TriggerBattle", json::array({Var("rival"), rows}))}));
+        ASSERT_FALSE(battles->CanBeginBattle()) << "the battle opens";
+        EXPECT_EQ(player->Money(), before) << "nothing before the end";
+        battles->SetIsInFight(true);
+        battles->BattleBegin(player, EnemyLogic::New());
+        battles->BattleEnd(c.end);
+        battles->FinishBattle(c.end);
+        EXPECT_EQ(player->Money(), before + c.gain);
+    }
+    battles->InitMgr();
+}
+
 // This UI loads no form: the result opens no trial, says so, and the level stays.
 TEST_F(EventResultVocabularyTest, TheSurviveResultWithoutATrialFormChangesNothing) {
     engine::LogCapture log;
