@@ -64,7 +64,7 @@ def begin_role(name, pos, mirrored):
 
 
 def fist(name, x, simplified, traditional):
-    return node(name, [rt((x, -640), (220, 130)), image(sprite="BattleFist", raycast=True), button()], [
+    return node(name, [rt((x, -660), (220, 130)), image(sprite="BattleFist", raycast=True), button()], [
         label("Text", FORM, f"{name}/Text", simplified, traditional, (0, -90), (220, 44), 30, GOLD),
     ])
 
@@ -90,7 +90,7 @@ def battle_wnd():
         ]),
         fist("LeftFist", -260, "左拳", "左拳"),
         fist("RightFist", 260, "右拳", "右拳"),
-        node("SkillPanel", [rt((0, -820), (1000, 200))], [
+        node("SkillPanel", [rt((0, -880), (1000, 200))], [
             node("SkillUITrans", [stretch(), {"type": "HorizontalLayoutGroup", "spacing": 30,
                                               "childAlignment": "MiddleCenter",
                                               "childControlWidth": False, "childControlHeight": False}]),

@@ -45,6 +45,10 @@ std::string SectOr(const CharacterLogic& c, const char* noSectKey) {
 
 }  // namespace
 
+std::string RoleInfo::WholeUp(double value) {
+    return std::to_string(static_cast<long long>(std::ceil(value)));
+}
+
 // ------------------------------------------------------------------ the hp display
 
 void RoleInfo::Init() {
@@ -82,13 +86,12 @@ void RoleInfo::SetListener(std::shared_ptr<CharacterLogic> c, bool isApo) {
 
 void RoleInfo::SetHpInfo(double hp, double lim) {
     if (!BattleMgr::HasInstance() || !BattleMgr::Instance()->IsInBattle()) return;
-    SetText(txtHp, GameMgr::GetValueChineseString(std::ceil(hp), false, 0));
+    SetText(txtHp, WholeUp(hp));
     if (hpFill) hpFill->SetFillAmount(lim > 0 ? static_cast<float>(hp / lim) : 0.0f);
 }
 
 void RoleInfo::SetApoHpInfo(double hp, double lim) {
-    SetText(txtHp, std::to_string(static_cast<long long>(std::ceil(hp))) + "/" +
-                       std::to_string(static_cast<long long>(std::ceil(lim))));
+    SetText(txtHp, WholeUp(hp) + "/" + WholeUp(lim));
     // A duel fighter without a limit yet shows an empty fill, not a division by zero.
     if (hpFill) hpFill->SetFillAmount(static_cast<float>(hp / std::max(1.0, lim)));
 }

@@ -3,6 +3,7 @@
 // fallen fighters, one side of the begin animation and the click-help area.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,9 @@ public:
     engine::Text* txtHp = nullptr;
     engine::Text* txtName = nullptr;
     engine::Text* txtSectName = nullptr;
+
+    // A number raised to the next whole one, as the display writes it.
+    static std::string WholeUp(double value);
 
     const std::shared_ptr<CharacterLogic>& Role() const { return role; }
     void Init();

@@ -1,6 +1,5 @@
 #include "game/battle/BattleWndScriptCommands.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "game/battle/BattleWnd.h"
 #include "game/battle/RoleUI.h"
 #include "game/character/CharacterLogic.h"
-#include "game/core/GameMgr.h"
 
 namespace Halvoran {
 namespace {
@@ -52,7 +50,7 @@ std::string ExpectBattleShown(const Args& args) {
         if (side.info->Role() != side.leader) return std::string("the ") + side.name + " hp display follows someone else";
         if (side.info->txtName->text() != side.leader->Name())
             return std::string("the ") + side.name + " hp display names " + side.info->txtName->text();
-        const std::string hp = GameMgr::GetValueChineseString(std::ceil(side.leader->Hp()), false, 0);
+        const std::string hp = RoleInfo::WholeUp(side.leader->Hp());
         if (side.info->txtHp->text() != hp)
             return std::string("the ") + side.name + " hp display shows " + side.info->txtHp->text() + ", not " + hp;
     }
