@@ -1,19 +1,11 @@
 // The battle manager's work on the two role views, which the battle window builds and destroys.
 #include "engine/io/Random.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/RoleUI.h"
 #include "game/character/CharacterLogic.h"
 #include "game/events/RandEventMgr.h"
 
-#if __has_include("game/battle/RoleUI.h")
-#include "game/battle/RoleUI.h"
-#define HALVORAN_HAS_ROLE_VIEW 1
-#else
-#include "engine/core/Log.h"
-#endif
-
 namespace Halvoran {
-
-#if HALVORAN_HAS_ROLE_VIEW
 
 RoleUI* BattleMgr::LeftRole() const { return leftRole.Get(); }
 RoleUI* BattleMgr::RightRole() const { return rightRole.Get(); }
@@ -58,33 +50,5 @@ void BattleMgr::BeginShootBoth() {
     if (RoleUI* view = LeftRole()) view->BeginShoot();
     if (RoleUI* view = RightRole()) view->BeginShoot();
 }
-
-#else
-
-namespace {
-void WaitsForRoleView() {
-    static bool said = false;
-    if (!said) engine::Log::Warning("BattleMgr: waits for the battle window's role views; none are shown");
-    said = true;
-}
-}  // namespace
-
-RoleUI* BattleMgr::LeftRole() const { return nullptr; }
-RoleUI* BattleMgr::RightRole() const { return nullptr; }
-void BattleMgr::SetLeftRole(RoleUI*) { WaitsForRoleView(); }
-void BattleMgr::SetRightRole(RoleUI*) { WaitsForRoleView(); }
-RoleUI* BattleMgr::GetOtherRoleUI(FightRole) const { return nullptr; }
-// Without views the help hurts the leader of that side directly.
-void BattleMgr::AttackRoleExtra(FightRole role, double dam) {
-    if (!isInBattle) return;
-    if (RandEventMgr::HasInstance() && RandEventMgr::Instance()->HasOccurEvent()) return;
-    auto target = role == FightRole::LeftLeader ? leftLeader : role == FightRole::RightLeader ? rightLeader : nullptr;
-    if (target) target->Hurt(dam);
-}
-void BattleMgr::SetBlasterLength(float) {}
-void BattleMgr::ClearRoles() {}
-void BattleMgr::BeginShootBoth() {}
-
-#endif
 
 }  // namespace Halvoran
