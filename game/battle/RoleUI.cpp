@@ -78,7 +78,17 @@ void RoleUI::FindParts() {
 
 void RoleUI::Init(std::shared_ptr<CharacterLogic> c, FightRole r) {
     FindParts();
+    StopWatchingHp();
     character = std::move(c);
+    fallen_ = false;
+    // The end of the fight restores the fallen fighter's hp before its turn comes: the fall is kept here.
+    if (character) {
+        engine::Ref<RoleUI> self(this);
+        hpLink_ = character->OnHp.AddListener([self](double hp, double) {
+            if (RoleUI* v = self.Get())
+                if (hp <= 0) v->fallen_ = true;
+        });
+    }
     fightRole = r;
     const bool isLeft = r == FightRole::LeftLeader;
     if (ProfessionId() == kWeaponId && battleWeapon) battleWeapon->Init(isLeft);
@@ -150,7 +160,7 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
     switch (ProfessionId()) {
         case kWeaponId:
             if (battleWeapon) battleWeapon->Move(para.weaponPos, para.weaponMoveDura);
-            if (!character || character->Hp() <= 0) NormalDeadAni();
+            if (HasFallen()) NormalDeadAni();
             break;
         case kBodyId: {
             auto* rect = engine::RectTransform::Of(gameObject());
@@ -158,7 +168,7 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
             bodyTween_ = engine::DOAnchorPos(rect, {para.characterPos.x, para.characterPos.y}, para.characterMoveDura);
             const float s = rect->anchoredPosition().x > 0 ? 1.0f : -1.0f;
             shakeTween_.Kill();
-            if (character && character->Hp() > 0) {
+            if (!HasFallen()) {
                 shakeTween_ = engine::DOShakeRotation(transform(), para.characterMoveDura, kBodyShakeStrength, 10, 90,
                                                       true)
                                   .OnComplete([self, s] {
@@ -320,7 +330,17 @@ void RoleUI::InitEquipUI() {
     equip->SetActive(has);
 }
 
+bool RoleUI::HasFallen() const {
+    return !character || fallen_ || character->Hp() <= 0;
+}
+
+void RoleUI::StopWatchingHp() {
+    if (character && hpLink_) character->OnHp.RemoveListener(hpLink_);
+    hpLink_ = 0;
+}
+
 void RoleUI::OnDestroy() {
+    StopWatchingHp();
     moveTween.Kill();
     bodyTween_.Kill();
     shakeTween_.Kill();

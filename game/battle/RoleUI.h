@@ -111,7 +111,12 @@ private:
     enum class BeamEnd { None, DeathIfFallen, Withdrawn };
     BeamEnd beamEnd_ = BeamEnd::None;
     void FinishBeam(BeamEnd end, bool effectGone);
+    // Fallen in this fight, even when the end has restored the hp since.
+    bool HasFallen() const;
+    void StopWatchingHp();
     int deathsShown_ = 0;
+    bool fallen_ = false;
+    int hpLink_ = 0;
     engine::Tweener bodyTween_;
     engine::Tweener shakeTween_;
 };

@@ -1,5 +1,6 @@
 // The fighter's view from its shipped template: a beam fighter's fall withdraws the beam once and shows
-// the fall even when the end of the fight takes the effect first; a destroyed view is skipped by whatever
+// the fall even when the end of the fight takes the effect first; a weapon or body fighter falls on its
+// turn even when the end has restored its hp; a destroyed view is skipped by whatever
 // still runs for it; a fallen body strikes the wall and leaves one mark; the duel hp fill never divides
 // by zero.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/battle/BattleWndParas.h"
 #include "game/battle/RoleUI.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -110,6 +112,22 @@ TEST_F(RoleViewTest, TheEndOfTheFightTakingTheEffectStillShowsTheFallItsBeamOwed
     EXPECT_EQ(view->DeathsShown(), 1) << "the killed tween owes nothing more";
     view->ClearEffect();
     EXPECT_EQ(view->DeathsShown(), 1);
+}
+
+TEST_F(RoleViewTest, AWeaponOrBodyFighterWhoseHpTheEndRestoredStillFallsOnItsTurn) {
+    for (int id : {RoleUI::kWeaponId, RoleUI::kBodyId}) {
+        RoleUI* view = View(id);
+        ASSERT_NE(view, nullptr);
+        BattlePerformancePara para;
+        para.SetWeaponPos({100, 0, 0}, 0.1f).SetCharacterPos({100, 0, 0}, 0.1f);
+        view->RefreshBattlePerformance(para);
+        EXPECT_EQ(view->DeathsShown(), 0) << "profession " << id << " standing";
+        player->SetHp(0);
+        player->SetHp(player->GetCurHpLimit());
+        view->RefreshBattlePerformance(para);
+        EXPECT_EQ(view->DeathsShown(), 1) << "profession " << id << " fell before the restore";
+        engine::GameObject::DestroyImmediate(view->gameObject());
+    }
 }
 
 TEST_F(RoleViewTest, WhatStillRunsForADestroyedViewSkipsIt) {
