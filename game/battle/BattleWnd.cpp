@@ -171,6 +171,7 @@ void BattleWnd::BattleBeginAni(const BattlePara& para) {
         engine::Log::Error("BattleWnd: a battle began without both fighters");
         return;
     }
+    lastOpponent_ = right;
     if (BattleMgr* mgr = Mgr()) mgr->SetRole(left, right);
     std::weak_ptr<UIBase> self = weak_from_this();
     m_LeftRoleBattleBeginRole->StartAni(*left, [self, left, right] {

@@ -22,6 +22,7 @@ class RectTransform;
 namespace Halvoran {
 
 class BattleBeginRole;
+class CharacterLogic;
 class ClickPanel;
 class RoleInfo;
 class RoleUI;
@@ -89,6 +90,8 @@ public:
     int Exchanges() const { return exchanges_; }
     int SkippedExchanges() const { return skipped_; }
     bool BeginAniShown() const;
+    // The right fighter of the latest battle, while someone still holds it.
+    std::shared_ptr<CharacterLogic> LastOpponent() const { return lastOpponent_.lock(); }
 
 private:
     void InitClickHelp();
@@ -99,6 +102,7 @@ private:
     bool Exchange(float dura);
 
     std::function<void()> finishAc;
+    std::weak_ptr<CharacterLogic> lastOpponent_;
     int roleRun_ = 0;
     int exchanges_ = 0;
     int skipped_ = 0;

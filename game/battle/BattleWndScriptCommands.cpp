@@ -76,12 +76,26 @@ std::string ExpectWallMarks(const Args& args) {
     return "";
 }
 
+// The fight role of the latest battle's opponent, kept by its owner after the battle (a partner).
+std::string ExpectOpponentRole(const Args& args) {
+    if (args.size() != 1) return "expected LeftLeader or RightLeader";
+    auto role = EnumNamesOf(FightRole{}).Parse(args[0]);
+    if (!role) return "no fight role " + args[0];
+    BattleWnd* wnd = Window();
+    auto opponent = wnd ? wnd->LastOpponent() : nullptr;
+    if (!opponent) return "no opponent of a battle is left";
+    if (static_cast<int>(opponent->Role()) == *role) return "";
+    return opponent->Name() + " has the fight role " +
+           std::string(EnumNamesOf(FightRole{}).NameOf(static_cast<int>(opponent->Role())));
+}
+
 }  // namespace
 
 void BattleWndScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-battle-shown", ExpectBattleShown);
     engine::ScriptRunner::AddCommand("expect-battle-exchanges", ExpectExchanges);
     engine::ScriptRunner::AddCommand("expect-wall-marks", ExpectWallMarks);
+    engine::ScriptRunner::AddCommand("expect-opponent-role", ExpectOpponentRole);
 }
 
 }  // namespace Halvoran

@@ -6,7 +6,8 @@ namespace Halvoran {
 
 class BattleWndScriptCommands {
 public:
-    // expect-battle-shown, expect-battle-exchanges MIN, expect-wall-marks MIN
+    // expect-battle-shown, expect-battle-exchanges MIN, expect-wall-marks MIN,
+    // expect-opponent-role LeftLeader|RightLeader
     static void Install();
 };
 
