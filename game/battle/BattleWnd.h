@@ -90,8 +90,9 @@ public:
     int Exchanges() const { return exchanges_; }
     int SkippedExchanges() const { return skipped_; }
     bool BeginAniShown() const;
-    // The right fighter of the latest battle, while someone still holds it.
-    std::shared_ptr<CharacterLogic> LastOpponent() const { return lastOpponent_.lock(); }
+    // The right fighter of the latest battle, kept until the next one for checks after the end.
+    // (Kept by the class: a closed form is not found by the form manager.)
+    static const std::shared_ptr<CharacterLogic>& LastOpponent() { return lastOpponent_; }
 
 private:
     void InitClickHelp();
@@ -102,7 +103,7 @@ private:
     bool Exchange(float dura);
 
     std::function<void()> finishAc;
-    std::weak_ptr<CharacterLogic> lastOpponent_;
+    static inline std::shared_ptr<CharacterLogic> lastOpponent_;
     int roleRun_ = 0;
     int exchanges_ = 0;
     int skipped_ = 0;

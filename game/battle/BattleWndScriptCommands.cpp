@@ -76,14 +76,13 @@ std::string ExpectWallMarks(const Args& args) {
     return "";
 }
 
-// The fight role of the latest battle's opponent, kept by its owner after the battle (a partner).
+// The fight role of the latest battle's opponent after its end action (a partner's is restored).
 std::string ExpectOpponentRole(const Args& args) {
     if (args.size() != 1) return "expected LeftLeader or RightLeader";
     auto role = EnumNamesOf(FightRole{}).Parse(args[0]);
     if (!role) return "no fight role " + args[0];
-    BattleWnd* wnd = Window();
-    auto opponent = wnd ? wnd->LastOpponent() : nullptr;
-    if (!opponent) return "no opponent of a battle is left";
+    const auto& opponent = BattleWnd::LastOpponent();
+    if (!opponent) return "no battle has been shown";
     if (static_cast<int>(opponent->Role()) == *role) return "";
     return opponent->Name() + " has the fight role " +
            std::string(EnumNamesOf(FightRole{}).NameOf(static_cast<int>(opponent->Role())));
