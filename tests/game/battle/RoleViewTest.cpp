@@ -9,12 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
-#include "engine/templates/ObjectTemplate.h"
+#include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizedWidgetTemplates.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/BattleWndParas.h"
@@ -33,8 +36,13 @@ class RoleViewTest : public CharacterTest {
 protected:
     void SetUp() override {
         CharacterTest::SetUp();
+        // Pictures are drawn flat: the stage carries none.
+        form_test_support::ResetFrameworkGlobals();
+        // The fighter's and the window's templates: engine components and localized texts.
+        engine::TemplateRegistry::RegisterEngineComponents();
+        Corvane::Framework::Runtime::Localization::LocalizedWidgetTemplates::Register();
         form_test_support::ContentStage stage(content_.path());
-        for (const char* name : {"RoleUI", "AirWave03", "BodyRepair2"}) {
+        for (const char* name : {"RoleUI", "AirWave03", "BodyRepair2", "BattleWnd"}) {
             const std::string file = std::string("ui/") + name + ".json";
             stage.Copy(file);
             stage.Entry(name, file, "Template", {"Prefab"});
@@ -43,12 +51,13 @@ protected:
         player = MakeCurrentPlayer();
         BattleMgr::Instance()->InitMgr();
         root = engine::GameObject::Create("Stage");
-        engine::RectTransform::Of(root);
+        engine::RectTransform::Ensure(root);
     }
     void TearDown() override {
         BattleMgr::Instance()->InitMgr();
         engine::Paths::SetContentDir("");
         engine::Paths::SetDataDir("");
+        form_test_support::ResetFrameworkGlobals();
         CharacterTest::TearDown();
     }
 
@@ -56,14 +65,21 @@ protected:
         auto profession = std::make_shared<ProfessionLogic>();
         profession->SetId(professionId);
         player->SetProfession(profession);
-        auto tpl = engine::ObjectTemplate::LoadFile(shipped_ + "/ui/RoleUI.json");
-        EXPECT_TRUE(tpl);
-        if (!tpl) return nullptr;
-        engine::GameObject* go = tpl->Instantiate(root);
+        engine::GameObject* go = Make("RoleUI");
+        if (!go) return nullptr;
         engine::RectTransform::Of(go)->SetAnchoredPosition(at);
         RoleUI* view = go->AddComponent<RoleUI>();
         view->Init(player, FightRole::LeftLeader);
         return view;
+    }
+    // An object of a staged template, made as the game makes it.
+    engine::GameObject* Make(const char* name, engine::GameObject* parent = nullptr) {
+        engine::LogCapture log;
+        auto made = engine::Content::InstantiateAsync(name, parent ? parent : root);
+        for (int k = 0; k < 10 && !made.IsDone(); ++k) Frames(1);
+        engine::GameObject* go = made.IsDone() ? made.Result() : nullptr;
+        EXPECT_NE(go, nullptr) << name << "\n" << log.Dump();
+        return go;
     }
     RoleUI* BeamView() {
         RoleUI* view = View(RoleUI::kBeamId);
@@ -76,7 +92,6 @@ protected:
 
     std::shared_ptr<PlayerLogic> player;
     engine::GameObject* root = nullptr;
-    const std::string shipped_ = engine::Paths::ContentDir();
 
 private:
     testing_support::TempDir content_, data_;
@@ -151,9 +166,8 @@ TEST_F(RoleViewTest, WhatStillRunsForADestroyedViewSkipsIt) {
 }
 
 TEST_F(RoleViewTest, AFallenBodyStrikesTheWallAndLeavesOneMarkUntilTheWallIsCleaned) {
-    auto tpl = engine::ObjectTemplate::LoadFile(shipped_ + "/ui/BattleWnd.json");
-    ASSERT_TRUE(tpl);
-    engine::GameObject* form = tpl->Instantiate(root);
+    engine::GameObject* form = Make("BattleWnd");
+    ASSERT_NE(form, nullptr);
     engine::GameObject* wallObject = form->Find("WallPanel");
     ASSERT_NE(wallObject, nullptr);
     WallPanel* wall = wallObject->AddComponent<WallPanel>();
@@ -181,7 +195,7 @@ TEST_F(RoleViewTest, AFallenBodyStrikesTheWallAndLeavesOneMarkUntilTheWallIsClea
 
 TEST_F(RoleViewTest, TheDuelHpDisplayShowsBothNumbersAndNeverDividesByZero) {
     engine::GameObject* go = engine::GameObject::Create("Info", root);
-    engine::RectTransform::Of(go);
+    engine::RectTransform::Ensure(go);
     auto part = [go](const char* path) {
         engine::GameObject* at = go;
         std::string rest = path;
