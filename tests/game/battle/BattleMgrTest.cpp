@@ -195,7 +195,7 @@ TEST_F(BattleMgrTest, TheEventRulesReadTheRunningBattle) {
     EXPECT_FALSE(ctx.IsInBattle());
     auto enemy = EnemyLogic::New();
     Begin(enemy);
-    enemy->SetHp(enemy->HpLimit() / 2);
+    enemy->SetHp(enemy->GetCurHpLimit() / 2);
     EXPECT_TRUE(ctx.IsInBattle());
     EXPECT_TRUE(ctx.HasRightLeader());
     EXPECT_DOUBLE_EQ(ctx.CurValue(Config::RoleType::Enemy, Config::AttributeType::Hp) /
