@@ -198,6 +198,7 @@ TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
     for (BattleEndType end : {BattleEndType::Lose, BattleEndType::Win}) {
         battles->InitMgr();
         Run(json::array({Result("TriggerAuctionBattle", json::array({Var("rival"), auction}))}));
+        ASSERT_TRUE(battles->ExtraBattleEndAction) << "the battle waits for its end";
         battles->SetIsInFight(true);
         battles->BattleBegin(player, EnemyLogic::New());
         battles->BattleEnd(end);
@@ -206,7 +207,8 @@ TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
         const auto keys = SentKeys();
         EXPECT_EQ(std::count(keys.begin(), keys.end(), "ShopPanelAuctionSpEventLoseGotItems"),
                   end == BattleEndType::Lose ? 1 : 0);
-        EXPECT_EQ(std::count(keys.begin(), keys.end(), "TipPanelShowTip"), end == BattleEndType::Win ? 1 : 0);
+        const auto toasts = std::count_if(sent.begin(), sent.end(), [](const auto& m) { return m.first == "TipPanelShowTip"; });
+        EXPECT_EQ(toasts, end == BattleEndType::Win ? 1 : 0);
     }
     battles->InitMgr();
 }
