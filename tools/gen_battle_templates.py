@@ -95,7 +95,7 @@ def battle_wnd():
                                               "childAlignment": "MiddleCenter",
                                               "childControlWidth": False, "childControlHeight": False}]),
         ]),
-        node("BeginAni", [stretch(), image("#000000B0", raycast=True)], [
+        node("BeginAni", [stretch()], [
             begin_role("LeftRole", (-830, 260), False),
             begin_role("RightRole", (830, -80), True),
         ]),
