@@ -243,9 +243,8 @@ TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheL
 
 TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
     engine::LogCapture log;
-    Run(json::array({Result("GetApoReward", json::array({Var("self"), json::array({{{"Value", 5}}})})),
-                     Result("TriCloudGame"), Result("Jump2CardBattleField")}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 3) << log.Dump();
+    Run(json::array({Result("TriCloudGame"), Result("Jump2CardBattleField")}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 2) << log.Dump();
     EXPECT_TRUE(SentKeys().empty());
 }
 
