@@ -1,6 +1,7 @@
 #include "game/battle/BattleScriptCommands.h"
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,16 +79,20 @@ std::string ExpectBattleResult(const Args& args) {
     return "";
 }
 
-// The fight role of the character the character window shows.
+// The fight role of the character the character window shows, or last showed while the battle covers or
+// has closed it.
 std::string ExpectShownCharacterRole(const Args& args) {
+    static std::weak_ptr<CharacterLogic> lastShown;
     if (args.size() != 1) return "expected LeftLeader or RightLeader";
     auto role = ParseEnum<FightRole>(args[0]);
     if (!role) return "no fight role " + args[0];
     AttributeWnd* wnd = CoreHotFix::UI ? CoreHotFix::UI->Get<AttributeWnd>() : nullptr;
-    if (!wnd || !wnd->CurCharacter()) return "the character window shows nobody";
-    const FightRole seen = wnd->CurCharacter()->Role();
+    if (wnd && wnd->CurCharacter()) lastShown = wnd->CurCharacter();
+    auto shown = lastShown.lock();
+    if (!shown) return "the character window has shown nobody";
+    const FightRole seen = shown->Role();
     if (seen == *role) return "";
-    return wnd->CurCharacter()->Name() + " has the fight role " + NameOf(seen);
+    return shown->Name() + " has the fight role " + NameOf(seen);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/events/OfferingScriptCommands.h"
+#include "game/battle/DuelScriptCommands.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaScriptCommands.h"
 #include "game/missions/AchieveScriptCommands.h"
@@ -346,6 +347,7 @@ void GameScriptCommands::Install() {
     MissionScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
+    DuelScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
     SurviveScriptCommands::Install();

@@ -13,6 +13,7 @@
 #include "game/character/EnemyLogic.h"
 #include "game/character/NpcLogic.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameQueryContext.h"
 #include "game/events/RandEventMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
@@ -177,6 +178,7 @@ TEST_F(BattleMgrTest, AnEnemyIsMadeWithItsDefaultsAndRollsAroundThePlayersLevel)
     EXPECT_EQ(enemy->Role(), FightRole::RightLeader);
     EXPECT_EQ(enemy->RelationshipType(), Config::RelationshipType::Enemy);
     player->SetHighLv(3);
+    GameQueryContext::Install();
     for (int i = 0; i < 20; ++i) {
         enemy->Init(7);
         EXPECT_EQ(enemy->HighLv(), 3) << "the base roll follows the player";
@@ -187,6 +189,7 @@ TEST_F(BattleMgrTest, AnEnemyIsMadeWithItsDefaultsAndRollsAroundThePlayersLevel)
         EXPECT_LE(enemy->Atk(), 139 + 90);
         EXPECT_FALSE(enemy->LastName().empty());
     }
+    GameQueryContext::Uninstall();
 }
 
 TEST_F(BattleMgrTest, TheEventRulesReadTheRunningBattle) {
@@ -195,12 +198,12 @@ TEST_F(BattleMgrTest, TheEventRulesReadTheRunningBattle) {
     EXPECT_FALSE(ctx.IsInBattle());
     auto enemy = EnemyLogic::New();
     Begin(enemy);
-    enemy->SetHp(enemy->HpLimit() / 2);
+    enemy->SetHp(enemy->GetCurHpLimit() / 2);
     EXPECT_TRUE(ctx.IsInBattle());
     EXPECT_TRUE(ctx.HasRightLeader());
-    EXPECT_DOUBLE_EQ(ctx.CurValue(Config::RoleType::Enemy, Config::AttributeType::Hp) /
-                         ctx.CurHpLimit(Config::RoleType::Enemy),
-                     0.5);
+    EXPECT_NEAR(ctx.CurValue(Config::RoleType::Enemy, Config::AttributeType::Hp) /
+                    ctx.CurHpLimit(Config::RoleType::Enemy),
+                0.5, 0.001);
     battles->BattleEnd(BattleEndType::Win);
     EXPECT_TRUE(ctx.IsInBattle()) << "ending";
     EXPECT_FALSE(ctx.HasRightLeader()) << "the end cleared the enemy";

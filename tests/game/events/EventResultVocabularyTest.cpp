@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,23 @@ TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
         battles->FinishBattle(c.end);
         EXPECT_EQ(player->Money(), before + c.gain);
     }
+    // The auction's battle: a lost one takes the items won at auction; a won one says they were kept.
+    json auction = json::array({{{"EndType", "Lose"}, {"BattleResults", {"LostAllAuctionItems"}}}});
+    for (BattleEndType end : {BattleEndType::Lose, BattleEndType::Win}) {
+        battles->InitMgr();
+        Run(json::array({Result("TriggerAuctionBattle", json::array({Var("rival"), auction}))}));
+        ASSERT_TRUE(battles->ExtraBattleEndAction) << "the battle waits for its end";
+        battles->SetIsInFight(true);
+        battles->BattleBegin(player, EnemyLogic::New());
+        battles->BattleEnd(end);
+        sent.clear();
+        battles->FinishBattle(end);
+        const auto keys = SentKeys();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "ShopPanelAuctionSpEventLoseGotItems"),
+                  end == BattleEndType::Lose ? 1 : 0);
+        const auto toasts = std::count_if(sent.begin(), sent.end(), [](const auto& m) { return m.first == "TipPanelShowTip"; });
+        EXPECT_EQ(toasts, end == BattleEndType::Win ? 1 : 0);
+    }
     battles->InitMgr();
 }
 
@@ -225,12 +243,8 @@ TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheL
 
 TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
     engine::LogCapture log;
-    Run(json::array({Result("GetApoReward", json::array({Var("self"), json::array({{{"Value", 5}}})})),
-                     Result("TriggerBattle", json::array({Var("rival"), json::array({{{"EndType", "Win"}}})})),
-                     Result("TriggerAuctionBattle",
-                            json::array({Var("rival"), json::array({{{"EndType", "Win"}, {"BattleResults", {"LostAllAuctionItems"}}}})})),
-                     Result("TriCloudGame"), Result("Jump2CardBattleField")}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 5) << log.Dump();
+    Run(json::array({Result("TriCloudGame"), Result("Jump2CardBattleField")}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 2) << log.Dump();
     EXPECT_TRUE(SentKeys().empty());
 }
 
