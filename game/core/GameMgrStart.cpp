@@ -35,6 +35,7 @@
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/missions/GuidePanel.h"
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -49,6 +50,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/events/SacrificeWnd.h"
 #include "game/home/TreePanel.h"
+#include "game/home/HomeForms.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
 #include "game/cultivation/GongfaPanel.h"
@@ -154,6 +156,7 @@ void GameMgr::RegisterStartUp() {
     SurvivePanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
+    HomeForms::RegisterTypes();
     AirBag::RegisterType();
     GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();
@@ -168,6 +171,7 @@ void GameMgr::RegisterStartUp() {
     ClimaxAni::RegisterType();
     AchieveWnd::RegisterType();
     AchieveTip::RegisterType();
+    GuidePanel::RegisterType();
     SelectMatPanel::RegisterType();
     PowerTransRoom::RegisterType();
     SettingActions::Install();
@@ -290,7 +294,7 @@ void GameMgr::StartGame() {
                 mgr->InitOtherMgr();
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
-                    Run(GameMgrHooks::openMainFuncGuide, "guide");
+                    GuidePanel::Show(GuidePara().SetType(GuideType::MainFunc));
                     EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;
