@@ -2459,6 +2459,24 @@ def title_offering(traditional):
     return c
 
 
+# The battle end tip's titles: a banner of the outcome's colour with crossed swords at its ends; the page
+# writes the words over it.
+BATTLE_END_TONES = {"win": ("#c0392f", "#7e1f1a", "#ffd86a"), "lose": ("#5a6470", "#2f353d", "#c9d2dc"),
+                    "draw": ("#8a6a40", "#4f3a22", "#f0dcae")}
+
+
+def title_battle_end(kind, traditional):
+    top, bottom, trim = BATTLE_END_TONES[kind]
+    c = Canvas(620, 140)
+    c.fill(rrect(310, 70, 250, 46, 10), vertical(hexc(top), hexc(bottom), 24, 116))
+    c.fill(rrect(310, 70, 242, 38, 7).ring(2), hexc(trim))
+    for x, lean in ((34, 1), (586, -1)):
+        c.fill(capsule(x - 22 * lean, 30, x + 22 * lean, 110, 3.5), hexc("#d8dde3"))
+        c.fill(capsule(x + 22 * lean, 30, x - 22 * lean, 110, 3.5), hexc("#d8dde3"))
+        c.fill(circle(x, 70, 9 if traditional else 7), hexc(trim))
+    return c
+
+
 # The story dialogue: the paper text box with a lacquer name plate socket, and the bouncing tap arrow.
 def dialog_box():
     c = Canvas(1000, 420)
@@ -2855,6 +2873,10 @@ def sprite_jobs():
     jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
              ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
              ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The battle end tip's titles.
+    for name, kind in (("Tip_ZhanDouShengLi1", "win"), ("Tip_ZhanDouShiBai1", "lose"), ("Tip_ZhanDouJieShu", "draw")):
+        jobs += [(name, "battle", "title_battle_end", (kind, False)),
+                 (name + "_TC", "battle", "title_battle_end", (kind, True))]
     # The tribulation: seven bolts, each with the light of its strike, and the stormy sky.
     for look in range(1, 8):
         for light in (False, True):
@@ -2877,6 +2899,14 @@ def sprite_jobs():
         jobs.append((f"ShanE_{digit}", "xinfa", "shan_e_orb", (digit,)))
     for sp in XINFA_SP_RIM_COLOURS:
         jobs.append((f"XinfaSpRim_{sp}", "xinfa", "xinfa_sp_rim", (sp,)))
+    # The battle window, its fighters and their effects.
+    jobs += [("BattleBkg", "battle", "battle_bkg", ()), ("BattleWall", "battle", "battle_wall", ()),
+             ("BloodMark", "battle", "blood_mark", ()), ("BattleFist", "battle", "battle_fist", ()),
+             ("BattleWeapon", "battle", "battle_weapon", ()), ("BeamColumn", "battle", "beam_column", ()),
+             ("BodyAura", "battle", "body_aura", ()), ("BattleBoom", "battle", "battle_boom", ())]
+    for sp in ("Justice", "Evil"):
+        for look in range(4):
+            jobs.append((f"{sp}_{look}", "battle", "atk_flash", (sp, look)))
     # The furnace, the pet window, the secret area and a picture for every pet row.
     jobs += [("FurnaceBkg", "home", "furnace_bkg", ()), ("FurnaceIcon", "home", "furnace_icon", ()),
              ("FurnaceSmog", "home", "furnace_smog", ()), ("FurnaceLight", "home", "furnace_light", ()),
@@ -3251,6 +3281,90 @@ def xinfa_sp_rim(sp):
     c.fill(rrect(250, 60, 246, 56, 14), vertical(shade(edge, 0.9), shade(edge, 0.45), 4, 116))
     c.fill(rrect(250, 60, 242, 52, 12).ring(2.5), vertical(shade(edge, 1.7), shade(edge, 1.1), 4, 116))
     c.fill(rrect(330, 30, 150, 2, 1), alpha(shade(edge, 1.9), 0.35))
+    return c
+
+
+# The battle window: its sky and floor, the blood mark a falling fighter leaves, the fists of the click
+# help, the flying weapon, the beam column (bright at its head, the right edge), the body aura, the
+# explosion marks and the aider's attack flashes of the two stand points.
+def battle_bkg():
+    c = Canvas(270, 480)
+    c.fill(c.everywhere(), vertical(hexc("#2a2336"), hexc("#5a4636"), 0, 480))
+    rng = random.Random(10102)
+    for _ in range(10):
+        cx, cy = rng.uniform(-20, 290), rng.uniform(20, 220)
+        c.fill(ellipse(cx, cy, rng.uniform(30, 70), rng.uniform(10, 22)), hexc("#6a5a78", 0.35), soft=10)
+    c.fill(polygon([(0, 300), (60, 250), (120, 290), (190, 240), (270, 280), (270, 480), (0, 480)]),
+           vertical(hexc("#3a3040"), hexc("#241c22"), 240, 480))
+    c.fill(rrect(135, 421, 135, 4), hexc("#8a6a40", 0.6))
+    return c
+
+
+def battle_wall():
+    c = Canvas(540, 20)
+    c.fill(c.everywhere(), vertical(hexc("#7a6448"), hexc("#3e3024"), 0, 20))
+    for x in range(0, 540, 60):
+        c.fill(rrect(x + 30, 10, 1, 8), hexc("#2a2018", 0.7))
+    return c
+
+
+def blood_mark():
+    c = Canvas(100, 20)
+    c.fill(ellipse(50, 11, 46, 7), hexc("#8a1414", 0.9), soft=3)
+    c.fill(ellipse(30, 9, 14, 4), hexc("#b02020"), soft=2)
+    c.fill(ellipse(70, 12, 12, 3), hexc("#b02020"), soft=2)
+    return c
+
+
+def battle_fist():
+    c = Canvas(220, 130)
+    c.fill(rrect(110, 65, 104, 60, 24), vertical(hexc("#a3352e"), hexc("#5e1d19"), 4, 126))
+    c.fill(rrect(110, 65, 100, 56, 22).ring(2), hexc("#e8c47a"))
+    for k in range(4):
+        c.fill(rrect(72 + k * 26, 52, 11, 16, 6), hexc("#f2d6b0"))
+    c.fill(rrect(110, 82, 44, 14, 7), hexc("#e9c8a0"))
+    return c
+
+
+def battle_weapon():
+    c = Canvas(160, 60)
+    c.fill(polygon([(20, 24), (140, 26), (158, 30), (140, 34), (20, 36)]), vertical(hexc("#eef2f6"), hexc("#9aa6b2"), 24, 36))
+    c.fill(rrect(22, 30, 6, 18, 3), hexc("#c9a45c"))
+    c.fill(rrect(8, 30, 9, 5, 2), hexc("#5a3a22"))
+    return c
+
+
+def beam_column():
+    c = Canvas(420, 70)
+    for k in range(12):
+        x0 = k * 35
+        c.fill(rrect(x0 + 17, 35, 18, 14 + k, 6), hexc("#8fd0ff", 0.05 + k * 0.06), soft=6)
+    c.fill(rrect(360, 35, 58, 22, 20), hexc("#dff4ff", 0.9), soft=8)
+    c.fill(circle(404, 35, 16), hexc("#ffffff"), soft=6)
+    return c
+
+
+def body_aura():
+    c = Canvas(260, 340)
+    c.fill(ellipse(130, 170, 124, 164), radial(hexc("#ffd86a", 0.0), hexc("#ffb02e", 0.55), 130, 170, 150), soft=14)
+    c.fill(ellipse(130, 170, 124, 164).ring(3), hexc("#ffe9a8", 0.6), soft=4)
+    return c
+
+
+def battle_boom():
+    c = Canvas(90, 90)
+    c.fill(star(45, 45, 42, 18, 8), hexc("#ff9a2e", 0.9), soft=2)
+    c.fill(star(45, 45, 26, 11, 8, 0.3), hexc("#ffe08a"), soft=2)
+    return c
+
+
+def atk_flash(stand_point, look):
+    c = Canvas(220, 220)
+    tone = {"Justice": ("#9fd8ff", "#ffffff"), "Evil": ("#c03040", "#ffb0a0")}[stand_point]
+    turn = look * math.pi / 8
+    c.fill(circle(110, 110, 100), radial(hexc(tone[0], 0.7), hexc(tone[0], 0.0), 110, 110, 100), soft=8)
+    c.fill(star(110, 110, 96, 30, 5 + look, turn), hexc(tone[0], 0.85), soft=3)
+    c.fill(star(110, 110, 50, 18, 5 + look, turn + 0.2), hexc(tone[1]), soft=2)
     return c
 
 

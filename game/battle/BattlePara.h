@@ -11,6 +11,9 @@ public:
     std::shared_ptr<CharacterLogic> left;
     std::shared_ptr<CharacterLogic> right;
 
+    const std::shared_ptr<CharacterLogic>& LeftCharacter() const { return left; }
+    const std::shared_ptr<CharacterLogic>& RightCharacter() const { return right; }
+
     BattlePara& SetLeft(std::shared_ptr<CharacterLogic> value) {
         left = std::move(value);
         return *this;

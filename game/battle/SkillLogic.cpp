@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillLogic.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 #include "framework/resources/ResMgr.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/SkillBuffLogic.h"
 
@@ -95,7 +95,7 @@ std::string SkillLogic::GetTags() const {
 bool SkillLogic::IsTrigger() const {
     switch (skillTrigger) {
         case Config::TriggerTime::AtOnce: return true;
-        case Config::TriggerTime::InBattle: return CharacterHooks::isInBattle && CharacterHooks::isInBattle();
+        case Config::TriggerTime::InBattle: return BattleMgr::InBattleNow();
         default: return false;
     }
 }

@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillUI.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/battle/SkillLogic.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ConfirmPanel.h"
@@ -77,7 +77,7 @@ void SkillUI::OnClick() {
         return;
     }
     if (!skillLogic || skillLogic->SkillType() != Config::BuffType::Initiative) return;
-    if (!(CharacterHooks::isInBattle && CharacterHooks::isInBattle()) || skillLogic->IsTake()) return;
+    if (!BattleMgr::InBattleNow() || skillLogic->IsTake()) return;
     skillLogic->SkillTakeEffect();
     engine::Routines::StopAll(this);
 }

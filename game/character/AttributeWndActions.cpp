@@ -16,7 +16,6 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/AttributeWnd.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
 #include "game/items/AirBag.h"
@@ -64,7 +63,6 @@ constexpr const char* kBloodBreakLabelKey = "[AttributeWnd.Other.0c79382d5ec2e36
 constexpr const char* kShuangXiuAskKey = "[AttributeWnd.Other.d907d1da71e937a1420a7b5cdfd7dce8]";
 constexpr const char* kShuangXiuDoneKey = "[AttributeWnd.Other.c638f37ad399ee106091fa0ee1383eab]";
 // What stands in until fights exist.
-constexpr const char* kFightLaterKey = "[AttributeWnd.Other.39f12384cf0b8c256257e4186c59ebca]";
 
 std::string Filled(const char* key, const Args& args) {
     return ItemText::Format("AttributeWnd", key, args);
@@ -265,22 +263,12 @@ void AttributeWnd::OnBattle() {
     }
     PartnerLogic* partner = AsPartner(curCharacter);
     if (!partner) return;
-    if (!CharacterHooks::startBattleWithCharacter) {
-        engine::Log::Warning("AttributeWnd: fights wait for the battle window");
-        Toast(ItemText::GS(kFightLaterKey));
-        return;
-    }
     partner->BattleWithPartner(true);
 }
 
 void AttributeWnd::OnFight() {
     PartnerLogic* partner = AsPartner(curCharacter);
     if (!partner) return;
-    if (!CharacterHooks::startBattleWithCharacter) {
-        engine::Log::Warning("AttributeWnd: fights wait for the battle window");
-        Toast(ItemText::GS(kFightLaterKey));
-        return;
-    }
     partner->BattleWithPartner(false);
 }
 

@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/character/BuffLogic.h"
 
 #include "game/core/GameMgr.h"
@@ -11,7 +12,6 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/AttributePara.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/items/ItemEnum.h"
@@ -76,7 +76,7 @@ double BuffLogic::GetRealValue() const {
 std::vector<std::shared_ptr<CharacterLogic>> BuffLogic::GetAimCharacter(Config::RoleType role) {
     std::vector<std::shared_ptr<CharacterLogic>> result;
     const auto& player = PlayerLogic::Current();
-    bool inBattle = CharacterHooks::isInBattle && CharacterHooks::isInBattle();
+    bool inBattle = BattleMgr::InBattleNow();
     auto partners = [&] {
         if (!player) return;
         if (auto* list = player->GetCharactersByRelationshipType(Config::RelationshipType::Partner))
@@ -87,14 +87,14 @@ std::vector<std::shared_ptr<CharacterLogic>> BuffLogic::GetAimCharacter(Config::
             if (player) result.push_back(player);
             break;
         case Config::RoleType::Enemy:
-            if (inBattle && CharacterHooks::rightLeader)
-                if (auto right = CharacterHooks::rightLeader()) result.push_back(right);
+            if (inBattle)
+                if (auto right = BattleMgr::RightLeaderNow()) result.push_back(right);
             break;
         case Config::RoleType::PlayerPartner:
             partners();
             break;
         case Config::RoleType::EnemyPartner:
-            if (inBattle && player && CharacterHooks::rightLeader && CharacterHooks::rightLeader() == player)
+            if (inBattle && player && BattleMgr::RightLeaderNow() == player)
                 partners();
             break;
         default:

@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/character/CharacterLogic.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@
 #include "game/character/ApoSpecialBuffLogic.h"
 #include "game/character/AttributePara.h"
 #include "game/character/BuffLogic.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/character/SkillBuffLogic.h"
 #include "game/core/GameMgr.h"
@@ -368,8 +368,8 @@ void CharacterLogic::SetIsDead(bool v) {
 // ---------------------------------------------------------------- virtual operations
 
 void CharacterLogic::Attack() {
-    if (!CharacterHooks::getOtherCharacter) return;
-    auto other = CharacterHooks::getOtherCharacter(role);
+    if (!BattleMgr::HasInstance()) return;
+    auto other = BattleMgr::Instance()->GetOtherCharacter(role);
     if (other && other->Hp() > 0) other->Hurt(atk);
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillLogic.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/SkillBuffLogic.h"
 
@@ -21,7 +21,7 @@ void CharacterLogic::CheckSkill(float deltaTime) {
 }
 
 void CharacterLogic::CheckBuff() {
-    const bool inBattle = CharacterHooks::isInBattle && CharacterHooks::isInBattle();
+    const bool inBattle = BattleMgr::InBattleNow();
     if (!inBattle) {
         for (std::size_t i = skillBuffs.size(); i-- > 0;) {
             if (i >= skillBuffs.size()) continue;

@@ -20,7 +20,6 @@
 #include "game/cards/CardLogic.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/AttributePara.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/character/ProfessionLogic.h"

@@ -16,11 +16,12 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/character/CharacterHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/CharacterMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/XinfaLogic.h"
+#include "game/events/RandEventMgr.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
@@ -175,15 +176,16 @@ void PartnerLogic::Talk(float addFavor) {
 }
 
 void PartnerLogic::BattleWithPartner(bool isDuel) {
-    // Without a battle manager there is no battle to start.
-    if (!CharacterHooks::startBattleWithCharacter) return;
+    // Nothing changes while another battle opens, runs or ends.
+    BattleMgr* battles = BattleMgr::Instance();
+    if (!battles->CanBeginBattle()) return;
     Kind kindBefore = GetRelationshipWithPlayer();
     role = FightRole::RightLeader;
     auto self = std::static_pointer_cast<PartnerLogic>(shared_from_this());
-    CharacterHooks::startBattleWithCharacter(PlayerLogic::Current(), self,
-                                             [self, isDuel, kindBefore](Config::BattleEndType end) {
-                                                 self->EndPartnerBattle(isDuel, kindBefore, end);
-                                             });
+    battles->StartBattleWithCharacter(PlayerLogic::Current(), self, BattleHelpType::Click,
+                                      [self, isDuel, kindBefore](Config::BattleEndType end) {
+                                          self->EndPartnerBattle(isDuel, kindBefore, end);
+                                      });
 }
 
 void PartnerLogic::EndPartnerBattle(bool isDuel, Kind kindBefore, Config::BattleEndType end) {
@@ -201,7 +203,7 @@ void PartnerLogic::EndPartnerBattle(bool isDuel, Kind kindBefore, Config::Battle
         SetFavorability(favorability - kFightFavorLoss);
     }
     Post("SocialInfoLogicRefreshPartner", std::any(SocialWnd::GetGroupByRelationship(kindBefore)));
-    if (CharacterHooks::removeNoShowType) CharacterHooks::removeNoShowType(Config::EventType::BattleTrigger);
+    if (RandEventMgr* events = RandEventMgr::Instance()) events->RemoveNoShowType(NodeEditor::EventType::BattleTrigger);
 }
 
 void PartnerLogic::Contract(const std::shared_ptr<CharacterLogic>& logic, Kind type) {
@@ -334,7 +336,7 @@ void PartnerLogic::RefreshLundaoTime(float year) {
 void PartnerLogic::Dead() {
     NpcLogic::Dead();
     // Killed in battle: the running battle is the player's win.
-    if (CharacterHooks::battleEnd) CharacterHooks::battleEnd(Config::BattleEndType::Win);
+    if (BattleMgr::HasInstance()) BattleMgr::Instance()->BattleEnd(Config::BattleEndType::Win);
 }
 
 void PartnerLogic::NaturalDead(bool isInitiative) {

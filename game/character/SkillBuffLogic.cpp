@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/character/SkillBuffLogic.h"
 
 #include <algorithm>
@@ -11,14 +12,13 @@
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 #include "game/character/AttributePara.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 
 namespace Halvoran {
 
 namespace {
 
-bool BattleRuns() { return CharacterHooks::isInBattle && CharacterHooks::isInBattle(); }
+bool BattleRuns() { return BattleMgr::InBattleNow(); }
 
 // A whole number written the way the description shows it: half away from zero.
 std::string WholeNumber(double v) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the game manager's start-up and frame step ask of managers and forms not built yet (the store
-// bridge, the battle manager, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
+// bridge, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
 // per call by the manager and does nothing (queries answer "none").
 #include <functional>
 #include <string>
@@ -16,8 +16,6 @@ struct GameMgrHooks {
 
     // The store and account bridge's init and login.
     static inline Action initStoreBridge;
-    static inline Action initBattleMgr;
-    static inline std::function<bool()> isInBattle;
     // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
     static inline Action restartAimAdCD;
     static inline std::function<bool()> isInArchery;
@@ -30,8 +28,6 @@ struct GameMgrHooks {
     // Empties every hook (tests).
     static void Reset() {
         initStoreBridge = {};
-        initBattleMgr = {};
-        isInBattle = {};
         restartAimAdCD = {};
         isInArchery = {};
         archeryAimCount = {};

@@ -28,6 +28,10 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
+#include "game/battle/BattleEndTip.h"
+#include "game/battle/BattleEventQueryContext.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/BattleWnd.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
@@ -100,7 +104,7 @@ void Run(const GameMgrHooks::Action& hook, const char* what) {
 }
 
 bool InBattle() {
-    return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
+    return BattleMgr::InBattleNow();
 }
 
 engine::Task<> LoadEvents(ResMgr* res) {
@@ -126,6 +130,10 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
+    BattleEventQueryContext::Install();
+    // The music follows the battle.
+    AudioController::InFightHook = [] { return BattleMgr::HasInstance() && BattleMgr::Instance()->IsInFight(); };
+    AudioController::InBattleHook = [] { return BattleMgr::InBattleNow(); };
     NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
     TipPanel::RegisterType();
@@ -133,6 +141,8 @@ void GameMgr::RegisterStartUp() {
     BeginWnd::RegisterType();
     EnvironmentWnd::RegisterType();
     RewardBoxTip::RegisterType();
+    BattleEndTip::RegisterType();
+    BattleWnd::RegisterType();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
@@ -323,7 +333,7 @@ void GameMgr::StartGame() {
 
 void GameMgr::InitOtherMgr() {
     WndMgr::Instance()->InitMgr();
-    Run(GameMgrHooks::initBattleMgr, "battle manager");
+    BattleMgr::Instance()->InitMgr();
     AdaptDeviceScreen();
     RandEventMgr::Instance()->Init();
     if (const std::shared_ptr<PlayerLogic> player = Player()) {

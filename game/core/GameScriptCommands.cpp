@@ -1,3 +1,5 @@
+#include "game/battle/BattleScriptCommands.h"
+#include "game/battle/BattleWndScriptCommands.h"
 #include "game/core/GameScriptCommands.h"
 
 #include <cstdlib>
@@ -358,6 +360,8 @@ void GameScriptCommands::Install() {
     BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
+    BattleScriptCommands::Install();
+    BattleWndScriptCommands::Install();
     HomeScriptCommands::Install();
     GuideScriptCommands::Install();
 }

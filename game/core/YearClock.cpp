@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/core/YearClock.h"
 
 #include <any>
@@ -31,7 +32,7 @@ void YearClock::Start() {
 bool YearClock::GateHolds(const PlayerLogic& remembered) {
     if (GameMgr::IsLoaded || !GameMgr::Inited) return false;
     if (!remembered.IsLifeDone()) return false;
-    if (GameMgrHooks::isInBattle && GameMgrHooks::isInBattle()) return false;
+    if (BattleMgr::InBattleNow()) return false;
     return GameMgr::Instance()->GetTimeState() != TimeState::Pause;
 }
 

@@ -10,12 +10,13 @@
 #include "framework/ui/UIComponent.h"
 #include "game/battle/ApoRewardLogic.h"
 #include "game/battle/ApoRewardTip.h"
-#include "game/character/CharacterHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/events/EventResult.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/TipPara.h"
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardLogic.h"
 
 namespace Halvoran::NodeEditor {
 
@@ -42,7 +43,17 @@ void AllowEvents() {
 }
 
 bool InBattle() {
-    return CharacterHooks::isInBattle && CharacterHooks::isInBattle();
+    return BattleMgr::InBattleNow();
+}
+
+constexpr const char* kAuctionKept = "经过一番搏斗，保住了宝贝，可得当心呀";
+
+void NoEnemy(const char* result) {
+    engine::Log::Warning(std::string("EventResult.") + result + ": the template variable holds none; no battle");
+}
+
+engine::Task<> GrantToPlayer(std::shared_ptr<RewardLogic> reward) {
+    co_await reward->GetReward(PlayerLogic::Current().get(), false, false, true, nullptr);
 }
 
 }  // namespace
@@ -65,24 +76,48 @@ void EventResult::GetApoReward(const CharacterGroup& variable, const std::vector
     }
 }
 
-void EventResult::TriggerBattle(const TemplatePtr&, const std::vector<TriggerBattlePara>&) {
-    Waits("TriggerBattle", "the battle manager's click battle");
+void EventResult::TriggerBattle(const TemplatePtr& variable, const std::vector<TriggerBattlePara>& battleParas) {
+    if (!variable) return NoEnemy("TriggerBattle");
+    BattleMgr::Instance()->BeginBattleByTypeAndTmpData(
+        BattleHelpType::Click, *variable, [battleParas](Config::BattleEndType how) {
+            const auto& player = PlayerLogic::Current();
+            if (!player) return;
+            for (const auto& entry : battleParas) {
+                if (entry.EndType != how) continue;
+                for (const auto& row : entry.Rewards) {
+                    auto reward = std::make_shared<RewardLogic>();
+                    reward->Init(row, Config::StandPoint::Normal);
+                    GrantToPlayer(reward).Forget();
+                }
+                return;
+            }
+        });
 }
 
-void EventResult::TriggerAuctionBattle(const TemplatePtr&, const std::vector<TriggerAuctionBattlePara>&) {
-    Waits("TriggerAuctionBattle", "the battle manager's click battle and the auction");
+void EventResult::TriggerAuctionBattle(const TemplatePtr& variable,
+                                       const std::vector<TriggerAuctionBattlePara>& battleParas) {
+    if (!variable) return NoEnemy("TriggerAuctionBattle");
+    BattleMgr::Instance()->BeginBattleByTypeAndTmpData(
+        BattleHelpType::Click, *variable, [battleParas](Config::BattleEndType how) {
+            for (const auto& entry : battleParas) {
+                if (entry.EndType != how) continue;
+                for (AuctionBattleResult result : entry.BattleResults)
+                    if (result == AuctionBattleResult::LostAllAuctionItems && HotFix::CoreHotFix::UI)
+                        HotFix::CoreHotFix::UI->SendUIMessage("ShopPanelAuctionSpEventLoseGotItems", std::any());
+                break;
+            }
+            if (how == Config::BattleEndType::Win) Toast(kAuctionKept);
+        });
 }
 
 void EventResult::TriggerInBattle(BattleEventType type) {
     if (!InBattle()) return;
-    auto end = [](Config::BattleEndType how) {
-        if (CharacterHooks::battleEnd) CharacterHooks::battleEnd(how);
-    };
+    auto end = [](Config::BattleEndType how) { BattleMgr::Instance()->BattleEnd(how); };
     switch (type) {
         case BattleEventType::Next:
         case BattleEventType::Cancel: end(Config::BattleEndType::Win); break;
         case BattleEventType::Die: end(Config::BattleEndType::Lose); break;
-        case BattleEventType::Continue: Waits("TriggerInBattle", "the battle window's role views"); break;
+        case BattleEventType::Continue: BattleMgr::Instance()->BeginShootBoth(); break;
         case BattleEventType::Survive: break;
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "framework/utilities/RuntimeUtilities/Random.h"
-#include "game/character/CharacterHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/events/RandEventConditionBase.h"
@@ -21,7 +21,7 @@ using Config::RelationshipType;
 using Random = CorvaneUtility::Runtime::RuntimeUtilities::Random;
 
 bool InBattle() {
-    return CharacterHooks::isInBattle && CharacterHooks::isInBattle();
+    return BattleMgr::InBattleNow();
 }
 
 // Without a manager no cool-down is running.
@@ -92,8 +92,10 @@ bool RandEventConditionBase::AttributeRange(AttributeType type, RangeCompareOper
 bool RandEventConditionBase::BattleAttr(const BattleTriggerPara& para) {
     if (!InBattle()) return false;
     std::shared_ptr<CharacterLogic> measured = PlayerLogic::Current();
-    if (para.ConditionData.RoleType == Config::RoleType::Enemy && CharacterHooks::rightLeader)
-        if (auto leader = CharacterHooks::rightLeader()) measured = leader;
+    if (para.ConditionData.RoleType == Config::RoleType::Enemy) {
+        // Once the end of the fight has been accepted there is no enemy to read, not the player in its place.
+        measured = BattleMgr::RightLeaderNow();
+    }
     if (!measured) return false;
     const Config::AttrConditionData& attr = para.ConditionData.AttrConditionData;
     double value = 0;
@@ -112,8 +114,8 @@ bool RandEventConditionBase::BattleAttr(const BattleTriggerPara& para) {
 bool RandEventConditionBase::BattleTime(const BattleTriggerPara& para) {
     if (!InBattle()) return false;
     if (!(engine::Random::Range(0.0f, 1.0f) <= para.Probability)) return false;
-    engine::Log::Warning("RandEventConditionBase.BattleTime: waits for the battle clock of the battle manager");
-    return false;
+    // In that battle second exactly.
+    return std::abs(static_cast<float>(para.ConditionData.Time) - BattleMgr::Instance()->BattleTime()) < 0.1f;
 }
 
 bool RandEventConditionBase::IntervalTrigger(const IntervalTriggerPara& para) {

@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/mainui/ChangePanelButton.h"
 
 #include <any>
@@ -58,7 +59,7 @@ void ChangePanelButton::OnClicked() {
 }
 
 void ChangePanelButton::ShowWnd() {
-    if (GameMgrHooks::isInBattle && GameMgrHooks::isInBattle()) return;
+    if (BattleMgr::InBattleNow()) return;
     SetTipState(false);
     if (curWnd == WndName::ShopWnd) {
         ChangePanelForms::OpenNormalShop();

@@ -1,3 +1,4 @@
+#include "game/battle/BattleMgr.h"
 #include "game/mainui/PlayerStatusWnd.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void PlaySound(int id) {
 }
 
 bool InBattle() {
-    return GameMgrHooks::isInBattle && GameMgrHooks::isInBattle();
+    return BattleMgr::InBattleNow();
 }
 
 // Logged and false without the tables, so a missing table never blocks or crashes a tap.

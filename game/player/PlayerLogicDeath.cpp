@@ -13,8 +13,8 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Coroutine.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/AttributePara.h"
-#include "game/character/CharacterHooks.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -87,7 +87,7 @@ void PlayerLogic::SetIsAscension(bool v) {
 
 void PlayerLogic::Dead() {
     CharacterLogic::Dead();
-    if (CharacterHooks::battleEnd) CharacterHooks::battleEnd(Config::BattleEndType::Lose);
+    if (BattleMgr::HasInstance()) BattleMgr::Instance()->BattleEnd(Config::BattleEndType::Lose);
 }
 
 void PlayerLogic::NaturalDead(bool isInitiative) {

@@ -1,6 +1,6 @@
+#include "game/battle/BattleMgr.h"
 #include "game/social/FavorDegree.h"
 
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
@@ -18,9 +18,7 @@ void FavorDegree::Init(const Config::JudgeFavorDegree& degree) {
 
 std::shared_ptr<CharacterLogic> FavorDegree::GetAim() const {
     if (role == Config::RoleType::Player) return PlayerLogic::Current();
-    if (role == Config::RoleType::Enemy && CharacterHooks::isInBattle && CharacterHooks::isInBattle() &&
-        CharacterHooks::rightLeader)
-        return CharacterHooks::rightLeader();
+    if (role == Config::RoleType::Enemy && BattleMgr::InBattleNow()) return BattleMgr::RightLeaderNow();
     return nullptr;
 }
 

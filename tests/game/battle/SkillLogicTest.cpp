@@ -14,8 +14,8 @@
 #include "config/tables/SkillConfig.h"
 #include "engine/core/Time.h"
 #include "engine/save/SaveGraph.h"
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillLogic.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/SkillBuffLogic.h"
@@ -42,11 +42,12 @@ protected:
         enemy = std::make_shared<NpcLogic>();
         enemy->SetHpLimit(100000);
         enemy->SetHp(50000);
-        CharacterHooks::isInBattle = [this] { return inBattle; };
-        CharacterHooks::rightLeader = [this] { return enemy; };
+        BattleMgr::Instance()->InitMgr();
+        BattleMgr::Instance()->SetRightLeader(enemy);
         saved = ConfigDataMgr::GetSkillConfig()->Skills;
     }
     void TearDown() override {
+        BattleMgr::Instance()->InitMgr();
         engine::Time::SetFixedDeltaTime(0.02f);
         RestoreRows();
         CharacterTest::TearDown();
@@ -78,7 +79,7 @@ protected:
 
     std::shared_ptr<PlayerLogic> player;
     std::shared_ptr<NpcLogic> enemy;
-    bool inBattle = false;
+    static void SetInBattle(bool on) { BattleMgr::Instance()->SetIsInBattle(on); }
     std::vector<std::shared_ptr<Config::SkillData>> saved;
 };
 
@@ -135,7 +136,7 @@ TEST_F(SkillTest, EveryShippedRowComposesLoadsAndFiresOnItsTriggerKind) {
         ASSERT_EQ(player->PassiveSkills().size(), 1u);
 
         // The fight: the passive skills restart, then the checks run every step.
-        inBattle = true;
+        SetInBattle(true);
         player->ResetPassiveSkill();
         const double enemyHp = enemy->Hp(), playerHp = player->Hp();
         const float step = 0.5f;
@@ -150,10 +151,10 @@ TEST_F(SkillTest, EveryShippedRowComposesLoadsAndFiresOnItsTriggerKind) {
             EXPECT_FLOAT_EQ(skill->TriggerTimer().CurTime(), 0) << "the excess is dropped";
         } else {
             if (row->SkillTrigger == TriggerTime::InBattle) {
-                inBattle = false;
+                SetInBattle(false);
                 Step(step);
                 EXPECT_FALSE(skill->IsTake()) << "no battle runs";
-                inBattle = true;
+                SetInBattle(true);
             }
             Step(step);
             EXPECT_TRUE(skill->IsTake());
@@ -163,7 +164,7 @@ TEST_F(SkillTest, EveryShippedRowComposesLoadsAndFiresOnItsTriggerKind) {
         EXPECT_DOUBLE_EQ(enemy->Hp(), enemyHp);
         EXPECT_DOUBLE_EQ(player->Hp(), playerHp);
         EXPECT_DOUBLE_EQ(BuffCell(*player, buff->AttrType(), buff->IsPercent()), 0);
-        inBattle = false;
+        SetInBattle(false);
 
         skill->LoadSkill(false, player.get());
         EXPECT_TRUE(player->PassiveSkills().empty());
@@ -179,7 +180,7 @@ TEST_F(SkillTest, EveryShippedBuffIsAppliedAndTakenBackAsItsRowSays) {
             const Config::SkillBuffData& data = part.BuffDatas.front();
             auto buff = std::make_shared<SkillBuffLogic>();
             buff->Init(data);
-            inBattle = true;
+            SetInBattle(true);
             CharacterLogic& target = data.InfRole == Config::RoleType::Enemy ? static_cast<CharacterLogic&>(*enemy)
                                                                             : static_cast<CharacterLogic&>(*player);
             CharacterLogic& carrier = data.Role == Config::RoleType::Enemy ? static_cast<CharacterLogic&>(*enemy)
@@ -207,7 +208,7 @@ TEST_F(SkillTest, EveryShippedBuffIsAppliedAndTakenBackAsItsRowSays) {
             } else {
                 carrier.CheckBuff();
                 EXPECT_EQ(carrier.SkillBuffs().size(), 1u) << "lasts the battle";
-                inBattle = false;
+                SetInBattle(false);
                 carrier.CheckBuff();
                 EXPECT_TRUE(carrier.SkillBuffs().empty()) << "leaves after the battle";
             }
@@ -215,7 +216,7 @@ TEST_F(SkillTest, EveryShippedBuffIsAppliedAndTakenBackAsItsRowSays) {
                 EXPECT_DOUBLE_EQ(target.Hp(), hp + real) << "never taken back";
             else
                 EXPECT_DOUBLE_EQ(BuffCell(target, data.Type, data.IsPercent), 0);
-            inBattle = false;
+            SetInBattle(false);
             carrier.SkillBuffs().clear();
             player->SetHp(50000);
             enemy->SetHp(50000);
@@ -258,7 +259,7 @@ class SkillBuffTargetTest : public SkillTest, public ::testing::WithParamInterfa
 
 TEST_P(SkillBuffTargetTest, TheSidesAreResolvedWhenItTakesEffect) {
     const BuffCase& c = GetParam();
-    inBattle = c.inBattle;
+    SetInBattle(c.inBattle);
     Config::SkillBuffData data;
     data.Type = AttributeType::Atk;
     data.Value = 10;

@@ -26,10 +26,10 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillInfo.h"
 #include "game/battle/SkillLogic.h"
 #include "game/battle/SkillUI.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/SkillBuffLogic.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
@@ -91,10 +91,9 @@ protected:
         ASSERT_NE(wnd, nullptr);
         player = std::make_shared<Halvoran::PlayerLogic>();
         Halvoran::PlayerLogic::SetCurrent(player);
-        Halvoran::CharacterHooks::isInBattle = [this] { return inBattle; };
     }
     void TearDown() override {
-        Halvoran::CharacterHooks::Reset();
+        Halvoran::BattleMgr::Instance()->InitMgr();
         Halvoran::PlayerLogic::SetCurrent(nullptr);
         HotFix::UI::UIFormType::Unregister("DynamicWnd");
         ui.reset();
@@ -126,7 +125,6 @@ protected:
     Halvoran::BasicGameMgr gameMgr;
     DynamicWnd* wnd = nullptr;
     std::shared_ptr<Halvoran::PlayerLogic> player;
-    bool inBattle = false;
 
 private:
     testing_support::TempDir content_, data_;
@@ -177,7 +175,7 @@ TEST_F(SkillViewTest, APanelButtonFiresAnInitiativeSkillOncePerBattleAndAgainAft
     ASSERT_EQ(skill->SkillType(), Halvoran::Config::BuffType::Initiative);
     button->OnClick();
     EXPECT_FALSE(skill->IsTake()) << "no battle runs";
-    inBattle = true;
+    Halvoran::BattleMgr::Instance()->SetIsInBattle(true);
     button->OnClick();
     EXPECT_TRUE(skill->IsTake());
     button->ResetSkill();

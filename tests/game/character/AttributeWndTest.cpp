@@ -22,6 +22,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/AttrInfo.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/AttributeWnd.h"
@@ -355,16 +356,23 @@ TEST_F(AttributeWndTest, MourningTheDeadCostsFiftyAndRefusesWithLess) {
     EXPECT_TRUE(toasts.back().needNote);
 }
 
-TEST_F(AttributeWndTest, FightsSayTheyAreNotOpenYet) {
+TEST_F(AttributeWndTest, TheFightButtonsBeginOnePartnerBattleAtATime) {
     auto partner = Relative(RelationshipType::Partner, 20);
     AttributeWnd* wnd = Open(partner, 4);
     ASSERT_NE(wnd, nullptr);
-    engine::LogCapture log;
+    Halvoran::BattleMgr* battles = Halvoran::BattleMgr::Instance();
+    battles->InitMgr();
+    const float favour = partner->Favorability();
     ShowPage(wnd, 1);
     wnd->m_FightButton->Press();
+    EXPECT_FALSE(battles->CanBeginBattle());
+    EXPECT_EQ(partner->Role(), Halvoran::FightRole::RightLeader);
+    // The duel button while that battle is open changes nothing.
     wnd->m_BattleButton->Press();
-    ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_TRUE(log.Contains("AttributeWnd: fights wait for the battle window"));
+    battles->FinishBattle(Halvoran::Config::BattleEndType::Lose);
+    EXPECT_EQ(partner->Role(), Halvoran::FightRole::LeftLeader) << "restored after the battle";
+    EXPECT_FLOAT_EQ(partner->Favorability(), favour - 8) << "one fight, no duel";
+    battles->InitMgr();
 }
 
 TEST_F(AttributeWndTest, TalkOpensTheTalkWithThePartnersFavourAndDualCultivationPaysOnConfirm) {

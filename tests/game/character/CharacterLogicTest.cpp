@@ -8,7 +8,6 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/EquipEnums.h"
 #include "engine/core/Log.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/PetLogic.h"

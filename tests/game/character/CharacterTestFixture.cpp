@@ -9,7 +9,6 @@
 #include "framework/ui/UIConfig.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/character/CharacterHooks.h"
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -29,7 +28,6 @@ void CharacterTest::TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 void CharacterTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    CharacterHooks::Reset();
     PlayerLogic::SetCurrent(nullptr);
     // Forms stay asked for without loading, so a rule that opens one is seen through the UI component.
     game_test_support::KeepFormsPending();
@@ -56,7 +54,6 @@ void CharacterTest::TearDown() {
     game_test_support::LoadFormsAgain();
     PlayerLogic::SetCurrent(nullptr);
     PlayerHooks::Reset();
-    CharacterHooks::Reset();
     WorldTest::TearDown();
 }
 

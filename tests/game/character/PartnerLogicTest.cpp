@@ -11,7 +11,8 @@
 #include "config/tables/EventEnums.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveGraph.h"
-#include "game/character/CharacterHooks.h"
+#include "game/events/RandEventMgr.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
 #include "game/mainui/TipPara.h"
@@ -190,28 +191,31 @@ TEST_F(GenerationTest, DuelsAndFights) {
         auto p = JoinPartner(Kind::Friend);
         // Favour below 0 has made it an enemy already; the fight rules read the favour only.
         p->SetFavorability(tc.favour);
-        std::shared_ptr<CharacterLogic> left, right;
-        FightRole roleInBattle = FightRole::LeftLeader;
-        std::vector<Config::EventType> allowed;
-        CharacterHooks::startBattleWithCharacter = [&](auto l, auto r, auto onEnd) {
-            left = l;
-            right = r;
-            roleInBattle = r->Role();
-            onEnd(tc.end);
-        };
-        CharacterHooks::removeNoShowType = [&](Config::EventType t) { allowed.push_back(t); };
+        BattleMgr* battles = BattleMgr::Instance();
+        battles->InitMgr();
+        auto* events = RandEventMgr::Instance();
+        events->AddNoShowType(NodeEditor::EventType::BattleTrigger);
         toasts.clear();
         social.clear();
         p->BattleWithPartner(tc.isDuel);
-        EXPECT_EQ(left, player) << tc.name;
-        EXPECT_EQ(right, p) << tc.name;
-        EXPECT_EQ(roleInBattle, FightRole::RightLeader) << tc.name;
+        EXPECT_EQ(p->Role(), FightRole::RightLeader) << tc.name;
+        EXPECT_FALSE(battles->CanBeginBattle()) << tc.name;
+        // What the window does once the begin animation ends, then the end and the dismissed tip.
+        battles->SetIsInFight(true);
+        battles->BattleBegin(player, p);
+        EXPECT_EQ(battles->LeftLeader(), player) << tc.name;
+        EXPECT_EQ(battles->RightLeader(), p) << tc.name;
+        battles->BattleEnd(tc.end);
+        EXPECT_EQ(p->Role(), FightRole::RightLeader) << "the role comes back after the tip: " << tc.name;
+        battles->FinishBattle(tc.end);
+        EXPECT_TRUE(battles->CanBeginBattle()) << tc.name;
         EXPECT_EQ(p->Role(), FightRole::LeftLeader) << tc.name;
         EXPECT_EQ(p->IsDead(), tc.dead) << tc.name;
         EXPECT_FLOAT_EQ(p->Favorability(), tc.after) << tc.name;
         EXPECT_EQ(!toasts.empty(), tc.toast) << tc.name;
         EXPECT_EQ(p->RelationshipType(), tc.kind) << tc.name;
-        EXPECT_EQ(allowed, std::vector<Config::EventType>{Config::EventType::BattleTrigger}) << tc.name;
+        const auto& hidden = events->DontShowEventType();
+        EXPECT_EQ(std::count(hidden.begin(), hidden.end(), NodeEditor::EventType::BattleTrigger), 0) << tc.name;
         auto refresh = std::find_if(social.begin(), social.end(),
                                     [](const auto& m) { return m.first == "SocialInfoLogicRefreshPartner"; });
         ASSERT_NE(refresh, social.end()) << tc.name;
@@ -220,22 +224,25 @@ TEST_F(GenerationTest, DuelsAndFights) {
                   tc.favour < 0 ? RelationshipGroup::Enemy : RelationshipGroup::Friend)
             << tc.name;
     }
+    BattleMgr* battles = BattleMgr::Instance();
     // A partner in none of the player's lists refreshes the relatives.
-    CharacterHooks::removeNoShowType = {};
-    CharacterHooks::startBattleWithCharacter = [](auto, auto, auto onEnd) { onEnd(BattleEndType::Draw); };
     auto stranger = PartnerLogic::New();
     social.clear();
     stranger->BattleWithPartner(true);
+    battles->FinishBattle(BattleEndType::Draw);
     ASSERT_FALSE(social.empty());
     EXPECT_EQ(social.back().first, "SocialInfoLogicRefreshPartner");
     EXPECT_EQ(std::any_cast<RelationshipGroup>(social.back().second), RelationshipGroup::Relative);
-    // Without a battle manager nothing starts and nothing changes.
-    CharacterHooks::startBattleWithCharacter = {};
+    // While another battle is open nothing starts and nothing changes.
     MakePlayer(0, 0);
     auto p = JoinPartner(Kind::Friend);
+    battles->StartBattleWithCharacter(PlayerLogic::Current(), stranger, BattleHelpType::Click);
+    ASSERT_FALSE(battles->CanBeginBattle());
     p->BattleWithPartner(false);
     EXPECT_EQ(p->Role(), FightRole::LeftLeader);
     EXPECT_FLOAT_EQ(p->Favorability(), 0);
+    EXPECT_EQ(battles->ExtraBattleEndAction, nullptr) << "the open battle keeps its own end action";
+    battles->InitMgr();
 }
 
 TEST_F(GenerationTest, StealingNeedsFavourTwoAndIsCaughtFourTimesInFive) {

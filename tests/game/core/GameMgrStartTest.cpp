@@ -15,6 +15,7 @@
 #include "engine/io/Paths.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/battle/BattleMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GameMgrHooks.h"
@@ -221,7 +222,7 @@ TEST_F(GameMgrStartTest, FocusSavesAndPaysOnlyUnderTheSaveGuard) {
     player->SetLifeTime(1e6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameMgrHooks::isInBattle = [&] { return c.battle; };
+        BattleMgr::Instance()->SetIsInBattle(c.battle);
         GameMgr::Inited = c.inited;
         player->SetIsDead(c.dead);
         mgr->SetIsCreatePlayer(c.creating);
@@ -239,6 +240,7 @@ TEST_F(GameMgrStartTest, FocusSavesAndPaysOnlyUnderTheSaveGuard) {
         mgr->OnApplicationFocus(true);
         EXPECT_DOUBLE_EQ(player->TotalLifeTime(), lived + (c.pay ? 10 : 0));
     }
+    BattleMgr::Instance()->SetIsInBattle(false);
     ConfigDataMgr::UnloadAll();
 }
 
@@ -261,7 +263,12 @@ TEST_F(GameMgrStartTest, InitOtherMgrRaisesTheSpeedUpTimeAndMarksTheLifeInited) 
     mgr->InitOtherMgr();
     EXPECT_FLOAT_EQ(raised, 42);
     EXPECT_TRUE(GameMgr::Inited);
-    EXPECT_TRUE(log.Contains("GameMgr: no battle manager yet"));
+    // The battle manager is set up for the life: its battle flag reaches the player's passive battle skills.
+    std::vector<bool> passive;
+    player->OnPassiveBattleSkill.AddListener([&](bool on) { passive.push_back(on); });
+    BattleMgr::Instance()->SetIsInBattle(true);
+    BattleMgr::Instance()->SetIsInBattle(false);
+    EXPECT_EQ(passive, (std::vector<bool>{true, false}));
     // The random-event manager starts the life's countdowns and follows its player.
     EXPECT_EQ(RandEventMgr::Instance()->NormalCd(), RandEventMgr::kNormalCdAtStart);
     EXPECT_EQ(player->OnAdvance.listenerCount(), 1);

@@ -7,6 +7,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/battle/BattleMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/YearClock.h"
@@ -88,7 +89,7 @@ TEST_F(YearClockTest, NothingChangesWhileTheGateIsShut) {
         mgr->InitTime();
         GameMgr::Inited = true;
         GameMgr::IsLoaded = false;
-        GameMgrHooks::isInBattle = {};
+        BattleMgr::Instance()->SetIsInBattle(false);
         player->SetLifeTime(1e6);
         switch (shut) {
             case Shut::Paused:
@@ -101,7 +102,7 @@ TEST_F(YearClockTest, NothingChangesWhileTheGateIsShut) {
                 GameMgr::IsLoaded = true;
                 break;
             case Shut::Battle:
-                GameMgrHooks::isInBattle = [] { return true; };
+                BattleMgr::Instance()->SetIsInBattle(true);
                 break;
             case Shut::LifeSpent:
                 player->SetLifeTime(0);

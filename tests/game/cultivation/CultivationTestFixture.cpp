@@ -11,7 +11,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "game/character/CharacterHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerHooks.h"
@@ -36,7 +35,6 @@ void CultivationTest::TearDownTestSuite() {
 void CultivationTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    CharacterHooks::Reset();
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
     savedLoc_ = CoreMain::Loc;
@@ -62,7 +60,6 @@ void CultivationTest::TearDown() {
     Config::IConfigQueryContext::Install(nullptr);
     GeneralInfoLogic::SetInstance(nullptr);
     PlayerHooks::Reset();
-    CharacterHooks::Reset();
     WorldTest::TearDown();
 }
 

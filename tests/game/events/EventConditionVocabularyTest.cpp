@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/character/CharacterHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/events/RandEventConditionBase.h"
@@ -213,17 +213,25 @@ TEST_F(EventConditionVocabularyTest, BattleConditionsHoldOnlyInABattleAndTheAttr
     EXPECT_FALSE(Holds(share));
     EXPECT_FALSE(Holds(time));
     EXPECT_TRUE(Holds(range));
-    CharacterHooks::isInBattle = [] { return true; };
+    BattleMgr::Instance()->SetIsInBattle(true);
+    EXPECT_FALSE(Holds(time)) << "the battle clock stands at 0";
+    BattleMgr::Instance()->SetBattleTime(3);
+    EXPECT_TRUE(Holds(time)) << "in the third second";
+    BattleMgr::Instance()->SetBattleTime(4);
+    EXPECT_FALSE(Holds(time));
     EXPECT_TRUE(Holds(share)) << "50 of 200 hit points measure 25";
     EXPECT_FALSE(Holds(range));
     auto enemy = std::make_shared<EnemyLogic>();
     enemy->SetHpLimit(100);
     enemy->SetHp(100);
-    CharacterHooks::rightLeader = [enemy] { return enemy; };
     share["Para"][0]["ConditionData"]["RoleType"] = "Enemy";
-    EXPECT_FALSE(Holds(share)) << "the enemy leader is measured";
     share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 100}, {"MaxValue", 100}};
-    EXPECT_TRUE(Holds(share));
+    EXPECT_FALSE(Holds(share)) << "the fight's end has cleared the enemy: not the player in its place";
+    BattleMgr::Instance()->SetRightLeader(enemy);
+    EXPECT_TRUE(Holds(share)) << "the enemy leader is measured";
+    share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 25}, {"MaxValue", 25}};
+    EXPECT_FALSE(Holds(share));
+    BattleMgr::Instance()->InitMgr();
 }
 
 TEST_F(EventConditionVocabularyTest, BuyingAnyItemPassesOnceAndStopsEveryPurchaseConditionForTheCooldown) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/tables/BattleEndType.h"
 #include "engine/core/Log.h"
-#include "game/character/CharacterHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/events/EventResult.h"
@@ -152,15 +153,64 @@ TEST_F(EventResultVocabularyTest, RevengeCostsARandomFriendFavourAndLifetime) {
 }
 
 TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
-    std::vector<Config::BattleEndType> ends;
-    CharacterHooks::battleEnd = [&ends](Config::BattleEndType how) { ends.push_back(how); };
+    BattleMgr* battles = BattleMgr::Instance();
+    battles->SetIsInFight(true);
     Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Die"}))}));
-    EXPECT_TRUE(ends.empty());
-    CharacterHooks::isInBattle = [] { return true; };
-    Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Next"})),
-                     Result("TriggerInBattle", json::array({"Die"})), Result("TriggerInBattle", json::array({"Survive"}))}));
-    EXPECT_EQ(ends, (std::vector<Config::BattleEndType>{Config::BattleEndType::Win, Config::BattleEndType::Win,
-                                                         Config::BattleEndType::Lose}));
+    EXPECT_TRUE(battles->IsInFight()) << "no battle runs: the fight flag stays";
+    struct Case {
+        const char* type;
+        bool ends;
+    };
+    for (const Case& c : {Case{"Cancel", true}, Case{"Next", true}, Case{"Die", true}, Case{"Survive", false},
+                          Case{"Continue", false}}) {
+        battles->SetIsInBattle(true);
+        battles->SetIsInFight(true);
+        Run(json::array({Result("TriggerInBattle", json::array({c.type}))}));
+        EXPECT_EQ(battles->IsInFight(), !c.ends) << c.type;
+    }
+    battles->InitMgr();
+}
+
+// A battle result begins a click battle against the template's enemy and grants the row of how it ended,
+// once the end tip is dismissed.
+TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
+    BattleMgr* battles = BattleMgr::Instance();
+    json rows = json::array({{{"EndType", "Win"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 100}}})}},
+                             {{"EndType", "Lose"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 7}}})}}});
+    struct Case {
+        BattleEndType end;
+        double gain;
+    };
+    for (const Case& c : {Case{BattleEndType::Lose, 7}, Case{BattleEndType::Win, 100}, Case{BattleEndType::Draw, 0}}) {
+        battles->InitMgr();
+        const double before = player->Money();
+        Run(json::array({Result("TriggerBattle", json::array({Var("rival"), rows}))}));
+        ASSERT_FALSE(battles->CanBeginBattle()) << "the battle opens";
+        EXPECT_EQ(player->Money(), before) << "nothing before the end";
+        battles->SetIsInFight(true);
+        battles->BattleBegin(player, EnemyLogic::New());
+        battles->BattleEnd(c.end);
+        battles->FinishBattle(c.end);
+        EXPECT_EQ(player->Money(), before + c.gain);
+    }
+    // The auction's battle: a lost one takes the items won at auction; a won one says they were kept.
+    json auction = json::array({{{"EndType", "Lose"}, {"BattleResults", {"LostAllAuctionItems"}}}});
+    for (BattleEndType end : {BattleEndType::Lose, BattleEndType::Win}) {
+        battles->InitMgr();
+        Run(json::array({Result("TriggerAuctionBattle", json::array({Var("rival"), auction}))}));
+        ASSERT_TRUE(battles->ExtraBattleEndAction) << "the battle waits for its end";
+        battles->SetIsInFight(true);
+        battles->BattleBegin(player, EnemyLogic::New());
+        battles->BattleEnd(end);
+        sent.clear();
+        battles->FinishBattle(end);
+        const auto keys = SentKeys();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "ShopPanelAuctionSpEventLoseGotItems"),
+                  end == BattleEndType::Lose ? 1 : 0);
+        const auto toasts = std::count_if(sent.begin(), sent.end(), [](const auto& m) { return m.first == "TipPanelShowTip"; });
+        EXPECT_EQ(toasts, end == BattleEndType::Win ? 1 : 0);
+    }
+    battles->InitMgr();
 }
 
 // This UI loads no form: the result opens no trial, says so, and the level stays.
@@ -193,11 +243,8 @@ TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheL
 
 TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
     engine::LogCapture log;
-    Run(json::array({Result("TriggerBattle", json::array({Var("rival"), json::array({{{"EndType", "Win"}}})})),
-                     Result("TriggerAuctionBattle",
-                            json::array({Var("rival"), json::array({{{"EndType", "Win"}, {"BattleResults", {"LostAllAuctionItems"}}}})})),
-                     Result("TriCloudGame"), Result("Jump2CardBattleField")}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 4) << log.Dump();
+    Run(json::array({Result("TriCloudGame"), Result("Jump2CardBattleField")}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 2) << log.Dump();
     EXPECT_TRUE(SentKeys().empty());
 }
 

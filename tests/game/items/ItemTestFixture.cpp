@@ -12,7 +12,6 @@
 #include "framework/localization/LocalizedWidgetTemplates.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIConfig.h"
-#include "game/character/CharacterHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/mainui/TipPara.h"
@@ -38,7 +37,6 @@ void ItemTest::TearDownTestSuite() {
 void ItemTest::SetUp() {
     WorldTest::SetUp();
     PlayerHooks::Reset();
-    CharacterHooks::Reset();
     // Draws of limited rows read the account's unlocks, as in the game; each test starts with none.
     GeneralInfoLogic::SetInstance(std::make_shared<GeneralInfoLogic>());
     GameQueryContext::Install();
@@ -80,7 +78,6 @@ void ItemTest::TearDown() {
     PlayerLogic::SetCurrent(nullptr);
     player.reset();
     PlayerHooks::Reset();
-    CharacterHooks::Reset();
     GameQueryContext::Uninstall();
     GeneralInfoLogic::SetInstance(nullptr);
     WorldTest::TearDown();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/mainui/ChangePanel.h"
 #include "game/mainui/ChangePanelButton.h"
@@ -207,12 +208,13 @@ TEST_F(ChangePanelTest, ALockedSectButtonNamesTheLevelAndOnlyPopsTheBackKeyEntry
 
 TEST_F(ChangePanelTest, DuringABattleTheButtonsSwitchNothing) {
     ASSERT_NE(OpenBar(), nullptr);
-    Halvoran::GameMgrHooks::isInBattle = [] { return true; };
+    Halvoran::BattleMgr::Instance()->SetIsInBattle(true);
     Send("ChangePanelShowTip", std::any(WndName::PracticeWnd));
     Tap(bar->m_btnPracticeChangePanelButton->gameObject());
     EXPECT_EQ(bar->curWnd, WndName::MainWnd);
     EXPECT_TRUE(TipShown(WndName::PracticeWnd));
     EXPECT_TRUE(Record().events.empty());
+    Halvoran::BattleMgr::Instance()->SetIsInBattle(false);
 }
 
 TEST_F(ChangePanelTest, TipMarksFollowTheirWindowAndIgnoreWindowsWithoutAButton) {

@@ -27,6 +27,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/AttributeInfo.h"
 #include "game/character/AttributeWnd.h"
 #include "game/core/GameMgr.h"
@@ -183,7 +184,7 @@ TEST_F(PlayerStatusWndTest, TapsThatMustNotCountAddNothing) {
     auto select = [](engine::GameObject* go) { engine::EventSystem::current()->SetSelectedGameObject(go); };
     const std::vector<Case> cases = {
         {"practice gain blocked", [] { GameMgr::Instance()->SetCanGetPracticeInc(false); }, false},
-        {"in battle", [] { GameMgrHooks::isInBattle = [] { return true; }; }, false},
+        {"in battle", [] { BattleMgr::Instance()->SetIsInBattle(true); }, false},
         {"on another button", [&] { select(other); }, false},
         {"on the advance button", [&] { select(advance); }, true},
         {"on the practice surface", [&] { select(practice); }, true},
@@ -201,7 +202,7 @@ TEST_F(PlayerStatusWndTest, TapsThatMustNotCountAddNothing) {
         EXPECT_EQ(LifeClicks() - life, c.counts ? 1 : 0);
         // Back to a tap that counts.
         GameMgr::Instance()->SetCanGetPracticeInc(true);
-        GameMgrHooks::isInBattle = {};
+        BattleMgr::Instance()->SetIsInBattle(false);
         select(nullptr);
         player->SetIsDead(false);
     }

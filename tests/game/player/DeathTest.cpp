@@ -16,9 +16,9 @@
 #include "engine/core/Scene.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/battle/BattleMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/AttrStoreHelp.h"
-#include "game/character/CharacterHooks.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -245,10 +245,14 @@ TEST_F(LifeTest, AscensionReturnsAtOnce) {
 
 TEST_F(LifeTest, DeathInBattleEndsTheBattleAsLost) {
     auto p = NewLife();
-    std::vector<Config::BattleEndType> ends;
-    CharacterHooks::battleEnd = [&](Config::BattleEndType t) { ends.push_back(t); };
+    BattleMgr* battles = BattleMgr::Instance();
+    battles->InitMgr();
+    battles->SetIsInFight(true);
     p->Dead();
-    EXPECT_EQ(ends, std::vector<Config::BattleEndType>{Config::BattleEndType::Lose});
+    EXPECT_FALSE(battles->IsInFight()) << "the fight's end is accepted";
+    EXPECT_EQ(battles->LastEndType(), Config::BattleEndType::Lose);
+    EXPECT_FALSE(p->IsDead()) << "a lost battle does not end the life";
+    battles->InitMgr();
 }
 
 TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {

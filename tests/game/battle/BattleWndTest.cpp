@@ -1,0 +1,178 @@
+// The battle window from its shipped template, driven by the battle manager's messages: a battle builds
+// both role views and hooks the hp displays; the exchanges run while both views stand and are skipped, not
+// crashed into, while a view has not arrived or after the end has taken the views; the fists alternate.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "config/model/ConfigDataMgr.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BasicGameMgr.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/BattlePara.h"
+#include "game/battle/BattleWidgets.h"
+#include "game/battle/BattleWnd.h"
+#include "game/battle/RoleUI.h"
+#include "game/character/EnemyLogic.h"
+#include "game/character/ProfessionLogic.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/ShippedTables.h"
+#include "tests/support/TestSupport.h"
+
+namespace battle_wnd_tests {
+namespace {
+
+using namespace Corvane::Framework::Runtime;
+using Halvoran::BattleMgr;
+using Halvoran::BattleWnd;
+
+const char* kLibraryGuid = "6d6d6d6d6d6d6d6d6d6d6d6d6d6d6d6d";
+
+class BattleWndTest : public testing_support::WorldTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
+
+    // withViews false leaves the fighter's template out of the catalog: its views never arrive.
+    void Stage(bool withViews) {
+        form_test_support::ResetFrameworkGlobals();
+        form_test_support::ContentStage stage(content_.path());
+        for (const char* file : {"ui/BattleWnd.json", "ui/MaskUIForm.json", Audio::AudioComponent::kSourcePrefabFile})
+            stage.Copy(file);
+        std::vector<const char*> prefabs{"AirWave03", "BodyRepair2", "SkillUI"};
+        if (withViews) prefabs.push_back("RoleUI");
+        for (const char* name : prefabs) {
+            const std::string file = std::string("ui/") + name + ".json";
+            stage.Copy(file);
+            stage.Entry(name, file, "Template", {"Prefab"});
+        }
+        stage.AddSilentAudioLibrary("BattleWndLibrary", kLibraryGuid);
+        stage.AddDictionaries();
+        ASSERT_TRUE(stage.Finish(data_.path()));
+        ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
+        ui = form_test_support::MakeUi();
+        Halvoran::IGameMgr::Install(&gameMgr);
+        BattleWnd::RegisterType();
+        player = std::make_shared<Halvoran::PlayerLogic>();
+        Halvoran::PlayerLogic::SetCurrent(player);
+        BattleMgr::Instance()->InitMgr();
+        ui->Open<BattleWnd>(HotFix::UI::OpenMode::Cover, std::any(true));
+        Frames(2);
+        wnd = ui->Get<BattleWnd>();
+        ASSERT_NE(wnd, nullptr);
+    }
+    void TearDown() override {
+        BattleMgr::Instance()->InitMgr();
+        Halvoran::PlayerLogic::SetCurrent(nullptr);
+        HotFix::UI::UIFormType::Unregister("BattleWnd");
+        ui.reset();
+        form_test_support::ResetFrameworkGlobals();
+        engine::Paths::SetContentDir("");
+        engine::Paths::SetDataDir("");
+        engine::Application::ResetForTests();
+        WorldTest::TearDown();
+    }
+
+    // A fight as the manager begins one, the begin animation cut short by its end action.
+    std::shared_ptr<Halvoran::CharacterLogic> Begin() {
+        auto weapon = std::make_shared<Halvoran::ProfessionLogic>();
+        weapon->SetId(Halvoran::RoleUI::kWeaponId);
+        player->SetProfession(weapon);
+        auto enemy = Halvoran::EnemyLogic::New();
+        auto body = std::make_shared<Halvoran::ProfessionLogic>();
+        body->SetId(Halvoran::RoleUI::kBodyId);
+        enemy->SetProfession(body);
+        Halvoran::BattlePara para;
+        para.SetLeft(player).SetRight(enemy);
+        ui->SendUIMessage("BattleWndBattleBeginAni", std::any(para));
+        Frames(3);
+        wnd->m_LeftRoleBattleBeginRole->StopAni();
+        wnd->m_RightRoleBattleBeginRole->StopAni();
+        return enemy;
+    }
+    static void Seconds(double s) { Frames(static_cast<int>(s * 60), 1.0 / 60.0); }
+
+    std::shared_ptr<HotFix::UI::UIComponent> ui;
+    Halvoran::BasicGameMgr gameMgr;
+    BattleWnd* wnd = nullptr;
+    std::shared_ptr<Halvoran::PlayerLogic> player;
+
+private:
+    testing_support::TempDir content_, data_;
+};
+
+TEST_F(BattleWndTest, ABattleBuildsBothViewsHooksTheDisplaysAndRunsTheExchanges) {
+    Stage(true);
+    auto enemy = Begin();
+    BattleMgr* battles = BattleMgr::Instance();
+    ASSERT_NE(battles->LeftRole(), nullptr);
+    ASSERT_NE(battles->RightRole(), nullptr);
+    EXPECT_EQ(battles->LeftRole()->Character(), player);
+    EXPECT_EQ(battles->RightRole()->Character(), enemy);
+    EXPECT_EQ(enemy->Role(), Halvoran::FightRole::RightLeader);
+    EXPECT_EQ(wnd->m_LeftRoleBkgRoleInfo->txtName->text(), player->Name());
+    EXPECT_EQ(wnd->m_RightRoleBkgRoleInfo->Role(), enemy);
+    EXPECT_TRUE(battles->IsInBattle());
+    EXPECT_FALSE(wnd->BeginAniShown());
+    Seconds(1.5);
+    EXPECT_GE(wnd->Exchanges(), 2) << "the first two exchanges come together a second after the begin";
+    EXPECT_EQ(wnd->SkippedExchanges(), 0);
+}
+
+TEST_F(BattleWndTest, ExchangesWaitForViewsThatHaveNotArrivedInsteadOfRunningWithoutThem) {
+    Stage(false);
+    Begin();
+    BattleMgr* battles = BattleMgr::Instance();
+    EXPECT_EQ(battles->LeftRole(), nullptr);
+    Seconds(2);
+    EXPECT_TRUE(battles->IsInBattle());
+    EXPECT_EQ(wnd->Exchanges(), 0);
+    EXPECT_GT(wnd->SkippedExchanges(), 0);
+}
+
+TEST_F(BattleWndTest, AfterTheEndTakesTheViewsTheExchangesSkipThem) {
+    Stage(true);
+    Begin();
+    Seconds(1.5);
+    const int ran = wnd->Exchanges();
+    ASSERT_GT(ran, 0);
+    ui->SendUIMessage("BattleWndDestroyAllRoleUI", {});
+    Seconds(1);
+    EXPECT_EQ(wnd->Exchanges(), ran);
+    EXPECT_GT(wnd->SkippedExchanges(), 0);
+    EXPECT_EQ(BattleMgr::Instance()->LeftRole(), nullptr);
+}
+
+TEST_F(BattleWndTest, TheFistsAlternateAndDoNothingOutsideABattle) {
+    Stage(true);
+    engine::Button* left = wnd->m_LeftFistButton;
+    engine::Button* right = wnd->m_RightFistButton;
+    ASSERT_TRUE(left->interactable());
+    ASSERT_FALSE(right->interactable());
+    wnd->ChangeClickFist(false);
+    EXPECT_TRUE(left->interactable()) << "no battle runs: not even the fists switch";
+    auto enemy = Begin();
+    const double before = enemy->Hp();
+    wnd->ChangeClickFist(false);
+    EXPECT_FALSE(left->interactable());
+    EXPECT_TRUE(right->interactable());
+    EXPECT_LT(enemy->Hp(), before) << "an accepted fist hurts the opponent";
+    wnd->DebugClick();
+    EXPECT_TRUE(left->interactable());
+    EXPECT_FALSE(right->interactable());
+}
+
+}  // namespace
+}  // namespace battle_wnd_tests
