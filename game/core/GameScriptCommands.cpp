@@ -38,6 +38,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/events/OfferingScriptCommands.h"
+#include "game/missions/HangScriptCommands.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaScriptCommands.h"
 #include "game/missions/AchieveScriptCommands.h"
@@ -352,6 +353,7 @@ void GameScriptCommands::Install() {
     BreakthroughScriptCommands::Install();
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
+    HangScriptCommands::Install();
 }
 
 }  // namespace Halvoran
