@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/hotfix/HotFixTypes.h"
 #include "framework/ui/HandleUIForm.h"
 #include "framework/ui/MaskUIForm.h"
@@ -77,7 +78,10 @@ UIComponent::UIComponent() {
     engine::Log::Error("UIComponent: no UIConfig in the scene; forms cannot be loaded");
 }
 
-UIComponent::~UIComponent() = default;
+UIComponent::~UIComponent() {
+    // Widgets destroyed after the UI leave their messages through this pointer: they must find none.
+    if (CoreHotFix::UI == this) CoreHotFix::UI = nullptr;
+}
 
 engine::GameObject* UIComponent::RootObject() const {
     auto* config = m_UiConfig.Get();

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
-#include "engine/tasks/Delay.h"
 #include "engine/tasks/Detached.h"
+#include "engine/tasks/NextFrame.h"
 #include "engine/tasks/Routine.h"
 #include "framework/utilities/GameSpeed.h"
 
@@ -15,10 +15,18 @@ namespace {
 
 engine::Detached UpdateAsFinishLoop(Timer* timer, std::weak_ptr<const bool> alive, float interval,
                                     std::function<void()> finishAc) {
+    // Game time counted at each frame's speed: a wait fixed by the speed at its start would keep a timer
+    // slowed to a hundredth stalled long after the speed went up again.
+    double played = 0;
     while (!alive.expired() && !timer->IsFinished()) {
-        co_await engine::Delay(interval / GameSpeed::Current());
+        co_await engine::NextFrame();
         if (alive.expired()) co_return;
-        timer->UpdateAsFinished(interval, finishAc);
+        played += engine::Time::deltaTime() * GameSpeed::Current();
+        // Frame steps add up with a rounding error; an interval due at this frame comes at this frame.
+        while (played >= interval - 1e-4 && !alive.expired() && !timer->IsFinished()) {
+            played -= interval;
+            timer->UpdateAsFinished(interval, finishAc);
+        }
     }
 }
 

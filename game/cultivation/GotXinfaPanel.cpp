@@ -162,10 +162,6 @@ void GotXinfaPanel::Subscribe() {
 void GotXinfaPanel::OnDestroy() {
     for (auto& drop : unsubscribe_) drop();
     unsubscribe_.clear();
-    // The practice window goes with its life: a year passing afterwards must not reach a dead panel.
-    const auto registered = RegisteredUIMessageReceivers();
-    for (const auto& [key, receivers] : registered)
-        for (const MessageReceiver& receiver : receivers) RemoveUIMessageReceiver(key, receiver);
     UIRoot::OnDestroy();
 }
 

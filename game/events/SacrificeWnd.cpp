@@ -31,6 +31,8 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/missions/GuideType.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -52,12 +54,6 @@ constexpr const char* kLuckyAddedKey = "[SacrificeWnd.4dd659e3f206a87267d07ae5fc
 constexpr const char* kAdFailedKey = "[SacrificeWnd.49f078128a9799beff3a607d6b98f8e3]";
 constexpr const char* kTitleSprite = "Tip_YuMingYunBoYi";
 const engine::Vector2 kTemplePos{250, -855};
-
-// This platform has no advertising kit, so the lucky video never shows: it fails at once.
-void ShowRewardVideo(const std::function<void()>&, const std::function<void()>& fail) {
-    engine::Log::Debug("SacrificeWnd: no rewarded video on this platform");
-    fail();
-}
 
 }  // namespace
 
@@ -245,7 +241,8 @@ void SacrificeWnd::ShowLuckyTimes(int times) {
 void SacrificeWnd::GetLucky() {
     PlaySound(LibSounds::NormalButton);
     std::weak_ptr<UIBase> self = weak_from_this();
-    ShowRewardVideo(
+    ADMgr::ShowRewardVideo(
+        ADType::Luck,
         [self] {
             auto form = std::static_pointer_cast<SacrificeWnd>(self.lock());
             if (form && !form->IsDestroyed()) form->OnLuckyWatched();

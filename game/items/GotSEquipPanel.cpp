@@ -31,6 +31,7 @@
 #include "game/items/SEquipPara.h"
 #include "game/items/SEquipUI.h"
 #include "game/mainui/TipPara.h"
+#include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -216,12 +217,15 @@ void GotSEquipPanel::OnRefresh() {
         RefreshInfo();
         return;
     }
+    std::weak_ptr<UIBase> self = weak_from_this();
     if (!LifeHooks::offerAd) {
-        // The desktop build has no advertising kit: the video fails and nothing is granted.
-        engine::Log::Debug("GotSEquipPanel: no rewarded video on this platform");
+        // No offer form: the video itself is asked for, and fails on a build without an advertising kit.
+        ADMgr::ShowRewardVideo(ADType::RefreshSEquip, [self] {
+            auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());
+            if (form && !form->IsDestroyed()) form->OnAdWatched();
+        });
         return;
     }
-    std::weak_ptr<UIBase> self = weak_from_this();
     LifeHooks::offerAd(ADType::RefreshSEquip, ItemText::GS(kAdKey), "",
                        [self] {
                            auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());

@@ -46,6 +46,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -536,20 +537,19 @@ void BeginWnd::ApplyCopy(TalentRows& list) {
 
 void BeginWnd::OfferExtraTalent() {
     PlaySound(LibSounds::NormalButton);
-    if (!LifeHooks::offerAd) {
-        engine::Log::Debug("BeginWnd: no advertising offer yet");
-        return;
-    }
     std::weak_ptr<UIBase> self = weak_from_this();
-    LifeHooks::offerAd(ADType::Talent, "", "",
-                       [self] {
-                           auto form = std::static_pointer_cast<BeginWnd>(self.lock());
-                           if (!form || form->IsDestroyed()) return;
-                           form->SetActive(form->m_TalentADButton, false);
-                           if (const auto player = PlayerLogic::Current()) player->SetHasExtraTalent(true);
-                           form->AddExtraTalent().Forget();
-                       },
-                       {});
+    auto watched = [self] {
+        auto form = std::static_pointer_cast<BeginWnd>(self.lock());
+        if (!form || form->IsDestroyed()) return;
+        form->SetActive(form->m_TalentADButton, false);
+        if (const auto player = PlayerLogic::Current()) player->SetHasExtraTalent(true);
+        form->AddExtraTalent().Forget();
+    };
+    // No offer form: the video itself is asked for, and fails on a build without an advertising kit.
+    if (!LifeHooks::offerAd)
+        ADMgr::ShowRewardVideo(ADType::Talent, watched);
+    else
+        LifeHooks::offerAd(ADType::Talent, "", "", watched, {});
 }
 
 engine::Task<> BeginWnd::AddExtraTalent() {

@@ -29,6 +29,8 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/missions/GuideType.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -59,12 +61,6 @@ void Toast(const std::string& text) {
     if (CoreHotFix::UI)
         CoreHotFix::UI->SendUIMessage("TipPanelShowTip",
                                       std::any(TipPara().SetInfo(text).SetNeedNote(false)));
-}
-
-// This platform has no advertising kit, so a rewarded video never shows: it fails at once.
-void ShowRewardVideo(const std::function<void()>&, const std::function<void()>& fail) {
-    engine::Log::Debug("OfflinePanel: no rewarded video on this platform");
-    fail();
 }
 
 bool GuideFinished(PlayerLogic& player, GuideType guide) {
@@ -215,7 +211,9 @@ void OfflinePanel::OnGetDouble() {
         auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
         return form && !form->IsDestroyed() ? form.get() : nullptr;
     };
-    ShowRewardVideo(
+    // The offline double names no offer type of its own.
+    ADMgr::ShowRewardVideo(
+        ADType::None,
         [alive] {
             if (OfflinePanel* form = alive()) form->OnAdSuccess();
         },

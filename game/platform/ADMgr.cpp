@@ -20,11 +20,20 @@ void ADMgr::ShowAdBag() {
     ShowRewardVideo(ADType::AdBag, {});
 }
 
-void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& /*watched*/) {
+void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& watched) {
+    ShowRewardVideo(type, watched, ToastVideoFailed);
+}
+
+void ADMgr::ToastVideoFailed() {
+    BagCommon::Toast(ItemText::GS(kAdFailedKey));
+}
+
+void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& /*watched*/,
+                            const std::function<void()>& failed) {
     // This platform has no advertising kit: the video fails at once and nothing is granted.
     engine::Log::Debug(std::string("ADMgr: no rewarded video on this platform (") +
                        std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))) + ")");
-    BagCommon::Toast(ItemText::GS(kAdFailedKey));
+    if (failed) failed();
 }
 
 std::map<ADType, int>& ADMgr::AdCdDic() {

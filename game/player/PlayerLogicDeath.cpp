@@ -26,6 +26,7 @@
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPara.h"
 #include "game/mainui/TransitionsPanel.h"
+#include "game/platform/ADMgr.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 
@@ -200,7 +201,13 @@ void PlayerLogic::DeadBySunBird(ADType aDType, bool isInitiative, const std::str
             self->BeginSamsara(false, true, tip);
         });
     };
-    if (LifeHooks::offerAd)
+    // No offer form: the video is asked for directly; a failed one ends the life as a refusal does.
+    if (!LifeHooks::offerAd)
+        ADMgr::ShowRewardVideo(aDType, watched, [cancelled] {
+            ADMgr::ToastVideoFailed();
+            cancelled();
+        });
+    else
         LifeHooks::offerAd(aDType, ItemText::GS("[PlayerLogic.Samsara.a85b2337d4fe3cbc19cd3df4280d8a04]"),
                            ItemText::GS("[PlayerLogic.Samsara.e29341ea6fb3b8225d039d94a4b04b20]"), watched,
                            cancelled);

@@ -19,6 +19,8 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/ADType.h"
 
 namespace Halvoran {
 namespace {
@@ -40,12 +42,6 @@ void Post(const std::string& key, const std::any& para = {}) {
 
 void CloseForm() {
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ConfirmRefreshPanel>();
-}
-
-// This platform has no advertising kit, so a rewarded video never shows: it fails at once.
-void ShowRewardVideo(const std::function<void()>&, const std::function<void()>& fail) {
-    engine::Log::Debug("ConfirmRefreshPanel: no rewarded video on this platform");
-    fail();
 }
 
 void LoadNextVideo() {
@@ -132,7 +128,8 @@ void ConfirmRefreshPanel::OnADRefresh() {
             });
         };
     };
-    ShowRewardVideo(onMain(&ConfirmRefreshPanel::OnAdSuccess), onMain(&ConfirmRefreshPanel::OnAdFail));
+    ADMgr::ShowRewardVideo(ADType::RefreshSect, onMain(&ConfirmRefreshPanel::OnAdSuccess),
+                           onMain(&ConfirmRefreshPanel::OnAdFail));
 }
 
 void ConfirmRefreshPanel::OnAdSuccess() {

@@ -202,6 +202,14 @@ void UIRoot::OnClickDown(engine::GameObject* target,
         listener->onClickDown = std::move(callback);
 }
 
+void UIRoot::OnDestroy() {
+    const auto registered = std::move(m_RegisteredUIMessageReceivers);
+    m_RegisteredUIMessageReceivers.clear();
+    if (auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI)
+        for (const auto& [key, receivers] : registered)
+            for (const MessageReceiver& receiver : receivers) ui->RemoveUIMessageReceiver(key, receiver);
+}
+
 void UIRoot::OnClickUp(engine::GameObject* target, std::function<void(engine::PointerEventData&)> callback) {
     if (auto* listener = GetOrAddComponect<EventListener>(target)) listener->onClickUp = std::move(callback);
 }

@@ -45,6 +45,8 @@ public:
     virtual void ClearUI() {}
     virtual void EnableUI() {}
     virtual void DestroySelf();
+    // A destroyed widget leaves every UI message it registered, so no later message reaches it.
+    void OnDestroy() override;
 
     // Guarded: nothing once the widget's object is destroyed.
     void SetActive(engine::Transform* target, bool active);

@@ -121,5 +121,15 @@ TEST_F(UIRootTest, WidgetRegistrationsAreRecordedAndRemovedByTheWidget) {
     EXPECT_TRUE(widget->RegisteredUIMessageReceivers().at("RecordingWidgetPing").empty());
 }
 
+TEST_F(UIRootTest, ADestroyedWidgetLeavesEveryMessageItRegistered) {
+    using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
+    widget->RegisterUIMessageReceiver("RecordingWidgetPing", MessageReceiver([](const std::any&) { Note("ping"); }));
+    widget->RegisterUIMessageReceiver("RecordingWidgetPong", MessageReceiver([](const std::any&) { Note("pong"); }));
+    engine::GameObject::DestroyImmediate(widgetObject);
+    ui->SendUIMessage("RecordingWidgetPing", {});
+    ui->SendUIMessage("RecordingWidgetPong", {});
+    EXPECT_TRUE(Calls().empty());
+}
+
 }  // namespace
 }  // namespace test_ui

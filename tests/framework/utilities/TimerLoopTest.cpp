@@ -43,6 +43,21 @@ TEST_F(TimerLoopTest, StartUpdateAsFinishAdvancesByTheIntervalPerWaitAndShortens
     }
 }
 
+// A wait that began at a hundredth of the speed must not hold the timer once the speed is back up.
+TEST_F(TimerLoopTest, StartUpdateAsFinishFollowsASpeedRaisedDuringAWait) {
+    float speed = 0.01f;
+    GameSpeed::SetProvider([&speed] { return speed; });
+    Timer t(2);
+    int finishes = 0;
+    t.StartUpdateAsFinish(1, [&] { ++finishes; });
+    Frames(50, 0.01);
+    EXPECT_FLOAT_EQ(t.CurTime(), 0);
+    speed = 1;
+    Frames(210, 0.01);
+    EXPECT_TRUE(t.IsFinished());
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(TimerLoopTest, GameSpeedDefaultsToOneAndIgnoresNonsense) {
     EXPECT_FLOAT_EQ(GameSpeed::Current(), 1);
     for (float bad : {0.0f, -2.0f}) {

@@ -184,6 +184,20 @@ TEST_F(SurvivePanelTest, StrikesThatEmptyTheLifetimeLoseAtOnceAndThreeLeaveFifty
     EXPECT_EQ(player->LifeTime(), 50);
 }
 
+// A lifetime limit of 0 (a character the limit was never set on) fills both bars 0, never NaN.
+TEST_F(SurvivePanelTest, ALifetimeLimitOfZeroFillsBothBarsZero) {
+    player->SetLifeTimeLimit(0);
+    SurvivePanel* form = Open();
+    ASSERT_NE(form, nullptr);
+    Begin(form);
+    EXPECT_EQ(form->m_LifeProcessImage->fillAmount(), 0.0f);
+    EXPECT_EQ(form->m_LifeProcessAfterImage->fillAmount(), 0.0f);
+    for (int frame = 0; frame < 60 * 10 && form->Struck() == 0 && !form->IsOver(); ++frame) Frames(1);
+    Seconds(2.0);
+    EXPECT_EQ(form->m_LifeProcessImage->fillAmount(), 0.0f);
+    EXPECT_EQ(form->m_LifeProcessAfterImage->fillAmount(), 0.0f);
+}
+
 TEST_F(SurvivePanelTest, APressBeforeTheBoltBlocksNothingAndRestsTheButtonTwoSeconds) {
     SurvivePanel* form = Open();
     Begin(form);

@@ -25,6 +25,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/items/ItemText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
@@ -174,10 +175,13 @@ TEST_F(GotSEquipPanelTest, TheLastReRollDrawsANewOfferAndThenOnlyAVideoIsOffered
     EXPECT_TRUE(Active(form->m_ADIconImage));
     EXPECT_EQ(form->m_RefreshInfoRect->sizeDelta().x, 175);
 
-    // This platform has no video: nothing is granted and the offer stays.
+    // This platform has no video: it fails at once with its toast, nothing is granted and the offer stays.
     engine::LogCapture log;
+    toasts.clear();
     Tap(form->m_RefreshButton->gameObject());
-    EXPECT_TRUE(log.Contains("GotSEquipPanel: no rewarded video on this platform"));
+    EXPECT_TRUE(log.Contains("ADMgr: no rewarded video on this platform (RefreshSEquip)"));
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
     EXPECT_EQ(player->RefreshSEquipCount(), 0);
     EXPECT_EQ(player->AppearSEquipId(), offer);
 

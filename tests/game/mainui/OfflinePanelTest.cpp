@@ -194,7 +194,7 @@ TEST_F(OfflinePanelTest, AFailedVideoKeepsThePanelOpenAndPaysNothing) {
     engine::LogCapture log;
     // This platform has no advertising kit: the video fails at once.
     Tap(Object(form->m_GetDoubleButton));
-    EXPECT_TRUE(log.Contains("OfflinePanel: no rewarded video on this platform"));
+    EXPECT_TRUE(log.Contains("ADMgr: no rewarded video on this platform (None)"));
     EXPECT_EQ(Shown(), form);
     EXPECT_EQ(YearsPaid(), 0);
     EXPECT_FALSE(CanSave());
@@ -229,7 +229,7 @@ TEST_F(OfflinePanelTest, WithoutNetworkEitherButtonOnlyTellsAndAsksForTheTimeAga
         ASSERT_EQ(toasts.size(), 1u);
         EXPECT_EQ(toasts[0].info, kNoNetworkText);
         EXPECT_FALSE(toasts[0].needNote);
-        EXPECT_FALSE(log.Contains("OfflinePanel: no rewarded video on this platform"))
+        EXPECT_FALSE(log.Contains("ADMgr: no rewarded video on this platform (None)"))
             << "no video without network";
 
         // The retry waits for the time and then shows it, the clock having moved on.

@@ -473,6 +473,30 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
     }
 }
 
+// Without an offer form the revival's video is asked for directly: it fails at once with its toast and
+// the life ends as a refusal ends it, never left half dead.
+TEST_F(LifeTest, ArcheryDeathWithNoOfferFormFailsTheVideoAndEndsTheLife) {
+    auto p = NewLife();
+    p->SetReLifeCount(1);
+    p->SetHasTriggerArchery(true);
+    LifeHooks::offerAd = {};
+    int closed = 0;
+    LifeHooks::closeArcheryPanel = [&] { ++closed; };
+    toasts.clear();
+    p->DeadBySunBird(ADType::ArcheryRestart, false, "shot down");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.front().info, ItemText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
+    const std::function<void()> behind = ActionOf<TransitionsPanel>();
+    ASSERT_TRUE(behind);
+    behind();
+    EXPECT_TRUE(p->IsDead());
+    EXPECT_TRUE(p->IsInSamsara());
+    EXPECT_EQ(p->ReLifeCount(), 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(toasts.back().info, "shot down");
+    RandEventMgr::Instance()->SetDontTriggerEvent(false);
+}
+
 TEST_F(LifeTest, GreatEventNeedsACloudLevelAndHappensOnce) {
     auto p = MakeCurrentPlayer();
     EXPECT_FALSE(p->JudgeCanTriggerGreatEvent());  // cloud level 0
