@@ -56,6 +56,7 @@ constexpr const char* kTipKeys[] = {"[HangPanelLogic.b52ea9b07dd41db20136b8c100d
 constexpr const char* kYearsKey = "[HangPanelLogic.465260fe80b0c3338d06194bb7a94446]";
 constexpr const char* kClaimedKey = "[HangPanelLogic.d528f8e86a5b8c66bcfdbc8de90f9163]";
 constexpr const char* kCooldownKey = "[ADMgr.c62f08c62179d3aa28b0683204b6ca78]";
+constexpr const char* kVideoFailedKey = "[HangPanelLogic.c0e6de6562f2a4ec1046fd108ca0fc9c]";
 constexpr const char* kDoubleKey = "[HangPanelLogic.3c867aeee73df49bb1243a6a8727ddd4]";
 constexpr const char* kBoxSprite = "RewardBox_";
 constexpr float kTipInterval = 1;
@@ -475,15 +476,18 @@ void HangPanel::GetDoubleReward() {
         return;
     }
     std::weak_ptr<UIBase> self = weak_from_this();
-    ADMgr::ShowRewardVideo(ADType::HangDouble, [self] {
-        auto form = std::static_pointer_cast<HangPanel>(self.lock());
-        if (!form || !form->Alive()) return;
-        form->GetReward(2);
-        ADMgr::AdCdDic()[ADType::HangDouble] = kDoubleCooldownSeconds;
-        if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
-            ++player->ShowAdTimes()[ADType::HangDouble];
-        GameMgr::EventLogByEventType(EventLogType::AdSuc);
-    });
+    ADMgr::ShowRewardVideo(
+        ADType::HangDouble,
+        [self] {
+            auto form = std::static_pointer_cast<HangPanel>(self.lock());
+            if (!form || !form->Alive()) return;
+            form->GetReward(2);
+            ADMgr::AdCdDic()[ADType::HangDouble] = kDoubleCooldownSeconds;
+            if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+                ++player->ShowAdTimes()[ADType::HangDouble];
+            GameMgr::EventLogByEventType(EventLogType::AdSuc);
+        },
+        [] { BagCommon::Toast(ItemText::GS(kVideoFailedKey), false); });
 }
 
 engine::Task<> HangPanel::ShowGasAni() {

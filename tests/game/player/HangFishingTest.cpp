@@ -14,6 +14,7 @@
 #include "game/fishing/FishLogic.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/player/BagTestFixture.h"
