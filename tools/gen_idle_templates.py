@@ -71,7 +71,8 @@ def hang_panel():
             scroll_row("RewardBkg", (880, 230), 20),
             text_button("GetReward", f, "RewardBkg/GetReward", "领取", "領取", (-190, -230), (300, 90), 32,
                         "#8A6630"),
-            node("GetDoubleReward", [rt((190, -230), (300, 90)), image("#8E2E2A", raycast=True),
+            # Its picture is tinted white when the offer is ready, grey while it cools down.
+            node("GetDoubleReward", [rt((190, -230), (300, 90)), image(sprite="Btn_Red_Small", raycast=True),
                                      {"type": "Button", "transition": "ColorTint"}], [
                 node("GetDoubleRewardInfo", [stretch(), text("", 30)]),
             ]),
@@ -201,9 +202,9 @@ def fes_dragon_boat_panel():
 def fes_db_mission_item_ui():
     return {"name": "FesDBMissionItemUI", "components": [rt((0, 0), (860, 160)), image("#3A2E22")], "children": [
         node("Icon", [rt((-355, 0), (110, 110)), image()]),
-        node("Name", [rt((-30, 40), (480, 50)), text("", 30, GOLD, "MiddleLeft")]),
-        node("Info", [rt((-30, -25), (480, 70)), text("", 24, PAPER, "UpperLeft")]),
-        node("RewardCount", [rt((320, 0), (180, 50)), text("", 26, GOLD)]),
+        node("Name", [rt((-40, 40), (460, 50)), text("", 30, GOLD, "MiddleLeft")]),
+        node("Info", [rt((-40, -25), (460, 70)), text("", 24, PAPER, "UpperLeft")]),
+        node("RewardCount", [rt((310, 0), (220, 50)), text("", 26, GOLD)]),
         node("FinishMask", [stretch(), image("#1C1611A0"), {"type": "MeantToOverlap"}], [
             node("Done", [rt((320, 0), (180, 60)), image(sprite="FesDBDone"), {"type": "MeantToOverlap"}]),
         ]),

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Random.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/Delay.h"
+#include "engine/tasks/NextFrame.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -69,6 +71,27 @@ float YearSeconds() {
     const float speed = GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f;
     return 2 / (speed > 0 ? speed : 1.0f);
 }
+
+// Game years counted at each frame's speed: a wait fixed by the speed at its start would stall a loop
+// slowed to a hundredth long after the speed went up again.
+class GameYears {
+public:
+    // The years completed since the last call.
+    int Due() {
+        const float speed = GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f;
+        played_ += engine::Time::deltaTime() * speed;
+        int due = 0;
+        while (played_ >= kYear - 1e-4) {
+            played_ -= kYear;
+            ++due;
+        }
+        return due;
+    }
+
+private:
+    static constexpr double kYear = 2;
+    double played_ = 0;
+};
 
 bool TimeRuns() {
     return GameMgr::Inited && GameMgr::HasInstance() && GameMgr::Instance()->GetTimeState() != TimeState::Pause;
@@ -335,39 +358,45 @@ void HangPanel::SetPassedTime(float year) {
 
 engine::Task<> HangPanel::AutoRefreshPos() {
     std::weak_ptr<UIBase> self = weak_from_this();
+    GameYears years;
     while (true) {
-        co_await engine::Delay(YearSeconds());
+        co_await engine::NextFrame();
         auto form = std::static_pointer_cast<HangPanel>(self.lock());
         if (!form || !form->Alive()) co_return;
-        if (!TimeRuns()) continue;
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!player || player->CurHangTime() >= player->TotalHangTime()) continue;
-        player->SetCurHangTime(player->CurHangTime() + 1);
-        const float step = YearSeconds();
-        // A box may leave the lane (and the list) during its step.
-        std::vector<engine::Ref<MovingRewardUi>> boxes;
-        for (MovingRewardUi* box : form->movingUis) boxes.emplace_back(box);
-        for (const auto& box : boxes)
-            if (MovingRewardUi* b = box.Get()) b->RefreshPosition(step).Forget();
+        for (int due = years.Due(); due > 0; --due) {
+            if (!TimeRuns()) continue;
+            const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+            if (!player || player->CurHangTime() >= player->TotalHangTime()) continue;
+            player->SetCurHangTime(player->CurHangTime() + 1);
+            const float step = YearSeconds();
+            // A box may leave the lane (and the list) during its step.
+            std::vector<engine::Ref<MovingRewardUi>> boxes;
+            for (MovingRewardUi* box : form->movingUis) boxes.emplace_back(box);
+            for (const auto& box : boxes)
+                if (MovingRewardUi* b = box.Get()) b->RefreshPosition(step).Forget();
+        }
     }
 }
 
 engine::Task<> HangPanel::AutoCreateMovingReward() {
     std::weak_ptr<UIBase> self = weak_from_this();
+    GameYears years;
     float d = ConfigDataMgr::GetRandHangRewardYear();
     while (true) {
-        co_await engine::Delay(YearSeconds());
+        co_await engine::NextFrame();
         auto form = std::static_pointer_cast<HangPanel>(self.lock());
         // The spawner ends with the form as well as with the player's death.
         if (!form || !form->Alive()) co_return;
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!player || player->IsDead()) co_return;
-        if (d > 0) {
-            d -= 1;
-            continue;
+        for (int due = years.Due(); due > 0; --due) {
+            const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+            if (!player || player->IsDead()) co_return;
+            if (d > 0) {
+                d -= 1;
+                continue;
+            }
+            d = ConfigDataMgr::GetRandHangRewardYear();
+            form->CreateMovingReward(d).Forget();
         }
-        d = ConfigDataMgr::GetRandHangRewardYear();
-        form->CreateMovingReward(d).Forget();
     }
 }
 
