@@ -15,7 +15,7 @@ import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import GOLD, PAPER, dim, form_root, image, label, node, rt, stretch, text, text_button  # noqa: E402
 
 UI = bag.UI
-PANEL = "#2A2219F0"
+PANEL = "#2A2219FF"
 INSET = "#1C1611C0"
 
 
@@ -156,7 +156,8 @@ def next_info():
     p = "NextInfo/NextInfoRim"
     return node("NextInfo", own_canvas(12903, 1), [
         node("NextBkg", [stretch(), image("#000000A0", raycast=True), bag.button()]),
-        node("NextInfoRim", [rt((0, -300), (820, 860)), image("#2E251B", raycast=True)], [
+        # Below the screen's middle, so a tap there (on the background) closes it.
+        node("NextInfoRim", [rt((0, -480), (820, 860)), image("#2E251B", raycast=True)], [
             label("Title", f, f"{p}/Title", "再得粽子可解锁", "再得粽子可解鎖", (0, 375), (600, 60), 34),
             achieve.scroll("UnlockInfoPart", f"{p}/UnlockInfoPart", (0, -10), (760, 660), [achieve.unlock_cell()]),
             label("Hint", f, f"{p}/Hint", "点击空白处关闭", "點擊空白處關閉", (0, -395), (600, 40), 22, GOLD),

@@ -53,8 +53,12 @@ std::string Number(double v) {
     return out.str();
 }
 
+// Loaded with the main screens, open or not.
 HangPanel* Panel() {
-    return CoreHotFix::UI ? CoreHotFix::UI->Get<HangPanel>() : nullptr;
+    if (!CoreHotFix::UI) return nullptr;
+    for (auto* form : CoreHotFix::UI->GetAll())
+        if (auto* panel = dynamic_cast<HangPanel*>(form)) return panel;
+    return nullptr;
 }
 
 std::map<const MovingRewardUi*, float>& Marks() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/TimeState.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
@@ -72,6 +73,8 @@ protected:
         GameMgr::Inited = true;
         GameMgr::Instance()->SetCurSpeedUp(kSpeed);
         GameMgr::Instance()->ChangeTimeState(TimeState::Normal);
+        // The game manager's clock and speed, the fixture's back stack and practice flag.
+        IGameMgr::Install(&gameMgr);
         HangPanel::RegisterType();
     }
     void TearDown() override {
@@ -86,9 +89,10 @@ protected:
     }
     // Loaded as the main screens load it: initialised, not shown.
     HangPanel* Load() {
-        ui->Load<HangPanel>();
+        HangPanel* loaded = nullptr;
+        ui->Load<HangPanel>({}, [&loaded](HangPanel* form) { loaded = form; });
         Frames(3);
-        return ui->Get<HangPanel>();
+        return loaded;
     }
     HangPanel* Open() {
         HangPanel* panel = OpenForm<HangPanel>(std::any(true));
@@ -200,9 +204,10 @@ TEST_F(HangPanelTest, SavedRewardsOfOneKindEachKeepARowAndArePaidOnce) {
     EXPECT_EQ(panel->rewardUis.size(), 2u);
     EXPECT_DOUBLE_EQ(player->HangRewards()[0]->Value(), 5);
     toasts.clear();
+    const double money = player->Money();
     Tap(panel->m_GetRewardButton->gameObject());
     Frames(3);
-    EXPECT_DOUBLE_EQ(player->Money(), 12);
+    EXPECT_DOUBLE_EQ(player->Money(), money + 12);
     EXPECT_TRUE(player->HangRewards().empty());
     EXPECT_TRUE(panel->rewardUis.empty());
     ASSERT_EQ(toasts.size(), 1u);
@@ -243,13 +248,14 @@ TEST_F(HangPanelTest, TheDoubleClaimsVideoFailsAtOnceWithItsToast) {
     Pause(true);
     player->AddHangReward(Reward(RewardType::Money, 9));
     player->SetCurHangTime(40);
+    const double money = player->Money();
     toasts.clear();
     Tap(panel->m_GetDoubleRewardButton->gameObject());
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].info, ItemText::GS("[HangPanelLogic.c0e6de6562f2a4ec1046fd108ca0fc9c]"));
     EXPECT_FALSE(toasts[0].needNote);
     EXPECT_EQ(player->HangRewards().size(), 1u);
-    EXPECT_DOUBLE_EQ(player->Money(), 0);
+    EXPECT_DOUBLE_EQ(player->Money(), money);
     EXPECT_EQ(player->CurHangTime(), 40);
     EXPECT_EQ(panel->m_GetDoubleRewardInfoText->text(),
               ItemText::GS("[HangPanelLogic.3c867aeee73df49bb1243a6a8727ddd4]"));
