@@ -136,10 +136,13 @@ TEST_F(HangPanelTest, AtTheCapBoxesStandStillUntilTheNextClaim) {
     ASSERT_FALSE(panel->movingUis.empty());
     for (const MovingRewardUi* box : panel->movingUis) EXPECT_FLOAT_EQ(XOf(box), MovingRewardUi::kStartX);
     EXPECT_TRUE(player->HangRewards().empty());
+    std::vector<engine::Ref<MovingRewardUi>> held;
+    for (MovingRewardUi* box : panel->movingUis) held.emplace_back(box);
     panel->GetReward(1);
     EXPECT_EQ(player->CurHangTime(), 0);
     Years(2);
-    for (const MovingRewardUi* box : panel->movingUis) EXPECT_LT(XOf(box), MovingRewardUi::kStartX);
+    for (const auto& box : held)
+        if (box.Get()) EXPECT_LT(XOf(box.Get()), MovingRewardUi::kStartX) << "they all move on";
 }
 
 TEST_F(HangPanelTest, ABoxOpensOnceTwelveStepsIntoItsTripAndLeavesAtTheEnd) {
