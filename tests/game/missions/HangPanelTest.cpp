@@ -307,12 +307,12 @@ TEST_F(HangPanelTest, TheTurningTipShowsItsLinesInTurnASecondEach) {
 TEST_F(HangPanelTest, TheSpawnerEndsWithTheForm) {
     HangPanel* panel = Load();
     ASSERT_NE(panel, nullptr);
-    engine::Ref<engine::GameObject> lane(panel->m_GroundAreaRectTransform->gameObject());
     ui->Release<HangPanel>();
     Frames(2);
     engine::LogCapture log;
     Years(30);
     EXPECT_FALSE(log.Contains("HangPanel")) << log.Dump();
+    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<MovingRewardUi>().empty()) << "no box is made any more";
     EXPECT_EQ(player->CurHangTime(), 0) << "the year step ended too";
 }
 
