@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/NextFrame.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -99,6 +101,16 @@ bool TimeRuns() {
 
 void SendMessage(const std::string& key, const std::any& para) {
     if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
+}
+
+// The double claim's cool-down, once a real second while the form is open.
+engine::Routine RefreshEachSecond(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self) {
+    while (true) {
+        co_yield engine::WaitForSecondsRealtime(1);
+        auto form = std::static_pointer_cast<HangPanel>(self.lock());
+        if (!form || form->IsDestroyed()) co_return;
+        form->RefreshDoubleRewardButton();
+    }
 }
 
 }  // namespace
@@ -306,12 +318,7 @@ void HangPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) SetPassedTime(player->CurHangTime());
     ShowGasAni().Forget();
-    CoroutineManager::Run(kRoutineKey, CoroutineManager::DelaySecondMethod(
-                                           1, [self = weak_from_this()] {
-                                               auto form = std::static_pointer_cast<HangPanel>(self.lock());
-                                               if (form && form->Alive()) form->RefreshDoubleRewardButton();
-                                           },
-                                           true));
+    CoroutineManager::Run(kRoutineKey, RefreshEachSecond(weak_from_this()));
     RefreshAdCd();
     std::weak_ptr<UIBase> self = weak_from_this();
     IGameMgr::Current().SetExitGameAction([self] {
