@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,16 @@ class FesDragonBoatPanelTest : public dialog_tests::FormTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+    // The form's own pictures, so the screenshots show them.
+    void StageMore(form_test_support::ContentStage& stage) override {
+        std::vector<std::string> names = {"ZongZi", "FesDBBanner", "FesDBDone"};
+        for (int i = 0; i < 6; ++i) names.push_back("XianLiao_" + std::to_string(i));
+        for (const std::string& name : names) {
+            const std::string file = "sprites/festival/" + name + ".png";
+            stage.Copy(file);
+            stage.Entry(name, file, "Sprite", {"Sprite"});
+        }
+    }
     void SetUp() override {
         FormTest::SetUp();
         UseShippedTemplates({"ui/FesDragonBoatPanel.json", "ui/FesDBMissionItemUI.json", "ui/XianLiaoSlot.json"});
