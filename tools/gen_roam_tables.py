@@ -199,9 +199,9 @@ for b in apo_buildings: b["RoamType"] = "Apotheosis"
 # ---- duel items ----
 def item(iid, name, desc, quality, kinds, use=None, buffs=None, use_buffs=None, spe_buffs=None, effects=None,
          pro=None, kind="Usable"):
-    # The picture shows the item's first kind: "ApoItem_<kind>".
+    # Each item has its own picture: "ApoItem_<id>".
     r = {"Id": iid, "Name": name, "Description": desc,
-         "IconAsset": hashlib.md5(("ApoItem_" + kinds[0]).encode("utf-8")).hexdigest(), "Tags": ["Apotheosis"],
+         "IconAsset": hashlib.md5(f"ApoItem_{iid}".encode("utf-8")).hexdigest(), "Tags": ["Apotheosis"],
          "Quality": quality, "EquipType": kind, "ApoItemTypes": kinds}
     if pro is not None: r["IsProLimit"], r["Profession"] = True, pro
     if use: r["RewardData"] = use

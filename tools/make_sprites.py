@@ -2155,6 +2155,23 @@ def title_manual(traditional):
     return c
 
 
+# The title of the duel reward tip: the plaque of the handbook's title with a gold ingot in its middle.
+def title_reward(traditional):
+    c = Canvas(400, 100)
+    c.fill(rrect(200, 50, 164, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 20, 80))
+    c.fill(rrect(200, 50, 156, 22, 2).ring(1.2), hexc("#9b7b4e"))
+    for x in (30, 370):
+        c.fill(rrect(x, 50, 9, 42, 4.5), vertical(hexc("#8a623c"), hexc("#4f341e"), 8, 92))
+        c.fill(rrect(x, 8, 11, 3.5, 1.7) | rrect(x, 92, 11, 3.5, 1.7), hexc("#d9b24a"))
+    ingot = ellipse(200, 60, 34, 12) | polygon([(170, 58), (178, 38), (222, 38), (230, 58)])
+    inked(c, ingot, vertical(hexc("#fff0b0"), hexc("#c8922a"), 34, 74), 1.8)
+    c.fill(ellipse(200, 40, 12, 7), hexc("#ffe27a"))
+    for x, horizontal in ((100, False), (300, True)):
+        c.fill(circle(x, 50, 19) if traditional else rrect(x, 50, 17, 17, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 50, 4 if traditional else 2, hexc("#f6e3d0"), not horizontal)
+    return c
+
+
 # A small tab button of the handbook, red when its page is shown.
 def small_button(red):
     c = Canvas(240, 80)
@@ -2764,6 +2781,8 @@ def sprite_jobs():
         jobs.append((f"FishToolRim_{lv}", "item", "tool_rim", (lv,)))
     for kind in APO_ITEM_KINDS:
         jobs.append((f"ApoItem_{kind}", "item", "apo_item_icon", (kind,)))
+    for iid, look in APO_ITEM_LOOKS.items():
+        jobs.append((f"ApoItem_{iid}", "item", "apo_item_art", (look,)))
     for part in EQUIP_PARTS:
         jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
     # Battle skills: a main icon per skill row, and the background and manual of each buff quality.
@@ -2780,7 +2799,8 @@ def sprite_jobs():
     for selected in range(2):
         jobs.append((f"Page_{selected}", "slot", "page_tab", (selected == 1,)))
     jobs.append(("JiaHao", "slot", "plus_sign", ()))
-    for name, painter in (("YiXuanZhongWenZi", "chosen_caption"), ("BiaoTi_TuJian", "title_manual")):
+    for name, painter in (("YiXuanZhongWenZi", "chosen_caption"), ("BiaoTi_TuJian", "title_manual"),
+                          ("BiaoTi_JL", "title_reward")):
         jobs.append((name, "mainui", painter, (False,)))
         jobs.append((name + "_TC", "mainui", painter, (True,)))
     jobs += [("Btn_Red_Small", "mainui", "small_button", (True,)), ("Btn_Black_Small", "mainui", "small_button", (False,)),
@@ -2899,6 +2919,83 @@ def apo_item_icon(kind):
         inked(c, bag, vertical(hexc("#f4d9a8"), hexc("#a87a3a"), 30, 110), 2.6)
         inked(c, capsule(46, 50, 82, 50, 4), hexc("#c0392f"), 2)
         c.fill(circle(64, 80, 9), hexc("#fff3c8", 0.8))
+    return c
+
+
+# Each duel item's own picture, on a soft disc of its kind's colour.
+APO_ITEM_LOOKS = {1: "pill_red", 2: "pill_gold", 3: "jade", 4: "talisman_red", 5: "tassel", 6: "bead",
+                  7: "talisman_gold", 8: "shell", 9: "seal_gold", 10: "banner", 11: "talisman_ink", 12: "bag",
+                  13: "chain", 14: "seal_violet", 15: "relic", 16: "dew"}
+
+
+def apo_item_art(look):
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 58), radial(hexc("#fff6dc", 0.9), hexc("#d8c08a", 0.0), 64, 64, 58), soft=4)
+    if look.startswith("pill"):
+        top, bottom = ("#ff9a86", "#b8342a") if look == "pill_red" else ("#fff0a0", "#c8922a")
+        inked(c, circle(64, 66, 30), radial(hexc(top), hexc(bottom), 54, 54, 40), 2.4)
+        c.fill(circle(52, 54, 8), hexc("#ffffff", 0.5))
+        if look == "pill_gold":
+            for a in range(9):
+                ang = a * math.pi / 4.5
+                c.fill(circle(64 + 40 * math.cos(ang), 66 + 40 * math.sin(ang), 3), hexc("#ffe27a"))
+    elif look == "jade":
+        disc = circle(64, 64, 36)
+        inked(c, disc, radial(hexc("#d8f5dc"), hexc("#4f9a6a"), 54, 54, 44), 2.4)
+        c.fill(circle(64, 64, 11), hexc("#fff6dc"))
+        c.fill(circle(64, 64, 11).ring(1.5), hexc("#2f6a44"))
+        c.fill(capsule(64, 14, 64, 28, 3), hexc("#c0392f"))
+    elif look.startswith("talisman"):
+        paper, ink = {"talisman_red": ("#f8e08a", "#c0392f"), "talisman_gold": ("#fff3c8", "#b8862a"),
+                      "talisman_ink": ("#e8dcc0", "#2a2219")}[look]
+        inked(c, rrect(64, 64, 24, 46, 3), vertical(hexc(paper), hexc("#d8b860"), 18, 110), 2.4)
+        c.fill(capsule(64, 30, 64, 98, 2.6) | capsule(50, 48, 78, 48, 2.4) | capsule(52, 74, 76, 82, 2.4), hexc(ink))
+        c.fill(circle(64, 62, 6), hexc(ink))
+    elif look == "tassel":
+        inked(c, circle(64, 34, 12), hexc("#e0b24a"), 2.2)
+        for dx in (-10, -4, 2, 8):
+            c.fill(capsule(64 + dx, 44, 64 + dx * 1.4, 108, 2.4), hexc("#c0392f"))
+        c.fill(rrect(64, 50, 14, 4, 2), hexc("#7a4a2a"))
+    elif look == "bead":
+        inked(c, circle(64, 64, 32), radial(hexc("#ffe0a0"), hexc("#c04a1a"), 52, 52, 40), 2.4)
+        bolt = polygon([(70, 36), (52, 68), (64, 68), (58, 94), (78, 58), (66, 58)])
+        c.fill(bolt, hexc("#fff3c8"))
+    elif look == "shell":
+        shell = ellipse(64, 66, 40, 32)
+        inked(c, shell, vertical(hexc("#b8d0a0"), hexc("#4f6a3a"), 34, 98), 2.6)
+        for x, y in ((64, 56), (44, 68), (84, 68), (54, 84), (74, 84)):
+            c.fill(polygon([(x, y - 9), (x + 9, y - 3), (x + 7, y + 7), (x - 7, y + 7), (x - 9, y - 3)]).ring(1.6),
+                   hexc("#2f4a24"))
+    elif look.startswith("seal"):
+        body, knob = ("#e0b24a", "#8a623c") if look == "seal_gold" else ("#9a7ad0", "#4a2f7a")
+        inked(c, rrect(64, 80, 30, 22, 4), vertical(hexc(body), hexc(knob), 58, 102), 2.4)
+        inked(c, rrect(64, 46, 12, 16, 5), hexc(knob), 2.2)
+        c.fill(rrect(64, 80, 18, 12, 2).ring(1.6), hexc("#fff3c8"))
+    elif look == "banner":
+        c.fill(capsule(40, 16, 40, 112, 3), hexc("#7a4a2a"))
+        flag = polygon([(43, 22), (98, 30), (92, 58), (100, 86), (43, 78)])
+        inked(c, flag, vertical(hexc("#a8d8f0"), hexc("#3a6a9a"), 22, 86), 2.2)
+        c.fill(circle(68, 52, 9), hexc("#fff3c8", 0.9))
+    elif look == "bag":
+        bag = circle(64, 78, 32) | polygon([(44, 50), (84, 50), (74, 34), (54, 34)])
+        inked(c, bag, vertical(hexc("#f4d9a8"), hexc("#a87a3a"), 30, 110), 2.6)
+        inked(c, capsule(46, 50, 82, 50, 4), hexc("#c0392f"), 2)
+        c.fill(star(64, 80, 12, 5), hexc("#fff3c8", 0.9))
+    elif look == "chain":
+        for i in range(4):
+            x, y = 30 + i * 22, 40 + i * 16
+            c.fill(ellipse(x, y, 14, 9).ring(3.2), hexc("#8d9aa8"))
+            c.fill(ellipse(x, y, 14, 9).ring(1.2), hexc("#2a2a30"))
+    elif look == "relic":
+        inked(c, ellipse(64, 70, 26, 32), radial(hexc("#fff8d8"), hexc("#d8a83a"), 56, 58, 40), 2.4)
+        for a in range(12):
+            ang = a * math.pi / 6
+            c.fill(capsule(64 + 36 * math.cos(ang), 70 + 40 * math.sin(ang), 64 + 44 * math.cos(ang),
+                           70 + 48 * math.sin(ang), 1.6), hexc("#f0c040", 0.9))
+    else:  # dew
+        drop = circle(64, 78, 26) | polygon([(64, 24), (42, 66), (86, 66)])
+        inked(c, drop, vertical(hexc("#e8f8ff"), hexc("#5aa8d8"), 24, 104), 2.4)
+        c.fill(circle(54, 80, 7), hexc("#ffffff", 0.6))
     return c
 
 

@@ -367,10 +367,6 @@ void CharacterLogic::SetIsDead(bool v) {
 
 // ---------------------------------------------------------------- virtual operations
 
-// The duel state's rules come with the duel feature.
-void CharacterLogic::ResetApoAttr() {}
-void CharacterLogic::AddApoItem(int, int, bool) {}
-
 void CharacterLogic::Attack() {
     if (!CharacterHooks::getOtherCharacter) return;
     auto other = CharacterHooks::getOtherCharacter(role);

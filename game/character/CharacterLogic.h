@@ -26,6 +26,7 @@ class Archive;
 namespace Halvoran {
 
 class ApoBuffLogic;
+class ApoEquipLogic;
 class ApoSpecialBuffLogic;
 class AttributePara;
 class BuffLogic;
@@ -100,6 +101,68 @@ public:
     void SetRelationshipType(Config::RelationshipType v) { relationshipType = v; }
     // Created empty when none is held.
     std::vector<std::shared_ptr<PetLogic>>& Pets() { return pets; }
+
+    // ---- Duel state (operations in CharacterLogicApo.cpp) ----
+    float ApoHp() const { return apoHp; }
+    // Pulled down to the real HP limit; raises OnApoHp.
+    void SetApoHp(float v);
+    float ApoHpLimit() const { return apoHpLimit; }
+    void SetApoHpLimit(float v) { apoHpLimit = v; }
+    float ApoAtk() const { return apoAtk; }
+    void SetApoAtk(float v) { apoAtk = v; }
+    float ApoDef() const { return apoDef; }
+    void SetApoDef(float v) { apoDef = v; }
+    float ApoExpSpeed() const { return apoExpSpeed; }
+    void SetApoExpSpeed(float v) { apoExpSpeed = v; }
+    bool IsApoDead() const { return isApoDead; }
+    void SetIsApoDead(bool v) { isApoDead = v; }
+    int32_t ApoRank() const { return apoRank; }
+    void SetApoRank(int32_t v) { apoRank = v; }
+    engine::OrderedMap<int32_t, int32_t>& ApoItems() { return apoItems; }
+    float ApoExp() const { return apoExp; }
+    void SetApoExp(float v) { apoExp = v; }
+    float ApoExpLimit() const { return apoExpLimit; }
+    void SetApoExpLimit(float v) { apoExpLimit = v; }
+    int32_t ApoLv() const { return apoLv; }
+    // Stores the level, then sets its numbers.
+    void SetApoLv(int32_t v);
+    engine::OrderedMap<ApoAttrType, std::vector<float>>& ApoAttrAddition() { return apoAttrAddition; }
+    std::vector<std::shared_ptr<ApoBuffLogic>>& ApoBuffLogics() { return apoBuffLogics; }
+    engine::OrderedMap<ApoSpeEffectType, float>& ApoSpeEffectAddition() { return apoSpeEffectAddition; }
+    int32_t StealCount() const { return stealCount; }
+    void SetStealCount(int32_t v) { stealCount = v; }
+    int32_t WinTimes() const { return winTimes; }
+    void SetWinTimes(int32_t v) { winTimes = v; }
+    int32_t ApoRankLv() const { return apoRankLv; }
+    void SetApoRankLv(int32_t v) { apoRankLv = v; }
+    std::vector<std::shared_ptr<ApoSpecialBuffLogic>>& ApoSpecialBuffLogics() { return apoSpecialBuffLogics; }
+    engine::OrderedMap<ApoSpecialBuffType, float>& ApoSpeBuffAttr() { return apoSpeBuffAttr; }
+
+    void SetApoAttrByApoLv();
+    float GetApoFluValueHelp(float baseValue) const;
+    float GetApoRealAttr(ApoAttrType type) const;
+    void ApoHurt(float value);
+    void ApoDead();
+    void ApoItemTakeEffectHelp(int id, int count);
+    void UseApoItem(int id, int count);
+    std::string GetParaValueHelp(Config::ApoBattleParaType type, const ApoEquipLogic& logic) const;
+    void RemoveApoItem(int id, int count);
+    void ClearApoItemById(int id);
+    void AddApoExp(float value);
+    void AddApoExpByTimes(int times);
+    void ChangeRank();
+    void AddApoAttrAddition(ApoAttrType type, bool isPer, float value);
+    void RefreshApoBuffRound(int r);
+    void RemoveBuffAfterApoBattle();
+    void AddApoSpeBuffValue(ApoSpecialBuffType type, float value);
+    void ApoSpeTakeEffect(ApoSpeEffectType type, float value);
+    void ResetApoSpeEffect();
+    void ApoItemSpeTakeEffect();
+    // A fight starts from exactly the special effects of the items then held: clears, then applies them.
+    void ApoSpeEffectOnBattleBegin();
+    float GetApoSpeAttr(ApoSpeEffectType type) const;
+    void UseRandApoItem();
+    int32_t GetApoItemCount() const;
 
     // ---- Properties with rules (setters in CharacterLogic.cpp) ----
     // Last name followed by first name, whatever the stored name holds.

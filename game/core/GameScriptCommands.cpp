@@ -39,6 +39,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/events/OfferingScriptCommands.h"
 #include "game/missions/HangScriptCommands.h"
+#include "game/battle/DuelScriptCommands.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaScriptCommands.h"
 #include "game/missions/AchieveScriptCommands.h"
@@ -345,6 +346,7 @@ void GameScriptCommands::Install() {
     MissionScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
+    DuelScriptCommands::Install();
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
     SurviveScriptCommands::Install();

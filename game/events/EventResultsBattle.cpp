@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/battle/ApoRewardLogic.h"
+#include "game/battle/ApoRewardTip.h"
 #include "game/character/CharacterHooks.h"
 #include "game/events/EventResult.h"
 #include "game/events/RandEventMgr.h"
@@ -45,8 +47,22 @@ bool InBattle() {
 
 }  // namespace
 
-void EventResult::GetApoReward(const CharacterGroup&, const std::vector<Config::ApoRewardData>&) {
-    Waits("GetApoReward", "the duel rewards");
+void EventResult::GetApoReward(const CharacterGroup& variable, const std::vector<Config::ApoRewardData>& rewards) {
+    if (!variable || variable->empty() || rewards.empty()) return;
+    std::vector<ApoRewardLogic> built(rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i) built[i].Init(rewards[i]);
+    for (auto& c : *variable) {
+        if (!c) continue;
+        const bool isPlayer = dynamic_cast<PlayerLogic*>(c.get()) != nullptr;
+        std::string text;
+        for (auto& reward : built) {
+            reward.GetReward(*c, 1);
+            if (!reward.IsAttr() || !isPlayer) continue;
+            if (!text.empty()) text += "\n";
+            text += reward.GetDesc();
+        }
+        if (isPlayer) ApoRewardTip::Show(text);
+    }
 }
 
 void EventResult::TriggerBattle(const TemplatePtr&, const std::vector<TriggerBattlePara>&) {

@@ -193,12 +193,11 @@ TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheL
 
 TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
     engine::LogCapture log;
-    Run(json::array({Result("GetApoReward", json::array({Var("self"), json::array({{{"Value", 5}}})})),
-                     Result("TriggerBattle", json::array({Var("rival"), json::array({{{"EndType", "Win"}}})})),
+    Run(json::array({Result("TriggerBattle", json::array({Var("rival"), json::array({{{"EndType", "Win"}}})})),
                      Result("TriggerAuctionBattle",
                             json::array({Var("rival"), json::array({{{"EndType", "Win"}, {"BattleResults", {"LostAllAuctionItems"}}}})})),
                      Result("TriCloudGame"), Result("Jump2CardBattleField")}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 5) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 4) << log.Dump();
     EXPECT_TRUE(SentKeys().empty());
 }
 

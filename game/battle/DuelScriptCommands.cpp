@@ -1,0 +1,128 @@
+#include "game/battle/DuelScriptCommands.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/tables/ApoRewardData.h"
+#include "engine/core/Transform.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/battle/ApoRewardLogic.h"
+#include "game/battle/ApoRewardTip.h"
+#include "game/events/EventResult.h"
+#include "game/items/ItemText.h"
+#include "game/player/PlayerLogic.h"
+
+namespace Halvoran {
+namespace {
+
+using Args = std::vector<std::string>;
+using Config::ApoAttrType;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+
+// What the last apo-reward granted the player, line by line as the tip should show it.
+std::string& ExpectedTip() {
+    static std::string text;
+    return text;
+}
+
+bool Number(const std::string& text, float& value) {
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty();
+}
+
+bool AttrOf(const std::string& name, ApoAttrType& type) {
+    auto index = Config::EnumNamesOf(ApoAttrType{}).Parse(name);
+    if (index) type = static_cast<ApoAttrType>(*index);
+    return index.has_value();
+}
+
+float Flat(PlayerLogic& player, ApoAttrType type) {
+    auto it = player.ApoAttrAddition().find(type);
+    return it == player.ApoAttrAddition().end() || it->second.empty() ? 0 : it->second[0];
+}
+
+std::string ApoReset(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->ResetApoAttr();
+    return "";
+}
+
+// apo-reward ATTR VALUE ...: fixed attribute rewards through the event result, which opens the tip.
+std::string ApoReward(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (args.empty() || args.size() % 2 != 0) return "apo-reward wants pairs of ATTR VALUE";
+    std::vector<Config::ApoRewardData> rows;
+    std::vector<float> before;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        Config::ApoRewardData row;
+        if (!AttrOf(args[i], row.AttrType) || row.AttrType == ApoAttrType::Exp || row.AttrType == ApoAttrType::Hp)
+            return "no additive duel attribute " + args[i];
+        if (!Number(args[i + 1], row.Value) || std::fabs(row.Value) < 1) return "no whole amount " + args[i + 1];
+        rows.push_back(row);
+        before.push_back(Flat(*player, row.AttrType));
+    }
+    auto group = std::make_shared<std::vector<std::shared_ptr<CharacterLogic>>>(1, player);
+    NodeEditor::EventResult().GetApoReward(group, rows);
+    std::string expected;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (Flat(*player, rows[i].AttrType) != before[i] + rows[i].Value) return "the reward " + args[2 * i] + " was not granted";
+        if (!expected.empty()) expected += "\n";
+        expected += ApoRewardLogic::GetApoItemTypeName(rows[i].AttrType) +
+                    ItemText::GS(rows[i].Value >= 0 ? "[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]"
+                                                    : "[ApoRewardLogic.cdf1249b48b4a1cefa30aeb585986fda]") +
+                    args[2 * i + 1];
+    }
+    ExpectedTip() = expected;
+    return "";
+}
+
+// The tip is open, fully grown in, and shows exactly the lines of the rewards granted.
+std::string ExpectApoRewardTip(const Args&) {
+    auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoRewardTip>() : nullptr;
+    if (!tip || !tip->m_InfoText) return "the duel reward tip is not open";
+    if (tip->m_InfoText->text() != ExpectedTip())
+        return "the tip shows \"" + tip->m_InfoText->text() + "\", the rewards were \"" + ExpectedTip() + "\"";
+    if (tip->m_RimCanvasGroup->alpha() < 1 || tip->m_RimRectTransform->localScale().x < 1)
+        return "the tip has not fully appeared";
+    return "";
+}
+
+// expect-apo-state LV KINDS [ATTR FLAT]...: the duel level, the kinds of items held and flat additions.
+std::string ExpectApoState(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (args.size() < 2 || args.size() % 2 != 0) return "expect-apo-state wants LV KINDS [ATTR FLAT]...";
+    const int lv = std::atoi(args[0].c_str()), kinds = std::atoi(args[1].c_str());
+    if (player->ApoLv() != lv) return "the duel level is " + std::to_string(player->ApoLv());
+    if (static_cast<int>(player->ApoItems().size()) != kinds)
+        return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds of duel items";
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        ApoAttrType type{};
+        float flat = 0;
+        if (!AttrOf(args[i], type) || !Number(args[i + 1], flat)) return "no attribute and amount " + args[i];
+        if (Flat(*player, type) != flat) return args[i] + " is raised by " + std::to_string(Flat(*player, type));
+    }
+    return "";
+}
+
+}  // namespace
+
+void DuelScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("apo-reset", ApoReset);
+    engine::ScriptRunner::AddCommand("apo-reward", ApoReward);
+    engine::ScriptRunner::AddCommand("expect-apo-reward-tip", ExpectApoRewardTip);
+    engine::ScriptRunner::AddCommand("expect-apo-state", ExpectApoState);
+}
+
+}  // namespace Halvoran
