@@ -61,10 +61,15 @@ BASE = {"Atk": (3, 6), "Def": (2, 4), "HpLimit": (20, 40)}
 RAND_POOL = [("ExpIncSpeed", 1, 3, True), ("MoneyIncSpeed", 2, 5, False), ("LifeTime", 1, 2, False),
              ("Atk", 2, 5, True), ("Def", 2, 5, True), ("HpLimit", 2, 5, True)]
 
+def sprite_guid(name):
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
 pets = []
 for pid, name, grade, kind, atk, desc, fixed, buffs in P:
     k = SCALE[grade]
-    row = {"Id": pid, "Name": name, "Description": desc, "Type": kind, "PetLv": grade, "AtkType": atk}
+    # The picture is "PetIcon_<Id>", referenced by its sprite GUID.
+    row = {"Id": pid, "Name": name, "Description": desc, "IconAsset": sprite_guid("PetIcon_%d" % pid), "Type": kind,
+           "PetLv": grade, "AtkType": atk}
     if buffs: row["Buffs"] = buffs
     row["FixedEntries"] = [entry(a, BASE[a][0] * k, BASE[a][1] * k) for a in fixed]
     row["RandEntries"] = [entry(a, lo * k, hi * k, pct) for a, lo, hi, pct in RAND_POOL]
@@ -154,9 +159,6 @@ trees = [
               tree_reward(1, "Box", 1, BoxLv="Super")]},
 ]
 # Each tree points at its three pictures by sprite reference: the GUID of "TreeIcon_<Id>_<stage>".
-def sprite_guid(name):
-    return hashlib.md5(name.encode("utf-8")).hexdigest()
-
 def with_icons(row):
     icons = {field: sprite_guid("TreeIcon_%d_%s" % (row["Id"], stage))
              for field, stage in (("SeedlingIconAsset", "Seedling"), ("HealthyIconAsset", "Health"),

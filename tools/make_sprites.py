@@ -2859,6 +2859,27 @@ def sprite_jobs():
         jobs.append((f"ShanE_{digit}", "xinfa", "shan_e_orb", (digit,)))
     for sp in XINFA_SP_RIM_COLOURS:
         jobs.append((f"XinfaSpRim_{sp}", "xinfa", "xinfa_sp_rim", (sp,)))
+    # The furnace, the pet window, the secret area and a picture for every pet row.
+    jobs += [("FurnaceBkg", "home", "furnace_bkg", ()), ("FurnaceIcon", "home", "furnace_icon", ()),
+             ("FurnaceSmog", "home", "furnace_smog", ()), ("FurnaceLight", "home", "furnace_light", ()),
+             ("LianDanWenZi", "home", "lian_dan_caption", (False,)),
+             ("LianDanWenZi_TC", "home", "lian_dan_caption", (True,)),
+             ("AiXin", "home", "heart_mark", (True,)), ("HeiXin", "home", "heart_mark", (False,)),
+             ("PetEntryIcon_0", "home", "pet_entry_icon", (False,)),
+             ("PetEntryIcon_1", "home", "pet_entry_icon", (True,)), ("Board", "home", "wooden_board", ()),
+             ("EventBkgRim", "home", "frame_panel", ("#3a2e22", "#c9a45c")),
+             ("FindPetRim", "home", "frame_panel", ("#2e3a30", "#8fb88a")),
+             ("SecretAreaPicture", "home", "secret_area", (False,)),
+             ("SecretAreaScene", "home", "secret_area", (True,)), ("SearchGlass", "home", "search_glass", ()),
+             ("PetShadow", "home", "pet_shadow", ()), ("FightCloud", "home", "fight_cloud", ()),
+             ("LureHand", "home", "lure_hand", ()), ("PetMissile", "home", "pet_missile", ()),
+             ("PetFrame", "home", "pet_frame", ())]
+    for kind in range(4):
+        jobs.append((f"ShiWu_{kind}", "home", "food", (kind,)))
+    for kind in ("Angry", "Happy", "Disappointed", "Normal"):
+        jobs.append((kind, "home", "emoji_face", (kind,)))
+    for pet_id, grade, kind, atk in pet_rows():
+        jobs.append((f"PetIcon_{pet_id}", "pet", "pet_icon", (pet_id, grade, kind, atk)))
     return jobs
 
 
@@ -3212,6 +3233,236 @@ def xinfa_sp_rim(sp):
     c.fill(rrect(250, 60, 246, 56, 14), vertical(shade(edge, 0.9), shade(edge, 0.45), 4, 116))
     c.fill(rrect(250, 60, 242, 52, 12).ring(2.5), vertical(shade(edge, 1.7), shade(edge, 1.1), 4, 116))
     c.fill(rrect(330, 30, 150, 2, 1), alpha(shade(edge, 1.9), 0.35))
+    return c
+
+
+
+# ------------------------------------------------------------------ furnace and pets
+
+
+def pet_rows():
+    """(Id, grade, kind, attack kind) of every row of the pet table, so each pet gets its picture."""
+    with open(os.path.join(CONTENT, "config/PetConfig.json"), encoding="utf-8") as f:
+        rows = json.load(f)["PetDatas"]
+    return [(r["Id"], r.get("PetLv", "White"), r.get("Type", "Attack"), r.get("AtkType", "Physical")) for r in rows]
+
+
+PET_GRADE_GLOW = {"White": "#d8d2c4", "Blue": "#6fa8dc", "Purple": "#a77bd6", "Orange": "#e89a4a", "Red": "#d6453c"}
+PET_FURS = ["#b9a58c", "#8c7a5a", "#c8b48a", "#6f8a6a", "#d9a05a", "#c0504e", "#8a8f96", "#4f7f5a", "#e0b04a",
+            "#f2f0ea", "#e0643a", "#9a9690", "#5a7fa8", "#3a3a44", "#e8b040", "#7a4fa0"]
+
+
+def pet_icon(pet_id, grade, kind, atk):
+    """A creature's head: one of four body plans by its row, fur by its id, a halo by its grade."""
+    c = Canvas(128, 128)
+    glow = hexc(PET_GRADE_GLOW.get(grade, "#d8d2c4"))
+    fur = hexc(PET_FURS[pet_id % len(PET_FURS)])
+    c.fill(circle(64, 64, 60), radial(alpha(glow, 0.55), alpha(glow, 0.0), 64, 64, 60), soft=8)
+    plan = (pet_id * 7 + (1 if atk == "Magical" else 0)) % 4
+    if plan == 0:  # a beast with pointed ears
+        c.fill(polygon([(30, 52), (40, 14), (56, 44)]) | polygon([(98, 52), (88, 14), (72, 44)]), shade(fur, 0.8))
+        c.fill(ellipse(64, 70, 38, 34), vertical(shade(fur, 1.25), shade(fur, 0.75), 36, 104))
+        c.fill(ellipse(64, 86, 18, 12), shade(fur, 1.45))
+    elif plan == 1:  # a bird with a beak and crest
+        c.fill(polygon([(56, 30), (64, 8), (72, 30)]), shade(fur, 1.3))
+        c.fill(circle(64, 66, 36), vertical(shade(fur, 1.25), shade(fur, 0.7), 30, 102))
+        c.fill(polygon([(60, 74), (84, 80), (60, 88)]), hexc("#e8b040"))
+    elif plan == 2:  # a shelled creature
+        c.fill(ellipse(64, 76, 44, 30), vertical(shade(fur, 1.1), shade(fur, 0.6), 46, 106))
+        for k in range(3):
+            c.fill(rrect(44 + 20 * k, 74, 8, 8, 3).ring(1.5), shade(fur, 0.45))
+        c.fill(circle(64, 42, 16), shade(fur, 1.3))
+    else:  # a long-bodied one with horns
+        c.fill(capsule(30, 96, 98, 60, 16), vertical(shade(fur, 1.2), shade(fur, 0.7), 44, 112))
+        c.fill(circle(88, 54, 22), shade(fur, 1.15))
+        c.fill(capsule(82, 34, 76, 18, 3) | capsule(96, 34, 104, 18, 3), hexc("#e8d8a8"))
+    ex = 88 if plan == 3 else 64
+    ey = 50 if plan == 3 else (42 if plan == 2 else 62)
+    for dx in ((-8, 8) if plan == 3 else (-14, 14)):
+        c.fill(circle(ex + dx, ey, 4.5), hexc("#1c1611"))
+        c.fill(circle(ex + dx + 1.5, ey - 1.5, 1.5), hexc("#ffffff"))
+    if kind == "Assistant":
+        c.fill(circle(106, 22, 9), radial(hexc("#fff6d8"), alpha(glow, 0.3), 106, 22, 9))
+    return c
+
+
+def emoji_face(kind):
+    c = Canvas(96, 96)
+    tone = {"Angry": "#d6453c", "Happy": "#f2c040", "Disappointed": "#7fa0c8", "Normal": "#e0d0a8"}[kind]
+    c.fill(circle(48, 48, 40), radial(shade(hexc(tone), 1.3), shade(hexc(tone), 0.8), 40, 36, 48))
+    c.fill(circle(48, 48, 40).ring(2), shade(hexc(tone), 0.5))
+    ink = hexc("#2a2219")
+    if kind == "Angry":
+        c.fill(capsule(26, 30, 42, 38, 3) | capsule(70, 30, 54, 38, 3), ink)
+        c.fill(capsule(34, 68, 62, 68, 3), ink)
+    elif kind == "Happy":
+        c.fill(capsule(28, 40, 40, 36, 3) | capsule(56, 36, 68, 40, 3), ink)
+        c.fill(ellipse(48, 64, 16, 10) - rrect(48, 56, 20, 6), ink)
+    elif kind == "Disappointed":
+        c.fill(circle(36, 40, 4) | circle(60, 40, 4), ink)
+        c.fill(capsule(34, 70, 48, 64, 2.5) | capsule(48, 64, 62, 70, 2.5), ink)
+        c.fill(ellipse(72, 52, 4, 7), hexc("#a8d0f0"))
+    else:
+        c.fill(circle(36, 40, 4) | circle(60, 40, 4), ink)
+        c.fill(capsule(36, 66, 60, 66, 2.5), ink)
+    return c
+
+
+def furnace_bkg():
+    c = Canvas(200, 328)
+    c.fill(rrect(100, 164, 98, 162, 10), vertical(hexc("#3a2e22"), hexc("#1c1611"), 0, 328))
+    c.fill(rrect(100, 164, 94, 158, 8).ring(1.5), hexc("#c9a45c", 0.8))
+    for y in (40, 288):
+        c.fill(rrect(100, y, 70, 1.2), hexc("#c9a45c", 0.5))
+    return c
+
+
+def furnace_icon():
+    c = Canvas(160, 160)
+    bronze = hexc("#8a6630")
+    c.fill(ellipse(80, 150, 60, 8), hexc("#000000", 0.4), soft=6)
+    for x in (44, 80, 116):
+        c.fill(capsule(x, 120, x + (x - 80) * 0.15, 146, 6), shade(bronze, 0.7))
+    c.fill(ellipse(80, 96, 56, 40), vertical(shade(bronze, 1.4), shade(bronze, 0.6), 56, 136))
+    c.fill(rrect(80, 60, 50, 8, 4), shade(bronze, 1.2))
+    c.fill(capsule(24, 70, 24, 96, 5).ring(1) | capsule(136, 70, 136, 96, 5).ring(1), shade(bronze, 0.5))
+    c.fill(ellipse(80, 98, 22, 14), radial(hexc("#ffd070"), hexc("#c0392f", 0.6), 80, 98, 22), soft=3)
+    c.fill(polygon([(70, 52), (80, 22), (90, 52)]), hexc("#f08040", 0.7), soft=4)
+    return c
+
+
+def furnace_smog():
+    c = Canvas(208, 80)
+    for i, (x, y, r) in enumerate(((50, 50, 28), (90, 36, 34), (140, 44, 30), (170, 54, 22), (110, 58, 26))):
+        c.fill(circle(x, y, r), hexc("#d8d0c0", 0.35 - 0.03 * i), soft=12)
+    return c
+
+
+def furnace_light():
+    c = Canvas(128, 64)
+    c.fill(ellipse(64, 32, 60, 28), radial(hexc("#ffe3a0", 0.8), hexc("#ffe3a0", 0.0), 64, 32, 60), soft=8)
+    return c
+
+
+def lian_dan_caption(traditional):
+    c = Canvas(200, 60)
+    c.fill(rrect(100, 30, 96, 26, 8), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 4, 56))
+    c.fill(rrect(100, 30, 92, 22, 6).ring(1.2), hexc("#9b7b4e"))
+    c.fill(polygon([(92, 44), (100, 12), (108, 44)]), hexc("#d9623a"), soft=2)
+    for x in (40, 160):
+        c.fill(circle(x, 30, 14) if traditional else rrect(x, 30, 13, 13, 2), hexc("#c0392f"))
+        seal_strokes(c, x, 30, 3 if traditional else 2, hexc("#f6e3d0"), x < 100)
+    return c
+
+
+def heart_mark(filled):
+    c = Canvas(64, 64)
+    shape = circle(22, 24, 14) | circle(42, 24, 14) | polygon([(9, 30), (32, 56), (55, 30), (32, 20)])
+    if filled:
+        c.fill(shape, vertical(hexc("#f06070"), hexc("#b02838"), 10, 56))
+    else:
+        c.fill(shape, vertical(hexc("#3a3a44"), hexc("#1c1611"), 10, 56))
+        c.fill(shape.ring(1.5), hexc("#9a9690"))
+    return c
+
+
+def pet_entry_icon(random_entry):
+    c = Canvas(48, 48)
+    tone = hexc("#7fc48a" if random_entry else "#c9a45c")
+    c.fill(star(24, 25, 20, 9, 4 if random_entry else 5), vertical(shade(tone, 1.4), shade(tone, 0.8), 4, 44))
+    return c
+
+
+def wooden_board():
+    c = Canvas(128, 128)
+    c.fill(capsule(64, 70, 64, 124, 5), hexc("#5a3e26"))
+    c.fill(rrect(64, 50, 56, 30, 6), vertical(hexc("#a07a54"), hexc("#6e4f32"), 20, 80))
+    for y in (40, 56):
+        c.fill(rrect(64, y, 46, 1), hexc("#4f341e", 0.6))
+    return c
+
+
+def frame_panel(tone, border):
+    c = Canvas(106, 100)
+    c.fill(rrect(53, 50, 52, 49, 8), vertical(shade(hexc(tone), 1.2), shade(hexc(tone), 0.7), 0, 100))
+    c.fill(rrect(53, 50, 48, 45, 6).ring(1.5), hexc(border, 0.9))
+    return c
+
+
+def secret_area(scene):
+    c = Canvas(200, 220 if scene else 146)
+    h = c.h
+    c.fill(rrect(100, h / 2, 100, h / 2), vertical(hexc("#2f4a3e"), hexc("#16241c"), 0, h))
+    for i, (x, r) in enumerate(((30, 50), (90, 70), (160, 56))):
+        c.fill(ellipse(x, h * 0.75, r, h * 0.35), hexc(("#3f6a4e", "#35593f", "#2a4a34")[i], 0.9))
+    c.fill(ellipse(100, h * 0.3, 80, 20), hexc("#e8f0e0", 0.18), soft=14)
+    if not scene:
+        c.fill(rrect(100, h / 2, 98, h / 2 - 2, 6).ring(1.5), hexc("#c9a45c", 0.8))
+    return c
+
+
+def search_glass():
+    c = Canvas(128, 128)
+    c.fill(capsule(84, 84, 116, 116, 9), hexc("#6e4f32"))
+    c.fill(circle(56, 56, 40), radial(hexc("#dff0ff", 0.5), hexc("#8fb8d8", 0.25), 46, 46, 40))
+    c.fill(circle(56, 56, 40).ring(5), hexc("#c9a45c"))
+    return c
+
+
+def pet_shadow():
+    c = Canvas(128, 128)
+    c.fill(ellipse(64, 108, 52, 14), hexc("#000000", 0.45), soft=8)
+    return c
+
+
+def fight_cloud():
+    c = Canvas(144, 104)
+    for x, y, r in ((40, 60, 30), (72, 42, 36), (106, 60, 30), (72, 72, 30)):
+        c.fill(circle(x, y, r), hexc("#f2ece0", 0.92), soft=3)
+    for x, y in ((50, 50), (94, 66), (70, 80)):
+        c.fill(star(x, y, 10, 4), hexc("#e8b040"))
+    return c
+
+
+def lure_hand():
+    c = Canvas(96, 96)
+    skin = hexc("#e8c8a0")
+    c.fill(rrect(48, 60, 24, 26, 10), vertical(shade(skin, 1.1), shade(skin, 0.85), 34, 86))
+    for k in range(4):
+        c.fill(capsule(30 + 12 * k, 40, 30 + 12 * k, 16 + abs(k - 1.5) * 4, 5.5), skin)
+    c.fill(circle(48, 50, 8), hexc("#f2c040"))
+    return c
+
+
+def food(kind):
+    c = Canvas(96, 96)
+    if kind == 0:  # a spirit fruit
+        c.fill(circle(48, 56, 28), radial(hexc("#f08a60"), hexc("#b03a2a"), 40, 48, 32))
+        c.fill(ellipse(58, 24, 12, 6), hexc("#5aa05a"))
+    elif kind == 1:  # a fish
+        c.fill(ellipse(44, 48, 30, 16), vertical(hexc("#a8c8e8"), hexc("#4a78a8"), 32, 64))
+        c.fill(polygon([(70, 48), (90, 32), (90, 64)]), hexc("#4a78a8"))
+        c.fill(circle(26, 44, 3), hexc("#1c1611"))
+    elif kind == 2:  # a bone
+        c.fill(capsule(24, 72, 72, 24, 8) | circle(20, 68, 9) | circle(28, 78, 9) | circle(68, 18, 9)
+               | circle(78, 28, 9), hexc("#f2ece0"))
+    else:  # a bun
+        c.fill(ellipse(48, 58, 32, 24), vertical(hexc("#fff6e8"), hexc("#e2d3b2"), 34, 82))
+        c.fill(circle(48, 40, 5), hexc("#e89a4a"))
+    return c
+
+
+def pet_missile():
+    c = Canvas(64, 64)
+    c.fill(circle(32, 32, 28), radial(hexc("#ffffff"), hexc("#8fb8ff", 0.0), 32, 32, 28), soft=6)
+    c.fill(circle(32, 32, 12), hexc("#d8e8ff"))
+    return c
+
+
+def pet_frame():
+    c = Canvas(128, 160)
+    c.fill(rrect(64, 80, 62, 78, 10), vertical(hexc("#4a3e30"), hexc("#2a2219"), 0, 160))
+    c.fill(rrect(64, 80, 58, 74, 8).ring(2), hexc("#c9a45c"))
     return c
 
 

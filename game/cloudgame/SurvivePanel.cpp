@@ -38,6 +38,7 @@
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/mainui/WndName.h"
+#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 
@@ -299,13 +300,12 @@ void SurvivePanel::ClickTip() {
         RefreshTipInfo();
         return;
     }
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (player) {
-        const auto& done = player->FinishGuides();
-        if (std::find(done.begin(), done.end(), GuideType::Survive) == done.end())
-            engine::Log::Warning("SurvivePanel: the tribulation's tutorial waits for the guide; the trial starts at once");
-    }
-    StartSurvive();
+    // The first time through, the tutorial comes first and its end starts the trial.
+    std::weak_ptr<UIBase> self = weak_from_this();
+    GuidePanel::Request(GuideType::Survive, [self] {
+        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
+        if (form && !form->IsDestroyed()) form->StartSurvive();
+    });
 }
 
 void SurvivePanel::StartSurvive() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the game manager's start-up and frame step ask of managers and forms not built yet (the store
-// bridge, the battle manager, the guide, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
+// bridge, the battle manager, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
 // per call by the manager and does nothing (queries answer "none").
 #include <functional>
 #include <string>
@@ -18,8 +18,6 @@ struct GameMgrHooks {
     static inline Action initStoreBridge;
     static inline Action initBattleMgr;
     static inline std::function<bool()> isInBattle;
-    // Opens the guide of the main functions.
-    static inline Action openMainFuncGuide;
     // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
     static inline Action restartAimAdCD;
     static inline std::function<bool()> isInArchery;
@@ -34,7 +32,6 @@ struct GameMgrHooks {
         initStoreBridge = {};
         initBattleMgr = {};
         isInBattle = {};
-        openMainFuncGuide = {};
         restartAimAdCD = {};
         isInArchery = {};
         archeryAimCount = {};

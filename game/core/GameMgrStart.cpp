@@ -31,6 +31,7 @@
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/missions/GuidePanel.h"
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -47,6 +48,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/events/SacrificeWnd.h"
 #include "game/home/TreePanel.h"
+#include "game/home/HomeForms.h"
 #include "game/home/HomeWnd.h"
 #include "game/character/AttributeWnd.h"
 #include "game/cultivation/GongfaPanel.h"
@@ -146,6 +148,7 @@ void GameMgr::RegisterStartUp() {
     SurvivePanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
+    HomeForms::RegisterTypes();
     AirBag::RegisterType();
     GongfaPanel::RegisterType();
     AttributeWnd::RegisterType();
@@ -160,6 +163,7 @@ void GameMgr::RegisterStartUp() {
     ClimaxAni::RegisterType();
     AchieveWnd::RegisterType();
     AchieveTip::RegisterType();
+    GuidePanel::RegisterType();
     SelectMatPanel::RegisterType();
     PowerTransRoom::RegisterType();
     HangPanel::RegisterType();
@@ -284,7 +288,7 @@ void GameMgr::StartGame() {
                 mgr->InitOtherMgr();
                 const auto& guides = mgr->Player()->FinishGuides();
                 if (std::find(guides.begin(), guides.end(), GuideType::MainFunc) == guides.end()) {
-                    Run(GameMgrHooks::openMainFuncGuide, "guide");
+                    GuidePanel::Show(GuidePara().SetType(GuideType::MainFunc));
                     EventLogByEventType(EventLogType::GuideSt);
                 }
                 IsLoaded = false;

@@ -23,9 +23,11 @@
 #include "game/character/CharacterScriptCommands.h"
 #include "game/cultivation/XinfaScriptCommands.h"
 #include "game/core/GameMgr.h"
+#include "game/home/HomeScriptCommands.h"
 #include "game/cultivation/BreakthroughScriptCommands.h"
 #include "game/cultivation/PracticeScriptCommands.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/missions/GuideScriptCommands.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
@@ -356,6 +358,8 @@ void GameScriptCommands::Install() {
     EventScriptCommands::Install();
     AchieveScriptCommands::Install();
     HangScriptCommands::Install();
+    HomeScriptCommands::Install();
+    GuideScriptCommands::Install();
 }
 
 }  // namespace Halvoran

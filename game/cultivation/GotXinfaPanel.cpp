@@ -32,13 +32,13 @@
 #include "game/cultivation/XinfaUI.h"
 #include "game/cultivation/XinfaViews.h"
 #include "game/items/BagCommon.h"
+#include "game/items/BatchUsePanel.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TipPara.h"
 #include "game/mainui/WidgetChild.h"
-#include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -262,10 +262,9 @@ void GotXinfaPanel::LearnXinfa(const LearnXinfaPara& learnPara) {
         player->SetLearnXinfaMaxCount(
             std::max(player->LearnXinfaMaxCount(), static_cast<int32_t>(player->LearntXinfas().size())));
         GameMgr::EventLogByEventType(EventLogType::LearnXinfa);
-        const auto& done = player->FinishGuides();
-        if (player->LearntXinfas().size() > kSacrificeGuideArts &&
-            std::find(done.begin(), done.end(), GuideType::FindSacrifice) == done.end())
-            engine::Log::Debug("GotXinfaPanel: the sacrifice guide waits for the guides to be built");
+        // Not while roaming: the guide would switch the screens under the roam map.
+        if (player->LearntXinfas().size() > kSacrificeGuideArts && !BatchUsePanel::IsInRoam)
+            player->StartSacrificeGuide();
     }
     Save();
 }

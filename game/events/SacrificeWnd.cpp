@@ -30,6 +30,7 @@
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/PanelStatePara.h"
+#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
@@ -113,12 +114,7 @@ void SacrificeWnd::OnInit(const std::any& userData) {
 void SacrificeWnd::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     Post("ChangePanelSetPanelState", std::any(PanelStatePara().SetUpBtnState(false)));
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (player) {
-        const auto& done = player->FinishGuides();
-        if (std::find(done.begin(), done.end(), GuideType::SacrificeTip) == done.end())
-            FormsByName::Open("SacrificeWnd", "GuidePanel", std::any(GuideType::SacrificeTip));
-    }
+    if (PlayerLogic::Current()) GuidePanel::Request(GuideType::SacrificeTip);
     GameMgr::EventLogByEventType(EventLogType::OpenSacrificePage);
 }
 

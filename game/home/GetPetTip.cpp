@@ -1,6 +1,5 @@
 #include "game/home/GetPetTip.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,7 +37,10 @@ void GetPetTip::ShowPet() {
     SetWndState(true);
     const std::string name = pet ? pet->Name() : std::string();
     SetText(txtTitle, ItemText::GS("[GetPetTip.8e0a0b69d3aae8d38584ecb7ad45160f]") + name);
-    engine::Log::Warning("GetPetTip: no effect, description or icon to show for \"" + name + "\"");
+    SetText(txtEffect, ItemText::GS("[GetPetTip.59ce1b4ecdbbc217d0aed432b7d36621]") + (pet ? pet->GetEffectDesc() : ""));
+    SetText(txtDescription,
+            ItemText::GS("[GetPetTip.150eef3553f63271a2a27a6d16911743]") + (pet ? pet->Description() : ""));
+    if (pet && imgIcon) pet->SetIconHelp(imgIcon);
     const bool more = curIndex + 1 < static_cast<int>(pets.size());
     SetText(txtConfirm, ItemText::GS(more ? "[GetPetTip.76ba11a2c0e734033be4e156edb21b68]"
                                           : "[GetPetTip.38cf16f2204ffab8a6e0187070558721]"));

@@ -1,7 +1,7 @@
 #pragma once
 // The card of the toast form that presents newly got pets one by one; its confirm button shows the
-// next pet and, after the last, hides the card and lets game time run again. Pets carry only their
-// name so far, so the card shows the name line and the confirm button.
+// next pet and, after the last, hides the card and lets game time run again. Each pet shows its name,
+// effect, description and picture.
 #include <memory>
 #include <vector>
 

@@ -20,7 +20,6 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/OpenMode.h"
 #include "framework/ui/UIComponent.h"
@@ -36,7 +35,9 @@
 #include "game/home/HarvestTip.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/HomeLogic.h"
+#include "game/home/FurnacePanel.h"
 #include "game/home/HomePara.h"
+#include "game/home/PetWidgets.h"
 #include "game/home/PetLogic.h"
 #include "game/home/PlantTip.h"
 #include "game/home/ReikiLvLogic.h"
@@ -137,7 +138,7 @@ void HomeWnd::InstallField() {
     BindWidget(m_HarvestTipHarvestTip, "HarvestTip");
     Bind(m_HomePetRectTransform, "HomePet");
     Bind(m_HomePetImage, "HomePet");
-    Bind(m_HomePetTipRectTransform, "HomePet/HomePetTip");
+    BindWidget(m_HomePetTipHomePetTip, "HomePet/HomePetTip");
     Bind(m_HomePetAreaButton, "HomePet/HomePetArea");
     Bind(m_WalkTipRectTransform, "HomePet/WalkTip");
 }
@@ -147,6 +148,8 @@ void HomeWnd::OnInit(const std::any& userData) {
     m_AreaInfoAreaInfo->Init();
     m_PlantTipPlantTip->Init(PlantTipType::Home);
     m_HarvestTipHarvestTip->Init(PlantTipType::Home);
+    m_HomePetTipHomePetTip->Init();
+    SetActive(m_HomePetTipHomePetTip->gameObject(), false);
     SetActive(m_PlantTipPlantTip->gameObject(), false);
     SetActive(m_HarvestTipHarvestTip->gameObject(), false);
     m_AddReikiButton->onClick().AddListener([this] { OnAddReikiClick(); });
@@ -442,7 +445,7 @@ void HomeWnd::OnAddReikiClick() {
 
 void HomeWnd::OnEnterFurnaceClick() {
     PlaySound(kClickSound);
-    FormsByName::Open("HomeWnd", "FurnacePanel");
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<FurnacePanel>(OpenMode::Cover);
 }
 
 void HomeWnd::OnPetAreaClick() {
@@ -453,7 +456,7 @@ void HomeWnd::OnPetAreaClick() {
         Toast(Fill(kPetWalkingKey, {pet->Name(), pet->WalkCd()}), false);
         return;
     }
-    engine::Log::Warning("HomeWnd: the pet tip is not built yet; skipped");
+    m_HomePetTipHomePetTip->Show(pet);
     MakePetBubble().Forget();
 }
 

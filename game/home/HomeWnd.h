@@ -31,6 +31,7 @@ class EarthAreaPara;
 class HarvestTip;
 class HerbLogic;
 class HomeLogic;
+class HomePetTip;
 class PlantTip;
 
 class HomeWnd : public UIFormRoot {
@@ -59,8 +60,7 @@ public:
     HarvestTip* m_HarvestTipHarvestTip = nullptr;
     engine::RectTransform* m_HomePetRectTransform = nullptr;
     engine::Image* m_HomePetImage = nullptr;
-    // The pet tip's place; its widget is not in this game yet.
-    engine::RectTransform* m_HomePetTipRectTransform = nullptr;
+    HomePetTip* m_HomePetTipHomePetTip = nullptr;
     engine::Button* m_HomePetAreaButton = nullptr;
     engine::RectTransform* m_WalkTipRectTransform = nullptr;
 

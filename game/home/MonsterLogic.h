@@ -7,8 +7,9 @@
 #include <utility>
 
 namespace engine {
+class Image;
 class Sprite;
-}
+}  // namespace engine
 namespace engine::save {
 class Archive;
 }
@@ -28,6 +29,9 @@ public:
     void SetIcon(std::shared_ptr<engine::Sprite> value) { icon = std::move(value); }
     const std::string& Description() const { return description; }
     void SetDescription(std::string value) { description = std::move(value); }
+
+    // Loads the picture of the creature's row onto the image; nothing without one.
+    void SetIconHelp(engine::Image* img) const;
 
     // The picture is an engine object and is not kept.
     virtual void Serialize(engine::save::Archive& ar);

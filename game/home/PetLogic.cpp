@@ -346,18 +346,6 @@ std::string PetLogic::GetEntryDesc(const EntryLogic& entry) {
     return text;
 }
 
-void PetLogic::SetIconHelp(engine::Image* img) const {
-    try {
-        ResMgr* res = ResMgr::Instance();
-        if (!res || !img) return;
-        std::shared_ptr<Config::PetItemData> row = ConfigDataMgr::GetPetDataById(id);
-        if (!row || row->IconAsset.AssetGUID().empty()) return;
-        res->SetSpriteHelp(img, &row->IconAsset, {});
-    } catch (const std::exception& e) {
-        engine::Log::Error("PetLogic.SetIconHelp " + std::to_string(id) + ": " + e.what());
-    }
-}
-
 void PetLogic::PostRefresh() {
     std::shared_ptr<PetLogic> self = weak_from_this().lock();
     if (self) Post("PetInfoPanelRefreshPetInfo", std::any(self));

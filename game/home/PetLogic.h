@@ -110,8 +110,6 @@ public:
     // Every entry as text, fixed ones first, one a line.
     std::string GetEffectDesc() const;
     static std::string GetEntryDesc(const EntryLogic& entry);
-    // Loads the picture of the pet's row onto the image; nothing without one.
-    void SetIconHelp(engine::Image* img) const;
 
     void Serialize(engine::save::Archive& ar) override;
 

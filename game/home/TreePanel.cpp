@@ -42,7 +42,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
-#include "game/missions/GuideType.h"
+#include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -232,7 +232,7 @@ void TreePanel::OnInit(const std::any& userData) {
     on(m_DeinsectizationButton, click, [](TreePanel& f) { f.Deinsectization(); });
     on(m_BuryButton, click, [](TreePanel& f) { f.ChangePage(TreePanelPage::Bury); });
     on(m_BuryInstructionButton, click,
-       [](TreePanel&) { FormsByName::Open("TreePanel", "GuidePanel", std::any(GuideType::Tree)); });
+       [](TreePanel&) { GuidePanel::Show(GuidePara().SetType(GuideType::Tree)); });
     on(m_ReturnBuryButton, back, [](TreePanel& f) { f.ReturnBury(); });
     on(m_BuryInButton, click, [](TreePanel& f) { f.ShowBuryPanelByState(true); });
     on(m_BuryOutButton, click, [](TreePanel& f) {

@@ -29,7 +29,7 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/ItemText.h"
-#include "game/missions/GuideType.h"
+#include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -527,8 +527,12 @@ void AirBag::EventAfterGive() {
 }
 
 void AirBag::ShowEquipGuide() {
-    // The guide form comes with the tutorial; until then it is skipped with its line.
-    FormsByName::Open("AirBag", "GuidePanel", std::any(GuideType::Equip));
+    std::vector<engine::RectTransform*> trans{engine::RectTransform::Of(m_ClickAreaButton->gameObject())};
+    if (curSlots.size() > 1 && curSlots[1])
+        trans.push_back(engine::RectTransform::Of(curSlots[1]->gameObject()));
+    if (m_ItemInfoItemInfo && m_ItemInfoItemInfo->btnRefine)
+        trans.push_back(engine::RectTransform::Of(m_ItemInfoItemInfo->btnRefine->gameObject()));
+    GuidePanel::Show(GuidePara().SetType(GuideType::Equip).SetTrans(std::move(trans)));
     ChangePage(0);
 }
 

@@ -33,7 +33,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameMgrHooks.h"
+#include "game/missions/GuidePanel.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
@@ -700,13 +700,8 @@ void BeginWnd::StartMainFuncGuide(PlayerLogic& player) {
         return;
     }
     GameMgr::EventLogByEventType(EventLogType::GuideSt);
-    if (GameMgrHooks::openMainFuncGuide) {
-        GameMgrHooks::openMainFuncGuide();
-        return;
-    }
-    // Until the guide exists its entry finishes at once, so that the years pass.
-    engine::Log::Debug("BeginWnd: no main-function guide yet; it finishes at once");
-    IGameMgr::Current().ChangeTimePauseState(false);
+    // Time stays paused until the guide that follows it ends.
+    GuidePanel::Show(GuidePara().SetType(GuideType::MainFunc));
 }
 
 void BeginWnd::DebugRefreshTalent() {

@@ -30,7 +30,6 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/ChangePanelForms.h"
-#include "game/mainui/ChangePanelHooks.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/mainui/NotePara.h"
@@ -208,10 +207,7 @@ void ChangePanel::WireShortcuts() {
             toast(kNoPetKey);
             return;
         }
-        if (ChangePanelHooks::openPetInfo)
-            ChangePanelHooks::openPetInfo(player->Pets().front());
-        else
-            engine::Log::Warning("ChangePanel: the form PetInfoPanel is not built yet; skipped");
+        ChangePanelForms::Open("PetInfoPanel", std::any(player->Pets().front()));
     });
     m_TreeButton->onClick().AddListener([hideBag] {
         if (!ChangePanelButton::JudgeUnlockHelp(2)) return;

@@ -68,11 +68,6 @@ bool GuideFinished(PlayerLogic& player, GuideType guide) {
     return std::find(guides.begin(), guides.end(), guide) != guides.end();
 }
 
-// Stand-in until the offerings bring their guide.
-void StartSacrificeGuide() {
-    engine::Log::Debug("OfflinePanel: no sacrifice guide yet");
-}
-
 }  // namespace
 
 void OfflinePanel::RegisterType() {
@@ -129,7 +124,7 @@ void OfflinePanel::OnClose(const std::any& userData, const std::function<void()>
     if (!player) return;
     if (player->HighLv() > 1 && !GuideFinished(*player, GuideType::FindTree)) player->StartTreeGuide();
     if (player->LearntXinfas().size() > 2 && !GuideFinished(*player, GuideType::FindSacrifice))
-        StartSacrificeGuide();
+        player->StartSacrificeGuide();
 }
 
 void OfflinePanel::OnSortOrderChanged(int sortOrder) {

@@ -293,6 +293,7 @@ public:
     }
     float FindPetCd() const { return findPetCd; }
     void SetFindPetCd(float v) { findPetCd = v; }
+    float FindPetCdLimit() const { return findPetCdLimit; }
     // --- pets ---
     // Carries the pet (putting down the one carried before and moving the new one to the front) or
     // puts it down, with a toast; nothing without pets or for a pet not in the list.
@@ -403,6 +404,8 @@ public:
     // Keeps the newest 25.
     void AddTreeNote(const std::string& info);
     void StartTreeGuide();
+    // Leads to the offerings once the player knows more than two arts: the main window, then the guide.
+    void StartSacrificeGuide();
     // The tree's yearly work: health, event timer, timed states and, past the first level, the reward cycle.
     void RefreshTree(float years);
     void RefreshTreeEventTime(float years);

@@ -21,6 +21,8 @@
 #include "game/items/ItemText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/mainui/WndName.h"
+#include "game/missions/GuidePanel.h"
+#include "framework/ui/FormsByName.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -176,8 +178,17 @@ void PlayerLogic::StartTreeGuide() {
         AddTreeNote(format);
     }
     Post("ChangePanelShowSpecificWnd", std::any(WndName::MainWnd));
-    // The guide form and its request record come with the guide feature; until then the guide is not shown.
-    engine::Log::Warning("PlayerLogic: the form GuidePanel is not built yet; the FindTree guide is skipped");
+    GuidePanel::Request(GuideType::FindTree, [] {
+        Post("AirBagHideBag");
+        FormsByName::Open("PlayerLogic", "TreePanel");
+    });
+}
+
+void PlayerLogic::StartSacrificeGuide() {
+    if (std::find(finishGuides.begin(), finishGuides.end(), GuideType::FindSacrifice) != finishGuides.end())
+        return;
+    Post("ChangePanelShowSpecificWnd", std::any(WndName::MainWnd));
+    GuidePanel::Request(GuideType::FindSacrifice, [] { FormsByName::Open("PlayerLogic", "SacrificeWnd"); });
 }
 
 void PlayerLogic::RefreshTree(float years) {

@@ -31,7 +31,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/mainui/WidgetChild.h"
-#include "game/missions/GuideType.h"
+#include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectUIParam.h"
@@ -208,9 +208,7 @@ void PreviousSectUI::JoinIn() {
     Post("SectFairylandRefresh", std::any(player->CurFairylandType()));
     Post("MissionWndRefreshMissionByType", std::any(Config::MissionType::Sect));
     ProfileMgr::Instance()->Save();
-    auto& guides = player->FinishGuides();
-    if (std::find(guides.begin(), guides.end(), GuideType::InSect) == guides.end())
-        FormsByName::Open("PreviousSectUI", "GuidePanel", std::any(GuideType::InSect));
+    GuidePanel::Request(GuideType::InSect);
 }
 
 void PreviousSectUI::SaveSectInfo(bool isNewSect) {

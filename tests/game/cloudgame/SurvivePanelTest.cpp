@@ -1,7 +1,8 @@
 // The tribulation: the bolt's block window (a tap in time blocks it, an untapped one strikes and then
 // finishes), the trial won by blocking every bolt (the player keeps the trial's lifetime over what the
 // success action did), lost by letting them strike (the fail action at the strike that empties the
-// lifetime, no further rounds), the block button's rest, and the cancel that runs neither ending.
+// lifetime, no further rounds), the block button's rest, the cancel that runs neither ending, and the
+// first trial's guide, whose end starts the trial.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -15,9 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/UIFormType.h"
 #include "game/cloudgame/Lightning.h"
 #include "game/cloudgame/SurvivePanel.h"
+#include "game/core/GameMgr.h"
+#include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/mainui/FormTestSupport.h"
@@ -28,6 +32,8 @@ namespace {
 
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Halvoran::ConfigDataMgr;
+using Halvoran::GuidePanel;
+using Halvoran::GuideType;
 using Halvoran::Lightning;
 using Halvoran::PlayerLogic;
 using Halvoran::SurviveInfo;
@@ -41,6 +47,7 @@ protected:
     void StageMore(form_test_support::ContentStage& stage) override {
         stage.Copy("ui/SurvivePanel.json");
         stage.Copy("ui/Lightning.json");
+        stage.Copy("ui/GuidePanel.json");
         stage.Entry(SurvivePanel::kLightningKey, "ui/Lightning.json", "Template", {"Prefab"});
     }
     void SetUp() override {
@@ -50,10 +57,13 @@ protected:
         player->SetLifeTimeLimit(1000);
         player->SetLifeTime(350);
         player->SetHighLv(3);
+        // The trial's guide was seen in an earlier life; the guide's own case clears this.
+        player->FinishGuides().push_back(GuideType::Survive);
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
         UIFormType::Unregister("SurvivePanel");
+        UIFormType::Unregister("GuidePanel");
         PlayerLogic::SetCurrent(nullptr);
         FormTest::TearDown();
     }
@@ -224,6 +234,34 @@ TEST_F(SurvivePanelTest, CancellingRunsNeitherEndingAndLeavesTheCharacterAsItWas
     EXPECT_EQ(player->HighLv(), 3);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_FALSE(TimePaused());
+}
+
+TEST_F(SurvivePanelTest, TheFirstTrialShowsItsGuideWhoseStartButtonBeginsTheRounds) {
+    // Recording saves; with the offline settlement pending nothing is written.
+    Halvoran::GameMgr::Instance()->SetGotOfflineOver(false);
+    Halvoran::IGameMgr::Install(&gameMgr);
+    GuidePanel::RegisterType();
+    for (const bool dontShowAgain : {false, true}) {
+        SCOPED_TRACE(dontShowAgain ? "not shown again" : "shown again next time");
+        player->FinishGuides().clear();
+        SurvivePanel* form = Open();
+        ASSERT_NE(form, nullptr);
+        Begin(form);
+        Frames(2);
+        GuidePanel* guide = ui->Get<GuidePanel>();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->CurGuideType(), GuideType::Survive);
+        EXPECT_FALSE(form->m_HeadBkg->activeInHierarchy()) << "the rounds wait for the guide";
+        EXPECT_EQ(form->CurRound(), 0);
+        guide->m_FinishSurviveTogToggle->SetIsOn(dontShowAgain);
+        Tap(guide->m_StartSurviveButton->gameObject());
+        Frames(2);
+        EXPECT_FALSE(ui->Has<GuidePanel>());
+        EXPECT_TRUE(form->m_HeadBkg->activeInHierarchy());
+        EXPECT_EQ(GuidePanel::IsFinished(*player, GuideType::Survive), dontShowAgain);
+        ui->Close<SurvivePanel>();
+        Frames(2);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/core/GameMgrTestFixture.h"
+#include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/RecordingStoreBridge.h"
 
 namespace Halvoran {
@@ -42,7 +43,6 @@ protected:
     void SetUp() override {
         GameMgrTest::SetUp();
         GameMgr::RegisterScenes();
-        GameMgrHooks::openMainFuncGuide = [this] { ++guides; };
     }
     void TearDown() override {
         for (const char* scene : {GameMgr::kBeginScene, GameMgr::kMainScene})
@@ -55,7 +55,6 @@ protected:
         return HotFix::CoreHotFix::UI && HotFix::CoreHotFix::UI->OpenParameter<BeginWnd>() != nullptr;
     }
 
-    int guides = 0;
     game_test_support::SentEvents sent;
     std::vector<std::string>& events = sent.names;
 };
@@ -109,7 +108,8 @@ TEST_F(GameMgrStartTest, ASavedLifeSwitchesToTheMainSceneThenInitialisesTheManag
     EXPECT_FALSE(Loaded(GameMgr::kBeginScene));
     EXPECT_TRUE(GameMgr::Inited);
     EXPECT_FALSE(GameMgr::IsLoaded);
-    EXPECT_EQ(guides, 1);
+    ASSERT_NE(game_test_support::AskedGuide(), nullptr);
+    EXPECT_EQ(game_test_support::AskedGuide()->Type(), GuideType::MainFunc);
     EXPECT_EQ(events, (std::vector<std::string>{"guide_st"}));
     EXPECT_FALSE(BeginWndAsked());
 }
@@ -121,7 +121,7 @@ TEST_F(GameMgrStartTest, AFinishedMainGuideIsNotShownAgain) {
     mgr->StartGame();
     Frames(4);
     EXPECT_TRUE(GameMgr::Inited);
-    EXPECT_EQ(guides, 0);
+    EXPECT_EQ(game_test_support::AskedGuide(), nullptr);
     EXPECT_TRUE(events.empty());
 }
 

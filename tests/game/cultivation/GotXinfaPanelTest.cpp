@@ -1,6 +1,6 @@
 // The learnt-arts panel inside the shipped practice window: a study from its button through the study
 // form and the learn-book animation, the rows and the art view against the model, forgetting, and the
-// study form's refusals.
+// study form's refusals, and the offering guide that a third art brings.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -16,14 +16,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/GotXinfaPanel.h"
+#include "game/cultivation/LearnPara.h"
 #include "game/cultivation/LearnXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/XinfaViews.h"
+#include "game/items/BatchUsePanel.h"
 #include "game/mainui/ConfirmPanel.h"
+#include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
@@ -50,7 +56,7 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/PracticeWnd.json", "ui/LearnXinfaPanel.json", "ui/LearntXinfaUI.json"});
+        UseShippedTemplates({"ui/PracticeWnd.json", "ui/LearnXinfaPanel.json", "ui/LearntXinfaUI.json", "ui/GuidePanel.json"});
         GeneralInfoLogic::SetInstance(nullptr);
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
@@ -159,6 +165,38 @@ TEST_F(GotXinfaPanelTest, ForgettingFromTheViewRemovesTheRowAndCostsLife) {
     EXPECT_DOUBLE_EQ(player->LifeTime(), 71);  // 90 x 0.2f is a little above 18: 19 are taken
     EXPECT_FALSE(panel->InfoArea()->gameObject()->activeSelf());
     EXPECT_EQ(TextAt(panel->gameObject(), "Left/Count"), "0/1");
+}
+
+TEST_F(GotXinfaPanelTest, TheThirdArtBringsTheOfferingGuideUnlessSeenOrRoaming) {
+    // Recording saves; with the offline settlement pending nothing is written.
+    GameMgr::Instance()->SetGotOfflineOver(false);
+    IGameMgr::Install(&gameMgr);
+    GuidePanel::RegisterType();
+    struct Case {
+        const char* what;
+        int arts;
+        bool seen, roaming, guide;
+    };
+    for (const Case& c : {Case{"two arts", 2, false, false, false}, Case{"the third art", 3, false, false, true},
+                          Case{"guide already seen", 3, true, false, false},
+                          Case{"while roaming", 3, false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        auto learner = std::make_shared<PlayerLogic>();
+        if (c.seen) learner->FinishGuides().push_back(GuideType::FindSacrifice);
+        PlayerLogic::SetCurrent(learner);
+        BatchUsePanel::IsInRoam = c.roaming;
+        for (int i = 0; i < c.arts; ++i) GotXinfaPanel::LearnXinfa(LearnXinfaPara().SetAim(learner));
+        Frames(3);
+        BatchUsePanel::IsInRoam = false;
+        GuidePanel* guide = ui->Get<GuidePanel>();
+        EXPECT_EQ(guide != nullptr, c.guide);
+        if (guide) {
+            EXPECT_EQ(guide->CurGuideType(), GuideType::FindSacrifice);
+        }
+        ui->Close<GuidePanel>();
+        Frames(2);
+    }
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("GuidePanel");
 }
 
 }  // namespace

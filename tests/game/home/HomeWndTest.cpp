@@ -18,6 +18,7 @@
 #include "game/home/EarthAreaPara.h"
 #include "game/home/HarvestTip.h"
 #include "game/home/PetLogic.h"
+#include "game/home/PetWidgets.h"
 #include "game/home/ReikiLvLogic.h"
 #include "game/mainui/Bubble.h"
 #include "tests/game/support/ShippedTexts.h"
@@ -331,12 +332,15 @@ TEST_F(HomeWndTest, ThePetCornerShowsTheFirstPetOrItsWalkAndIsHiddenWithoutPets)
     EXPECT_FALSE(Active(form->m_WalkTipRectTransform));
 
     {
-        // Without the pet tip the corner still greets: a mirrored bubble with a question.
-        engine::LogCapture log;
+        // The tip shows the first pet, and the corner greets with a mirrored bubble asking a question.
         Tap(form->m_HomePetAreaButton->gameObject());
         Frames(3);
-        EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning, "HomeWnd: the pet tip is not built yet; skipped"))
-            << log.Dump();
+        Halvoran::HomePetTip* tip = form->m_HomePetTipHomePetTip;
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
+        EXPECT_EQ(tip->curLogic, pet);
+        EXPECT_EQ(tip->txtName->text(), "小白");
+        EXPECT_EQ(tip->txtEffect->text(), pet->GetEffectDesc());
         Halvoran::Bubble* bubble = nullptr;
         for (engine::GameObject* child : form->m_HomePetRectTransform->gameObject()->Children())
             if (auto* b = child->GetComponent<Halvoran::Bubble>()) bubble = b;
@@ -344,6 +348,11 @@ TEST_F(HomeWndTest, ThePetCornerShowsTheFirstPetOrItsWalkAndIsHiddenWithoutPets)
         EXPECT_EQ(bubble->Line(), "？") << "the bubble types this line out";
         EXPECT_EQ(bubble->transform()->localScale().x, -1);
         EXPECT_EQ(engine::RectTransform::Of(bubble->gameObject())->anchoredPosition().x, -120);
+        // A press anywhere but on its walk button hides it.
+        Tap(form->m_EarthRectTransform->gameObject());
+        Frames(2);
+        EXPECT_FALSE(tip->gameObject()->activeInHierarchy());
+        EXPECT_EQ(tip->curLogic, nullptr);
     }
 
     pet->SetIsWalk(true);

@@ -24,6 +24,7 @@
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "tests/game/support/AskedGuide.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
@@ -52,7 +53,6 @@ using Halvoran::Config::AttributeType;
 using Halvoran::Config::ItemQuality;
 using Rows = std::vector<std::shared_ptr<Halvoran::Config::TalentItemData>>;
 
-constexpr const char* kNoGuideLine = "BeginWnd: no main-function guide yet; it finishes at once";
 
 class BeginWndTest : public FormTest {
 protected:
@@ -373,7 +373,7 @@ TEST_F(BeginWndTest, TheFirstFatherTakesThePlayersFamilyName) {
     EXPECT_EQ(father->LastName(), "赵");
 }
 
-TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndTheMissingGuideFinishesAtOnce) {
+TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndAsksForTheMainGuide) {
     auto samsara = std::make_shared<Halvoran::SamsaraLogic>();
     samsara->SetCurSamsaraCount(3);
     player->SetSamsaraLogic(samsara);
@@ -414,21 +414,19 @@ TEST_F(BeginWndTest, TheBuildWritesTheRolledLifeAndTheMissingGuideFinishesAtOnce
     ASSERT_EQ(player->LearntXinfas().size(), 1u);
     EXPECT_EQ(player->LearntXinfas()[0]->Quality(), ItemQuality::Orange);
     ExpectSummaryArtInEffect(*player->LearntXinfas()[0]);
-    EXPECT_TRUE(log.Contains(kNoGuideLine));
-    EXPECT_FALSE(TimePaused()) << "years pass";
+    const Halvoran::GuidePara* guide = game_test_support::AskedGuide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->Type(), Halvoran::GuideType::MainFunc);
+    EXPECT_TRUE(TimePaused()) << "the guide resumes time when it ends";
     EXPECT_FALSE(Halvoran::GameMgr::IsLoaded);
 }
 
 TEST_F(BeginWndTest, AGuideFinishedInAnEarlierLifeResumesTimeWithoutTheGuide) {
     player->FinishGuides().push_back(Halvoran::GuideType::MainFunc);
-    int guides = 0;
-    Halvoran::GameMgrHooks::openMainFuncGuide = [&] { ++guides; };
     BeginWnd* form = Open();
     ASSERT_NE(form, nullptr);
-    engine::LogCapture log;
     form->BuildNewLife();
-    EXPECT_EQ(guides, 0);
-    EXPECT_FALSE(log.Contains(kNoGuideLine));
+    EXPECT_EQ(game_test_support::AskedGuide(), nullptr);
     EXPECT_FALSE(TimePaused());
 }
 

@@ -79,6 +79,7 @@ NAV_STAND_IN(HomeWnd)
 NAV_STAND_IN(ShopPanel)
 NAV_STAND_IN(HangPanel)
 NAV_STAND_IN(Altitude)
+NAV_STAND_IN(PetInfoPanel)
 #undef NAV_STAND_IN
 
 namespace {
@@ -89,7 +90,7 @@ const std::vector<std::string>& StandInNames() {
     static const std::vector<std::string> names = {
         "PracticeWnd", "MissionWnd",      "SectWnd",      "SocialWnd",    "CardBattleField",
         "MainWnd",     "PlayerStatusWnd", "SacrificeWnd", "AttributeWnd", "TreePanel",
-        "HomeWnd",     "ShopPanel",       "HangPanel",    "Altitude"};
+        "HomeWnd",     "ShopPanel",       "HangPanel",    "Altitude",     "PetInfoPanel"};
     return names;
 }
 
@@ -109,6 +110,7 @@ void RegisterStandIns() {
     UIFormType::Register<ShopPanel>();
     UIFormType::Register<HangPanel>();
     UIFormType::Register<Altitude>();
+    UIFormType::Register<PetInfoPanel>();
 }
 
 void LoadTable(void (*registerTables)(Halvoran::Config::ConfigSchema&), Halvoran::Config::ConfigType type,

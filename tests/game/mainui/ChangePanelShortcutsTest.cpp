@@ -120,9 +120,8 @@ TEST_F(ChangePanelShortcutsTest, TwoMountainChangesShowTheFirstGroupWithTheSecon
 TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     player->SetHasTriggerArchery(true);  // the archery event runs: the shop is closed
     ASSERT_NE(OpenBar(), nullptr);
-    int shops = 0, pets = 0;
+    int shops = 0;
     ChangePanelHooks::openNormalShop = [&] { ++shops; };
-    ChangePanelHooks::openPetInfo = [&](const auto&) { ++pets; };
     engine::LogCapture log;
     TapAt("UpBtn/Shop");
     TapAt("UpBtn/Home");
@@ -131,7 +130,7 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     EXPECT_EQ(ToastTexts(), (Strings{"射艺大会期间，商店暂不开放", "你尚未拥有洞府", "你还没有灵宠",
                                      "修为达到筑基方可开启"}));
     for (const auto& tip : toasts) EXPECT_FALSE(tip.needNote);
-    EXPECT_EQ(shops + pets, 0);
+    EXPECT_EQ(shops, 0);
     EXPECT_TRUE(Record().events.empty()) << "the home window stays shut too";
     EXPECT_EQ(Sounds(log), (std::vector<int>{19, 19, 19})) << "the tree plays no click";
     EXPECT_EQ(bagHidden, 1) << "the shop hides the bag either way";
@@ -143,18 +142,19 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     player->SetHomeLogic(std::make_shared<Halvoran::HomeLogic>());
     ASSERT_NE(OpenBar(), nullptr);
     int shops = 0;
-    std::shared_ptr<Halvoran::PetLogic> shownPet;
     ChangePanelHooks::openNormalShop = [&] { ++shops; };
-    ChangePanelHooks::openPetInfo = [&](const auto& pet) { shownPet = pet; };
 
     TapAt("UpBtn/Hang");
     TapAt("UpBtn/Shop");
     TapAt("UpBtn/Sacrifice");
     TapAt("UpBtn/Tree");
     TapAt("UpBtn/PetInfo");
-    EXPECT_EQ(Record().events, (Strings{"open HangPanel(true)", "open SacrificeWnd", "open TreePanel"}));
+    EXPECT_EQ(Record().events,
+              (Strings{"open HangPanel(true)", "open SacrificeWnd", "open TreePanel", "open PetInfoPanel"}));
     EXPECT_EQ(shops, 1);
-    EXPECT_EQ(shownPet, player->Pets().front());
+    const auto* shownPet = std::any_cast<std::shared_ptr<Halvoran::PetLogic>>(&Record().openedWith["PetInfoPanel"]);
+    ASSERT_NE(shownPet, nullptr) << "the pet window opens with the first pet";
+    EXPECT_EQ(*shownPet, player->Pets().front());
     EXPECT_EQ(bagHidden, 3);
     EXPECT_TRUE(toasts.empty());
 

@@ -33,6 +33,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
+#include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
@@ -267,14 +268,20 @@ TEST_F(OfflinePanelTest, ClosingStartsTheGuidesThatAreDue) {
             player->LearntXinfas().push_back(std::make_shared<Halvoran::XinfaLogic>());
         player->FinishGuides() = c.finished;
         ASSERT_NE(Open(), nullptr);
-        engine::LogCapture log;
+        // Each guide that is due asks for the guide form in turn: the second waits for the first to close.
+        std::vector<GuideType> asked;
         ui->Close<OfflinePanel>();
-        Frames(1);
-        EXPECT_EQ(log.Contains("PlayerLogic: the form GuidePanel is not built yet; the FindTree guide is skipped"),
-                  c.treeGuide);
+        for (int i = 0; i < 2; ++i) {
+            if (const auto* guide = game_test_support::AskedGuide()) asked.push_back(guide->Type());
+            game_test_support::CloseGuide();
+            Frames(2);
+        }
         EXPECT_EQ(player->TreeNotes().size(), c.treeGuide ? 1u : 0u) << "the guide writes its tree note";
         player->TreeNotes().clear();
-        EXPECT_EQ(log.Contains("OfflinePanel: no sacrifice guide yet"), c.sacrificeGuide);
+        std::vector<GuideType> expected;
+        if (c.treeGuide) expected.push_back(GuideType::FindTree);
+        if (c.sacrificeGuide) expected.push_back(GuideType::FindSacrifice);
+        EXPECT_EQ(asked, expected);
     }
 }
 

@@ -37,6 +37,7 @@
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectUIParam.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/support/ShippedTexts.h"
 
@@ -478,7 +479,6 @@ TEST_F(PreviousSectUITest, JoiningTakesTheLastPlaceAndTellsTheSectWindowAndTheBo
     ASSERT_NE(row, nullptr);
     player->SetHighLv(5);
     SetStandPoint(StandPoint::Evil);
-    engine::LogCapture log;
 
     row->JoinIn();
 
@@ -501,19 +501,18 @@ TEST_F(PreviousSectUITest, JoiningTakesTheLastPlaceAndTellsTheSectWindowAndTheBo
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].type, TipType::News);
     EXPECT_EQ(toasts[0].info, "你拜入了青云门");
-    EXPECT_TRUE(log.Contains("PreviousSectUI: the form GuidePanel is not built yet; skipped"))
-        << "the sect guide is asked for";
+    const Halvoran::GuidePara* guide = game_test_support::AskedGuide();
+    ASSERT_NE(guide, nullptr) << "the sect guide is asked for";
+    EXPECT_EQ(guide->Type(), GuideType::InSect) << "as a request, not a bare type";
 }
 
 TEST_F(PreviousSectUITest, TheSectGuideIsAskedForOnlyWhileItIsNotFinished) {
     player->FinishGuides().push_back(GuideType::InSect);
     PreviousSectUI* row = SavedRow(Sect(5, 10));
     ASSERT_NE(row, nullptr);
-    engine::LogCapture log;
     row->JoinIn();
     ASSERT_EQ(player->SectLogic(), row->Logic());
-    for (const auto& line : log.Lines())
-        EXPECT_EQ(line.text.find("GuidePanel"), std::string::npos) << line.text;
+    EXPECT_EQ(game_test_support::AskedGuide(), nullptr);
 }
 
 TEST_F(PreviousSectUITest, TheJoinButtonSoundsAndJoins) {
