@@ -34,6 +34,7 @@
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
+#include "game/home/FindPetPanel.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
@@ -750,7 +751,7 @@ void SectWnd::OpenFairyland() {
 }
 
 void SectWnd::OpenFindPet() {
-    FormsByName::Open("SectWnd", "FindPetPanel");
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<FindPetPanel>(OpenMode::Cover);
     Post("AirBagHideBag");
 }
 
