@@ -5,7 +5,6 @@ form (FesDragonBoatPanel) with its mission row (FesDBMissionItemUI) and filling 
 localized text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_idle_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -227,13 +226,7 @@ TEMPLATES = {"HangPanel": hang_panel, "HangRewardUI": hang_reward_ui, "MovingRew
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in bag.KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":
