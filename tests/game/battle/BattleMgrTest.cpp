@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/tables/IEventQueryContext.h"
+#include "engine/core/Signal.h"
 #include "game/battle/BattleEventQueryContext.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/EnemyLogic.h"
@@ -53,8 +54,13 @@ protected:
 
 TEST_F(BattleMgrTest, AFightRunsFromItsBeginToTheEndActionAfterTheTip) {
     auto enemy = EnemyLogic::New();
-    std::vector<bool> raised;
-    battles->InBattle.AddListener([&](bool on) { raised.push_back(on); });
+    // The manager outlives this test: the spy leaves its signal when the test ends.
+    engine::SignalSpy<bool> spy(battles->InBattle);
+    auto raised = [&spy] {
+        std::vector<bool> flags;
+        for (const auto& [on] : spy.calls()) flags.push_back(on);
+        return flags;
+    };
     std::vector<BattleEndType> ends;
     ASSERT_TRUE(battles->CanBeginBattle());
     battles->StartBattleWithCharacter(player, enemy, BattleHelpType::Click,
@@ -65,7 +71,7 @@ TEST_F(BattleMgrTest, AFightRunsFromItsBeginToTheEndActionAfterTheTip) {
     enemy->SetHighLv(0);
     Begin(enemy);
     EXPECT_TRUE(battles->IsInBattle());
-    EXPECT_EQ(raised, std::vector<bool>{true});
+    EXPECT_EQ(raised(), std::vector<bool>{true});
     // Two levels above: the player's hit points grow by 1.35 squared; the enemy's get the random factor.
     EXPECT_DOUBLE_EQ(player->Atk(), 100 * std::pow(1.2, 2));
     EXPECT_DOUBLE_EQ(player->HpLimit(), std::ceil(1600 * std::pow(double(1.2f), 2) * std::pow(double(1.35f), 2)));
@@ -90,7 +96,7 @@ TEST_F(BattleMgrTest, AFightRunsFromItsBeginToTheEndActionAfterTheTip) {
     battles->FinishBattle(BattleEndType::Win);
     EXPECT_EQ(ends, std::vector<BattleEndType>{BattleEndType::Win});
     EXPECT_FALSE(battles->IsInBattle());
-    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    EXPECT_EQ(raised(), (std::vector<bool>{true, false}));
     EXPECT_TRUE(battles->CanBeginBattle());
     EXPECT_FALSE(battles->ExtraBattleEndAction) << "run once";
 }
