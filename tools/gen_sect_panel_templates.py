@@ -15,6 +15,8 @@ from gen_bag_templates import (GOLD, INK, KEYS, PAPER, ROOT, UI, button, image, 
                                stretch, text)
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
+# Items the panel stacks itself: hung from the top, placed by their centre.
+ITEM = ((0.5, 1), (0.5, 1), (0.5, 0.5))
 
 
 def form_root(name, children):
@@ -33,10 +35,10 @@ def listed_view(name, content, pos, size, width):
 
 
 def challenge_panel():
-    view = listed_view("SectPositionView", "SectPosContent", (0, -40), (900, 1180), 860)
+    view = listed_view("SectPositionView", "SectPosContent", (0, -40), (900, 1300), 860)
     view["components"].insert(1, image("#2E251BF4", raycast=True))
-    view["children"].insert(0, node("Title", [rt((0, 650), (400, 100)), image(sprite="BiaoTi_ZMDT")]))
-    view["children"][1]["components"][0] = rt((0, -20), (880, 1120))
+    view["children"].insert(0, node("Title", [rt((0, 580), (400, 100)), image(sprite="BiaoTi_ZMDT")]))
+    view["children"][1]["components"][0] = rt((0, -60), (880, 1140))
     return form_root("SectChallengePanel", [
         node("CloseSectPosBkg", [stretch(), image("#000000A0", raycast=True), button()]),
         view,
@@ -44,7 +46,7 @@ def challenge_panel():
 
 
 def pos_line():
-    return node("SectPosLine", [rt((0, 0), (860, 64), *TOP), image("#5A4630")], [
+    return node("SectPosLine", [rt((0, 0), (860, 64), *ITEM), image("#5A4630")], [
         node("SectPosName", [rt((-300, 0), (240, 56)), text("", 30, GOLD, "MiddleLeft")]),
         node("Arrow", [rt((380, 0), (40, 40)), image(sprite="DialogArrow")]),
         node("ClickArea", [stretch(), image("#00000001", raycast=True), button()]),
@@ -53,15 +55,15 @@ def pos_line():
 
 def position_row():
     f = "SectPositionUI"
-    return node("SectPositionUI", [rt((0, 0), (820, 170), *TOP), image("#3A3024")], [
+    return node("SectPositionUI", [rt((0, 0), (820, 170), *ITEM), image("#3A3024")], [
         node("IconRimBkg", [rt((-320, 0), (130, 130)), image("#1C1611")], [
             node("HeadIcon", [rt((0, 0), (120, 120)), image(sprite="HeadPicture_0_0")]),
         ]),
-        node("Name", [rt((-70, 45), (340, 50)), text("", 30, PAPER, "MiddleLeft")]),
-        node("LvBkg", [rt((-70, -5), (340, 44))], [
+        node("Name", [rt((-70, 50), (340, 46)), text("", 30, PAPER, "MiddleLeft")]),
+        node("LvBkg", [rt((-70, 5), (340, 40))], [
             node("Lv", [stretch(), text("", 22, GOLD, "MiddleLeft")]),
         ]),
-        node("Salary", [rt((-70, -52), (340, 40)), text("", 22, PAPER, "MiddleLeft")]),
+        node("Salary", [rt((-70, -40), (340, 36)), text("", 22, PAPER, "MiddleLeft")]),
         node("ChallengeNeed", [rt((265, 45), (250, 44)), text("", 22, PAPER)]),
         node("Challenge", [rt((265, -25), (200, 70)), image("#8E2E2A", raycast=True), button()], [
             node("Text", [stretch(), loc(f"{f}/Challenge/Text", "挑战", "挑戰", 28)]),
@@ -127,7 +129,7 @@ def info_detail():
                 node("BuildResourceTip", [rt((140, 35), (30, 30)), image("#E04A3A")]),
             ]),
         ]),
-        btn("Close", f"{f}/Close", "关闭", "關閉", (0, -600), (240, 80), "#5A4A3A", 30),
+        btn("Close", f"{f}/Close", "关闭", "關閉", (0, -540), (240, 80), "#5A4A3A", 30),
     ])
 
 
@@ -136,7 +138,7 @@ def info_detail():
 
 def build_panel():
     f = "SectBuildPanel"
-    notes = node("SectEvent", [rt((0, 250), (880, 330)), image("#1C1611")], [
+    notes = node("SectEvent", [rt((0, 160), (880, 300)), image("#1C1611")], [
         node("Cotent", [stretch()], [
             node("Scroll View", [stretch(), {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                              "movementType": "Clamped",
@@ -197,8 +199,8 @@ def build_panel():
         donate,
         hidden(promotion),
         hidden(stand),
-        btn("Return", f"{f}/Return", "返回", "返回", (-150, -600), (240, 80), "#5A4A3A", 30),
-        btn("Close", f"{f}/Close", "关闭", "關閉", (150, -600), (240, 80), "#5A4A3A", 30),
+        btn("Return", f"{f}/Return", "返回", "返回", (-150, -560), (240, 80), "#5A4A3A", 30),
+        btn("Close", f"{f}/Close", "关闭", "關閉", (150, -560), (240, 80), "#5A4A3A", 30),
     ])
 
 
@@ -231,8 +233,8 @@ def facility_panel():
         ]),
         btn("ResetBuildPoint", f"{f}/ResetBuildPoint", "看视频重置", "看視頻重置", (300, 560), (260, 64), "#8E2E2A", 24),
         view,
-        btn("Return", f"{f}/Return", "返回", "返回", (-150, -600), (240, 80), "#5A4A3A", 30),
-        btn("Close", f"{f}/Close", "关闭", "關閉", (150, -600), (240, 80), "#5A4A3A", 30),
+        btn("Return", f"{f}/Return", "返回", "返回", (-150, -560), (240, 80), "#5A4A3A", 30),
+        btn("Close", f"{f}/Close", "关闭", "關閉", (150, -560), (240, 80), "#5A4A3A", 30),
     ])
 
 

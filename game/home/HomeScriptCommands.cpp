@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/OpenMode.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/OpenMode.h"
 #include "game/home/FindPetPanel.h"
 #include "game/home/FurnacePanel.h"
 #include "game/home/FurnaceWidgets.h"
@@ -72,6 +72,11 @@ std::string JoinSect(const Args& args) {
     auto sect = std::make_shared<SectLogic>();
     sect->Init(false);
     sect->JoinOrDefect(true, *player);
+    // As the sect window's own join: its inside face and the sect's panels follow.
+    if (CoreHotFix::UI) {
+        CoreHotFix::UI->SendUIMessage("SectWndChangeInfo", std::any(true));
+        CoreHotFix::UI->SendUIMessage("SectWndRefreshInfo", {});
+    }
     return player->SectLogic() ? "" : "the sect did not take the player";
 }
 
