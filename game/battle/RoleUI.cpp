@@ -149,7 +149,7 @@ void RoleUI::FinishBeam(BeamEnd end, bool effectGone) {
         NormalDeadAni();
         return;
     }
-    if (end == BeamEnd::DeathIfFallen && (!character || character->Hp() <= 0)) NormalDeadAni();
+    if (end == BeamEnd::DeathIfFallen && HasFallen()) NormalDeadAni();
 }
 
 void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
@@ -194,7 +194,8 @@ void RoleUI::SetBlaster(float length, float dura, float) {
     if (!column) return;
     float target;
     BeamEnd end;
-    if (character && character->Hp() > 0) {
+    // The end restores a fallen fighter's hp before its turn: the remembered fall withdraws the beam.
+    if (!HasFallen()) {
         target = length + kBeamRest;
         end = BeamEnd::DeathIfFallen;
     } else {
