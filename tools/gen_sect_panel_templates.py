@@ -6,13 +6,12 @@ content/catalog.d/sectpanels.json. Every localized text's key is its template pa
 and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_sect_panel_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_bag_templates import (GOLD, INK, KEYS, PAPER, ROOT, UI, button, image, loc, node, rt,  # noqa: E402
-                               stretch, text)
+from gen_bag_templates import (GOLD, PAPER, button, image, loc, node, rt, stretch, text,  # noqa: E402
+                               write_templates)
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
 # Items the panel stacks itself: hung from the top, placed by their centre.
@@ -270,20 +269,7 @@ PREFABS = {"SectPosLine": pos_line, "SectPositionUI": position_row, "SectNoteCel
 
 
 def main():
-    assets = []
-    for name, make in list(FORMS.items()) + list(PREFABS.items()):
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        form = name in FORMS
-        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
-                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
-    with open(os.path.join(ROOT, "content", "catalog.d", "sectpanels.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    write_templates({**FORMS, **PREFABS}, FORMS, "sectpanels")
 
 
 if __name__ == "__main__":
