@@ -128,7 +128,8 @@ entry_config = {"BaseItemList": [
      "AffixDatas": affixes([["金"], ["宝"], ["聚宝", "财"], ["万金", "玉"], ["天宝", "通宝"]], 5, 5, False)},
 ]}
 
-def grade(level, desc, consume, effects):
+# An upgrade spends one build point, so every grade asks for one.
+def grade(level, desc, effects, consume=1):
     return {"Description": desc, "Level": level, "Consume": consume, "GradeEffect": effects}
 
 def goods(level):
@@ -156,19 +157,19 @@ def pets(level):
 
 facilities = [
     {"Type": "SectHall", "Title": "宗门大殿", "GradeConfigs": [
-        grade(l, "宗门弟子上限增加%d人。" % (5 * l), 100 * l * l, [{"Type": "AddMemberCount", "Value": 5 * l}])
+        grade(l, "宗门弟子上限增加%d人。" % (5 * l), [{"Type": "AddMemberCount", "Value": 5 * l}])
         for l in range(1, 5)]},
     # A grade's added missions count from the next level on: each text gives the missions a day at its level
     # (two to start with), and the top grade adds nothing.
     {"Type": "SectMissionHall", "Title": "任务堂", "GradeConfigs": [
-        grade(l, "每日可接宗门任务%d个。" % total, 80 * l * l, [{"Type": "AddSectMissionReserve", "Value": v}])
+        grade(l, "每日可接宗门任务%d个。" % total, [{"Type": "AddSectMissionReserve", "Value": v}])
         for l, v, total in zip(range(1, 5), [1, 1, 2, 0], [2, 3, 4, 6])]},
     {"Type": "SectTreasurePavilion", "Title": "藏宝阁", "GradeConfigs": [
-        grade(l, "可用宗门贡献兑换%s的珍宝。" % ["寻常", "稀有", "珍贵", "绝世"][l - 1], 120 * l * l,
+        grade(l, "可用宗门贡献兑换%s的珍宝。" % ["寻常", "稀有", "珍贵", "绝世"][l - 1],
               [{"Type": "CanExchangePrecious", "TreasureConfig": goods(l)}])
         for l in range(1, 5)]},
     {"Type": "SectSecretArea", "Title": "秘境", "GradeConfigs": [
-        grade(l, "秘境中栖息着%d到%d只灵兽。" % (l, l + 2), 150 * l * l,
+        grade(l, "秘境中栖息着%d到%d只灵兽。" % (l, l + 2),
               [{"Type": "SecretSpritePet", "SpritePetConfig": pets(l)}])
         for l in range(1, 5)]},
 ]

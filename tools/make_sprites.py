@@ -2774,6 +2774,13 @@ def title_sect_hall(traditional):
     return c
 
 
+# The title of the sect's details, building and facility panels: the hall's plaque with a jade seal.
+def title_sect_detail(traditional):
+    c = title_manual(traditional)
+    c.fill(rrect(200, 50, 20, 14, 3), hexc("#3e6e4a"))
+    return c
+
+
 # The two entries of the hall: the sect's pavilion (details) and its gathered disciples (members).
 def hall_entry(kind, traditional):
     c = Canvas(300, 360)
@@ -2903,7 +2910,8 @@ def sprite_jobs():
     jobs.append(("XunQuan", "sect", "sect_ring", (False,)))
     jobs.append(("HeiQuan", "sect", "sect_ring", (True,)))
     jobs.append(("SectGuide", "sect", "sect_guide", ()))
-    for name, painter, args in (("BiaoTi_ZMDT", "title_sect_hall", ()), ("ZongMenXiangQing", "hall_entry", (0,)),
+    for name, painter, args in (("BiaoTi_ZMDT", "title_sect_hall", ()), ("BiaoTi_ZMXQ", "title_sect_detail", ()),
+                                ("ZongMenXiangQing", "hall_entry", (0,)),
                                 ("ZongMenChengYuan", "hall_entry", (1,))):
         jobs.append((name, "sect", painter, args + (False,)))
         jobs.append((name + "_TC", "sect", painter, args + (True,)))

@@ -48,6 +48,7 @@
 #include "game/cultivation/GongfaScriptCommands.h"
 #include "game/missions/AchieveScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
+#include "game/sect/SectPanelScriptCommands.h"
 #include "game/sect/SectScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
@@ -350,6 +351,7 @@ void GameScriptCommands::Install() {
     XinfaScriptCommands::Install();
     MissionScriptCommands::Install();
     SectScriptCommands::Install();
+    SectPanelScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
     DuelScriptCommands::Install();

@@ -38,6 +38,7 @@ public:
     Config::SectFacilityType Type() const { return type; }
     Config::GradeEffectType EffectType() const { return effectType; }
     const std::string& EffectDesc() const { return effectDesc; }
+    void SetEffectDesc(std::string v) { effectDesc = std::move(v); }
     std::shared_ptr<PlayerLogic> Player() const { return player.lock(); }
 
     // Binds the facility to its row and owner (the given player for an old save, else the current one)

@@ -6,11 +6,12 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
+#include "game/sect/SectChallengePanel.h"
+#include "game/sect/SectInfoDetail.h"
 
 namespace Halvoran {
 namespace {
@@ -88,15 +89,16 @@ void SectHallPanel::EnableAimButton(const bool& isFirst) {
 
 void SectHallPanel::OnDetail() {
     BagCommon::PlaySound(LibSounds::NormalButton);
-    // The details form comes with the sect's development; until it exists the opening is logged and
-    // skipped, and the members entry keeps reacting.
-    if (FormsByName::Open("SectHallPanel", "SectInfoDetail")) m_SectMemberButton->SetInteractable(false);
+    if (!CoreHotFix::UI) return;
+    CoreHotFix::UI->Open<SectInfoDetail>();
+    m_SectMemberButton->SetInteractable(false);
 }
 
 void SectHallPanel::OnMember() {
     BagCommon::PlaySound(LibSounds::NormalButton);
-    // Likewise the challenge panel of the sect's members.
-    if (FormsByName::Open("SectHallPanel", "SectChallengePanel")) m_SectDetailButton->SetInteractable(false);
+    if (!CoreHotFix::UI) return;
+    CoreHotFix::UI->Open<SectChallengePanel>();
+    m_SectDetailButton->SetInteractable(false);
 }
 
 void SectHallPanel::OnCloseButton() {

@@ -49,6 +49,10 @@
 #include "game/player/PlayerLogic.h"
 #include "game/sect/ConfirmRefreshPanel.h"
 #include "game/sect/PreviousSectUI.h"
+#include "game/sect/SectBuildPanel.h"
+#include "game/sect/SectChallengePanel.h"
+#include "game/sect/SectFacilityPanel.h"
+#include "game/sect/SectInfoDetail.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectHallPanel.h"
 #include "game/sect/SectLogic.h"
@@ -117,6 +121,10 @@ void FadeTo(engine::Image* image, float alpha, float seconds) {
 void SectWnd::RegisterType() {
     UIFormType::Register<SectWnd>();
     UIFormType::Register<SectHallPanel>();
+    UIFormType::Register<SectChallengePanel>();
+    UIFormType::Register<SectInfoDetail>();
+    UIFormType::Register<SectBuildPanel>();
+    UIFormType::Register<SectFacilityPanel>();
 }
 
 void SectWnd::InstallField() {
