@@ -90,8 +90,9 @@ def apo_hit(pro, band):
     size = 240 + band * 60
     if pro == 2:
         # The long strike crosses to the other side; its picture sits on a child of its own.
-        return node(name, [rt((270, 0), (size + 300, size))], [node("Hit1", [stretch(), image(sprite=name)])])
-    return node(name, [rt((540, 0), (size, size)), image(sprite=name)])
+        return node(name, [rt((270, 0), (size + 300, size))],
+                    [node("Hit1", [stretch(), image(sprite=f"ApoHitFx_{pro}_{band}")])])
+    return node(name, [rt((540, 0), (size, size)), image(sprite=f"ApoHitFx_{pro}_{band}")])
 
 
 def apo_item_panel():
@@ -112,7 +113,7 @@ def apo_item_slot():
     return node("ApoItemSlot", [rt((0, 0), (140, 140)), image(sprite="ItemRim_0", raycast=True), button()], [
         node("ItemIcon", [rt((0, 0), (110, 110)), image()]),
         node("InfoRim", [stretch(), image()]),
-        node("Count", [rt((36, -48), (70, 36)), {**text("", 26, PAPER, "MiddleRight"), "horizontalOverflow": "Overflow"}]),
+        node("Count", [rt((22, -44), (80, 40)), {**text("", 26, PAPER, "MiddleRight"), "horizontalOverflow": "Overflow"}]),
     ])
 
 

@@ -2825,7 +2825,7 @@ def sprite_jobs():
     for pro in range(3):
         jobs.append((f"ApoAtk_{pro}", "badge", "apo_attr_icon", (f"Atk{pro}",)))
         for band in range(3):
-            jobs.append((f"ApoHit_{pro}_{band}", "battle", "apo_hit", (pro, band)))
+            jobs.append((f"ApoHitFx_{pro}_{band}", "battle", "apo_hit", (pro, band)))
     jobs += [("ApoDef", "badge", "apo_attr_icon", ("Def",)), ("ApoExpSpeed", "badge", "apo_attr_icon", ("ExpSpeed",)),
              ("DaHuiJieShu", "battle", "apo_end_panel", (False,)), ("DaHuiJieShu_TC", "battle", "apo_end_panel", (True,))]
     for part in EQUIP_PARTS:

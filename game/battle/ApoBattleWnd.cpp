@@ -498,6 +498,8 @@ void ApoBattleWnd::ShowBattleEndTipRank() {
     ApoBattleEndTip::FinishAction finish = [] {
         CloseWindow();
         FormsByName::Close(kWho, "RoamPanel");
+        // The bag goes with the map it belongs to.
+        if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemPanel>();
         Post("RoamPanelResetApoBuilding");
         FormsByName::Open(kWho, "AirBag");
     };
