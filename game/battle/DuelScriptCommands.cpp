@@ -179,18 +179,28 @@ std::string ExpectDuelBag(const Args& args) {
     return "";
 }
 
-// expect-duel-end MIN MAX: the end tip shows the player's name and final placing, within MIN..MAX.
-std::string ExpectDuelEnd(const Args& args) {
+// expect-duel-run MIN MAX: the player's run ended at a place within MIN..MAX.
+std::string ExpectDuelRun(const Args& args) {
     const auto& player = PlayerLogic::Current();
-    auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoBattleEndTip>() : nullptr;
-    if (!player || !tip) return "the duel end tip is not open";
-    if (args.size() != 2) return "expect-duel-end wants MIN MAX";
+    if (!player) return "there is no current player";
+    if (args.size() != 2) return "expect-duel-run wants MIN MAX";
     const int placing = player->ApoRankLv();
     if (placing < std::atoi(args[0].c_str()) || placing > std::atoi(args[1].c_str()))
         return "the run ended at place " + std::to_string(placing);
+    return "";
+}
+
+// expect-duel-end MIN MAX: the same, and the end tip shows the player's name and that placing.
+std::string ExpectDuelEnd(const Args& args) {
+    std::string fault = ExpectDuelRun(args);
+    if (!fault.empty()) return fault;
+    const auto& player = PlayerLogic::Current();
+    auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoBattleEndTip>() : nullptr;
+    if (!tip) return "the duel end tip is not open";
+    const std::string placing = std::to_string(player->ApoRankLv());
     if (tip->m_NameText->text() != player->Name()) return "the tip names " + tip->m_NameText->text();
-    if (tip->m_RankInfoText->text().find(std::to_string(placing)) == std::string::npos)
-        return "the tip shows \"" + tip->m_RankInfoText->text() + "\" for place " + std::to_string(placing);
+    if (tip->m_RankInfoText->text().find(placing) == std::string::npos)
+        return "the tip shows \"" + tip->m_RankInfoText->text() + "\" for place " + placing;
     return "";
 }
 
@@ -206,6 +216,7 @@ void DuelScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-duel-notes", ExpectDuelNotes);
     engine::ScriptRunner::AddCommand("expect-duel-bag", ExpectDuelBag);
     engine::ScriptRunner::AddCommand("expect-duel-end", ExpectDuelEnd);
+    engine::ScriptRunner::AddCommand("expect-duel-run", ExpectDuelRun);
 }
 
 }  // namespace Halvoran
