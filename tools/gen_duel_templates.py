@@ -113,7 +113,8 @@ def apo_item_slot():
     return node("ApoItemSlot", [rt((0, 0), (140, 140)), image(sprite="ItemRim_0", raycast=True), button()], [
         node("ItemIcon", [rt((0, 0), (110, 110)), image()]),
         node("InfoRim", [stretch(), image()]),
-        node("Count", [rt((22, -44), (80, 40)), {**text("", 26, PAPER, "MiddleRight"), "horizontalOverflow": "Overflow"}]),
+        node("Count", [rt((22, -44), (80, 40)), {**text("", 28, "#FFFFFF", "MiddleRight"), "horizontalOverflow": "Overflow"},
+                        {"type": "Outline", "effectColor": "#1C1611", "effectDistance": [2, -2]}]),
     ])
 
 
