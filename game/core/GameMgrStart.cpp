@@ -45,6 +45,8 @@
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/PowerTransRoom.h"
+#include "game/missions/FesDragonBoatPanel.h"
+#include "game/missions/HangPanel.h"
 #include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/LearnXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
@@ -185,6 +187,8 @@ void GameMgr::RegisterStartUp() {
     PowerTransRoom::RegisterType();
     SectWnd::RegisterType();
     MissionWnd::RegisterType();
+    HangPanel::RegisterType();
+    FesDragonBoatPanel::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;
