@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/audio/LibSounds.h"
+#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
@@ -27,6 +30,8 @@
 namespace Halvoran {
 namespace {
 
+using Corvane::Framework::Runtime::CoreMain;
+using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
@@ -53,6 +58,7 @@ void ApoBattleEndTip::OnInit(const std::any& userData) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     m_CloseButton->onClick().AddListener([weak] {
         auto form = std::static_pointer_cast<ApoBattleEndTip>(weak.lock());
+        if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::CloseButton, 0, 0);
         if (form && !form->IsDestroyed()) form->ShowAni(false);
     });
     finishAc = nullptr;

@@ -13,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/audio/LibSounds.h"
+#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/MessageReceiver.h"
@@ -35,6 +38,13 @@ using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 constexpr const char* kSlotTemplate = "ApoItemSlot";
+
+using Corvane::Framework::Runtime::CoreMain;
+using Corvane::Framework::Runtime::Audio::LibSounds;
+
+void Sound(int id) {
+    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
+}
 
 void Post(const char* key, const std::any& para = {}) {
     if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
@@ -182,6 +192,7 @@ void ApoItemSlot::RefreshInfo() {
 }
 
 void ApoItemSlot::Click() {
+    Sound(LibSounds::NormalButton);
     if (!CoreHotFix::UI) return;
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     const engine::Vector2 at = rect ? rect->anchoredPosition() : engine::Vector2{};
@@ -218,10 +229,12 @@ void ApoItemInfo::OnInit(const std::any& userData) {
         return form && !form->IsDestroyed() ? form : nullptr;
     };
     m_BkgButton->onClick().AddListener([] {
+        Sound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();
         IGameMgr::Current().ResetPreCanExitGameState(false, false);
     });
     m_AbandonButton->onClick().AddListener([self] {
+        Sound(LibSounds::NormalButton);
         auto form = self();
         const auto& player = PlayerLogic::Current();
         if (!form || !player) return;
@@ -230,6 +243,7 @@ void ApoItemInfo::OnInit(const std::any& userData) {
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();
     });
     m_UseButton->onClick().AddListener([self] {
+        Sound(LibSounds::NormalButton);
         auto form = self();
         const auto& player = PlayerLogic::Current();
         if (!form || !player) return;
