@@ -2926,6 +2926,15 @@ def sprite_jobs():
         jobs.append((f"ApoItem_{kind}", "item", "apo_item_icon", (kind,)))
     for iid, look in APO_ITEM_LOOKS.items():
         jobs.append((f"ApoItem_{iid}", "item", "apo_item_art", (look,)))
+    # The duel window: kind frames of the bag slots, attribute icons, hit effects and the run's end panel.
+    for kind in APO_ITEM_KINDS:
+        jobs.append((f"ApoItemRim_{kind}", "item", "apo_item_rim", (kind,)))
+    for pro in range(3):
+        jobs.append((f"ApoAtk_{pro}", "badge", "apo_attr_icon", (f"Atk{pro}",)))
+        for band in range(3):
+            jobs.append((f"ApoHitFx_{pro}_{band}", "battle", "apo_hit", (pro, band)))
+    jobs += [("ApoDef", "badge", "apo_attr_icon", ("Def",)), ("ApoExpSpeed", "badge", "apo_attr_icon", ("ExpSpeed",)),
+             ("DaHuiJieShu", "battle", "apo_end_panel", (False,)), ("DaHuiJieShu_TC", "battle", "apo_end_panel", (True,))]
     for part in EQUIP_PARTS:
         jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
     # Battle skills: a main icon per skill row, and the background and manual of each buff quality.
@@ -3095,6 +3104,73 @@ def apo_item_icon(kind):
         inked(c, bag, vertical(hexc("#f4d9a8"), hexc("#a87a3a"), 30, 110), 2.6)
         inked(c, capsule(46, 50, 82, 50, 4), hexc("#c0392f"), 2)
         c.fill(circle(64, 80, 9), hexc("#fff3c8", 0.8))
+    return c
+
+
+APO_KIND_COLOURS = {"Hp": "#c0392f", "Atk": "#e0a030", "Def": "#4f7fb0", "Add": "#6aa85a"}
+
+
+# The kind frame of a duel bag slot: a coloured corner tab over a thin ring.
+def apo_item_rim(kind):
+    c = Canvas(160, 160)
+    col = hexc(APO_KIND_COLOURS[kind])
+    c.fill(rrect(80, 80, 74, 74, 18).ring(2.5), col)
+    c.fill(polygon([(6, 6), (56, 6), (6, 56)]), col)
+    return c
+
+
+# Duel attribute icons: a weapon per profession for attack, a shield for defence, a rising spiral for speed.
+def apo_attr_icon(kind):
+    c = Canvas(96, 96)
+    c.fill(circle(48, 48, 44), radial(hexc("#4a3a2a"), hexc("#1c1611"), 40, 40, 52))
+    if kind.startswith("Atk"):
+        pro = int(kind[3:])
+        if pro == 0:
+            inked(c, capsule(26, 72, 70, 24, 6), vertical(hexc("#f0f4f8"), hexc("#8a98a8"), 20, 76), 2)
+            c.fill(capsule(22, 64, 36, 78, 5), hexc("#c9a45c"))
+        elif pro == 1:
+            inked(c, circle(48, 48, 24).ring(5), hexc("#e8c35a"), 2)
+            c.fill(circle(48, 48, 9), hexc("#c0392f"))
+        else:
+            inked(c, polygon([(48, 14), (60, 48), (48, 82), (36, 48)]), vertical(hexc("#d8f5dc"), hexc("#4f9a6a"), 14, 82), 2)
+    elif kind == "Def":
+        inked(c, polygon([(48, 16), (76, 26), (72, 58), (48, 82), (24, 58), (20, 26)]),
+              vertical(hexc("#cfe0ee"), hexc("#4f6f90"), 16, 82), 2)
+    else:
+        for i in range(4):
+            c.fill(capsule(24 + i * 14, 72 - i * 12, 34 + i * 14, 62 - i * 12, 4), hexc("#f2e6c8"))
+        c.fill(polygon([(70, 20), (80, 36), (62, 34)]), hexc("#e8c35a"))
+    return c
+
+
+APO_HIT_COLOURS = ["#f4f0e0", "#ffb050", "#8ef0c0"]
+
+
+# A strike of a profession: a crescent slash for 0, a burst for 1, a long beam for 2; stronger bands are bigger.
+def apo_hit(pro, band):
+    c = Canvas(320, 320)
+    col = hexc(APO_HIT_COLOURS[pro])
+    r = 90 + band * 30
+    if pro == 0:
+        c.fill(circle(160, 160, r) - circle(190, 140, r - 12 - band * 4), col, soft=3)
+    elif pro == 1:
+        for a in range(10 + band * 4):
+            ang = a * 2 * math.pi / (10 + band * 4)
+            c.fill(capsule(160, 160, 160 + r * math.cos(ang), 160 + r * math.sin(ang), 5 + band * 2), col, soft=2)
+        c.fill(circle(160, 160, 28 + band * 8), hexc("#ffffff", 0.9))
+    else:
+        c.fill(capsule(20, 160, 300, 160, 10 + band * 6), col, soft=4)
+        c.fill(capsule(20, 160, 300, 160, 4 + band * 2), hexc("#ffffff", 0.9))
+    return c
+
+
+# The run's end panel: a paper sheet with a red title band; the traditional one has gold studs on the band.
+def apo_end_panel(traditional):
+    c = Canvas(800, 700)
+    paper_panel(c, 400, 360, 380, 320, 26, hexc("#5a3f2a"))
+    c.fill(rrect(400, 70, 260, 44, 12), vertical(hexc("#c0392f"), hexc("#7a1f1a"), 26, 114))
+    for x in (170, 630):
+        c.fill(circle(x, 70, 9 if traditional else 6), hexc("#d9b24a"))
     return c
 
 

@@ -12,8 +12,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/ApoEquipData.h"
+#include "game/battle/ApoBattleEndTip.h"
+#include "game/battle/ApoBattleWnd.h"
+#include "game/battle/ApoItemPanel.h"
 #include "game/battle/ApoRewardLogic.h"
 #include "game/battle/ApoRewardTip.h"
 #include "game/events/EventResult.h"
@@ -116,6 +123,87 @@ std::string ExpectApoState(const Args& args) {
     return "";
 }
 
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
+
+// open-duel: the next fight of the player's run, as a duel building opens it; a run that has ended
+// makes way for a new one.
+std::string OpenDuel(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (!CoreHotFix::UI) return "there is no UI";
+    if (CoreHotFix::UI->Get<ApoBattleWnd>()) return "a duel is open already";
+    if (player->ApoRankLv() != 999) player->ResetApoAttr();
+    CoreHotFix::UI->Open<ApoBattleWnd>(OpenMode::Cover, std::any(ApoBattleWnd::EndAction([](Config::BattleEndType) {})));
+    return "";
+}
+
+// give-duel-item ID: one duel item for the running duel, with its got-tip.
+std::string GiveDuelItem(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (args.size() != 1) return "give-duel-item wants ID";
+    const int id = std::atoi(args[0].c_str());
+    if (!ConfigDataMgr::GetApoEquipDataById(id)) return "no duel item " + args[0];
+    player->AddApoItem(id, 1, true);
+    return "";
+}
+
+// expect-duel-notes MIN: the duel window lists at least MIN note lines, each the text the fight wrote.
+std::string ExpectDuelNotes(const Args& args) {
+    auto* wnd = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoBattleWnd>() : nullptr;
+    if (!wnd) return "the duel window is not open";
+    const std::size_t least = args.empty() ? 1 : std::strtoul(args[0].c_str(), nullptr, 10);
+    auto* content = wnd->m_ApoNoteScrollRect->content();
+    const auto lines = content ? content->gameObject()->GetComponentsInChildren<engine::Text>() : std::vector<engine::Text*>{};
+    if (wnd->NoteTexts().size() < least)
+        return "the duel shows " + std::to_string(wnd->NoteTexts().size()) + " notes";
+    if (lines.size() != wnd->NoteTexts().size()) return "the note view holds " + std::to_string(lines.size()) + " lines";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i]->text() != wnd->NoteTexts()[i]) return "note " + std::to_string(i) + " shows \"" + lines[i]->text() + "\"";
+    return "";
+}
+
+// expect-duel-bag KINDS: the duel bag has one slot per kind the player holds, each with its count.
+std::string ExpectDuelBag(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    auto* bag = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoItemPanel>() : nullptr;
+    if (!player || !bag) return "the duel bag is not open";
+    const std::size_t kinds = args.empty() ? 0 : std::strtoul(args[0].c_str(), nullptr, 10);
+    if (player->ApoItems().size() != kinds) return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds";
+    if (bag->ItemSlots().size() != kinds) return "the bag shows " + std::to_string(bag->ItemSlots().size()) + " slots";
+    for (auto* slot : bag->ItemSlots()) {
+        auto it = player->ApoItems().find(slot->Id());
+        if (it == player->ApoItems().end()) return "a slot shows item " + std::to_string(slot->Id()) + ", which is not held";
+        if (slot->m_CountText->text() != std::to_string(it->second)) return "a slot shows the count " + slot->m_CountText->text();
+    }
+    return "";
+}
+
+// expect-duel-run MIN MAX: the player's run ended at a place within MIN..MAX.
+std::string ExpectDuelRun(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (args.size() != 2) return "expect-duel-run wants MIN MAX";
+    const int placing = player->ApoRankLv();
+    if (placing < std::atoi(args[0].c_str()) || placing > std::atoi(args[1].c_str()))
+        return "the run ended at place " + std::to_string(placing);
+    return "";
+}
+
+// expect-duel-end MIN MAX: the same, and the end tip shows the player's name and that placing.
+std::string ExpectDuelEnd(const Args& args) {
+    std::string fault = ExpectDuelRun(args);
+    if (!fault.empty()) return fault;
+    const auto& player = PlayerLogic::Current();
+    auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoBattleEndTip>() : nullptr;
+    if (!tip) return "the duel end tip is not open";
+    const std::string placing = std::to_string(player->ApoRankLv());
+    if (tip->m_NameText->text() != player->Name()) return "the tip names " + tip->m_NameText->text();
+    if (tip->m_RankInfoText->text().find(placing) == std::string::npos)
+        return "the tip shows \"" + tip->m_RankInfoText->text() + "\" for place " + placing;
+    return "";
+}
+
 }  // namespace
 
 void DuelScriptCommands::Install() {
@@ -123,6 +211,12 @@ void DuelScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("apo-reward", ApoReward);
     engine::ScriptRunner::AddCommand("expect-apo-reward-tip", ExpectApoRewardTip);
     engine::ScriptRunner::AddCommand("expect-apo-state", ExpectApoState);
+    engine::ScriptRunner::AddCommand("open-duel", OpenDuel);
+    engine::ScriptRunner::AddCommand("give-duel-item", GiveDuelItem);
+    engine::ScriptRunner::AddCommand("expect-duel-notes", ExpectDuelNotes);
+    engine::ScriptRunner::AddCommand("expect-duel-bag", ExpectDuelBag);
+    engine::ScriptRunner::AddCommand("expect-duel-end", ExpectDuelEnd);
+    engine::ScriptRunner::AddCommand("expect-duel-run", ExpectDuelRun);
 }
 
 }  // namespace Halvoran

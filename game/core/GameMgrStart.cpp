@@ -32,6 +32,9 @@
 #include "game/battle/BattleEventQueryContext.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleWnd.h"
+#include "game/battle/ApoBattleEndTip.h"
+#include "game/battle/ApoBattleWnd.h"
+#include "game/battle/ApoItemPanel.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
@@ -145,6 +148,10 @@ void GameMgr::RegisterStartUp() {
     RewardBoxTip::RegisterType();
     BattleEndTip::RegisterType();
     BattleWnd::RegisterType();
+    ApoBattleWnd::RegisterType();
+    ApoItemPanel::RegisterType();
+    ApoItemInfo::RegisterType();
+    ApoBattleEndTip::RegisterType();
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
