@@ -33,6 +33,7 @@
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleWnd.h"
 #include "game/cloudgame/SurvivePanel.h"
+#include "game/battle/MonsterFightPanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/missions/GuidePanel.h"
@@ -156,6 +157,7 @@ void GameMgr::RegisterStartUp() {
     GotSEquipPanel::RegisterType();
     DialogPanel::RegisterType();
     SurvivePanel::RegisterType();
+    MonsterFightPanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     HomeForms::RegisterTypes();
