@@ -2,6 +2,7 @@
 // The press gauge of a battle: the key Q (or a release of the press button while closed) opens a gauge;
 // once it stands ready, holding the button sweeps a pointer across it while the player's attack is lowered,
 // and the release strikes the right-hand fighter for the time held and the zone the pointer stopped in.
+#include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/EventHandlers.h"
 #include "framework/ui/game/UIRoot.h"
