@@ -97,7 +97,7 @@ def battle_wnd():
                 {"name": "Mask", "active": False,
                  "components": [stretch(), image("#000000A0", raycast=True)]},
             ]),
-            node("btnPress", [rt((0, -660), (180, 120)), image("#8e2e2a", raycast=True), button()], [
+            node("btnPress", [rt((0, -660), (180, 120)), image("#8e2e2a", raycast=True)], [
                 label("Text", FORM, "PressPanel/btnPress/Text", "蓄力", "蓄力", (0, 0), (170, 60), 34, GOLD),
             ]),
         ]),

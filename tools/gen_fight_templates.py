@@ -53,7 +53,7 @@ def monster_fight_panel():
     return form_root(f, [
         node("BattleBkg", [stretch(), image(sprite="FightBkg", raycast=True)]),
         node("CloudGameEnemy", [rt((0, 320), (560, 700)), image(sprite="SaiYaRen_00")], [
-            hidden(node("ThreeDays_FX", [rt((0, 0), (600, 600)), image(sprite="FightHitFx")])),
+            hidden(node("ThreeDays_FX", [rt((0, 0), (500, 500)), image(sprite="FightHitFx")])),
         ]),
         node("CloudGame_7RolePart", [stretch()], [
             node("CloudGame_7Role", [rt((0, 340), (520, 700)), image(sprite="LaoTou_0")]),
