@@ -5,7 +5,6 @@ localized text's key is its template path; the keys and their texts are printed 
 dictionaries can carry them (--keys).
 Run from anywhere:  python3 tools/gen_achieve_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -106,13 +105,7 @@ TEMPLATES = {"AchieveWnd": achieve_wnd, "AchieveTip": achieve_tip}
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in bag.KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

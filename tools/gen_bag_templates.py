@@ -274,19 +274,34 @@ def manual_slot():
             ]}
 
 
+
+def write_templates(templates, forms=(), catalog=None):
+    """Writes each template to content/ui/NAME.json. With a catalog part name, also writes that part under
+    content/catalog.d/, listing forms as "ui/NAME" (label UIForms) and the rest as prefabs (label Prefab).
+    --keys prints the keys of every localized text with both of its texts."""
+    assets = []
+    for name, make in templates.items():
+        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(make(), f, ensure_ascii=False, indent=2)
+            f.write("\n")
+        form = name in forms
+        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
+                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
+    if catalog:
+        with open(os.path.join(ROOT, "content", "catalog.d", catalog + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
+            f.write("\n")
+    if "--keys" in sys.argv:
+        for key, simplified, traditional in KEYS:
+            print(f"{key}\t{simplified}\t{traditional}")
+
 TEMPLATES = {"AirBag": air_bag, "ItemSlot": item_slot, "ChangePage": change_page,
              "PlayerItemSlot": player_item_slot, "BatchUsePanel": batch_use_panel, "ItemManual": item_manual,
              "ManualSlot": manual_slot}
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

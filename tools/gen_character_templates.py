@@ -6,7 +6,6 @@ attribute row (AttrInfo), the super-equipment button (Shenqi), the half heart of
 the scene dictionaries.
 Run from anywhere:  python3 tools/gen_character_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -322,13 +321,7 @@ TEMPLATES = {"AttributeWnd": attribute_wnd, "AttrInfo": attr_info, "Shenqi": she
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in bag.KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@ the duel attribute rewards just granted. Every localized text's key is its templ
 the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_duel_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -38,20 +37,7 @@ FORMS = {"ApoRewardTip"}
 
 
 def main():
-    assets = []
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        form = name in FORMS
-        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
-                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
-    with open(os.path.join(ROOT, "content", "catalog.d", "duel.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES, FORMS, "duel")
 
 
 if __name__ == "__main__":

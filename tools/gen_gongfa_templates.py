@@ -5,11 +5,11 @@ slot (GongfaUI) and the learnt row (LearntGongfaUI). Every localized text's key 
 keys and their texts are printed so the scene dictionaries can carry them (--keys).
 Run from anywhere:  python3 tools/gen_gongfa_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import DARK, GOLD, KEYS, PAPER, UI, button, dim, form_root, image, label, loc, node, rt, stretch, text, text_button  # noqa: E402
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
@@ -107,13 +107,7 @@ TEMPLATES = {"GongfaPanel": gongfa_panel, "GongfaUI": gongfa_ui, "LearntGongfaUI
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -293,21 +293,8 @@ def patch_home_wnd():
 
 
 def main():
-    assets = []
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        form = name in FORMS
-        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
-                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
+    bag.write_templates(TEMPLATES, FORMS, "homepets")
     patch_home_wnd()
-    with open(os.path.join(ROOT, "content", "catalog.d", "homepets.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
 
 
 if __name__ == "__main__":

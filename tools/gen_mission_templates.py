@@ -4,11 +4,11 @@
 text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_mission_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import GOLD, INK, KEYS, PAPER, UI, button, image, loc, node, rt, stretch, text  # noqa: E402
 
 GREY = "#616161"
@@ -75,13 +75,7 @@ TEMPLATES = {"MissionUI": mission_card, "HarmonicsUI": harmonics_token, "RushJob
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

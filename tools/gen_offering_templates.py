@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import (GOLD, INK, KEYS, PAPER, ROOT, UI, button, dim, form_root, image, label, loc,  # noqa: E402
                                node, rt, stretch, text, text_button)
 
@@ -113,20 +114,7 @@ FORMS = {"SacrificeWnd", "TemplePanel"}
 
 
 def main():
-    assets = []
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        form = name in FORMS
-        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
-                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
-    with open(os.path.join(ROOT, "content", "catalog.d", "offering.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES, FORMS, "offering")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@ sect details use. Every localized text's key is its template path; --keys prints
 for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_practice_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -103,13 +102,7 @@ TEMPLATES = {"PracticeWnd": practice_wnd, "ClimaxAni": climax_ani, "SPRateRim": 
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in bag.KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

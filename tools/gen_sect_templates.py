@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import (GOLD, INK, KEYS, PAPER, ROOT, UI, button, dim, form_root, image, loc, node,  # noqa: E402
                                rt, stretch, text)
 
@@ -178,19 +179,7 @@ TEMPLATES = {"SectWnd": sect_wnd, "SectHallPanel": sect_hall, "MissionWnd": miss
 
 
 def main():
-    assets = []
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        assets.append({"address": f"ui/{name}", "labels": ["UIForms"], "type": "Template",
-                       "file": f"ui/{name}.json", "hash": "0" * 32})
-    with open(os.path.join(ROOT, "content", "catalog.d", "sectwnd.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES, TEMPLATES, "sectwnd")
 
 
 if __name__ == "__main__":

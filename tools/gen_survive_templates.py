@@ -5,7 +5,6 @@ round. Every localized text's key is its template path; --keys prints the keys a
 scene dictionaries.
 Run from anywhere:  python3 tools/gen_survive_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -92,20 +91,7 @@ FORMS = {"SurvivePanel"}
 
 
 def main():
-    assets = []
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        form = name in FORMS
-        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
-                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
-    with open(os.path.join(ROOT, "content", "catalog.d", "survive.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES, FORMS, "survive")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@ localized text's key is its template path; --keys prints the keys and their text
 dictionaries.
 Run from anywhere:  python3 tools/gen_xinfa_templates.py [--keys]
 """
-import json
 import os
 import sys
 
@@ -195,13 +194,7 @@ TEMPLATES = {"LearnXinfaPanel": learn_xinfa_panel, "LearntXinfaUI": learnt_xinfa
 
 
 def main():
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in bag.KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

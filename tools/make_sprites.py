@@ -507,6 +507,97 @@ def icon_reward_box(level):
     return c
 
 
+def icon_reward_box_open(level):
+    """The box of its level with the lid thrown back and its treasure's light rising."""
+    c = Canvas(128, 128)
+    tone = hexc(BOX_COLOURS[level])
+    c.fill(circle(64, 52, 50), radial(hexc("#fff3c0", 0.85), hexc("#ffd36b", 0.0), 64, 56, 50), soft=6)
+    c.fill(rrect(64, 86, 46, 26, 5), vertical(shade(tone, 1.0), shade(tone, 0.6), 60, 112))
+    c.fill(rrect(64, 62, 44, 5, 2), shade(tone, 0.4))
+    c.fill(polygon([(16, 56), (28, 22), (108, 22), (112, 56)]), vertical(shade(tone, 1.3), shade(tone, 0.85), 22, 56))
+    metal = hexc("#e6bf4f") if level >= 2 else hexc("#cfd4da")
+    c.fill(rrect(64, 86, 8, 26, 2), metal)
+    for cx in (22, 106):
+        c.fill(rrect(cx, 86, 4, 26, 1), metal)
+    for k, (x, y) in enumerate(((50, 40), (76, 34), (62, 24))):
+        c.fill(circle(x, y, 5 - k), hexc("#fffbe8", 0.9))
+    return c
+
+
+def hang_gas():
+    """A soft swirl of qi."""
+    c = Canvas(150, 150)
+    c.fill(circle(75, 75, 70), radial(hexc("#d8f4ff", 0.55), hexc("#9fd8ff", 0.0), 75, 75, 70), soft=12)
+    for k in range(3):
+        c.fill(ellipse(75, 40 + k * 32, 46 - k * 8, 9).ring(3), hexc("#f2fbff", 0.55 - 0.12 * k), soft=3)
+    return c
+
+
+def hang_scene():
+    """The secluded cave of the idle form: a dusky sky, hills, a stone terrace and the path the boxes ride."""
+    c = Canvas(440, 320)
+    c.fill(rrect(220, 160, 220, 160), vertical(hexc("#2a3550"), hexc("#6a5a70"), 0, 200))
+    c.fill(circle(340, 60, 26), radial(hexc("#fff4d6"), hexc("#f0d8a0", 0.6), 336, 56, 26))
+    c.fill(polygon([(0, 190), (90, 110), (170, 170), (260, 100), (360, 160), (440, 120), (440, 230), (0, 230)]),
+           vertical(hexc("#3d4a5a"), hexc("#2a3340"), 100, 230))
+    c.fill(ellipse(220, 150, 90, 20), hexc("#8a7a66"))
+    c.fill(ellipse(220, 146, 84, 15), hexc("#a8977e"))
+    c.fill(rrect(220, 275, 220, 45), vertical(hexc("#5a4a38"), hexc("#3a2e22"), 230, 320))
+    c.fill(rrect(220, 238, 220, 5), hexc("#c9a45c", 0.6))
+    return c
+
+
+def zongzi():
+    """A zongzi wrapped in bamboo leaves, tied with a red string."""
+    c = Canvas(128, 128)
+    c.fill(polygon([(64, 10), (116, 104), (12, 104)]), vertical(hexc("#7cbf4a"), hexc("#3f7a2a"), 10, 104))
+    c.fill(polygon([(64, 10), (84, 104), (44, 104)]), hexc("#5a9a38", 0.8))
+    for y in (58, 80):
+        c.fill(rrect(64, y, 44 - (80 - y) // 2, 3, 1), hexc("#c8302a"))
+    c.fill(polygon([(64, 10), (70, 24), (58, 24)]), hexc("#a8d878"))
+    return c
+
+
+XIAN_LIAO = [("#8a3a2a", "#c0604a"), ("#b0685a", "#e0a090"), ("#5a2a22", "#8a4a3a"),
+             ("#9a6a2a", "#d0a050"), ("#e0a020", "#f8d060"), ("#c04a4a", "#f0a0a0")]
+
+
+def xian_liao(kind):
+    """One filling in a small bowl: dates, meat, bean paste, chestnut, yolk, ham."""
+    c = Canvas(160, 160)
+    dark, light = (hexc(x) for x in XIAN_LIAO[kind])
+    c.fill(ellipse(80, 112, 62, 24), hexc("#e8e0d0"))
+    c.fill(ellipse(80, 104, 56, 16), hexc("#c8bca8"))
+    for k, (x, y, r) in enumerate(((60, 92, 16), (92, 90, 18), (76, 76, 17), (104, 76, 12), (52, 74, 11))):
+        c.fill(circle(x, y, r), radial(light, dark, x - r / 3, y - r / 3, r * 1.4))
+    c.fill(ellipse(80, 112, 62, 24).ring(2), hexc("#9a8e7a"))
+    return c
+
+
+def fes_db_banner():
+    """Dragon boats on a green river under willows."""
+    c = Canvas(450, 100)
+    c.fill(rrect(225, 50, 225, 50), vertical(hexc("#3e6a5a"), hexc("#1e3a34"), 0, 100))
+    for k in range(4):
+        c.fill(rrect(225, 70 + k * 8, 225, 1.5), hexc("#9fd0c0", 0.25))
+    for x, tone in ((110, "#c8302a"), (330, "#d8a028")):
+        c.fill(polygon([(x - 80, 62), (x + 70, 62), (x + 86, 48), (x + 60, 74), (x - 70, 74)]), hexc(tone))
+        c.fill(circle(x + 84, 46, 7), hexc(tone))
+        for k in range(5):
+            c.fill(circle(x - 55 + k * 26, 56, 5), hexc("#2a2219"))
+    return c
+
+
+def fes_db_done():
+    """The red seal of a finished festival mission."""
+    c = Canvas(180, 60)
+    c.fill(rrect(90, 30, 86, 26, 8), hexc("#b02a22", 0.9))
+    c.fill(rrect(90, 30, 80, 20, 6).ring(2), hexc("#f2e6c8", 0.9))
+    for x in (50, 90, 130):
+        c.fill(circle(x, 30, 7), hexc("#f2e6c8", 0.9))
+    return c
+
+
 def icon_herb():
     c = Canvas(128, 128)
     c.fill(capsule(64, 112, 64, 40, 3), hexc("#4b7d33"))
@@ -2730,6 +2821,14 @@ def sprite_jobs():
         jobs.append((f"FaBao_{96 + sp}", "reward", "icon_fabao", (sp,)))
     for lv in range(BOX_LEVELS):
         jobs.append((f"RewardBox_{lv}", "reward", "icon_reward_box", (lv,)))
+        jobs.append((f"RewardBox_{lv}_Open", "reward", "icon_reward_box_open", (lv,)))
+    # The idle form: its scene and the qi around the sitting player.
+    jobs += [("HangScene", "idle", "hang_scene", ()), ("HangGas", "idle", "hang_gas", ())]
+    # The dragon-boat festival: the zongzi, its six fillings, the banner and the finished seal.
+    jobs += [("ZongZi", "festival", "zongzi", ()), ("FesDBBanner", "festival", "fes_db_banner", ()),
+             ("FesDBDone", "festival", "fes_db_done", ())]
+    for kind in range(6):
+        jobs.append((f"XianLiao_{kind}", "festival", "xian_liao", (kind,)))
     for kind in PROCESSES:
         for frame in range(2):
             jobs.append((f"Pro_{kind}{frame}", "process", "process_icon", (kind, frame)))

@@ -227,6 +227,7 @@ engine::Task<> BattleWnd::BuildRoleViews(ResetBattlePara para, int run) {
         RoleUI* view = made->GetComponent<RoleUI>();
         if (!view) view = made->AddComponent<RoleUI>();
         view->Init(side.who, side.role);
+        view->InitPet().Forget();
         if (BattleMgr* mgr = Mgr()) {
             if (side.role == FightRole::LeftLeader)
                 mgr->SetLeftRole(view);

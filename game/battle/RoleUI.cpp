@@ -24,12 +24,17 @@
 #include "game/battle/BattleWndParas.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/home/PetLogic.h"
+#include "game/home/PetWidgets.h"
 #include "game/items/EquipItemUI.h"
 #include "game/mainui/SetEffectPara.h"
 #include "game/mainui/WidgetChild.h"
+#include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 namespace {
+
+constexpr const char* kPetTemplate = "PetUI";
 
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
@@ -133,6 +138,29 @@ engine::Task<> RoleUI::SetEffect() {
     if (view->fightRole == FightRole::RightLeader) made->transform()->SetLocalScale({-1, 1, 1});
 }
 
+engine::Task<> RoleUI::InitPet() {
+    auto* player = dynamic_cast<PlayerLogic*>(character.get());
+    if (!player || player->Pets().empty() || !player->Pets().front() || !petPos) co_return;
+    std::shared_ptr<PetLogic> pet = player->Pets().front();
+    engine::Ref<RoleUI> self(this);
+    engine::GameObject* made = co_await engine::Content::InstantiateAsync(kPetTemplate, petPos->gameObject());
+    RoleUI* view = self.Get();
+    if (!view) {
+        if (made) engine::Content::ReleaseInstance(made);
+        co_return;
+    }
+    if (!made) {
+        engine::Log::Error(std::string("RoleUI: the pet view \"") + kPetTemplate + "\" could not be made");
+        co_return;
+    }
+    made->transform()->SetLocalScale({1, 1, 1});
+    made->transform()->SetLocalPosition({0, 0, 0});
+    PetUI* ui = made->GetComponent<PetUI>();
+    if (!ui) ui = made->AddComponent<PetUI>();
+    ui->Init(std::move(pet));
+    view->petUIs.emplace_back(made);
+}
+
 void RoleUI::ClearEffect() {
     const BeamEnd owed = std::exchange(beamEnd_, BeamEnd::None);
     moveTween.Kill();
@@ -149,7 +177,7 @@ void RoleUI::FinishBeam(BeamEnd end, bool effectGone) {
         NormalDeadAni();
         return;
     }
-    if (end == BeamEnd::DeathIfFallen && (!character || character->Hp() <= 0)) NormalDeadAni();
+    if (end == BeamEnd::DeathIfFallen && HasFallen()) NormalDeadAni();
 }
 
 void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
@@ -157,6 +185,9 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
     if (character) character->Attack();
     // The attack may end the fight, and the end may take this view.
     if (!self.Get()) return;
+    if (!petUIs.empty())
+        if (engine::GameObject* first = petUIs.front().Get())
+            if (PetUI* pet = first->GetComponent<PetUI>()) pet->StartAttack(para.petFreq);
     switch (ProfessionId()) {
         case kWeaponId:
             if (battleWeapon) battleWeapon->Move(para.weaponPos, para.weaponMoveDura);
@@ -194,7 +225,8 @@ void RoleUI::SetBlaster(float length, float dura, float) {
     if (!column) return;
     float target;
     BeamEnd end;
-    if (character && character->Hp() > 0) {
+    // The end restores a fallen fighter's hp before its turn: the remembered fall withdraws the beam.
+    if (!HasFallen()) {
         target = length + kBeamRest;
         end = BeamEnd::DeathIfFallen;
     } else {

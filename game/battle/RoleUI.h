@@ -53,7 +53,7 @@ public:
     bool IsOver() const { return isOver; }
     engine::GameObject* Effect() const { return effect.Get(); }
     const std::vector<engine::Ref<RoleUI>>& PartnerUIs() const { return partnerUIs; }
-    // Pet views come with pets in battle; until then the list stays empty.
+    // The player's first pet fights beside it (InitPet).
     const std::vector<engine::Ref<engine::GameObject>>& PetUIs() const { return petUIs; }
     EquipItemUI* EquipUi() const { return equipUI; }
     BattleWeapon* Weapon() const { return battleWeapon; }
@@ -66,6 +66,8 @@ public:
     void Init(std::shared_ptr<CharacterLogic> c, FightRole r);
     // Loads the profession's effect under the view.
     engine::Task<> SetEffect();
+    // The player's first pet, from the template "PetUI" under "PetPos"; nothing for other fighters.
+    engine::Task<> InitPet();
     // The end of the fight: the effect goes; a fall its beam was still showing is shown now.
     void ClearEffect();
     void RefreshBattlePerformance(const BattlePerformancePara& para);

@@ -43,6 +43,8 @@
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/PowerTransRoom.h"
+#include "game/missions/FesDragonBoatPanel.h"
+#include "game/missions/HangPanel.h"
 #include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/LearnXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
@@ -180,6 +182,8 @@ void GameMgr::RegisterStartUp() {
     PowerTransRoom::RegisterType();
     SectWnd::RegisterType();
     MissionWnd::RegisterType();
+    HangPanel::RegisterType();
+    FesDragonBoatPanel::RegisterType();
     SettingActions::Install();
 
     CenterHotFixComponent::Steps steps;

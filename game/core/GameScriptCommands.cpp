@@ -42,6 +42,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/events/OfferingScriptCommands.h"
+#include "game/missions/HangScriptCommands.h"
 #include "game/battle/DuelScriptCommands.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaScriptCommands.h"
@@ -364,6 +365,7 @@ void GameScriptCommands::Install() {
     AchieveScriptCommands::Install();
     BattleScriptCommands::Install();
     BattleWndScriptCommands::Install();
+    HangScriptCommands::Install();
     HomeScriptCommands::Install();
     GuideScriptCommands::Install();
 }

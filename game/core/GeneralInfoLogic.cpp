@@ -27,6 +27,7 @@
 #include "game/mainui/TipPara.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
+#include "game/player/PlayerLogic.h"
 
 namespace Halvoran::Config {
 
@@ -59,6 +60,12 @@ std::shared_ptr<GeneralInfoLogic>& InstanceSlot() {
 
 bool Contains(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The festival's missions count the same actions as the account's statistics.
+void ReportFestival(Config::AchieveType type, double amount) {
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+        player->RefreshFesDBDailyMission(type, amount);
 }
 
 // Appends the id unless the list holds it; true when it was new.
@@ -306,13 +313,17 @@ void GeneralInfoLogic::AddGotEquip(int32_t id, bool isSuper, bool isNewGet,
     if (isNewGet) ++gotEquipCount;
     if (AddOnce(gotEquips, id)) Save();
     RefreshAchieveByType(Config::AchieveType::GotEquip, true);
+    ReportFestival(Config::AchieveType::GotEquip, 1);
 }
 
 void GeneralInfoLogic::AddFish(Config::FishQuality quality) {
     ++fishesCount[quality];
     RefreshAchieveByType(Config::AchieveType::GotFish, true);
-    if (quality == Config::FishQuality::Halvoran)
+    ReportFestival(Config::AchieveType::GotFish, 1);
+    if (quality == Config::FishQuality::Halvoran) {
         RefreshAchieveByType(Config::AchieveType::GotHalvoranFish, true);
+        ReportFestival(Config::AchieveType::GotHalvoranFish, 1);
+    }
 }
 
 void GeneralInfoLogic::AddAdTimes(ADType type) {
@@ -322,41 +333,49 @@ void GeneralInfoLogic::AddAdTimes(ADType type) {
 void GeneralInfoLogic::AddDetails(double val) {
     sectDetails += val;
     RefreshAchieveByType(Config::AchieveType::Details, true);
+    ReportFestival(Config::AchieveType::Details, val);
 }
 
 void GeneralInfoLogic::AddClickCount(int32_t count) {
     clickCount += count;
     RefreshAchieveByType(Config::AchieveType::ClickCount, true);
+    ReportFestival(Config::AchieveType::ClickCount, count);
 }
 
 void GeneralInfoLogic::AddUseBoxCount(int32_t count) {
     useBoxCount += count;
     RefreshAchieveByType(Config::AchieveType::OpenBox, true);
+    ReportFestival(Config::AchieveType::OpenBox, count);
 }
 
 void GeneralInfoLogic::AddGotMoney(float value) {
     gotMoney += value;
     RefreshAchieveByType(Config::AchieveType::GotMoney, true);
+    ReportFestival(Config::AchieveType::GotMoney, value);
 }
 
 void GeneralInfoLogic::AddHarvestCount() {
     ++harvestCount;
     RefreshAchieveByType(Config::AchieveType::HarvestHerb, true);
+    ReportFestival(Config::AchieveType::HarvestHerb, 1);
 }
 
 void GeneralInfoLogic::AddTotalLife(double life) {
     totalLife += life;
     RefreshAchieveByType(Config::AchieveType::TotalLife, true);
+    ReportFestival(Config::AchieveType::TotalLife, life);
 }
 
 void GeneralInfoLogic::AddFurnaceCount() {
     ++furnaceCount;
     RefreshAchieveByType(Config::AchieveType::FurnaceCount, true);
+    ReportFestival(Config::AchieveType::FurnaceCount, 1);
 }
 
 void GeneralInfoLogic::AddBuildingCount() {
     ++roamBuildingCount;
     RefreshAchieveByType(Config::AchieveType::NormalBuilding, true);
+    ReportFestival(Config::AchieveType::NormalBuilding, 1);
 }
 
 void GeneralInfoLogic::SetXianShiCount(int32_t value) {
@@ -367,11 +386,13 @@ void GeneralInfoLogic::SetXianShiCount(int32_t value) {
 void GeneralInfoLogic::AddShopCost(double cost) {
     shopCost += cost;
     RefreshAchieveByType(Config::AchieveType::CostMoneyInShop, true);
+    ReportFestival(Config::AchieveType::CostMoneyInShop, cost);
 }
 
 void GeneralInfoLogic::AddRefreshSectByRenown() {
     ++refreshSectByRenown;
     RefreshAchieveByType(Config::AchieveType::UseRenown, true);
+    ReportFestival(Config::AchieveType::UseRenown, 1);
 }
 
 void GeneralInfoLogic::Serialize(engine::save::Archive& ar) {

@@ -1,6 +1,7 @@
 #include "game/home/HomeScriptCommands.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -16,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/OpenMode.h"
 #include "framework/ui/UIComponent.h"
 #include "game/home/FindPetPanel.h"
 #include "game/home/FurnacePanel.h"
@@ -34,7 +34,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 
 bool Number(const std::string& text, double& value) {
     char* end = nullptr;
@@ -72,7 +71,13 @@ std::string JoinSect(const Args& args) {
     auto sect = std::make_shared<SectLogic>();
     sect->Init(false);
     sect->JoinOrDefect(true, *player);
-    return player->SectLogic() ? "" : "the sect did not take the player";
+    if (!player->SectLogic()) return "the sect did not take the player";
+    // The windows hear of it as they do when a candidate is joined.
+    if (CoreHotFix::UI) {
+        CoreHotFix::UI->SendUIMessage("SectWndChangeInfo", std::any(true));
+        CoreHotFix::UI->SendUIMessage("SectWndRefreshInfo", {});
+    }
+    return "";
 }
 
 std::string SetFindPetCd(const Args& args) {
@@ -81,14 +86,6 @@ std::string SetFindPetCd(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetFindPetCd(static_cast<float>(years));
-    return "";
-}
-
-// What the sect window's secret-area entry does.
-std::string OpenFindPet(const Args& args) {
-    if (!args.empty()) return "takes no arguments";
-    if (!CoreHotFix::UI) return "there is no UI";
-    CoreHotFix::UI->Open<FindPetPanel>(OpenMode::Cover);
     return "";
 }
 
@@ -193,7 +190,6 @@ void HomeScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("give-home", GiveHome);
     engine::ScriptRunner::AddCommand("join-sect", JoinSect);
     engine::ScriptRunner::AddCommand("set-find-pet-cd", SetFindPetCd);
-    engine::ScriptRunner::AddCommand("open-find-pet", OpenFindPet);
     engine::ScriptRunner::AddCommand("expect-pets", ExpectPets);
     engine::ScriptRunner::AddCommand("expect-pet-exp", ExpectPetExp);
     engine::ScriptRunner::AddCommand("expect-kind-count", ExpectKindCount);

@@ -7,7 +7,7 @@ namespace Halvoran {
 
 class HomeScriptCommands {
 public:
-    // give-home, join-sect, set-find-pet-cd, open-find-pet, expect-pets, expect-pet-exp,
+    // give-home, join-sect, set-find-pet-cd, expect-pets, expect-pet-exp,
     // expect-kind-count, expect-furnace-shown, expect-pet-shown, expect-find-pet
     static void Install();
 };

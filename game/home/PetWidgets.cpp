@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/tasks/Routines.h"
+#include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/RoleUI.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/MoodLogic.h"
@@ -143,11 +147,28 @@ void PetUI::Init(std::shared_ptr<PetLogic> pet) {
     orignPos = transform()->position();
 }
 
-void PetUI::StartAttack(float) {
-    engine::Log::Warning("PetUI: the pet's attack waits for the battle manager; skipped");
+namespace {
+
+engine::Routine PetAttackAfter(engine::Ref<PetUI> pet, float dura) {
+    co_yield engine::WaitForSecondsRealtime(dura);
+    PetUI* self = pet.Get();
+    BattleMgr* mgr = BattleMgr::HasInstance() ? BattleMgr::Instance() : nullptr;
+    if (!self || !mgr || !mgr->IsInBattle()) co_return;
+    RoleUI* target = mgr->GetOtherRoleUI(FightRole::LeftLeader);
+    if (!target) co_return;
+    engine::Ref<RoleUI> aim(target);
+    self->AttackTarget(target->transform(), dura, [aim] {
+        if (RoleUI* view = aim.Get()) view->ExtraHurtEffect();
+    });
 }
 
-void PetUI::AttackTarget(engine::Transform* target, float dura) {
+}  // namespace
+
+void PetUI::StartAttack(float dura) {
+    engine::Routines::Start(this, PetAttackAfter(engine::Ref<PetUI>(this), dura));
+}
+
+void PetUI::AttackTarget(engine::Transform* target, float dura, std::function<void()> hit) {
     if (!logic || !target) return;
     if (logic->AtkType() == Config::PetAtkType::Physical) {
         const engine::Vector3 home = orignPos;
@@ -155,11 +176,14 @@ void PetUI::AttackTarget(engine::Transform* target, float dura) {
         engine::Ref<engine::Transform> aim(target);
         engine::DOMove(self, target->position(), 0.4f * dura)
             .SetEase(engine::Ease::InBack)
-            .OnComplete([self, aim, dura, home] {
+            .OnComplete([self, aim, dura, home, hit] {
                 engine::Transform* t = aim.Get();
                 engine::DOMove(self, t ? t->position() : home, 0.4f * dura)
                     .SetEase(engine::Ease::InBack)
-                    .OnComplete([self, dura, home] { engine::DOMove(self, home, 0.1f * dura); });
+                    .OnComplete([self, dura, home, hit] {
+                        if (hit) hit();
+                        engine::DOMove(self, home, 0.1f * dura);
+                    });
             });
         return;
     }
@@ -169,8 +193,8 @@ void PetUI::AttackTarget(engine::Transform* target, float dura) {
     missile->SetActive(true);
     engine::DOMove(missile->transform(), target->position(), 0.3f)
         .SetEase(engine::Ease::InQuad)
-        .OnComplete([missile] {
-            engine::Log::Warning("PetUI: the target's hurt effect waits for the battle's role views");
+        .OnComplete([missile, hit] {
+            if (hit) hit();
             engine::GameObject::Destroy(missile);
         });
 }

@@ -2,6 +2,7 @@
 // The pet views outside the pet window's own form: one entry line (PetEntryInfo), one mood row card
 // (MoodInfo), the pet list (PetDropDown), the home window's pet tip (HomePetTip), the battle's pet icon
 // (PetUI) and the list cells PetSlot and PetRim.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,10 +87,12 @@ public:
     engine::Vector3 orignPos{0, 0, 0};
 
     void Init(std::shared_ptr<PetLogic> pet);
-    // The battle's call at each performance of the player; waits for the battle manager.
+    // The battle's call at each exchange of its fighter: after dura seconds of real time, while the battle
+    // runs, the pet attacks the right side's view, which shows its hurt when the attack lands.
     void StartAttack(float dura);
-    // Attacks the role view at target: a physical pet leaps at it, a magical one sends its missile.
-    void AttackTarget(engine::Transform* target, float dura);
+    // Attacks the role view at target: a physical pet leaps at it, a magical one sends its missile; hit runs
+    // when the attack lands.
+    void AttackTarget(engine::Transform* target, float dura, std::function<void()> hit = {});
 };
 
 class PetSlot : public UIRoot {

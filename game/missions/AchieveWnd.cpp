@@ -1,4 +1,5 @@
 #include "game/missions/AchieveWnd.h"
+#include "game/missions/CellTemplate.h"
 
 #include <algorithm>
 #include <exception>
@@ -52,28 +53,6 @@ constexpr const char* kTalentIcon = "TiZhi_Icon";
 
 std::string Fill(const char* who, const char* format, const std::vector<TextArg>& args) {
     return BagCommon::FillText(who, format, args);
-}
-
-constexpr float kCellSpacing = 10;
-
-// The list's cells are copies of the inactive template under the view, which the game's cell component
-// joins on each copy (templates hold engine components only); the template's height is the cell size.
-template <typename Cell>
-void UseCellTemplate(engine::RecycleListViewBase& view, const char* name) {
-    engine::GameObject* original = view.gameObject()->Find(name);
-    if (!original) {
-        engine::Log::Error(std::string("achievement list ") + view.gameObject()->GetPath() + ": no cell " + name);
-        return;
-    }
-    original->SetActive(false);
-    if (auto* rect = engine::RectTransform::Of(original)) view.SetCellSize(rect->sizeDelta().y);
-    view.SetSpacing(kCellSpacing);
-    engine::Ref<engine::GameObject> templ(original);
-    view.SetCellFactory([templ](engine::GameObject* parent) -> engine::GameObject* {
-        engine::GameObject* copy = templ.Get() ? engine::ObjectTemplate::Clone(templ.Get(), parent) : nullptr;
-        if (copy && !copy->GetComponent<Cell>()) copy->AddComponent<Cell>();
-        return copy;
-    });
 }
 
 template <typename C>

@@ -1,6 +1,8 @@
 #include "game/missions/HarmonicsUI.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <utility>
 
 #include "config/tables/MissionEnums.h"
@@ -8,6 +10,7 @@
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -178,6 +181,41 @@ void HarmonicsUI::OnDestroy() {
     fly_1.Kill();
     fill.Kill();
     UIRoot::OnDestroy();
+}
+
+float HarmonicsUI::FreeReadyX(float startX, float step, const std::vector<float>& finishedXs) {
+    std::vector<float> xs = finishedXs;
+    std::sort(xs.begin(), xs.end());
+    float x = startX;
+    for (float other : xs)
+        if (std::fabs(other - x) < 1) x += step;
+    return x;
+}
+
+bool HarmonicsUI::FlyToReady(HarmonicsUI* token, const std::vector<HarmonicsUI*>& tokens,
+                             engine::RectTransform* readyArea, float startX, float step) {
+    auto at = std::find(tokens.begin(), tokens.end(), token);
+    if (!token || at == tokens.end() || !readyArea) return false;
+    auto* rect = engine::RectTransform::Of(token->gameObject());
+    if (!rect) return false;
+    token->gameObject()->SetParent(readyArea->gameObject());
+    std::vector<float> xs;
+    for (HarmonicsUI* other : tokens)
+        if (other && other != token && other->Logic() && other->Logic()->IsFinished())
+            xs.push_back(other->AimReadyPos().x);
+    const float x = FreeReadyX(startX, step, xs);
+    token->SetAimReadyPos({x, 0, 0});
+    engine::Ref<engine::RectTransform> target(rect);
+    engine::DOAnchorPos(rect, {x, 0}, 1.5f).OnComplete([target] {
+        engine::RectTransform* r = target.Get();
+        if (!r) return;
+        engine::Tween::Sequence()
+            .Append(engine::DOAnchorPosY(r, 10, 0.8f))
+            .Append(engine::DOAnchorPosY(r, 0, 0.8f))
+            .SetLoops(-1)
+            .SetTarget(r);
+    });
+    return true;
 }
 
 }  // namespace Halvoran

@@ -4,6 +4,7 @@
 // is finished it takes the finished look, asks its window for a ready slot and becomes the claim button.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -33,6 +35,13 @@ public:
     static constexpr float kFlyMaxY = 375;
     static constexpr float kFlyMinSeconds = 5;
     static constexpr float kFlyMaxSeconds = 9;
+
+    // The first free spot of a window's ready row, from `startX` in steps of `step`, past the finished ones.
+    static float FreeReadyX(float startX, float step, const std::vector<float>& finishedXs);
+    // Moves a finished token of `tokens` into the ready row at its free spot, where it bobs; false when the
+    // token is not one of them or has nowhere to go.
+    static bool FlyToReady(HarmonicsUI* token, const std::vector<HarmonicsUI*>& tokens,
+                           engine::RectTransform* readyArea, float startX, float step);
 
     engine::Text* txtTime = nullptr;
     engine::Image* imgProcess = nullptr;

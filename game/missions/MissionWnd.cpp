@@ -398,37 +398,12 @@ engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
 }
 
 float MissionWnd::FreeReadyX(const std::vector<float>& finishedXs) {
-    std::vector<float> xs = finishedXs;
-    std::sort(xs.begin(), xs.end());
-    float x = kReadyStartX;
-    for (float other : xs)
-        if (std::fabs(other - x) < 1) x += kReadyStep;
-    return x;
+    return HarmonicsUI::FreeReadyX(kReadyStartX, kReadyStep, finishedXs);
 }
 
 void MissionWnd::FlyToReadyArea(HarmonicsUI* const& token) {
-    auto at = std::find(curHarmonicsUis.begin(), curHarmonicsUis.end(), token);
-    if (!token || at == curHarmonicsUis.end() || !m_ReadyAreaRectTransform) return;
-    auto* rect = engine::RectTransform::Of(token->gameObject());
-    if (!rect) return;
-    token->gameObject()->SetParent(m_ReadyAreaRectTransform->gameObject());
-    std::vector<float> xs;
-    for (HarmonicsUI* other : curHarmonicsUis)
-        if (other && other != token && other->Logic() && other->Logic()->IsFinished())
-            xs.push_back(other->AimReadyPos().x);
-    const float x = FreeReadyX(xs);
-    token->SetAimReadyPos({x, 0, 0});
-    RefreshCanDoNum();
-    engine::Ref<engine::RectTransform> target(rect);
-    engine::DOAnchorPos(rect, {x, 0}, 1.5f).OnComplete([target] {
-        engine::RectTransform* r = target.Get();
-        if (!r) return;
-        engine::Tween::Sequence()
-            .Append(engine::DOAnchorPosY(r, 10, 0.8f))
-            .Append(engine::DOAnchorPosY(r, 0, 0.8f))
-            .SetLoops(-1)
-            .SetTarget(r);
-    });
+    if (HarmonicsUI::FlyToReady(token, curHarmonicsUis, m_ReadyAreaRectTransform, kReadyStartX, kReadyStep))
+        RefreshCanDoNum();
 }
 
 void MissionWnd::GetMissionReward(const GetMissionRewardPara& para) {

@@ -36,6 +36,11 @@ void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& /*watched*
     if (failed) failed();
 }
 
+std::map<ADType, int>& ADMgr::AdCdDic() {
+    static std::map<ADType, int> cooldowns;
+    return cooldowns;
+}
+
 void ADMgr::InitAds() {
     engine::Log::Debug("ADMgr: no advertising kit on this platform");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The advertising manager: rewarded videos, the advertising offers and their cool-downs.
 #include <functional>
+#include <map>
 
 #include "framework/core/MonoSingleton.h"
 
@@ -24,6 +25,8 @@ public:
     // Starts the advertising kit of the build's market and its offer timers; the desktop build has no kit,
     // so only the request is logged.
     void InitAds();
+    // Seconds left before an offer of each kind may show again; the advertising kit counts them down.
+    static std::map<ADType, int>& AdCdDic();
 };
 
 }  // namespace Halvoran

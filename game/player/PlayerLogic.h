@@ -24,6 +24,7 @@ namespace Halvoran {
 
 class EnvironmentLogic;
 class FesDBMissionItemLogic;
+class FesDBMissionProcessPara;
 class FishLogic;
 class HerbLogic;
 class HomeBuffLogic;
@@ -36,8 +37,10 @@ class SalePara;
 class SectUIParam;
 class TreeLogic;
 class SamsaraLogic;
+enum class UnlockItemType : int;
 namespace Config {
 enum class SEEntryConditionType : int;
+enum class AchieveType : int;
 enum class TreeEventDatabaseType : int;
 enum class TreeEventPreCondition : int;
 struct TreeEventData;
@@ -992,7 +995,43 @@ public:
     void CreateOrRefreshDBMissionDaily();
     // Binds this slot's festival counts, missions and draw time kept on the account.
     void InitFesDBRelative();
+    // Draws the day's missions again when the network day differs from that of the last draw; a kept
+    // mission whose row is gone (or was never named) also asks for today's draw.
+    void RefreshFesDailyMission();
+    // Counts while the festival is on and once the player has a major or cloud level.
+    void RefreshFesDBDailyMission(Config::AchieveType missionType, double processValue);
+    // Adds the report to every unfinished mission of its kind, then gives it back to the pool.
+    void RefreshDBMissionProcess(Config::AchieveType missionType,
+                                 const std::shared_ptr<FesDBMissionProcessPara>& processPara);
+    void UnlockItem(UnlockItemType type, int32_t id);
     // --- end festival ---
+
+    // --- fishing and idle rewards (PlayerLogicFishing.cpp, PlayerLogicHang.cpp) ---
+public:
+    int32_t PoleLv() const { return poleLv; }
+    void SetPoleLv(int32_t v) { poleLv = v; }
+    int32_t LineLv() const { return lineLv; }
+    void SetLineLv(int32_t v) { lineLv = v; }
+    float FishCoin() const { return fishCoin; }
+    void SetFishCoin(float v) { fishCoin = v; }
+    // Keeps the fish best first; needRefreshGotFish records it on the account.
+    void GetFish(std::shared_ptr<FishLogic> l, bool needSave, bool needRefreshGotFish);
+    // Best quality first; fish of one quality keep their order.
+    void SortFish();
+    // Saves whether or not the fish was held.
+    void RemoveFish(const std::shared_ptr<FishLogic>& l);
+    void AddFishCoin(float value);
+    // The lake pearl of the tool table's first level, when none is held.
+    void SetLakePearl();
+    float TotalHangTimeCap() const { return totalHangTime; }
+    void AddHangReward(std::shared_ptr<RewardLogic> logic);
+    // Idle years reward nothing by themselves: the idle form's boxes do.
+    void AddRandHangRewardByYear(float year);
+    // Room in the bag for every gathered reward that arrives as an item; a toast says how many otherwise.
+    bool JudgeGetHangRewardSlot();
+    // Grants every gathered reward, rounded up and times rate, and empties the list.
+    void GetHangReward(int rate);
+    // --- end fishing and idle rewards ---
 
     // --- loading and save repairs ---
 public:

@@ -1,6 +1,7 @@
 // The player's festival missions and zongzi counts, kept per save slot on the account record.
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "game/core/GameMgr.h"
+#include "game/core/FestivalType.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
+#include "game/missions/FesDBMissionProcessPara.h"
+#include "game/missions/FesDBMissionType.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -23,6 +27,14 @@ using MissionRow = std::shared_ptr<Config::DragonBoatFesMissionData>;
 
 bool MakesMoreThanOne(const MissionRow& row) {
     return row && row->RewardMakeCount > 1;
+}
+
+// A kept mission is one of the table's rows when its id names one (missions of older saves were made
+// without their row and keep id 0).
+bool NamesARow(const FesDBMissionItemLogic& mission, const Config::DragonBoatFesMissionConfig& table) {
+    for (const MissionRow& row : table.BaseItemList)
+        if (row && row->Id == mission.Id()) return true;
+    return false;
 }
 
 }  // namespace
@@ -54,9 +66,9 @@ void PlayerLogic::CheckDBRewardCondition() {
         if (!row) continue;
         auto& got = account.HasGotDBRewardId();
         if (std::find(got.begin(), got.end(), row->Id) == got.end()) got.push_back(row->Id);
-        for (int32_t id : row->UnlockTalent) account.UnlockItem(UnlockItemType::Talent, id);
-        for (int32_t id : row->UnlockEquip) account.UnlockItem(UnlockItemType::Equip, id);
-        for (int32_t id : row->UnlockSuperEquip) account.UnlockItem(UnlockItemType::SuperEquip, id);
+        for (int32_t id : row->UnlockTalent) UnlockItem(UnlockItemType::Talent, id);
+        for (int32_t id : row->UnlockEquip) UnlockItem(UnlockItemType::Equip, id);
+        for (int32_t id : row->UnlockSuperEquip) UnlockItem(UnlockItemType::SuperEquip, id);
     }
 }
 
@@ -98,9 +110,10 @@ void PlayerLogic::CreateOrRefreshDBMissionDaily() {
     }
 
     fesDBMission.clear();
-    // A mission item takes nothing from its row yet: only the number of the day's missions shows.
-    for (std::size_t i = 0; i < today.size(); ++i)
-        fesDBMission.push_back(std::make_shared<FesDBMissionItemLogic>());
+    for (const MissionRow& row : today) {
+        auto mission = std::make_shared<FesDBMissionItemLogic>();
+        if (mission->Init(row->Id)) fesDBMission.push_back(std::move(mission));
+    }
 
     GeneralInfoLogic& account = *GeneralInfoLogic::Instance();
     account.PlayersFesDBMission()[saveSymbol] = fesDBMission;
@@ -131,6 +144,52 @@ void PlayerLogic::InitFesDBRelative() {
         fesDBMisLastRefreshTime = GameMgr::NetworkNow();
         account.PlayersFesDBMisRefreshTimeDic()[saveSymbol] = fesDBMisLastRefreshTime;
     }
+}
+
+void PlayerLogic::RefreshFesDailyMission() {
+    const engine::DateTime now = GameMgr::NetworkNow();
+    const engine::DateTime last = fesDBMisLastRefreshTime;
+    if (!(now == last) && now.Day() != last.Day()) {
+        CreateOrRefreshDBMissionDaily();
+        return;
+    }
+    std::shared_ptr<Config::DragonBoatFesMissionConfig> table = ConfigDataMgr::GetFesDBMissionConfig();
+    if (!table) return;
+    for (const auto& mission : fesDBMission) {
+        if (mission && NamesARow(*mission, *table)) continue;
+        engine::Log::Warning("PlayerLogic: a kept festival mission (id " +
+                             std::to_string(mission ? mission->Id() : 0) +
+                             ") names no mission row; today's missions are drawn again");
+        CreateOrRefreshDBMissionDaily();
+        return;
+    }
+}
+
+void PlayerLogic::RefreshFesDBDailyMission(Config::AchieveType missionType, double processValue) {
+    if (HighLv() <= 0 && CloudLv() <= 0) return;
+    if (!GameMgr::HasInstance()) return;
+    GameMgr& mgr = *GameMgr::Instance();
+    auto on = mgr.IsInFestivalTimeDic().find(FestivalType::FesDragonBoat);
+    if (on == mgr.IsInFestivalTimeDic().end() || !on->second) return;
+    std::shared_ptr<FesDBMissionProcessPara> para = mgr.FesDBMissionParaPool().Get();
+    para->SetMissionType(FesDBMissionTypeOf(missionType)).SetProcessAddValue(processValue);
+    RefreshDBMissionProcess(missionType, para);
+}
+
+void PlayerLogic::RefreshDBMissionProcess(Config::AchieveType missionType,
+                                          const std::shared_ptr<FesDBMissionProcessPara>& processPara) {
+    if (!processPara) return;
+    const FesDBMissionType type = FesDBMissionTypeOf(missionType);
+    for (const auto& mission : fesDBMission) {
+        if (!mission || mission->HasFinished() || mission->Type() != type) continue;
+        mission->SetMissionProcessValue(mission->MissionProcessValue() + processPara->Value());
+        mission->RefreshMissionFinishState();
+    }
+    if (GameMgr::HasInstance()) GameMgr::Instance()->FesDBMissionParaPool().Return(processPara);
+}
+
+void PlayerLogic::UnlockItem(UnlockItemType type, int32_t id) {
+    GeneralInfoLogic::Instance()->UnlockItem(type, id);
 }
 
 }  // namespace Halvoran

@@ -34,6 +34,7 @@
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
+#include "game/home/FindPetPanel.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
@@ -657,36 +658,11 @@ engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
 }
 
 float SectWnd::FreeReadyX(const std::vector<float>& finishedXs) {
-    std::vector<float> xs = finishedXs;
-    std::sort(xs.begin(), xs.end());
-    float x = kReadyStartX;
-    for (float other : xs)
-        if (std::fabs(other - x) < 1) x += kReadyStep;
-    return x;
+    return HarmonicsUI::FreeReadyX(kReadyStartX, kReadyStep, finishedXs);
 }
 
 void SectWnd::FlyToReadyArea(HarmonicsUI* const& token) {
-    auto at = std::find(curHarmonicsUis.begin(), curHarmonicsUis.end(), token);
-    if (!token || at == curHarmonicsUis.end() || !m_ReadyArea) return;
-    auto* rect = engine::RectTransform::Of(token->gameObject());
-    if (!rect) return;
-    token->gameObject()->SetParent(m_ReadyArea->gameObject());
-    std::vector<float> xs;
-    for (HarmonicsUI* other : curHarmonicsUis)
-        if (other && other != token && other->Logic() && other->Logic()->IsFinished())
-            xs.push_back(other->AimReadyPos().x);
-    const float x = FreeReadyX(xs);
-    token->SetAimReadyPos({x, 0, 0});
-    engine::Ref<engine::RectTransform> target(rect);
-    engine::DOAnchorPos(rect, {x, 0}, 1.5f).OnComplete([target] {
-        engine::RectTransform* r = target.Get();
-        if (!r) return;
-        engine::Tween::Sequence()
-            .Append(engine::DOAnchorPosY(r, 10, 0.8f))
-            .Append(engine::DOAnchorPosY(r, 0, 0.8f))
-            .SetLoops(-1)
-            .SetTarget(r);
-    });
+    HarmonicsUI::FlyToReady(token, curHarmonicsUis, m_ReadyArea, kReadyStartX, kReadyStep);
 }
 
 void SectWnd::RemoveReadyTrans(const std::shared_ptr<MissionLogic>& mission) {
@@ -750,7 +726,7 @@ void SectWnd::OpenFairyland() {
 }
 
 void SectWnd::OpenFindPet() {
-    FormsByName::Open("SectWnd", "FindPetPanel");
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<FindPetPanel>(OpenMode::Cover);
     Post("AirBagHideBag");
 }
 

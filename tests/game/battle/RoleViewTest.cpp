@@ -22,7 +22,10 @@
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/BattleWndParas.h"
 #include "game/battle/RoleUI.h"
+#include "game/character/EnemyLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/home/PetLogic.h"
+#include "game/home/PetWidgets.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 #include "tests/game/mainui/FormTestSupport.h"
@@ -42,7 +45,7 @@ protected:
         engine::TemplateRegistry::RegisterEngineComponents();
         Corvane::Framework::Runtime::Localization::LocalizedWidgetTemplates::Register();
         form_test_support::ContentStage stage(content_.path());
-        for (const char* name : {"RoleUI", "AirWave03", "BodyRepair2", "BattleWnd"}) {
+        for (const char* name : {"RoleUI", "AirWave03", "BodyRepair2", "BattleWnd", "PetUI"}) {
             const std::string file = std::string("ui/") + name + ".json";
             stage.Copy(file);
             stage.Entry(name, file, "Template", {"Prefab"});
@@ -191,6 +194,48 @@ TEST_F(RoleViewTest, AFallenBodyStrikesTheWallAndLeavesOneMarkUntilTheWallIsClea
     EXPECT_NEAR(mark->transform()->localScale().x, 200, 1) << "the mark has grown";
     wall->CleanAllBlood();
     EXPECT_TRUE(wall->downWall->Bloods().empty());
+}
+
+// The player's first pet stands under its view and, at an exchange, attacks the other side, whose picture
+// shows the hurt when the attack lands; another fighter brings no pet.
+TEST_F(RoleViewTest, ThePlayersFirstPetFightsBesideItAndItsAttackHurtsTheOtherSide) {
+    auto pet = std::make_shared<PetLogic>();
+    player->Pets().push_back(pet);
+    RoleUI* view = View(RoleUI::kWeaponId);
+    ASSERT_NE(view, nullptr);
+    view->InitPet().Forget();
+    Frames(3);
+    ASSERT_EQ(view->PetUIs().size(), 1u);
+    engine::GameObject* petObject = view->PetUIs().front().Get();
+    ASSERT_NE(petObject, nullptr);
+    PetUI* petView = petObject->GetComponent<PetUI>();
+    ASSERT_NE(petView, nullptr);
+    EXPECT_EQ(petView->logic, pet);
+
+    auto foe = EnemyLogic::New();
+    auto profession = std::make_shared<ProfessionLogic>();
+    profession->SetId(RoleUI::kWeaponId);
+    foe->SetProfession(profession);
+    engine::GameObject* foeObject = Make("RoleUI");
+    ASSERT_NE(foeObject, nullptr);
+    engine::RectTransform::Of(foeObject)->SetAnchoredPosition({400, 0});
+    RoleUI* foeView = foeObject->AddComponent<RoleUI>();
+    foeView->Init(foe, FightRole::RightLeader);
+    foeView->InitPet().Forget();
+    Frames(3);
+    EXPECT_TRUE(foeView->PetUIs().empty()) << "only the player brings a pet";
+    ASSERT_NE(foeView->RoleImage(), nullptr);
+    const engine::Vector3 before = foeView->RoleImage()->transform()->localPosition();
+
+    BattleMgr::Instance()->SetRightRole(foeView);
+    BattleMgr::Instance()->SetIsInBattle(true);
+    petView->StartAttack(0.2f);
+    Frames(6, 0.0166);
+    EXPECT_EQ(foeView->RoleImage()->transform()->localPosition().x, before.x) << "not before its interval";
+    Frames(60, 0.0166);
+    EXPECT_FLOAT_EQ(foeView->RoleImage()->transform()->localPosition().x, -15) << "the hurt was shown";
+    EXPECT_FLOAT_EQ(foeView->RoleImage()->transform()->localPosition().y, 25);
+    BattleMgr::Instance()->SetIsInBattle(false);
 }
 
 TEST_F(RoleViewTest, TheDuelHpDisplayShowsBothNumbersAndNeverDividesByZero) {

@@ -9,12 +9,18 @@
 #include "config/tables/DragonBoatFesMissionConfig.h"
 #include "config/tables/DragonBoatFesMissionData.h"
 #include "config/tables/DragonBoatFesMissionRewardPart.h"
+#include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
+#include "game/core/FestivalType.h"
+#include "game/core/GameMgr.h"
+#include "engine/save/SaveGraph.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/missions/FesDBMissionItemLogic.h"
+#include "game/missions/FesDBMissionProcessPara.h"
+#include "game/missions/FesDBMissionType.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
@@ -24,10 +30,13 @@ namespace {
 
 using MissionRow = std::shared_ptr<Config::DragonBoatFesMissionData>;
 
-MissionRow Row(int32_t id, int32_t makings) {
+MissionRow Row(int32_t id, int32_t makings, Config::AchieveType goal = Config::AchieveType::ClickCount,
+               int32_t value = 10) {
     auto row = std::make_shared<Config::DragonBoatFesMissionData>();
     row->Id = id;
     row->RewardMakeCount = makings;
+    row->MissionsRequires.Type = goal;
+    row->MissionsRequires.Value = value;
     return row;
 }
 
@@ -197,6 +206,113 @@ TEST_F(FestivalTest, ASlotWithFestivalDataBindsItWithoutADraw) {
     EXPECT_EQ(account->MaxSaveGotZZCount(), 7);
     EXPECT_EQ(account->UnlockTalent(), (std::vector<int32_t>{70})) << "the slot's count reaches its rows";
     EXPECT_EQ(account->PlayersGotZZCount().at(0), 30) << "other slots are left alone";
+}
+
+TEST_F(FestivalTest, TheDaysMissionsCarryTheirRowsIdGoalAndMakings) {
+    using Config::AchieveType;
+    config->BaseItemList = {Row(1, 1, AchieveType::ClickCount, 200), Row(2, 2, AchieveType::GotMoney, 5000),
+                            Row(3, 1, AchieveType::GotFish, 3)};
+    config->MissionCount = 3;
+    player->CreateOrRefreshDBMissionDaily();
+    ASSERT_EQ(player->FesDBMission().size(), 3u);
+    for (const auto& mission : player->FesDBMission()) {
+        SCOPED_TRACE(mission->Id());
+        const MissionRow& row = config->BaseItemList.at(static_cast<std::size_t>(mission->Id() - 1));
+        EXPECT_EQ(mission->Type(), FesDBMissionTypeOf(row->MissionsRequires.Type));
+        EXPECT_EQ(mission->RewardMakeCount(), row->RewardMakeCount);
+        EXPECT_DOUBLE_EQ(mission->MissionRequireValue(), row->MissionsRequires.Value);
+        EXPECT_FALSE(mission->HasFinished());
+    }
+    EXPECT_EQ(FesDBMissionTypeOf(AchieveType::GotMoney), FesDBMissionType::GetCoinCount);
+    EXPECT_EQ(FesDBMissionTypeOf(AchieveType::CostMoneyInShop), FesDBMissionType::ShoppingCost);
+}
+
+TEST_F(FestivalTest, TheMissionsAreDrawnAgainOnANewDayOrWhenAKeptOneNamesNoRow) {
+    config->BaseItemList = {Row(1, 1), Row(2, 1), Row(3, 0)};
+    config->MissionCount = 2;
+    player->CreateOrRefreshDBMissionDaily();
+    const auto first = player->FesDBMission();
+    // Later the same day: nothing is drawn.
+    now = engine::DateTime{2024, 6, 10, 23};
+    player->RefreshFesDailyMission();
+    EXPECT_EQ(player->FesDBMission(), first);
+    EXPECT_EQ(player->FesDBMisLastRefreshTime(), (engine::DateTime{2024, 6, 10, 9}));
+    // The next day: today's missions.
+    now = engine::DateTime{2024, 6, 11, 0, 5};
+    player->RefreshFesDailyMission();
+    EXPECT_NE(player->FesDBMission().front(), first.front());
+    EXPECT_EQ(player->FesDBMisLastRefreshTime(), now);
+    // A mission kept from before missions knew their row (id 0) is drawn again the same day, with a line.
+    player->FesDBMission().front() = std::make_shared<FesDBMissionItemLogic>();
+    now = engine::DateTime{2024, 6, 11, 8};
+    engine::LogCapture log;
+    player->RefreshFesDailyMission();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "names no mission row")) << log.Dump();
+    ASSERT_EQ(player->FesDBMission().size(), 2u);
+    for (const auto& mission : player->FesDBMission()) EXPECT_NE(mission->Id(), 0);
+}
+
+TEST_F(FestivalTest, ProgressCountsOnlyDuringTheFestivalAndOnceThePlayerHasALevel) {
+    using Config::AchieveType;
+    config->BaseItemList = {Row(1, 2, AchieveType::ClickCount, 10), Row(2, 1, AchieveType::GotMoney, 100)};
+    config->MissionCount = 2;
+    PlayerLogic::SetCurrent(player);
+    player->CreateOrRefreshDBMissionDaily();
+    auto clicks = player->FesDBMission()[0]->Id() == 1 ? player->FesDBMission()[0] : player->FesDBMission()[1];
+    GameMgr& mgr = *GameMgr::Instance();
+    struct Case {
+        const char* name;
+        engine::DateTime at;
+        int level;
+        double counted;
+    };
+    const Case cases[] = {
+        {"before the festival", {2022, 6, 2, 12}, 1, 0},
+        {"at its very start", {2022, 6, 3}, 1, 0},
+        {"inside the window, no level yet", {2022, 6, 10, 12}, 0, 0},
+        {"inside the window", {2022, 6, 10, 12}, 1, 4},
+        {"after it", {2022, 6, 22, 0, 1}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks->SetMissionProcessValue(0);
+        now = c.at;
+        mgr.InitIsInFestivalTimeDic();
+        mgr.RefreshFestivalTime();
+        player->SetHighLv(c.level);
+        player->RefreshFesDBDailyMission(AchieveType::ClickCount, 4);
+        EXPECT_DOUBLE_EQ(clicks->MissionProcessValue(), c.counted);
+    }
+    // Inside the window the account's statistics report: the clicks reach the goal, the mission finishes
+    // and grants its makings once; the money mission is left alone.
+    now = engine::DateTime{2022, 6, 10, 12};
+    mgr.RefreshFestivalTime();
+    clicks->SetMissionProcessValue(0);
+    account->AddClickCount(6);
+    EXPECT_FALSE(clicks->HasFinished());
+    account->AddClickCount(6);
+    EXPECT_TRUE(clicks->HasFinished());
+    EXPECT_EQ(player->GotMakeZongZiCount(), 2);
+    account->AddClickCount(6);
+    EXPECT_DOUBLE_EQ(clicks->MissionProcessValue(), 12) << "a finished mission counts no further";
+    EXPECT_EQ(player->GotMakeZongZiCount(), 2);
+    for (const auto& mission : player->FesDBMission())
+        if (mission != clicks) EXPECT_DOUBLE_EQ(mission->MissionProcessValue(), 0);
+    PlayerLogic::SetCurrent(nullptr);
+}
+
+TEST_F(FestivalTest, AKeptMissionKeepsItsRowThroughASave) {
+    config->BaseItemList = {Row(7, 2, Config::AchieveType::HarvestHerb, 5)};
+    config->MissionCount = 1;
+    player->CreateOrRefreshDBMissionDaily();
+    player->FesDBMission()[0]->SetMissionProcessValue(3);
+    auto copy = engine::save::DeepCopy(player->FesDBMission()[0]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Id(), 7);
+    EXPECT_EQ(copy->Type(), FesDBMissionType::HarvestHerbCount);
+    EXPECT_EQ(copy->RewardMakeCount(), 2);
+    EXPECT_DOUBLE_EQ(copy->MissionRequireValue(), 5);
+    EXPECT_DOUBLE_EQ(copy->MissionProcessValue(), 3);
 }
 
 }  // namespace
