@@ -120,8 +120,6 @@ void PowerProcessUI::StopMove() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const double atk = player ? player->GetCurAtk() : 0;
     lastStrike_ = StrikeOf(atk, moveTime, zone);
-    engine::Log::Debug("PressPanel: strike " + std::to_string(lastStrike_) + " after " + std::to_string(moveTime) +
-                       " s in zone " + std::to_string(zone));
     if (BattleMgr::HasInstance()) BattleMgr::Instance()->AttackRoleExtra(FightRole::RightLeader, lastStrike_);
     RestoreAttack();
     moveTime = 0;
@@ -167,7 +165,6 @@ void PressPanel::Init() {
 }
 
 void PressPanel::PressDown() {
-    engine::Log::Debug(std::string("PressPanel: pressed, ") + (canPress ? "ready" : "not ready"));
     if (canPress && powerProcess) powerProcess->StartMove();
 }
 
