@@ -89,6 +89,19 @@ def battle_wnd():
         node("ClickPanel", [rt((0, 250), (1080, 500)), image("#00000000", raycast=True), button()], [
             label("Hint", FORM, "ClickPanel/Hint", "点击此处助战", "點擊此處助戰", (0, 180), (700, 60), 34, GOLD),
         ]),
+        # The press gauge: opened by the key Q, charged by holding the press button.
+        node("PressPanel", [stretch()], [
+            node("PowerProcessUI", [rt((0, 560), (800, 40)), image("#3a3040")], [
+                node("BetterArea", [rt((640, 0), (100, 40), (0, 0.5), (0, 0.5), (1, 0.5)), image("#c0392f")]),
+                node("GoodArea", [rt((800, 0), (160, 40), (0, 0.5), (0, 0.5), (1, 0.5)), image("#c9a45c")]),
+                node("Pointer", [rt((0, 40), (16, 70), (0, 0.5), (0, 0.5)), image("#f2e6c8")]),
+                {"name": "Mask", "active": False,
+                 "components": [stretch(), image("#000000A0", raycast=True)]},
+            ]),
+            node("btnPress", [rt((0, -660), (180, 120)), image("#8e2e2a", raycast=True)], [
+                label("Text", FORM, "PressPanel/btnPress/Text", "蓄力", "蓄力", (0, 0), (170, 60), 34, GOLD),
+            ]),
+        ]),
         fist("LeftFist", -260, "左拳", "左拳"),
         fist("RightFist", 260, "右拳", "右拳"),
         node("SkillPanel", [rt((0, -880), (1000, 200))], [

@@ -2998,6 +2998,17 @@ def sprite_jobs():
         for light in (False, True):
             jobs.append((f"Lightning{look}_{1 if light else 0}", "survive", "lightning_sprite", (look, light)))
     jobs.append(("SurviveBkg", "survive", "survive_bkg", ()))
+    # The monster fight: its scene, result titles and the opponents of the cloud bouts it hosts.
+    jobs += [("FightBkg", "fight", "battle_bkg", ()), ("FightHand", "fight", "lure_hand", ()),
+             ("FightHitFx", "fight", "fight_hit_fx", ()), ("FightXuanWo", "fight", "vortex", ()),
+             ("FightDao", "fight", "blade_mark", ()), ("FightMonster", "fight", "fight_monster", ()),
+             ("FightCloudBack", "fight", "cloud", (False,)), ("FightCloudFront", "fight", "cloud", (True,)),
+             ("WinTitle", "fight", "title_battle_end", ("win", False)),
+             ("LoseTitle", "fight", "title_battle_end", ("lose", False)),
+             ("SaiYaRen_00", "fight", "demon", (0,)), ("SaiYaRen_0", "fight", "demon", (1,)),
+             ("SaiYaRen_1", "fight", "demon", (2,)), ("SaiYaRen_2", "fight", "demon", (3,)),
+             ("LaoTou_0", "fight", "old_master", (0,)), ("LaoTou_1", "fight", "old_master", (1,)),
+             ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,))]
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
@@ -3045,6 +3056,84 @@ def sprite_jobs():
     for pet_id, grade, kind, atk in pet_rows():
         jobs.append((f"PetIcon_{pet_id}", "pet", "pet_icon", (pet_id, grade, kind, atk)))
     return jobs
+
+
+# ------------------------------------------------------------------ monster fight and its cloud bouts
+
+
+def fight_hit_fx():
+    c = Canvas(240, 240)
+    c.fill(circle(120, 120, 100), hexc("#ffd27a", 0.35), soft=24)
+    c.fill(star(120, 120, 110, 36, 8), hexc("#fff2c0", 0.85), soft=4)
+    c.fill(circle(120, 120, 26), hexc("#ffffff"), soft=6)
+    return c
+
+
+# The heart demon of the third cloud level: a horned shade that pales as it is beaten down.
+def demon(stage):
+    c = Canvas(280, 350)
+    tone = [hexc("#5a2a6e"), hexc("#6e2a3e"), hexc("#8e4a4a"), hexc("#a88a8a")][stage]
+    c.fill(ellipse(140, 330, 110, 16), hexc("#000000", 0.25), soft=6)
+    c.fill(polygon([(50, 330), (230, 330), (200, 150), (80, 150)]), vertical(shade(tone, 1.1), shade(tone, 0.6),
+                                                                            150, 330))
+    c.fill(circle(140, 120, 64), vertical(shade(tone, 1.3), tone, 56, 184))
+    for side in (-1, 1):
+        c.fill(polygon([(140 + side * 30, 70), (140 + side * 58, 8), (140 + side * 54, 84)]), hexc("#e8dcc0"))
+        c.fill(ellipse(140 + side * 24, 118, 11, 7), hexc("#ffdd55" if stage < 3 else "#c8c0b0"))
+    c.fill(capsule(116, 150, 164, 150, 4), hexc("#2a1020"))
+    return c
+
+
+def old_master(stage):
+    c = Canvas(260, 350)
+    c.fill(circle(130, 150, 120), hexc("#cfe8ff", 0.25 + 0.2 * stage), soft=20)
+    c.fill(polygon([(60, 200), (200, 200), (236, 346), (24, 346)]), vertical(hexc("#e8e4d8"), hexc("#a8a090"), 200, 346))
+    draw_person(c, 1, 7, 130, 50, 1.5)
+    c.fill(polygon([(112, 170), (148, 170), (130, 236)]), hexc("#f4f4f0"))
+    return c
+
+
+def swordsman(swing):
+    c = Canvas(310 if swing else 260, 360)
+    cx = 130
+    c.fill(polygon([(cx - 70, 200), (cx + 70, 200), (cx + 96, 356), (cx - 96, 356)]),
+           vertical(hexc("#2e3a5a"), hexc("#161c2e"), 200, 356))
+    draw_person(c, 1, 11, cx, 50, 1.5)
+    if swing:
+        c.fill(capsule(cx + 40, 230, 300, 40, 5), vertical(hexc("#f0f4ff"), hexc("#9aa6c0"), 40, 230))
+        c.fill(capsule(cx + 30, 238, cx + 54, 222, 7), hexc("#7a5a2a"))
+    else:
+        c.fill(capsule(cx + 70, 340, cx + 70, 150, 5), vertical(hexc("#f0f4ff"), hexc("#9aa6c0"), 150, 340))
+        c.fill(capsule(cx + 58, 180, cx + 82, 180, 6), hexc("#7a5a2a"))
+    return c
+
+
+def vortex():
+    c = Canvas(400, 400)
+    for k in range(9):
+        r = 190 - k * 20
+        c.fill(circle(200 + 6 * math.cos(k), 200 + 6 * math.sin(k), r).ring(7), hsv(0.62 + k * 0.02, 0.5, 0.9, 0.55))
+    c.fill(circle(200, 200, 30), hexc("#10183a"), soft=8)
+    return c
+
+
+def blade_mark():
+    c = Canvas(600, 100)
+    c.fill(capsule(20, 60, 580, 40, 10), hexc("#f0f4ff", 0.9), soft=6)
+    c.fill(capsule(60, 56, 540, 44, 3), hexc("#ffffff"))
+    return c
+
+
+def fight_monster():
+    c = Canvas(240, 240)
+    tone = hexc("#6a8a3a")
+    c.fill(ellipse(120, 150, 90, 70), vertical(shade(tone, 1.2), shade(tone, 0.7), 80, 220))
+    for side in (-1, 1):
+        c.fill(polygon([(120 + side * 40, 96), (120 + side * 80, 30), (120 + side * 70, 110)]), shade(tone, 0.8))
+        c.fill(circle(120 + side * 30, 130, 12), hexc("#ffe060"))
+        c.fill(circle(120 + side * 30, 130, 5), hexc("#201a10"))
+    c.fill(polygon([(96, 176), (144, 176), (120, 196)]), hexc("#f4f0e0"))
+    return c
 
 
 # ------------------------------------------------------------------ fishing rims, duel items, super equipment

@@ -25,6 +25,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/battle/PressPanel.h"
 #include "game/battle/RoleUI.h"
 #include "game/battle/SkillPanel.h"
 #include "game/character/CharacterLogic.h"
@@ -68,6 +69,7 @@ void BattleWnd::InstallField() {
     BindWidget(m_SkillPanelSkillPanel, "SkillPanel");
     BindWidget(m_LeftRoleBkgRoleInfo, "LeftRoleBkg");
     BindWidget(m_ClickPanelClickPanel, "ClickPanel");
+    BindWidget(m_PressPanel, "PressPanel");
     Bind(m_ClickPanelButton, "ClickPanel");
     BindWidget(m_WallPanelWallPanel, "WallPanel");
     Bind(m_CenterPointRectTransform, "CenterPoint");
@@ -103,6 +105,7 @@ void BattleWnd::OnInit(const std::any& userData) {
     m_RightRoleBkgRoleInfo->Init();
     m_SkillPanelSkillPanel->Init();
     m_ClickPanelClickPanel->Init();
+    m_PressPanel->Init();
     std::weak_ptr<UIBase> self = weak_from_this();
     m_ClickPanelButton->onClick().AddListener([self] {
         auto form = std::static_pointer_cast<BattleWnd>(self.lock());

@@ -24,6 +24,7 @@ namespace Halvoran {
 class BattleBeginRole;
 class CharacterLogic;
 class ClickPanel;
+class PressPanel;
 class RoleInfo;
 class RoleUI;
 class SkillPanel;
@@ -50,6 +51,7 @@ public:
     SkillPanel* m_SkillPanelSkillPanel = nullptr;
     RoleInfo* m_LeftRoleBkgRoleInfo = nullptr;
     ClickPanel* m_ClickPanelClickPanel = nullptr;
+    PressPanel* m_PressPanel = nullptr;
     WallPanel* m_WallPanelWallPanel = nullptr;
     engine::RectTransform* m_CenterPointRectTransform = nullptr;
     BattleBeginRole* m_LeftRoleBattleBeginRole = nullptr;

@@ -36,6 +36,7 @@
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/cloudgame/SurvivePanel.h"
+#include "game/battle/MonsterFightPanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/missions/GuidePanel.h"
@@ -165,6 +166,7 @@ void GameMgr::RegisterStartUp() {
     GotSEquipPanel::RegisterType();
     DialogPanel::RegisterType();
     SurvivePanel::RegisterType();
+    MonsterFightPanel::RegisterType();
     HomeWnd::RegisterType();
     TreePanel::RegisterType();
     HomeForms::RegisterTypes();

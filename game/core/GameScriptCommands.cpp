@@ -54,6 +54,7 @@
 #include "game/cultivation/TalentScriptCommands.h"
 #include "game/mainui/DialogScriptCommands.h"
 #include "game/cloudgame/SurviveScriptCommands.h"
+#include "game/battle/FightScriptCommands.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -358,6 +359,7 @@ void GameScriptCommands::Install() {
     TalentScriptCommands::Install();
     DialogScriptCommands::Install();
     SurviveScriptCommands::Install();
+    FightScriptCommands::Install();
     GongfaScriptCommands::Install();
     PracticeScriptCommands::Install();
     BreakthroughScriptCommands::Install();

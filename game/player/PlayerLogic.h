@@ -207,6 +207,10 @@ public:
     bool JudgeCanTriggerCloudGame() const;
     // Starts the cloud game of the player's cloud level.
     void TriggerCloudGame();
+    // Grants the fixed reward of a finished cloud game of a kind for its score and cloud level.
+    void GetCloudGameFixedReward(Config::RewardType type, float score, int cloudLv);
+    // Its value; 0 for a combination without one.
+    double CloudGameFixedRewardValue(Config::RewardType type, float score, int cloudLv) const;
 
     std::vector<std::shared_ptr<FesDBMissionItemLogic>>& FesDBMission() { return fesDBMission; }
     int32_t GotZongZiCount() const { return gotZongZiCount; }

@@ -1,11 +1,22 @@
-// The cloud trial of a practice level, as the practice window offers it.
+// The cloud trial of a practice level, as the practice window offers it, and its fixed reward.
+#include <any>
+#include <memory>
 #include <string>
 
+#include "config/model/RewardData.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/battle/ExtraGameType.h"
+#include "game/battle/MonsterFightPanel.h"
+#include "game/character/AttributePara.h"
+#include "game/mainui/TransitionsPanel.h"
+#include "game/mainui/TransitionsPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardLogic.h"
 
 namespace Halvoran {
 
@@ -16,9 +27,65 @@ bool PlayerLogic::JudgeCanTriggerCloudGame() const {
 void PlayerLogic::TriggerCloudGame() {
     using Corvane::Framework::Runtime::CoreMain;
     using Corvane::Framework::Runtime::Audio::LibSounds;
+    using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+    using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
-    engine::Log::Warning("PlayerLogic: the cloud games are not built yet; the trial of cloud level " +
-                         std::to_string(CloudLv()) + " waits for them");
+    std::function<void()> action;
+    auto fight = [](ExtraGameType type) {
+        return [type] {
+            if (CoreHotFix::UI) CoreHotFix::UI->Open<MonsterFightPanel>(OpenMode::Cover, std::any(type));
+        };
+    };
+    switch (CloudLv()) {
+        case 2: action = fight(ExtraGameType::CloudGame3); break;
+        case 6: action = fight(ExtraGameType::CloudGame7); break;
+        case 7: action = fight(ExtraGameType::CloudGame8); break;
+        default:
+            engine::Log::Warning("PlayerLogic: the cloud game of cloud level " + std::to_string(CloudLv()) +
+                                 " waits for its form");
+            return;
+    }
+    if (!CoreHotFix::UI) return;
+    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(TransitionsPara().SetMidAction(action)));
+}
+
+double PlayerLogic::CloudGameFixedRewardValue(Config::RewardType type, float score, int cloudLv) const {
+    using Config::RewardType;
+    const double s = score;
+    if (cloudLv == 4 || cloudLv == 10) {
+        if (type == RewardType::Exp) return ExpLimit() * s * 0.002;
+        if (type == RewardType::RealLife) return LifeTime() * (100 - s) * -0.01;
+    }
+    if (cloudLv == 6) {
+        if (type == RewardType::Exp) return ExpLimit() * (9 - s) * 0.03;
+        if (type == RewardType::RealLife) return LifeTime() * s * -0.05;
+    }
+    if (type == RewardType::ExpIncSpeed) {
+        if (cloudLv == 8) return GetCurExpIncSpeed() * (100 - s) / 1000;
+        if (cloudLv == 3 || cloudLv == 5 || cloudLv == 7 || cloudLv == 9) return GetCurExpIncSpeed() * s / 1000;
+    }
+    return 0;
+}
+
+void PlayerLogic::GetCloudGameFixedReward(Config::RewardType type, float score, int cloudLv) {
+    Config::RewardData row;
+    row.RewardType = type;
+    row.Value = static_cast<float>(CloudGameFixedRewardValue(type, score, cloudLv));
+    auto reward = std::make_shared<RewardLogic>();
+    reward->Init(row, Config::StandPoint::Normal);
+    if (type == Config::RewardType::ExpIncSpeed) {
+        // The gain lands on the event source, so it stays when buffs and equipment change.
+        auto record = std::make_shared<AttributePara>();
+        record->SetCharacterAttrType(Config::CharacterAttrType::Event)
+            .SetAttrType(Config::AttributeType::ExpIncSpeed)
+            .SetIsPer(false)
+            .SetValue(row.Value);
+        [](std::shared_ptr<RewardLogic> r, std::shared_ptr<AttributePara> para) -> engine::Task<> {
+            co_await r->GetReward(nullptr, false, false, true, para.get());
+        }(reward, record).Forget();
+        return;
+    }
+    reward->GetReward(nullptr, false, false, true, nullptr).Forget();
 }
 
 }  // namespace Halvoran

@@ -1,0 +1,709 @@
+#include "game/battle/MonsterFightPanel.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/model/RewardData.h"
+#include "config/tables/CloudGameRewardPart.h"
+#include "config/tables/PetItemData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Random.h"
+#include "engine/tasks/WaitForSecondsRealtime.h"
+#include "engine/tasks/WaitUntil.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/audio/LibSounds.h"
+#include "framework/core/CoreMain.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/ui/MessageReceiver.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "framework/utilities/CoroutineManager.h"
+#include "game/battle/FightAni.h"
+#include "game/battle/FightPara.h"
+#include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
+#include "game/events/RandEventMgr.h"
+#include "game/items/BagCommon.h"
+#include "game/items/ItemText.h"
+#include "game/mainui/TransitionsPanel.h"
+#include "game/mainui/TransitionsPara.h"
+#include "game/missions/GuidePanel.h"
+#include "game/missions/GuideType.h"
+#include "game/missions/RushJobRewardInfoPara.h"
+#include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardLogic.h"
+
+namespace Halvoran {
+namespace {
+
+using Corvane::Framework::Runtime::CoreMain;
+using Corvane::Framework::Runtime::Audio::LibSounds;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
+using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
+using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
+using BagCommon::PlaySound;
+
+constexpr const char* kWho = "MonsterFightPanel";
+constexpr const char* kTitleCloud3 = "[MonsterFightPanelLogic.f95bf8910ecbdd077ed89e5ac6f07748]";
+constexpr const char* kHintCloud3 = "[MonsterFightPanelLogic.ac7dd88d1a6512c4df3f29c439055a1d]";
+constexpr const char* kTitleCloud7 = "[MonsterFightPanelLogic.e605c3f5bae29714df001676e058165d]";
+constexpr const char* kHintCloud7 = "[MonsterFightPanelLogic.a93e4f5e86792f80c994050800067ba6]";
+constexpr const char* kTitleCloud8 = "[MonsterFightPanelLogic.a05bda1ee8aa5a5af8abdf74f8a78e87]";
+constexpr const char* kHintCloud8 = "[MonsterFightPanelLogic.bd8bee01468f47b124026339972eea1a]";
+constexpr const char* kTitleFight = "[MonsterFightPanelLogic.3f15a251de55a3cd061ca441467e0200]";
+constexpr const char* kHintFight = "[MonsterFightPanelLogic.05adb2fa8f3db23b93dfce4e728fa5ec]";
+constexpr const char* kWonNormal = "[MonsterFightPanel.97070841e2168289fd3675d78c83d4df]";
+constexpr const char* kWonOther = "[MonsterFightPanel.72fe6fd0235fe7c70cb35ded7871a47b]";
+constexpr const char* kLostOther = "[MonsterFightPanel.40a7e99c854d4ffb1a5bb2c159559650]";
+constexpr const char* kLostNormal = "[MonsterFightPanel.fbbb1150263962781a37915b034e4e59]";
+constexpr const char* kLifeCost = "[MonsterFightPanel.74b4832cbe8b590437cb3b962691d779]";
+constexpr float kMusicFade = 0.5f;
+
+bool IsCloud(ExtraGameType t) {
+    return t == ExtraGameType::CloudGame3 || t == ExtraGameType::CloudGame7 || t == ExtraGameType::CloudGame8;
+}
+
+bool IsFightType(ExtraGameType t) {
+    return t == ExtraGameType::Normal || t == ExtraGameType::Apotheosis;
+}
+
+GuideType GuideOf(ExtraGameType t) {
+    switch (t) {
+        case ExtraGameType::CloudGame3: return GuideType::CloudGame_3;
+        case ExtraGameType::CloudGame7: return GuideType::CloudGame_7;
+        case ExtraGameType::CloudGame8: return GuideType::CloudGame_8;
+        default: return GuideType::MonsterFight;
+    }
+}
+
+int TapTarget(int level) {
+    return engine::Random::Range(30, 50) * (level + 1);
+}
+
+void PlayMusic(int id) {
+    if (CoreMain::Audio) CoreMain::Audio->PlayMusic(id, kMusicFade, kMusicFade, 0);
+}
+
+engine::AudioSource* MusicSource() {
+    if (!CoreMain::Audio) return nullptr;
+    engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource");
+    return music ? music->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+std::string Whole(float v) {
+    return std::to_string(static_cast<long>(std::lround(v)));
+}
+
+}  // namespace
+
+bool MonsterFightPanel::IsInCloudGame = false;
+
+void MonsterFightPanel::RegisterType() {
+    UIFormType::Register<MonsterFightPanel>();
+}
+
+std::optional<int> MonsterFightPanel::DurationOf(ExtraGameType type) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(kDurations.size())) return std::nullopt;
+    if (type != ExtraGameType::Normal && type != ExtraGameType::Apotheosis && type != ExtraGameType::CloudGame3 &&
+        type != ExtraGameType::CloudGame7)
+        return std::nullopt;
+    return kDurations[static_cast<size_t>(index)];
+}
+
+std::optional<int> MonsterFightPanel::ParseDebugNumber(const std::string& text, const char* field) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1) {
+        engine::Log::Error(std::string("MonsterFightPanel: the test field \"") + field + "\" holds \"" + text +
+                           "\", not a whole number of at least 1; it is ignored");
+        return std::nullopt;
+    }
+    return value;
+}
+
+float MonsterFightPanel::CloudScoreStep(ExtraGameType type, float s) {
+    if (type == ExtraGameType::CloudGame8) return -(1.0f - 0.4f * std::floor((100.0f - s) / 40.0f));
+    return 1.0f - 0.4f * std::floor(s / 40.0f);
+}
+
+int MonsterFightPanel::CloudLvOf(ExtraGameType type) {
+    switch (type) {
+        case ExtraGameType::CloudGame3: return 3;
+        case ExtraGameType::CloudGame7: return 7;
+        case ExtraGameType::CloudGame8: return 8;
+        default: return 0;
+    }
+}
+
+void MonsterFightPanel::InstallField() {
+    UIFormRoot::InstallField();
+    engine::RectTransform* part = nullptr;
+    auto object = [this, &part](engine::GameObject*& field, std::string_view path) {
+        Bind(part, path);
+        field = part->gameObject();
+    };
+    object(m_FightInfo, "FightInfo");
+    Bind(m_ProcessImage, "FightInfo/InfoBkg/ProcessBkg/Process");
+    Bind(m_ProcessBackImage, "FightInfo/InfoBkg/ProcessBkg/ProcessBack");
+    Bind(m_ProcessTitleText, "FightInfo/InfoBkg/ProcessBkg/ProcessTitle");
+    Bind(m_FightTimeText, "FightInfo/InfoBkg/RimBkg/FightTime");
+    Bind(m_TimeProcessImage, "FightInfo/InfoBkg/RimBkg/TimeProcess");
+    Bind(m_LeftClickTipButton, "FightInfo/LeftClickTip");
+    Bind(m_RightClickTipButton, "FightInfo/RightClickTip");
+    Bind(m_LeftHandTipText, "FightInfo/LeftClickTip/LeftHandTip");
+    Bind(m_RightHandTipText, "FightInfo/RightClickTip/RightHandTip");
+    BindWidget(m_FightAni, "FightAni");
+    Bind(m_PlayerImage, "FightAni/Player");
+    Bind(m_MonsterImage, "FightAni/Monster");
+    Bind(m_FightOverInfoCanvasGroup, "FightOverInfo");
+    Bind(m_OverTitleImage, "FightOverInfo/Rim/OverTitle");
+    Bind(m_OverInfoText, "FightOverInfo/Rim/OverInfo");
+    Bind(m_ConfirmButton, "FightOverInfo/Rim/Confirm");
+    object(m_BattleBkg, "BattleBkg");
+    object(m_CloudGameEnemy, "CloudGameEnemy");
+    Bind(m_CloudGameEnemyImage, "CloudGameEnemy");
+    object(m_CloudGameEnemyFx, "CloudGameEnemy/ThreeDays_FX");
+    object(m_CloudGame7RolePart, "CloudGame_7RolePart");
+    Bind(m_CloudGame7RoleImage, "CloudGame_7RolePart/CloudGame_7Role");
+    Bind(m_XuanWoImage, "CloudGame_7RolePart/XuanWo");
+    object(m_CloudGame8RolePart, "CloudGame_8RolePart");
+    object(m_CloudGame8Role, "CloudGame_8RolePart/CloudGame_8Role");
+    object(m_CloudGame8RoleAni, "CloudGame_8RolePart/CloudGame_8RoleAni");
+    object(m_Debug, "Debug");
+    Bind(m_SetTimeInput, "Debug/SetTime");
+    Bind(m_SetOverCountInput, "Debug/SetOverCount");
+    Bind(m_SetBornPowerBallScoreInput, "Debug/SetBornPowerBallScore");
+}
+
+void MonsterFightPanel::OnInit(const std::any& userData) {
+    UIFormRoot::OnInit(userData);
+    isFight = false;
+    m_FightAni->Init();
+    SetCdTime(6);
+    clickCount = 0;
+    debugTime = kFirstDebugTime;
+    debugScoreLimit = kCloudTarget;
+    curCloudGameScoreLv = 1;
+    SetOverCountValue(static_cast<float>(engine::Random::Range(90, 150)));
+    RegisterUIMessageReceiver("MonsterFightPanelBeginFight", MessageReceiver::Of(this, &MonsterFightPanel::BeginFight));
+    RegisterUIMessageReceiver("MonsterFightClickHelp", MessageReceiver::Of(this, &MonsterFightPanel::ClickHelp));
+    std::weak_ptr<UIBase> self = weak_from_this();
+    auto on = [self](engine::Button* button, std::function<void(MonsterFightPanel&)> action) {
+        button->onClick().AddListener([self, action] {
+            auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
+            if (form && !form->IsDestroyed()) action(*form);
+        });
+    };
+    on(m_ConfirmButton, [](MonsterFightPanel&) {
+        PlaySound(LibSounds::NormalButton);
+        if (CoreHotFix::UI) CoreHotFix::UI->Close<MonsterFightPanel>();
+    });
+    on(m_LeftClickTipButton, [](MonsterFightPanel& f) { f.ClickHelp(); });
+    on(m_RightClickTipButton, [](MonsterFightPanel& f) { f.ClickHelp(); });
+    ShowPortrait();
+#ifdef NDEBUG
+    // The test overrides belong to development builds only.
+    engine::GameObject::Destroy(m_Debug);
+    m_Debug = nullptr;
+    m_SetTimeInput = m_SetOverCountInput = m_SetBornPowerBallScoreInput = nullptr;
+#else
+    SetActive(m_Debug, true);
+    if (engine::GameObject* restart = m_Debug->Find("Restart"))
+        if (auto* button = restart->GetComponent<engine::Button>())
+            on(button, [](MonsterFightPanel& f) {
+                f.ResetGame();
+                f.BeginFight({});
+            });
+#endif
+}
+
+void MonsterFightPanel::OnSortOrderChanged(int sortOrder) {
+    UIFormRoot::OnSortOrderChanged(sortOrder);
+    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
+}
+
+void MonsterFightPanel::SetCdTime(float v) {
+    cdTime = v;
+    engine::Log::Debug("cur cdTime is :" + std::to_string(v));
+}
+
+void MonsterFightPanel::SetOverCountValue(float v) {
+    overCount = v;
+    engine::Log::Debug("overCount : " + std::to_string(v));
+}
+
+void MonsterFightPanel::SetScore(float v) {
+    score = v < 0 ? 0 : (v > 100 ? 100 : v);
+}
+
+void MonsterFightPanel::SetClickCount(float v) {
+    clickCount = v;
+    if (gameType != ExtraGameType::Normal && OnClickCount) OnClickCount(v);
+}
+
+void MonsterFightPanel::ShowPortrait() {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player || !ResMgr::HasInstance()) return;
+    ResMgr::Instance()->SetSpriteHelp(m_PlayerImage, "JueSe" +
+                                                         std::to_string(static_cast<int>(player->CharacterSex())) +
+                                                         "_" + std::to_string(player->HeadSymbol()));
+}
+
+void MonsterFightPanel::ShowTime(float seconds) {
+    timeLeft_ = seconds;
+    SetText(m_FightTimeText, Whole(seconds));
+}
+
+std::string MonsterFightPanel::TimeLeft() const {
+    return Whole(timeLeft_);
+}
+
+std::string MonsterFightPanel::TimeShown() const {
+    return m_FightTimeText ? m_FightTimeText->text() : std::string();
+}
+
+void MonsterFightPanel::OnOpen(const std::any& userData) {
+    UIFormRoot::OnOpen(userData);
+    ++run_;
+    begun_ = false;
+    resultShown_ = false;
+    IGameMgr::Current().ChangeTimePauseState(true);
+    m_TimeProcessImage->SetFillAmount(1);
+    gameType = ExtraGameType::Normal;
+    closeAc = {};
+    OnClickCount = {};
+    if (const auto* para = std::any_cast<ExtraGameClosePara>(&userData)) {
+        closeAc = para->CloseAc();
+        gameType = para->GameType();
+    } else if (const auto* base = std::any_cast<BaseUICloseFinishAcPara>(&userData)) {
+        closeAc = base->CloseAc();
+    } else if (const auto* boxed = std::any_cast<ExtraGameType>(&userData)) {
+        gameType = *boxed;
+        std::weak_ptr<UIBase> self = weak_from_this();
+        OnClickCount = [self](float count) {
+            auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
+            if (form && !form->IsDestroyed()) form->CloudClick(count);
+        };
+        IsInCloudGame = true;
+        if (gameType == ExtraGameType::CloudGame3 || gameType == ExtraGameType::CloudGame8 ||
+            gameType == ExtraGameType::CloudGame7) {
+            if (engine::AudioSource* music = MusicSource()) {
+                music->SetClip(nullptr);
+                music->SetLoop(true);
+            }
+            PlayMusic(gameType == ExtraGameType::CloudGame7 ? 2 : 3);
+        } else {
+            IsInCloudGame = false;
+        }
+    }
+    if (!IsFightType(gameType) && !IsCloud(gameType)) {
+        engine::Log::Error("MonsterFightPanel: opened for a bout it does not play (type " +
+                           std::to_string(static_cast<int>(gameType)) + "); a monster fight is played instead");
+        gameType = ExtraGameType::Normal;
+    }
+    ResetGame();
+    ResetUIRelative();
+    StartBout();
+    IGameMgr::Current().SetCanExitGame(true);
+}
+
+void MonsterFightPanel::StartBout() {
+    const int run = run_;
+    std::weak_ptr<UIBase> self = weak_from_this();
+    auto begin = [self, run] {
+        auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
+        if (form && !form->IsDestroyed() && form->run_ == run && !form->begun_) form->BeginFight({});
+    };
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const GuideType guide = GuideOf(gameType);
+    if (player && GuidePanel::IsFinished(*player, guide)) {
+        begin();
+        return;
+    }
+    GuidePanel::Request(guide, begin);
+    if (!begun_) StartWhenGuideCannotOpen(run);
+}
+
+void MonsterFightPanel::StartWhenGuideCannotOpen(int run) {
+    // A guide whose form fails to come up would leave time paused with nothing to press: the bout starts.
+    std::weak_ptr<UIBase> self = weak_from_this();
+    CoroutineManager::Run([](std::weak_ptr<UIBase> weak, int r) -> engine::Routine {
+        for (int frame = 0;; ++frame) {
+            co_yield engine::WaitForSecondsRealtime(0.1f);
+            auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
+            if (!form || form->IsDestroyed() || form->run_ != r || form->begun_) co_return;
+            if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>()) continue;
+            engine::Log::Warning("MonsterFightPanel: the guide did not come up; the bout starts without it");
+            form->BeginFight({});
+            co_return;
+        }
+    }(self, run));
+}
+
+void MonsterFightPanel::GameSetting() {
+    const char* title = kTitleFight;
+    const char* hint = kHintFight;
+    if (gameType == ExtraGameType::CloudGame3) title = kTitleCloud3, hint = kHintCloud3;
+    if (gameType == ExtraGameType::CloudGame7) title = kTitleCloud7, hint = kHintCloud7;
+    if (gameType == ExtraGameType::CloudGame8) title = kTitleCloud8, hint = kHintCloud8;
+    SetText(m_ProcessTitleText, ItemText::GS(title));
+    SetText(m_LeftHandTipText, ItemText::GS(hint));
+    SetText(m_RightHandTipText, ItemText::GS(hint));
+    SetActive(m_CloudGameEnemy, gameType == ExtraGameType::CloudGame3);
+}
+
+void MonsterFightPanel::ResetGame() {
+    GameSetting();
+    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+    SetActive(m_LeftClickTipButton, true);
+    SetActive(m_RightClickTipButton, true);
+    m_LeftClickTipButton->SetInteractable(true);
+    m_RightClickTipButton->SetInteractable(false);
+    isLeft = true;
+    auto field = [](engine::InputField* input, const char* name) -> std::optional<int> {
+        return input ? ParseDebugNumber(input->text(), name) : std::nullopt;
+    };
+    if (auto typed = field(m_SetTimeInput, "SetTime"))
+        debugTime = *typed;
+    else if (auto table = DurationOf(gameType))
+        debugTime = *table;
+    if (auto typed = field(m_SetOverCountInput, "SetOverCount"))
+        debugScoreLimit = *typed;
+    else if (gameType == ExtraGameType::CloudGame7 || gameType == ExtraGameType::CloudGame3)
+        debugScoreLimit = kCloudTarget;
+    bornPowerBallScore = field(m_SetBornPowerBallScoreInput, "SetBornPowerBallScore").value_or(kBornPowerBallScore);
+    SetCdTime(static_cast<float>(debugTime));
+    SetOverCountValue(static_cast<float>(debugScoreLimit));
+    createdPowerBalls_ = 0;
+}
+
+void MonsterFightPanel::ResetUIRelative() {
+    SetActive(m_BattleBkg, true);
+    SetActive(m_FightInfo, true);
+    SetActive(m_FightOverInfoCanvasGroup, false);
+    SetActive(m_CloudGameEnemy, false);
+    SetActive(m_CloudGame7RolePart, false);
+    SetActive(m_CloudGame8RolePart, false);
+    IGameMgr::Current().SetCanGetPracticeInc(false);
+    isFight = true;
+    ShowTime(cdTime);
+    curCloudGameScoreLv = 1;
+    hasShowXuanWo = false;
+    triggerThirdLevel = false;
+    if (IsFightType(gameType)) {
+        isMinus = true;
+        SetScore(0);
+        SetOverCountValue(static_cast<float>(TapTarget(level)));
+        SetActive(m_FightAni, true);
+        m_FightAni->StartAni();
+        m_ProcessImage->SetFillAmount(1);
+        m_ProcessBackImage->SetFillAmount(1);
+        return;
+    }
+    SetActive(m_FightAni, false);
+    SetOverCountValue(static_cast<float>(debugScoreLimit));
+    if (gameType == ExtraGameType::CloudGame8) {
+        isMinus = true;
+        SetScore(100);
+        SetActive(m_BattleBkg, false);
+        SetActive(m_CloudGame8RolePart, true);
+        SetActive(m_CloudGame8Role, true);
+        SetActive(m_CloudGame8RoleAni, false);
+        m_ProcessImage->SetFillAmount(1);
+        m_ProcessBackImage->SetFillAmount(1);
+        return;
+    }
+    isMinus = false;
+    SetScore(0);
+    m_ProcessImage->SetFillAmount(0);
+    m_ProcessBackImage->SetFillAmount(0);
+    if (gameType == ExtraGameType::CloudGame3) {
+        SetActive(m_CloudGameEnemy, true);
+        SetActive(m_CloudGameEnemyFx, false);
+        if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(m_CloudGameEnemyImage, std::string("SaiYaRen_00"));
+    } else {
+        SetActive(m_CloudGame7RolePart, true);
+        SetActive(m_XuanWoImage, false);
+        m_XuanWoImage->SetColor(engine::Color{1, 1, 1, 0});
+        if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(m_CloudGame7RoleImage, std::string("LaoTou_0"));
+    }
+}
+
+void MonsterFightPanel::BeginFight(const std::any&) {
+    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+    begun_ = true;
+    info.clear();
+    rewards.clear();
+    // A pooled form must not carry the last bout's result into this one.
+    battleWin = false;
+    resultShown_ = false;
+    ShowPortrait();
+    IGameMgr::Current().ChangeTimeState(TimeState::Pause);
+    if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->SetDontTriggerEvent(true);
+    SetClickCount(0);
+    level = 0;
+    try {
+        level = static_cast<int>(ConfigDataMgr::GetRandMonsterFightLv());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MonsterFightPanel: no level drawn: ") + e.what());
+    }
+    SetOverCountValue(static_cast<float>(TapTarget(level)));
+    ResetUIRelative();
+    SetMonsterInfo();
+    SetRewards();
+    std::weak_ptr<UIBase> self = weak_from_this();
+    CoroutineManager::Run(kRoutineGroup, CountDown(self, run_));
+    if (IsFightType(gameType)) CoroutineManager::Run(kRoutineGroup, StartFightAni(self, run_));
+}
+
+void MonsterFightPanel::SetMonsterInfo() {
+    std::shared_ptr<Config::PetItemData> row;
+    try {
+        row = ConfigDataMgr::GetRandomPet();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MonsterFightPanel: no monster picture: ") + e.what());
+    }
+    if (row && ResMgr::HasInstance() && !row->IconAsset.AssetGUID().empty())
+        ResMgr::Instance()->SetSpriteHelp(m_MonsterImage, &row->IconAsset, {});
+}
+
+void MonsterFightPanel::SetRewards() {
+    std::vector<Config::RewardData>* rows = nullptr;
+    try {
+        rows = ConfigDataMgr::GetMonsterFightRewardsByQua(static_cast<Config::ThreeQuality>(level));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MonsterFightPanel: no rewards: ") + e.what());
+    }
+    if (!rows) return;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const Config::StandPoint sp = player ? player->GetCurStandPoint(nullptr) : Config::StandPoint::Normal;
+    for (const Config::RewardData& row : *rows) {
+        auto reward = std::make_shared<RewardLogic>();
+        reward->Init(row, sp);
+        rewards.push_back(std::move(reward));
+    }
+}
+
+engine::Routine MonsterFightPanel::CountDown(std::weak_ptr<UIBase> weak, int run) {
+    auto alive = [weak, run]() -> std::shared_ptr<MonsterFightPanel> {
+        auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
+        return form && !form->IsDestroyed() && form->run_ == run ? form : nullptr;
+    };
+    auto form = alive();
+    if (!form) co_return;
+    float left = form->cdTime;
+    form.reset();
+    while (left > 0) {
+        if (auto f = alive()) {
+            engine::Image* bar = f->m_TimeProcessImage;
+            engine::DOFillAmount(bar, 0, 1.0f).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([bar] {
+                bar->SetFillAmount(1);
+            });
+        }
+        co_yield engine::WaitForSecondsRealtime(1.0f);
+        auto f = alive();
+        if (!f) co_return;
+        left -= 1;
+        f->ShowTime(left);
+    }
+    if (auto f = alive()) f->FightEnd(false);
+}
+
+engine::Routine MonsterFightPanel::StartFightAni(std::weak_ptr<UIBase> weak, int run) {
+    while (true) {
+        auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
+        if (!form || form->IsDestroyed() || form->run_ != run || !form->isFight) co_return;
+        form->m_FightAni->RotateAni();
+        const float speed = GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f;
+        form.reset();
+        co_yield engine::WaitForSecondsRealtime(kSwingSeconds / (speed > 0 ? speed : 1.0f));
+    }
+}
+
+void MonsterFightPanel::ClickHelp() {
+    PlaySound(LibSounds::NormalButton);
+    if (!isFight || !begun_) return;
+    SetClickCount(clickCount + 1);
+    if (IsFightType(gameType) && clickCount >= overCount) FightEnd(true);
+    const float share = IsFightType(gameType) ? (overCount > 0 ? (overCount - clickCount) / overCount : 0)
+                                              : score / 100.0f;
+    engine::DOFillAmount(m_ProcessImage, share, isMinus ? 0.05f : 0.2f);
+    engine::DOFillAmount(m_ProcessBackImage, share, isMinus ? 0.2f : 0.05f);
+    ChangeClickTip();
+}
+
+void MonsterFightPanel::ChangeClickTip() {
+    isLeft = !isLeft;
+    m_LeftClickTipButton->SetInteractable(isLeft);
+    m_RightClickTipButton->SetInteractable(!isLeft);
+}
+
+void MonsterFightPanel::CloudClick(float count) {
+    if (count <= 0 || !isFight) return;
+    const float before = score;
+    SetScore(score + CloudScoreStep(gameType, before));
+    if (gameType == ExtraGameType::CloudGame3) {
+        const char* sprite = "SaiYaRen_0";
+        if (score > 80) curCloudGameScoreLv = 3, sprite = "SaiYaRen_2";
+        else if (score > 40) curCloudGameScoreLv = 2, sprite = "SaiYaRen_1";
+        SetActive(m_CloudGameEnemyFx, false);
+        SetActive(m_CloudGameEnemyFx, true);
+        engine::Tween::Kill(m_CloudGameEnemyImage);
+        m_CloudGameEnemyImage->SetColor(engine::Color{1, 1, 1, 0.5f});
+        if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(m_CloudGameEnemyImage, std::string(sprite));
+        engine::Ref<engine::Image> enemy(m_CloudGameEnemyImage);
+        engine::DOFade(m_CloudGameEnemyImage, 1, 0.2f).OnComplete([enemy] {
+            if (enemy.Get() && ResMgr::HasInstance())
+                ResMgr::Instance()->SetSpriteHelp(enemy.Get(), std::string("SaiYaRen_00"));
+        });
+        if (score >= 100) FightEnd(true);
+    } else if (gameType == ExtraGameType::CloudGame7) {
+        // One more ball for every step of the score, at most one a tap.
+        if (bornPowerBallScore > 0 && std::floor(score / static_cast<float>(bornPowerBallScore)) > createdPowerBalls_)
+            ++createdPowerBalls_;
+        if (score > 80 && curCloudGameScoreLv != 3) {
+            curCloudGameScoreLv = 3;
+            if (!hasShowXuanWo) {
+                hasShowXuanWo = true;
+                SetActive(m_XuanWoImage, true);
+                engine::DOFade(m_XuanWoImage, 1, 0.2f).SetEase(engine::Ease::Linear);
+            }
+        } else if (score > 40 && score <= 80 && curCloudGameScoreLv != 2) {
+            curCloudGameScoreLv = 2;
+            engine::Ref<engine::Image> master(m_CloudGame7RoleImage);
+            engine::DOFade(m_CloudGame7RoleImage, 0, 0.2f).SetEase(engine::Ease::Linear).OnComplete([master] {
+                if (!master.Get()) return;
+                if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(master.Get(), std::string("LaoTou_1"));
+                engine::DOFade(master.Get(), 1, 0.2f).SetEase(engine::Ease::Linear);
+            });
+        }
+        if (score >= 100) FightEnd(true);
+    } else if (gameType == ExtraGameType::CloudGame8) {
+        if (score < 20 && !triggerThirdLevel) triggerThirdLevel = true;
+        if (score <= 0) FightEnd(true);
+    }
+}
+
+void MonsterFightPanel::FightEnd(bool isWin) {
+    if (!isFight) return;
+    isFight = false;
+    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+    if (IsCloud(gameType)) {
+        if (gameType != ExtraGameType::CloudGame3) {
+            SetActive(m_LeftClickTipButton, false);
+            SetActive(m_RightClickTipButton, false);
+        }
+        CloudGameEnd(CloudLvOf(gameType));
+        return;
+    }
+    std::weak_ptr<UIBase> self = weak_from_this();
+    const int run = run_;
+    m_FightAni->EndAni(isWin, [self, run, isWin](engine::RectTransform* winner) {
+        auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
+        if (!form || form->IsDestroyed() || form->run_ != run) return;
+        form->FinishAni(isWin);
+        if (winner) engine::DOAnchorPosX(winner, 0, 0.1f);
+    });
+    SetActive(m_LeftClickTipButton, false);
+    SetActive(m_RightClickTipButton, false);
+}
+
+void MonsterFightPanel::FinishAni(bool isWin) {
+    battleWin = isWin;
+    resultShown_ = true;
+    m_FightOverInfoCanvasGroup->SetAlpha(0);
+    SetActive(m_FightOverInfoCanvasGroup, true);
+    SetActive(m_FightInfo, false);
+    if (ResMgr::HasInstance())
+        ResMgr::Instance()->SetSpriteHelp(m_OverTitleImage, std::string(isWin ? "WinTitle" : "LoseTitle"));
+    const bool normal = gameType == ExtraGameType::Normal;
+    SetText(m_OverInfoText, ItemText::GS(isWin ? (normal ? kWonNormal : kWonOther) : (normal ? kLostNormal : kLostOther)));
+    if (!isWin && normal)
+        if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
+            const double cost = std::ceil(player->LifeTime() * 0.2);
+            player->SetLifeTime(player->LifeTime() - cost);
+            BagCommon::Toast(ItemText::Format(kWho, kLifeCost, {Whole(static_cast<float>(cost))}));
+        }
+    engine::DOFade(m_FightOverInfoCanvasGroup, 1, kResultFadeSeconds).SetEase(engine::Ease::Linear);
+}
+
+void MonsterFightPanel::CloudGameEnd(int cloudLv) {
+    const int run = run_;
+    std::weak_ptr<UIBase> self = weak_from_this();
+    const float reached = score;
+    auto mid = [self, run, cloudLv, reached] {
+        auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
+        if (form && !form->IsDestroyed() && form->run_ == run && CoreHotFix::UI)
+            CoreHotFix::UI->Close<MonsterFightPanel>();
+        const int progress = cloudLv == 8 ? 100 - static_cast<int>(reached) : static_cast<int>(reached);
+        Config::CloudGameRewardPart* part = nullptr;
+        try {
+            part = ConfigDataMgr::GetCloudGameRewardPartByScore(cloudLv, progress, false);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("MonsterFightPanel: ") + e.what());
+        }
+        if (!part) return;
+        if (ResMgr::HasInstance()) ResMgr::Instance()->TriggerEventByGuid(part->RewardEventGuid, false);
+        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+        if (!player) return;
+        if (cloudLv >= 3 && cloudLv <= 8 && cloudLv != 4 && cloudLv != 6)
+            player->GetCloudGameFixedReward(Config::RewardType::ExpIncSpeed, reached, cloudLv);
+        if (part->MinCount != 0) {
+            player->SetHasFinishCloudGame(true);
+            player->SetHasTriggerCloudGameEvent(true);
+            BagCommon::Post("PracticeWndHidePauseUpgradeButton");
+            ProfileMgr::RequestSave();
+        } else {
+            player->SetCloudGameCd(static_cast<float>(kCloudGameCd));
+        }
+    };
+    if (!CoreHotFix::UI || CoreHotFix::UI->Has<TransitionsPanel>()) {
+        mid();
+        return;
+    }
+    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(TransitionsPara().SetMidAction(mid)));
+}
+
+void MonsterFightPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
+    UIFormRoot::OnClose(userData, closeComplete);
+    ++run_;
+    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+    isFight = false;
+    IGameMgr::Current().ChangeTimePauseState(false);
+    if (gameType == ExtraGameType::Normal && begun_) {
+        RushJobRewardInfoPara para(rewards);
+        para.SetMissionSuccess(battleWin && resultShown_);
+        if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->DealRewards(para);
+    }
+    if (IsCloud(gameType)) {
+        IsInCloudGame = false;
+        PlayMusic(engine::Random::Range(0, 2));
+    }
+    std::function<void()> action = std::move(closeAc);
+    closeAc = {};
+    OnClickCount = {};
+    if (action) action();
+}
+
+}  // namespace Halvoran
