@@ -185,7 +185,8 @@ void ApoBattleWnd::StartBattle(std::shared_ptr<CharacterLogic> left, std::shared
                             std::pair{rightCharacter.get(), m_RightRoleIconImage}}) {
         if (!c) continue;
         if (res) res->SetSpriteHelp(image, PortraitName(*c));
-        c->ApoItemSpeTakeEffect();
+        // From exactly the effects of the items held now: whatever an earlier fight left is cleared first.
+        c->ApoSpeEffectOnBattleBegin();
         c->SetStealCount(0);
     }
     isBattle = true;

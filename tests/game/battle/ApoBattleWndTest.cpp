@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/ApoEnums.h"
 #include "engine/app/Application.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,21 @@ TEST_F(ApoBattleWndTest, ProfessionsDecideWhoHitsFirstOnEqualLevelsAndSpeeds) {
     rival->SetApoLv(4);
     wnd->StartBattle(player, rival);
     EXPECT_FALSE(wnd->JudgeFirstAtkHelp()) << "the higher duel level hits first";
+}
+
+// A fight starts from exactly the effects of the items then held: what an earlier fight left is gone, and
+// starting twice does not add them twice.
+TEST_F(ApoBattleWndTest, AFightStartsFromExactlyTheEffectsOfTheItemsHeld) {
+    ApoBattleWnd* wnd = Open();
+    ASSERT_NE(wnd, nullptr);
+    auto rival = std::make_shared<Halvoran::PlayerLogic>();
+    player->ApoSpeTakeEffect(Halvoran::Config::ApoSpeEffectType::ExtraAtk, -40);
+    wnd->StartBattle(player, rival);
+    EXPECT_FLOAT_EQ(player->GetApoSpeAttr(Halvoran::Config::ApoSpeEffectType::ExtraAtk), 0) << "no item gives it";
+    player->ApoSpeTakeEffect(Halvoran::Config::ApoSpeEffectType::StealEquip, 3);
+    wnd->StartBattle(player, rival);
+    wnd->StartBattle(player, rival);
+    EXPECT_FLOAT_EQ(player->GetApoSpeAttr(Halvoran::Config::ApoSpeEffectType::StealEquip), 0);
 }
 
 TEST_F(ApoBattleWndTest, AVictimUnderDefenceTakesNothingAndTheNoteShowsARedZero) {
