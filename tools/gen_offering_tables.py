@@ -107,14 +107,26 @@ cornucopia = {"BaseItemList": [
     treasure(5, "盆里竟托着一只精致的宝箱。", "Two", "One", [box("High")]),
     treasure(6, "盆中灵光冲天，化作一件宗门至宝。", "One", "One", [box("Supreme")]),
     treasure(7, "盆中只有些许碎银，聊胜于无。", "Five", "One", [reward("Money", 100)]),
+    # Treasures whose better part comes only now and then: each reward row is granted below its Rate.
+    treasure(8, "盆中灵气氤氲，偶有灵草随之浮出。", "Five", "Four",
+             [reward("Exp", 200), dict(herb(30, 120), Rate=0.5)]),
+    treasure(9, "盆中飞出一道护身灵光，绕身三匝。", "Five", "Two", [], [buff("Def", 10, 8)]),
+    treasure(10, "盆底压着一封前辈留下的锦囊。", "Four", "One",
+             [reward("Money", 1000), dict(box("High"), Rate=0.3)]),
+    treasure(11, "盆中灵光化作一缕剑意，没入眉心。", "Three", "One", [reward("Exp", 1500)],
+             [buff("Atk", 10, 10)]),
+    treasure(12, "盆中宝光大盛，竟是一件护宗重宝。", "Two", "One",
+             [dict(box("Super"), Rate=0.5), reward("Money", 2000)]),
 ]}
 
+# A year passes every two seconds of play: the cool-downs keep each spot an occasional visit.
 fairyland = {
-    "CushionCdTime": 3.0,
+    "CushionCdTime": 20.0,
     "PracticeDatas": [{"Id": 1, "PracticeYear": 1}, {"Id": 2, "PracticeYear": 3}, {"Id": 3, "PracticeYear": 5},
-                      {"Id": 4, "PracticeYear": 10}],
-    "StatueCdTime": 5.0,
-    "CornucopiaCdTime": 10.0,
+                      {"Id": 4, "PracticeYear": 10}, {"Id": 5, "PracticeYear": 2}, {"Id": 6, "PracticeYear": 4},
+                      {"Id": 7, "PracticeYear": 8}],
+    "StatueCdTime": 30.0,
+    "CornucopiaCdTime": 40.0,
     "ShtmDatas": [{"Id": 1, "AreaCount": 1, "Speed": 1}, {"Id": 2, "AreaCount": 2, "Speed": 1.5}],
 }
 

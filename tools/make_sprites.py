@@ -2550,6 +2550,89 @@ def title_offering(traditional):
     return c
 
 
+# The sect fairyland: a misty valley behind the spots, the meditation cushion, the immortal's statue, the
+# planting vessel of the herb spot and the cornucopia full and empty. Its banners are the offering title's
+# paper in the spot's own trim; the words stand over them.
+def fairyland_bkg():
+    c = Canvas(270, 480)
+    c.fill(rrect(135, 240, 135, 240), vertical(hexc("#bcd6d2"), hexc("#e9efe0"), 0, 300))
+    c.fill(polygon([(0, 330), (60, 220), (120, 300), (190, 190), (270, 290), (270, 480), (0, 480)]),
+           vertical(hexc("#7f9f95"), hexc("#5c7a70"), 190, 480))
+    c.fill(polygon([(0, 400), (90, 320), (170, 380), (270, 330), (270, 480), (0, 480)]),
+           vertical(hexc("#5e7d62"), hexc("#3f5a45"), 320, 480))
+    for cx, cy, rx in ((60, 250, 70), (200, 230, 80), (140, 360, 110)):
+        c.fill(ellipse(cx, cy, rx, 12), hexc("#ffffff", 0.45), soft=8)
+    c.fill(circle(215, 70, 26), hexc("#fff6d8", 0.9), soft=4)
+    return c
+
+
+def fairyland_cushion():
+    c = Canvas(220, 160)
+    c.fill(ellipse(110, 110, 96, 34), hexc("#000000", 0.25), soft=6)
+    c.fill(ellipse(110, 92, 92, 44), vertical(hexc("#d9a441"), hexc("#8a6630"), 48, 136))
+    c.fill(ellipse(110, 82, 74, 30), vertical(hexc("#e8c070"), hexc("#b8862f"), 52, 112))
+    for k in range(8):
+        a = k * math.pi / 4
+        c.fill(capsule(110, 82, 110 + 66 * math.cos(a), 82 + 26 * math.sin(a), 1.4), hexc("#8a6630", 0.6))
+    c.fill(circle(110, 82, 9), hexc("#c0392f"))
+    return c
+
+
+def fairyland_statue():
+    c = Canvas(160, 260)
+    c.fill(rrect(80, 236, 70, 18, 4), vertical(hexc("#8d8a80"), hexc("#5d5a52"), 218, 254))
+    c.fill(polygon([(40, 220), (120, 220), (108, 120), (52, 120)]), vertical(hexc("#d8d4c6"), hexc("#9e998a"), 120, 220))
+    c.fill(ellipse(80, 112, 34, 22), hexc("#c9c4b4"))
+    c.fill(circle(80, 70, 26), radial(hexc("#ece8da"), hexc("#aaa594"), 72, 62, 30))
+    c.fill(rrect(80, 40, 16, 10, 4), hexc("#8a8372"))
+    c.fill(circle(80, 70, 44).ring(2.5), hexc("#f2d27a", 0.8))
+    for x in (66, 94):
+        c.fill(capsule(x, 140, 80, 176, 6), hexc("#b7b2a2"))
+    return c
+
+
+def fairyland_quadripod():
+    c = Canvas(200, 160)
+    for x in (54, 146):
+        c.fill(capsule(x, 110, x + (x - 100) * 0.2, 150, 7), hexc("#5a4630"))
+    c.fill(capsule(100, 112, 100, 152, 7), hexc("#4a3a28"))
+    c.fill(ellipse(100, 88, 84, 46) - rrect(100, 40, 100, 40), vertical(hexc("#b8862f"), hexc("#6e4f22"), 60, 134))
+    c.fill(ellipse(100, 60, 84, 16), vertical(hexc("#4a3a28"), hexc("#2a2219"), 44, 76))
+    c.fill(ellipse(100, 60, 84, 16).ring(2), hexc("#e8c070"))
+    for x in (30, 170):
+        c.fill(rrect(x, 46, 8, 18, 3).ring(3), hexc("#b8862f"))
+    c.fill(ellipse(100, 96, 40, 10), hexc("#e8c070", 0.5))
+    return c
+
+
+def cornucopia_pot(full):
+    c = Canvas(220, 200)
+    c.fill(ellipse(110, 180, 80, 14), hexc("#000000", 0.25), soft=6)
+    if full:
+        c.fill(circle(110, 70, 64), radial(hexc("#fff2a0", 0.9), hexc("#f2c040", 0.0), 110, 70, 64), soft=6)
+        for k, (x, y) in enumerate(((80, 70), (110, 56), (140, 72), (95, 84), (126, 86))):
+            c.fill(ellipse(x, y, 20, 12), vertical(hexc("#ffe27a"), hexc("#c9962f"), y - 12, y + 12))
+        c.fill(polygon([(104, 40), (116, 40), (122, 58), (98, 58)]), hexc("#6fc0d8"))
+    c.fill(ellipse(110, 130, 86, 52) - rrect(110, 70, 110, 26), vertical(hexc("#c0392f"), hexc("#7e1f1a"), 96, 182))
+    c.fill(ellipse(110, 96, 88, 18), vertical(hexc("#f2c040"), hexc("#b8862f"), 78, 114))
+    if not full:
+        c.fill(ellipse(110, 96, 76, 12), hexc("#2a1a12"))
+    c.fill(rrect(110, 140, 24, 16, 4), hexc("#f2c040"))
+    return c
+
+
+def title_banner(trim, traditional):
+    c = Canvas(560, 90)
+    c.fill(rrect(280, 45, 240, 30, 4), vertical(hexc("#f6eedb"), hexc("#e2d3b2"), 15, 75))
+    c.fill(rrect(280, 45, 232, 22, 2).ring(1.2), hexc(trim))
+    for x in (30, 530):
+        c.fill(rrect(x, 45, 9, 40, 4.5), vertical(shade(hexc(trim), 1.1), shade(hexc(trim), 0.6), 5, 85))
+    for x in (60, 500):
+        c.fill(circle(x, 45, 12) if traditional else rrect(x, 45, 11, 11, 2), hexc("#c0392f"))
+        seal_strokes(c, x, 45, 3 if traditional else 2, hexc("#f6e3d0"), x < 280)
+    return c
+
+
 # The battle end tip's titles: a banner of the outcome's colour with crossed swords at its ends; the page
 # writes the words over it.
 BATTLE_END_TONES = {"win": ("#c0392f", "#7e1f1a", "#ffd86a"), "lose": ("#5a6470", "#2f353d", "#c9d2dc"),
@@ -2989,6 +3072,13 @@ def sprite_jobs():
     jobs += [("GoodGod", "offering", "god_icon", (False,)), ("BadGod", "offering", "god_icon", (True,)),
              ("Tip_YuMingYunBoYi", "offering", "title_offering", (False,)),
              ("Tip_YuMingYunBoYi_TC", "offering", "title_offering", (True,))]
+    # The sect fairyland.
+    jobs += [("FairylandBkg", "sect", "fairyland_bkg", ()), ("FairylandCushion", "sect", "fairyland_cushion", ()),
+             ("FairylandStatue", "sect", "fairyland_statue", ()),
+             ("FairylandQuadripod", "sect", "fairyland_quadripod", ()),
+             ("jubaopen_man", "sect", "cornucopia_pot", (True,)), ("jubaopen_kong", "sect", "cornucopia_pot", (False,))]
+    for name, trim in (("Tip_DianJiXiuLian", "#3E6E4A"), ("Tip_NaQuCaiBao", "#8A6630")):
+        jobs += [(name, "sect", "title_banner", (trim, False)), (name + "_TC", "sect", "title_banner", (trim, True))]
     # The battle end tip's titles.
     for name, kind in (("Tip_ZhanDouShengLi1", "win"), ("Tip_ZhanDouShiBai1", "lose"), ("Tip_ZhanDouJieShu", "draw")):
         jobs += [(name, "battle", "title_battle_end", (kind, False)),

@@ -49,6 +49,7 @@
 #include "game/missions/AchieveScriptCommands.h"
 #include "game/missions/MissionScriptCommands.h"
 #include "game/sect/SectPanelScriptCommands.h"
+#include "game/sect/SectFairylandScriptCommands.h"
 #include "game/sect/SectScriptCommands.h"
 #include "game/social/SocialScriptCommands.h"
 #include "game/cultivation/TalentScriptCommands.h"
@@ -353,6 +354,7 @@ void GameScriptCommands::Install() {
     MissionScriptCommands::Install();
     SectScriptCommands::Install();
     SectPanelScriptCommands::Install();
+    SectFairylandScriptCommands::Install();
     SocialScriptCommands::Install();
     OfferingScriptCommands::Install();
     DuelScriptCommands::Install();

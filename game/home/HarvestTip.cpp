@@ -29,6 +29,7 @@
 #include "game/mainui/TipPara.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
+#include "game/sect/FairylandSpots.h"
 
 namespace Halvoran {
 namespace {
@@ -96,9 +97,8 @@ void HarvestTip::OnClickHarvest() {
     }
     if (type_ == PlantTipType::Home) {
         if (EarthArea* area = curArea.Get()) area->Harvest();
-    } else {
-        // The sect fairyland's herb spot has no tip host in this game yet.
-        engine::Log::Warning("HarvestTip: no herb spot to harvest");
+    } else if (Shtm* spot = curShtm.Get()) {
+        spot->Harvest();
     }
     Hide();
 }
@@ -107,10 +107,26 @@ void HarvestTip::Show(EarthArea* area) {
     if (!area) return;
     engine::Vector2 at = area->curPosition + kAreaOffset;
     at.x = std::clamp(at.x, -kMaxX, kMaxX);
+    StopFollowing();
+    curArea = area;
+    ShowAt(at);
+}
+
+void HarvestTip::Show(Shtm* spot) {
+    if (!spot) return;
+    const auto* rect = engine::RectTransform::Of(spot->gameObject());
+    StopFollowing();
+    curShtm = spot;
+    ShowAt((rect ? rect->anchoredPosition() : engine::Vector2{}) + kSpotOffset);
+}
+
+void HarvestTip::ShowAt(engine::Vector2 at) {
     if (auto* rect = engine::RectTransform::Of(gameObject())) rect->SetAnchoredPosition(at);
     if (arrow) arrow->ArrowMove();
-    StopFollowing();
-    RefreshInfo(area);
+    if (type_ == PlantTipType::Home)
+        RefreshInfo(curArea.Get());
+    else
+        RefreshInfo(curShtm.Get());
     if (std::shared_ptr<HerbLogic> herb = CurHerb()) {
         Follow(herb);
         OnLv(herb->CurLv());
@@ -121,6 +137,16 @@ void HarvestTip::Show(EarthArea* area) {
 
 void HarvestTip::RefreshInfo(EarthArea* area) {
     curArea = area;
+    Fill();
+}
+
+void HarvestTip::RefreshInfo(Shtm* spot) {
+    curShtm = spot;
+    if (std::shared_ptr<HerbLogic> herb = CurHerb()) OnLimit(herb->JudgeIsLimit());
+    Fill();
+}
+
+void HarvestTip::Fill() {
     std::shared_ptr<HerbLogic> herb = CurHerb();
     if (!herb) {
         SetActive(gameObject(), false);
@@ -197,6 +223,10 @@ void HarvestTip::StopFollowing() {
 }
 
 std::shared_ptr<HerbLogic> HarvestTip::CurHerb() const {
+    if (type_ != PlantTipType::Home) {
+        Shtm* spot = curShtm.Get();
+        return spot ? spot->CurLogic() : nullptr;
+    }
     EarthArea* area = curArea.Get();
     return area ? area->curLogic : nullptr;
 }

@@ -21,10 +21,12 @@ namespace Halvoran {
 class ArrowTipAni;
 class EarthArea;
 class HerbLogic;
+class Shtm;
 
 class HarvestTip : public UIRoot {
 public:
     static constexpr engine::Vector2 kAreaOffset{0, -110};
+    static constexpr engine::Vector2 kSpotOffset{0, 140};
     static constexpr float kMaxX = 300;
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kArrowBounce = 20;
@@ -39,11 +41,14 @@ public:
     engine::Text* txtDesc = nullptr;
     engine::Button* btnHarvest = nullptr;
     engine::Ref<EarthArea> curArea;
+    engine::Ref<Shtm> curShtm;
     ArrowTipAni* arrow = nullptr;
 
     void Init(PlantTipType type);
     void Show(EarthArea* area);
+    void Show(Shtm* spot);
     void RefreshInfo(EarthArea* area);
+    void RefreshInfo(Shtm* spot);
     void OnLv(double age);
     void OnLimit(bool isLimit);
     void Hide();
@@ -53,6 +58,8 @@ public:
 
 private:
     void OnClickHarvest();
+    void ShowAt(engine::Vector2 at);
+    void Fill();
     void Follow(const std::shared_ptr<HerbLogic>& herb);
     void StopFollowing();
     std::shared_ptr<HerbLogic> CurHerb() const;

@@ -21,6 +21,7 @@
 #include "game/mainui/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
+#include "game/sect/SectFairyland.h"
 
 namespace Halvoran {
 
@@ -120,6 +121,7 @@ void HerbLogic::Grow(float years, Config::ElementType) {
                            Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))));
         SetBuffs();
         Post("HomeWndSetQualityRim", std::any(std::static_pointer_cast<HerbLogic>(weak_from_this().lock())));
+        SectFairyland::RefreshShtmQualityRim();
     } else {
         upgradeRate = std::min(upgradeRate + kBaseUpgradeRate, kMaxUpgradeRate);
     }

@@ -18,6 +18,7 @@
 #include "game/home/EarthArea.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/WidgetChild.h"
+#include "game/sect/FairylandSpots.h"
 
 namespace Halvoran {
 namespace {
@@ -64,19 +65,30 @@ void PlantTip::Init(PlantTipType type) {
 
 void PlantTip::Show(EarthArea* area) {
     if (!area) return;
+    curArea = area;
+    ShowAt(area->curPosition + kAreaOffset, kNormalRestY, kOccultRestY);
+}
+
+void PlantTip::Show(Shtm* spot) {
+    if (!spot) return;
+    curShtm = spot;
+    const auto* rect = engine::RectTransform::Of(spot->gameObject());
+    ShowAt((rect ? rect->anchoredPosition() : engine::Vector2{}) + kSpotOffset, kSpotNormalY, kSpotOccultY);
+}
+
+void PlantTip::ShowAt(engine::Vector2 at, float normalY, float occultY) {
     isHide = false;
     SetActive(gameObject(), true);
-    curArea = area;
-    if (auto* rect = engine::RectTransform::Of(gameObject()))
-        rect->SetAnchoredPosition(area->curPosition + kAreaOffset);
-    if (normalPlant) normalPlant->SetAnchoredPosition({0, kNormalRestY});
-    if (occultPlant) occultPlant->SetAnchoredPosition({0, kOccultRestY});
+    if (auto* rect = engine::RectTransform::Of(gameObject())) rect->SetAnchoredPosition(at);
+    if (normalPlant) normalPlant->SetAnchoredPosition({0, normalY});
+    if (occultPlant) occultPlant->SetAnchoredPosition({0, occultY});
     ShowAni();
     if (arrow) arrow->ArrowMove();
 }
 
 void PlantTip::Hide() {
     curArea = nullptr;
+    curShtm = nullptr;
     isHide = true;
     if (arrow) arrow->StopMove();
     HideAni();
@@ -84,12 +96,11 @@ void PlantTip::Hide() {
 }
 
 void PlantTip::PlantByLife(PlantTipType type, float cost) {
-    if (type != PlantTipType::Home) {
-        // The sect fairyland's herb spot has no tip host in this game yet.
-        engine::Log::Warning("PlantTip: no herb spot to plant in");
-        return;
+    if (type == PlantTipType::Home) {
+        if (EarthArea* area = curArea.Get()) area->PlantByLife(cost);
+    } else if (Shtm* spot = curShtm.Get()) {
+        spot->PlantByLife(cost);
     }
-    if (EarthArea* area = curArea.Get()) area->PlantByLife(cost);
 }
 
 void PlantTip::Update() {

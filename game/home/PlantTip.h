@@ -17,6 +17,7 @@ namespace Halvoran {
 
 class ArrowTipAni;
 class EarthArea;
+class Shtm;
 
 class PlantTip : public UIRoot {
 public:
@@ -25,6 +26,10 @@ public:
     static constexpr engine::Vector2 kAreaOffset{0, -116};
     static constexpr float kNormalRestY = 211;
     static constexpr float kOccultRestY = 116;
+    // Over the sect fairyland's herb spot the tip stands higher; the buttons slide as over a plot.
+    static constexpr engine::Vector2 kSpotOffset{0, 100};
+    static constexpr float kSpotNormalY = 230;
+    static constexpr float kSpotOccultY = 135;
     static constexpr float kSlide = 20;
     static constexpr float kMoveSeconds = 0.3f;
     static constexpr float kArrowBounce = 20;
@@ -36,11 +41,13 @@ public:
     engine::Button* btnNormalPlant = nullptr;
     bool isHide = true;
     engine::Ref<EarthArea> curArea;
+    engine::Ref<Shtm> curShtm;
     engine::Tweener normalPlantTween;
     engine::Tweener occultPlantTween;
 
     void Init(PlantTipType type);
     void Show(EarthArea* area);
+    void Show(Shtm* spot);
     void Hide();
     // Nothing without a plot (or without the host of that type).
     void PlantByLife(PlantTipType type, float cost);
@@ -48,6 +55,7 @@ public:
     void Update() override;
 
 private:
+    void ShowAt(engine::Vector2 at, float normalY, float occultY);
     void ShowAni();
     void HideAni();
 

@@ -52,6 +52,7 @@
 #include "game/sect/SectBuildPanel.h"
 #include "game/sect/SectChallengePanel.h"
 #include "game/sect/SectFacilityPanel.h"
+#include "game/sect/SectFairyland.h"
 #include "game/sect/SectInfoDetail.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectHallPanel.h"
@@ -125,6 +126,7 @@ void SectWnd::RegisterType() {
     UIFormType::Register<SectInfoDetail>();
     UIFormType::Register<SectBuildPanel>();
     UIFormType::Register<SectFacilityPanel>();
+    UIFormType::Register<SectFairyland>();
 }
 
 void SectWnd::InstallField() {
@@ -728,8 +730,7 @@ void SectWnd::OpenLibrary() {
 }
 
 void SectWnd::OpenFairyland() {
-    // The fairyland comes with its own feature; until then its opening is skipped with a line.
-    FormsByName::Open("SectWnd", "SectFairyland");
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<SectFairyland>(OpenMode::Cover);
     PlaySound(LibSounds::NormalButton);
 }
 
