@@ -71,10 +71,11 @@ protected:
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();
-        player->SetLifeTimeLimit(1e6);
-        player->SetLifeTime(5000);
         PlayerLogic::SetCurrent(player);
         JoinNewSect();
+        // After joining: the sect's entries set the life's limit anew.
+        player->SetLifeTimeLimit(1e6);
+        player->SetLifeTime(5000);
         IGameMgr::Install(&gameMgr);
         for (ConfigType type : Config::AllConfigTypes()) shipped.emplace_back(type, ConfigStore::Get(type));
         ui->RegisterUIMessageReceiver("SacrificeWndGetSacrificeReward",
@@ -240,6 +241,7 @@ TEST_F(SectFairylandTest, TheStatueTakesSevenTenthsRoundedDownAndAsksForItsRewar
         SCOPED_TRACE(c.before);
         rewards.clear();
         player->SetSectFairylandCd(0);
+        player->SetLifeTimeLimit(1e6);
         if (c.type == ConsumableType::Life) player->SetLifeTime(c.before);
         else player->SetMoney(c.before);
         form->curStatue->OnClickStatue();
