@@ -3008,7 +3008,8 @@ def sprite_jobs():
              ("SaiYaRen_00", "fight", "demon", (0,)), ("SaiYaRen_0", "fight", "demon", (1,)),
              ("SaiYaRen_1", "fight", "demon", (2,)), ("SaiYaRen_2", "fight", "demon", (3,)),
              ("LaoTou_0", "fight", "old_master", (0,)), ("LaoTou_1", "fight", "old_master", (1,)),
-             ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,))]
+             ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,)),
+             ("CloudGamePowerBall", "fight", "power_ball", ()), ("DaoGuang", "fight", "blade_stroke", ())]
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
@@ -3121,6 +3122,26 @@ def blade_mark():
     c = Canvas(600, 100)
     c.fill(capsule(20, 60, 580, 40, 10), hexc("#f0f4ff", 0.9), soft=6)
     c.fill(capsule(60, 56, 540, 44, 3), hexc("#ffffff"))
+    return c
+
+
+def power_ball():
+    c = Canvas(120, 120)
+    c.fill(circle(60, 60, 58), radial(hexc("#ffe9a0", 0.8), hexc("#ff9a30", 0.0), 60, 60, 58), soft=4)
+    c.fill(circle(60, 60, 30), radial(hexc("#ffffff"), hexc("#ffc850"), 60, 60, 30), soft=3)
+    c.fill(circle(50, 50, 8), hexc("#ffffff", 0.9), soft=3)
+    return c
+
+
+# One crescent slash, thick in the middle and thin at its ends; the effect stretches and turns it.
+def blade_stroke():
+    c = Canvas(120, 80)
+    steps = 24
+    def arc(rx, ry):
+        return [(60 + rx * math.cos(math.pi * (0.08 + 0.84 * k / steps)),
+                 74 - ry * math.sin(math.pi * (0.08 + 0.84 * k / steps))) for k in range(steps + 1)]
+    c.fill(polygon(arc(58, 68) + arc(50, 46)[::-1]), hexc("#bfe0ff", 0.55), soft=4)
+    c.fill(polygon(arc(56, 64) + arc(52, 54)[::-1]), hexc("#ffffff"), soft=1.5)
     return c
 
 
