@@ -81,6 +81,8 @@ constexpr const char* kLostOther = "[MonsterFightPanel.40a7e99c854d4ffb1a5bb2c15
 constexpr const char* kLostNormal = "[MonsterFightPanel.fbbb1150263962781a37915b034e4e59]";
 constexpr const char* kLifeCost = "[MonsterFightPanel.74b4832cbe8b590437cb3b962691d779]";
 constexpr float kMusicFade = 0.5f;
+constexpr float kGuidePollSeconds = 0.1f;
+constexpr float kGuideLoadSeconds = 1.0f;
 
 bool IsCloud(ExtraGameType t) {
     return t == ExtraGameType::CloudGame3 || t == ExtraGameType::CloudGame7 || t == ExtraGameType::CloudGame8;
@@ -292,6 +294,8 @@ void MonsterFightPanel::SetCurLightCount(int v) {
 
 void MonsterFightPanel::SetCloudGameLightMaxCount(int v) {
     cloudGameLightMaxCount = v < 0 ? 0 : v;
+    // The count stays within the new maximum.
+    SetCurLightCount(curLightCount);
 }
 
 void MonsterFightPanel::SetClickCount(float v) {
@@ -390,12 +394,14 @@ void MonsterFightPanel::StartBout() {
 void MonsterFightPanel::StartWhenGuideCannotOpen(int run) {
     // A guide whose form fails to come up would leave time paused with nothing to press: the bout starts.
     std::weak_ptr<UIBase> self = weak_from_this();
+    // A guide form whose load failed stays "opening" for good: it gets a moment to load, no more.
     CoroutineManager::Run([](std::weak_ptr<UIBase> weak, int r) -> engine::Routine {
-        for (int frame = 0;; ++frame) {
-            co_yield engine::WaitForSecondsRealtime(0.1f);
+        for (float waited = 0;; waited += kGuidePollSeconds) {
+            co_yield engine::WaitForSecondsRealtime(kGuidePollSeconds);
             auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
             if (!form || form->IsDestroyed() || form->run_ != r || form->begun_) co_return;
-            if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>()) continue;
+            if (CoreHotFix::UI && CoreHotFix::UI->Has<GuidePanel>()) continue;
+            if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() && waited < kGuideLoadSeconds) continue;
             engine::Log::Warning("MonsterFightPanel: the guide did not come up; the bout starts without it");
             form->BeginFight({});
             co_return;

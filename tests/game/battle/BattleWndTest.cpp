@@ -22,6 +22,7 @@
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattlePara.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/battle/PressPanel.h"
 #include "game/battle/BattleWnd.h"
 #include "game/battle/RoleUI.h"
 #include "game/character/EnemyLogic.h"
@@ -172,6 +173,26 @@ TEST_F(BattleWndTest, TheFistsAlternateAndDoNothingOutsideABattle) {
     wnd->DebugClick();
     EXPECT_TRUE(left->interactable());
     EXPECT_FALSE(right->interactable());
+}
+
+// The gauge taken away in the middle of a charge (the window closed, a new battle) gives the player back
+// the attack the charge lowered: it must never stay on the saved player.
+TEST_F(BattleWndTest, AGaugeGoneWhileChargingGivesTheAttackBack) {
+    Stage(true);
+    player->SetAtk(100);
+    Begin();
+    ASSERT_NE(wnd->m_PressPanel, nullptr);
+    Halvoran::PowerProcessUI* gauge = wnd->m_PressPanel->powerProcess;
+    ASSERT_NE(gauge, nullptr);
+    const double atk = player->GetCurAtk();
+    ASSERT_GT(atk, 0);
+    gauge->StartMove();
+    Frames(2);
+    ASSERT_TRUE(gauge->IsMove());
+    EXPECT_LT(player->GetCurAtk(), atk) << "charging lowers the attack";
+    engine::GameObject::Destroy(gauge->gameObject());
+    Frames(1);
+    EXPECT_DOUBLE_EQ(player->GetCurAtk(), atk);
 }
 
 }  // namespace
