@@ -110,7 +110,7 @@ def monster_fight_panel():
 def power_ball():
     # Placed, faded and moved by the bout; starts hidden.
     return hidden({"name": "CloudGamePowerBall", "components": [rt((0, 0), (110, 110))],
-                   "children": [node("PowerBall", [rt((0, 0), (110, 110)), image("#FFFFFF00", sprite="CloudGamePowerBall")])]})
+                   "children": [node("PowerBall", [rt((0, 0), (110, 110)), image("#FFFFFF00", sprite="PowerBallGlow")])]})
 
 
 STROKE_SECONDS = 0.3

@@ -3009,7 +3009,7 @@ def sprite_jobs():
              ("SaiYaRen_1", "fight", "demon", (2,)), ("SaiYaRen_2", "fight", "demon", (3,)),
              ("LaoTou_0", "fight", "old_master", (0,)), ("LaoTou_1", "fight", "old_master", (1,)),
              ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,)),
-             ("CloudGamePowerBall", "fight", "power_ball", ()), ("DaoGuang", "fight", "blade_stroke", ())]
+             ("PowerBallGlow", "fight", "power_ball", ()), ("DaoGuang", "fight", "blade_stroke", ())]
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))

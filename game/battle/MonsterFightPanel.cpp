@@ -292,6 +292,14 @@ void MonsterFightPanel::SetCurLightCount(int v) {
     curLightCount = v < 0 ? 0 : (v > cloudGameLightMaxCount ? cloudGameLightMaxCount : v);
 }
 
+int MonsterFightPanel::BoltsInFlight() const {
+    int n = 0;
+    if (m_LightningArea)
+        for (engine::GameObject* child : m_LightningArea->gameObject()->Children())
+            n += child->activeSelf() && child->GetComponent<Lightning>();
+    return n;
+}
+
 void MonsterFightPanel::SetCloudGameLightMaxCount(int v) {
     cloudGameLightMaxCount = v < 0 ? 0 : v;
     // The count stays within the new maximum.
@@ -478,7 +486,7 @@ void MonsterFightPanel::ResetUIRelative() {
         SetScore(100);
         addScore = 0;
         SetCloudGameLightMaxCount(kLightMaxCount);
-        SetCurLightCount(0);
+        SetCurLightCount(BoltsInFlight());
         engine::Tween::Kill(m_CloudGame8DaoImage);
         m_CloudGame8DaoImage->transform()->SetLocalScale(engine::Vector3{0, 0, 0});
         m_CloudGame8DaoImage->SetColor(engine::Color{0, 0, 0, 0});
@@ -796,7 +804,8 @@ void MonsterFightPanel::OnSetHuiDaoAction(const std::any& para) {
 
 engine::Routine MonsterFightPanel::LightningRoutine(std::weak_ptr<UIBase> weak, int run) {
     auto alive = [weak, run] { return Alive(weak, run); };
-    if (auto form = alive()) form->SetCurLightCount(0);
+    // Bolts of an earlier start still on screen count: they report when they go back to the pool.
+    if (auto form = alive()) form->SetCurLightCount(form->BoltsInFlight());
     while (true) {
         auto form = alive();
         if (!form || form->curLightCount >= form->cloudGameLightMaxCount) co_return;

@@ -151,6 +151,8 @@ public:
     const std::vector<engine::Vector2>& PowerBallPositions() const { return createPowerBallPos; }
     int CurLightCount() const { return curLightCount; }
     int LightMaxCount() const { return cloudGameLightMaxCount; }
+    // Bolts shown and not yet back in their pool.
+    int BoltsInFlight() const;
     float AddScore() const { return addScore; }
     bool ThirdLevelBegun() const { return triggerThirdLevel; }
     int DebugTime() const { return debugTime; }

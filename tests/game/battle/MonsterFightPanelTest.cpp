@@ -322,5 +322,21 @@ TEST_F(MonsterFightPanelTest, TheSwordsmansBoutBringsEightBladeLightsAndNeverMor
     EXPECT_GT(Posted("MonsterFightPanelReturnLightToPool"), 0) << "struck bolts go back to the pool";
 }
 
+// A bout begun again while bolts of the last start still strike: they stay counted until they go back, so
+// the count always matches the bolts on screen.
+TEST_F(MonsterFightPanelTest, BoltsStillStrikingWhenABoutBeginsAgainStayCounted) {
+    MonsterFightPanel* form = Open(std::any(ExtraGameType::CloudGame8));
+    ASSERT_NE(form, nullptr);
+    Seconds(1.2);
+    ASSERT_GE(form->BoltsInFlight(), 1);
+    form->ResetGame();
+    form->BeginFight({});
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        ASSERT_EQ(form->CurLightCount(), form->BoltsInFlight()) << "frame " << frame;
+        ASSERT_LE(form->CurLightCount(), form->LightMaxCount());
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace monster_fight_panel_tests
