@@ -2934,7 +2934,8 @@ def sprite_jobs():
         for band in range(3):
             jobs.append((f"ApoHitFx_{pro}_{band}", "battle", "apo_hit", (pro, band)))
     jobs += [("ApoDef", "badge", "apo_attr_icon", ("Def",)), ("ApoExpSpeed", "badge", "apo_attr_icon", ("ExpSpeed",)),
-             ("DaHuiJieShu", "battle", "apo_end_panel", (False,)), ("DaHuiJieShu_TC", "battle", "apo_end_panel", (True,))]
+             ("DaHuiJieShu", "battle", "apo_end_panel", (False,)), ("DaHuiJieShu_TC", "battle", "apo_end_panel", (True,)),
+             ("ApoPathLine", "battle", "apo_path", ())]
     for part in EQUIP_PARTS:
         jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
     # Battle skills: a main icon per skill row, and the background and manual of each buff quality.
@@ -3254,6 +3255,22 @@ def apo_hit(pro, band):
 
 
 # The run's end panel: a paper sheet with a red title band; the traditional one has gold studs on the band.
+def apo_path():
+    # A stone path climbing from the lower building to the upper one; the map fills it from below.
+    c = Canvas(300, 395)
+    points = []
+    for i in range(15):
+        t = i / 14
+        points.append((150 - 70 * math.cos(math.pi * t), 385 - 370 * t))
+    legs = [capsule(ax, ay, bx, by, 26) for (ax, ay), (bx, by) in zip(points, points[1:])]
+    road = Shape(lambda x, y: min(leg.d(x, y) for leg in legs), (40, 0, 260, 395))
+    c.fill(road, hexc("#6b5a40", 0.55), soft=4)
+    for i, (x, y) in enumerate(points):
+        c.fill(ellipse(x, y, 17 - (i % 2) * 3, 10), hexc("#cdb48a"), soft=1.5)
+        c.fill(ellipse(x - 3, y - 3, 7, 4), hexc("#efe0c0", 0.8), soft=1.5)
+    return c
+
+
 def apo_end_panel(traditional):
     c = Canvas(800, 700)
     paper_panel(c, 400, 360, 380, 320, 26, hexc("#5a3f2a"))

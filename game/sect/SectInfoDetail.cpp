@@ -119,13 +119,9 @@ void SectInfoDetail::OnOpen(const std::any& userData) {
 }
 
 void SectInfoDetail::Unsubscribe() {
-    if (std::shared_ptr<SectLogic> sect = subscribed_.lock()) {
-        sect->OnBuildPoints.RemoveListener(buildId_);
-        sect->OnSectDetails.RemoveListener(detailsId_);
-        sect->OnSectLv.RemoveListener(lvId_);
-    }
-    subscribed_.reset();
-    buildId_ = detailsId_ = lvId_ = 0;
+    buildLink_.Drop();
+    detailsLink_.Drop();
+    lvLink_.Drop();
 }
 
 void SectInfoDetail::ClearRims() {
@@ -163,16 +159,15 @@ void SectInfoDetail::RefreshSectInfoDetail() {
     Unsubscribe();
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<SectInfoDetail>(weak.lock()); };
-    buildId_ = sect->OnBuildPoints.AddListener([self](int32_t v) {
+    buildLink_.Connect(sect->OnBuildPoints, [self](int32_t v) {
         if (auto f = self(); f && !f->IsDestroyed()) f->OnBuildPoints(v);
     });
-    detailsId_ = sect->OnSectDetails.AddListener([self](double v) {
+    detailsLink_.Connect(sect->OnSectDetails, [self](double v) {
         if (auto f = self(); f && !f->IsDestroyed()) f->OnSectDetails(v);
     });
-    lvId_ = sect->OnSectLv.AddListener([self](SectLv lv) {
+    lvLink_.Connect(sect->OnSectLv, [self](SectLv lv) {
         if (auto f = self(); f && !f->IsDestroyed()) f->OnSectLv(lv);
     });
-    subscribed_ = sect;
     sect->OnBuildPoints.Invoke(sect->SectBuildPoints());
     sect->OnSectDetails.Invoke(sect->SectDetails());
     sect->OnSectLv.Invoke(sect->SectLv());
