@@ -41,8 +41,9 @@ void PushBackKey(Form& form, void (Owner::*method)()) {
 }
 
 // The back key runs `action(form)`, for entries that check more than the form's existence first.
-template <typename Form, typename Action,
-          typename = std::enable_if_t<!std::is_member_pointer_v<Action> && std::is_invocable_v<Action, Form&>>>
+template <
+    typename Form, typename Action,
+    typename = std::enable_if_t<!std::is_member_pointer_v<Action> && std::is_invocable_v<Action, Form&>>>
 void PushBackKey(Form& form, Action action) {
     static_assert(std::is_base_of_v<UIFormRoot, Form>);
     PushBackKeyAction(form, [action = std::move(action)](UIFormRoot& f) { action(static_cast<Form&>(f)); });

@@ -179,10 +179,12 @@ TEST_F(GameFormTest, TheBackKeyEntryReachesItsButtonOrMethodAsPushed) {
         int calls;
     } cases[] = {
         {"a tap", true, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 1, 0},
-        {"a tap on a locked button", true, false, [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 0, 0},
+        {"a tap on a locked button", true, false,
+         [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 0, 0},
         {"the listeners of a locked button", true, false,
          [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton, BackKeyClick::Listeners); }, 1, 0},
-        {"a missing button", false, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 0, 0},
+        {"a missing button", false, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 0,
+         0},
         {"a method", true, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::CloseClick); }, 0, 1},
         {"an action on the form", true, true,
          [](RootPanel& p) { PushBackKey(p, [](RootPanel& f) { f.CloseClick(); }); }, 0, 1},
@@ -192,7 +194,8 @@ TEST_F(GameFormTest, TheBackKeyEntryReachesItsButtonOrMethodAsPushed) {
         panel->m_CloseButton = nullptr;
         int clicks = 0;
         if (c.withButton) {
-            panel->m_CloseButton = engine::CreateUIObject("Close", panel->EngineObject())->AddComponent<engine::Button>();
+            panel->m_CloseButton =
+                engine::CreateUIObject("Close", panel->EngineObject())->AddComponent<engine::Button>();
             panel->m_CloseButton->onClick().AddListener([&clicks] { ++clicks; });
             panel->m_CloseButton->SetInteractable(c.interactable);
         }
@@ -207,7 +210,8 @@ TEST_F(GameFormTest, TheBackKeyEntryReachesItsButtonOrMethodAsPushed) {
 TEST_F(GameFormTest, TheBackKeyEntryOfAReleasedFormDoesNothing) {
     auto keep = std::static_pointer_cast<RootPanel>(panel->shared_from_this());
     int clicks = 0;
-    keep->m_CloseButton = engine::CreateUIObject("Close", keep->EngineObject())->AddComponent<engine::Button>();
+    keep->m_CloseButton =
+        engine::CreateUIObject("Close", keep->EngineObject())->AddComponent<engine::Button>();
     keep->m_CloseButton->onClick().AddListener([&clicks] { ++clicks; });
     Halvoran::PushBackKey(*keep, &RootPanel::m_CloseButton);
     Halvoran::PushBackKey(*keep, &RootPanel::CloseClick);

@@ -55,7 +55,8 @@ void BattleFormTest::Launch(const FormStage& staged) {
 void BattleFormTest::TearDown() {
     Halvoran::BattleMgr::Instance()->InitMgr();
     Halvoran::PlayerLogic::SetCurrent(nullptr);
-    for (const std::string& name : registered_) Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister(name);
+    for (const std::string& name : registered_)
+        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister(name);
     registered_.clear();
     ui.reset();
     form_test_support::ResetFrameworkGlobals();

@@ -50,7 +50,8 @@ class SkillViewTest : public battle_test_support::BattleFormTest {
 protected:
     void SetUp() override {
         BattleFormTest::SetUp();
-        FormStage stage{{"ui/DynamicWnd.json", "ui/MaskUIForm.json", "ui/SkillUI.json"}, {}, "SkillViewLibrary", kLibraryGuid};
+        FormStage stage{
+            {"ui/DynamicWnd.json", "ui/MaskUIForm.json", "ui/SkillUI.json"}, {}, "SkillViewLibrary", kLibraryGuid};
         // The pictures a skill of the shipped rows shows, by the GUIDs the rows hold.
         stage.more = [](form_test_support::ContentStage& content) {
             for (const std::string& name : SkillSprites()) {
