@@ -22,6 +22,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -189,11 +190,7 @@ void SectBuildPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().SetCanGetPracticeInc(false);
     Refresh();
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_ReturnButton) form->m_ReturnButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectBuildPanel::m_ReturnButton, BackKeyClick::Listeners);
 }
 
 void SectBuildPanel::WatchNewRecords(const std::shared_ptr<SectLogic>& sect) {

@@ -20,6 +20,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -208,11 +209,7 @@ void SectFacilityPanel::OnInit(const std::any& userData) {
         CoreHotFix::UI->Close<SectInfoDetail>();
         CoreHotFix::UI->Close<SectHallPanel>();
     });
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_CloseButton) form->m_CloseButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectFacilityPanel::m_CloseButton, BackKeyClick::Listeners);
     m_ResetBuildPointButton->onClick().AddListener([this] {
         BagCommon::PlaySound(LibSounds::NormalButton);
         std::shared_ptr<SectLogic> sect = PlayerSect();
@@ -236,11 +233,7 @@ void SectFacilityPanel::OnInit(const std::any& userData) {
 void SectFacilityPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().SetCanGetPracticeInc(false);
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_ReturnButton) form->m_ReturnButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectFacilityPanel::m_ReturnButton, BackKeyClick::Listeners);
 }
 
 void SectFacilityPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -16,6 +16,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
@@ -114,11 +115,7 @@ void SectInfoDetail::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     RefreshSectInfoDetail();
     if (CoreHotFix::UI) CoreHotFix::UI->Close<SectHallPanel>();
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectInfoDetail>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_CloseButton) form->m_CloseButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectInfoDetail::m_CloseButton, BackKeyClick::Listeners);
 }
 
 void SectInfoDetail::Unsubscribe() {
