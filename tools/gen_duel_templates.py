@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the object templates of the duel mode under content/ui/: the reward tip (ApoRewardTip) that shows
 the duel attribute rewards just granted, the duel window (ApoBattleWnd) with its note line and hit effects,
-the duel bag (ApoItemPanel, ApoItemSlot, ApoItemInfo) and the run's end tip (ApoBattleEndTip). Every localized text's key is its template path; --keys prints
+the duel bag (ApoItemPanel, ApoItemSlot, ApoItemInfo) the run's end tip (ApoBattleEndTip) and the duel map's path segment (ApoPath). Every localized text's key is its template path; --keys prints
 the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_duel_templates.py [--keys]
 """
@@ -156,9 +156,24 @@ def apo_battle_end_tip():
     return root
 
 
+def apo_path():
+    """A path segment of the duel map: the map places it (mirrored every second time) and its drawing fills
+    the stones from the lower building up, then tells the map to show the next building."""
+    steps = 8
+    draw = [{"time": round(0.8 * i / steps, 3), "functionName": "DrawTo", "floatParameter": i / steps}
+            for i in range(1, steps + 1)]
+    draw.append({"time": 0.8, "functionName": "FinishAni"})
+    line = dict(image(sprite="ApoPathLine"), imageType="Filled", fillMethod="Vertical", fillAmount=0)
+    return node("ApoPath", [rt((0, 0), (300, 395)),
+                            {"type": "Animator", "controller": {"name": "ApoPathDraw", "layers": [{
+                                "name": "Base Layer", "defaultState": "Draw",
+                                "states": [{"name": "Draw", "duration": 0.8, "events": draw}]}]}}],
+                [node("Line", [rt((0, 0), (300, 395)), line])])
+
+
 TEMPLATES = {"ApoRewardTip": apo_reward_tip, "ApoBattleWnd": apo_battle_wnd, "ApoNote": apo_note,
              "ApoItemPanel": apo_item_panel, "ApoItemSlot": apo_item_slot, "ApoItemInfo": apo_item_info,
-             "ApoBattleEndTip": apo_battle_end_tip}
+             "ApoBattleEndTip": apo_battle_end_tip, "ApoPath": apo_path}
 for _pro in range(3):
     for _band in range(3):
         TEMPLATES[f"ApoHit_{_pro}_{_band}"] = (lambda p, b: lambda: apo_hit(p, b))(_pro, _band)

@@ -107,7 +107,32 @@ def monster_fight_panel():
     ])
 
 
-TEMPLATES = {"MonsterFightPanel": monster_fight_panel}
+def power_ball():
+    # Placed, faded and moved by the bout; starts hidden.
+    return hidden({"name": "CloudGamePowerBall", "components": [rt((0, 0), (110, 110))],
+                   "children": [node("PowerBall", [rt((0, 0), (110, 110)), image("#FFFFFF00", sprite="PowerBallGlow")])]})
+
+
+STROKE_SECONDS = 0.3
+
+
+def stroke(name):
+    # The slash shows for its animation, whose end event hides it again.
+    return hidden(node(name, [rt((0, 0), (60, 40)), image(sprite="DaoGuang"),
+                              {"type": "Animator", "controller": {"name": name, "layers": [{
+                                  "name": "Base Layer", "defaultState": "Slash",
+                                  "states": [{"name": "Slash", "duration": STROKE_SECONDS,
+                                              "events": [{"time": STROKE_SECONDS,
+                                                          "functionName": "PlayOverCallBack"}]}]}]}}]))
+
+
+def dao_guang_effect():
+    return {"name": "CloudGameDaoGuangEffect", "components": [rt((0, 0), (400, 400))],
+            "children": [stroke("DaoGuang_0"), stroke("DaoGuang_1")]}
+
+
+TEMPLATES = {"MonsterFightPanel": monster_fight_panel, "CloudGamePowerBall": power_ball,
+             "CloudGameDaoGuangEffect": dao_guang_effect}
 FORMS = {"MonsterFightPanel"}
 
 

@@ -3017,7 +3017,8 @@ def sprite_jobs():
         for band in range(3):
             jobs.append((f"ApoHitFx_{pro}_{band}", "battle", "apo_hit", (pro, band)))
     jobs += [("ApoDef", "badge", "apo_attr_icon", ("Def",)), ("ApoExpSpeed", "badge", "apo_attr_icon", ("ExpSpeed",)),
-             ("DaHuiJieShu", "battle", "apo_end_panel", (False,)), ("DaHuiJieShu_TC", "battle", "apo_end_panel", (True,))]
+             ("DaHuiJieShu", "battle", "apo_end_panel", (False,)), ("DaHuiJieShu_TC", "battle", "apo_end_panel", (True,)),
+             ("ApoPathLine", "battle", "apo_path", ())]
     for part in EQUIP_PARTS:
         jobs.append((f"SuperEquipIcon_{part}", "item", "super_equip_icon", (part,)))
     # Battle skills: a main icon per skill row, and the background and manual of each buff quality.
@@ -3098,7 +3099,8 @@ def sprite_jobs():
              ("SaiYaRen_00", "fight", "demon", (0,)), ("SaiYaRen_0", "fight", "demon", (1,)),
              ("SaiYaRen_1", "fight", "demon", (2,)), ("SaiYaRen_2", "fight", "demon", (3,)),
              ("LaoTou_0", "fight", "old_master", (0,)), ("LaoTou_1", "fight", "old_master", (1,)),
-             ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,))]
+             ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,)),
+             ("PowerBallGlow", "fight", "power_ball", ()), ("DaoGuang", "fight", "blade_stroke", ())]
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
@@ -3211,6 +3213,26 @@ def blade_mark():
     c = Canvas(600, 100)
     c.fill(capsule(20, 60, 580, 40, 10), hexc("#f0f4ff", 0.9), soft=6)
     c.fill(capsule(60, 56, 540, 44, 3), hexc("#ffffff"))
+    return c
+
+
+def power_ball():
+    c = Canvas(120, 120)
+    c.fill(circle(60, 60, 58), radial(hexc("#ffe9a0", 0.8), hexc("#ff9a30", 0.0), 60, 60, 58), soft=4)
+    c.fill(circle(60, 60, 30), radial(hexc("#ffffff"), hexc("#ffc850"), 60, 60, 30), soft=3)
+    c.fill(circle(50, 50, 8), hexc("#ffffff", 0.9), soft=3)
+    return c
+
+
+# One crescent slash, thick in the middle and thin at its ends; the effect stretches and turns it.
+def blade_stroke():
+    c = Canvas(120, 80)
+    steps = 24
+    def arc(rx, ry):
+        return [(60 + rx * math.cos(math.pi * (0.08 + 0.84 * k / steps)),
+                 74 - ry * math.sin(math.pi * (0.08 + 0.84 * k / steps))) for k in range(steps + 1)]
+    c.fill(polygon(arc(58, 68) + arc(50, 46)[::-1]), hexc("#bfe0ff", 0.55), soft=4)
+    c.fill(polygon(arc(56, 64) + arc(52, 54)[::-1]), hexc("#ffffff"), soft=1.5)
     return c
 
 
@@ -3344,6 +3366,22 @@ def apo_hit(pro, band):
 
 
 # The run's end panel: a paper sheet with a red title band; the traditional one has gold studs on the band.
+def apo_path():
+    # A stone path climbing from the lower building to the upper one; the map fills it from below.
+    c = Canvas(300, 395)
+    points = []
+    for i in range(15):
+        t = i / 14
+        points.append((150 - 70 * math.cos(math.pi * t), 385 - 370 * t))
+    legs = [capsule(ax, ay, bx, by, 26) for (ax, ay), (bx, by) in zip(points, points[1:])]
+    road = Shape(lambda x, y: min(leg.d(x, y) for leg in legs), (40, 0, 260, 395))
+    c.fill(road, hexc("#6b5a40", 0.55), soft=4)
+    for i, (x, y) in enumerate(points):
+        c.fill(ellipse(x, y, 17 - (i % 2) * 3, 10), hexc("#cdb48a"), soft=1.5)
+        c.fill(ellipse(x - 3, y - 3, 7, 4), hexc("#efe0c0", 0.8), soft=1.5)
+    return c
+
+
 def apo_end_panel(traditional):
     c = Canvas(800, 700)
     paper_panel(c, 400, 360, 380, 320, 26, hexc("#5a3f2a"))

@@ -1,6 +1,7 @@
 #include "engine/content/CatalogTool.h"
 
 #include <cstdint>
+#include <map>
 
 #include "engine/content/Catalog.h"
 #include "engine/core/Log.h"
@@ -27,12 +28,29 @@ std::optional<std::vector<CatalogEntry>> CatalogTool::LoadFragments(const std::s
     auto files = File::ListFiles(dir);
     std::vector<CatalogEntry> entries;
     bool ok = true;
+    // Each list checks its own names; two lists must not share one either, or one asset would hide the other.
+    std::map<std::string, std::string> addresses, guids;
+    auto claim = [&](std::map<std::string, std::string>& seen, const std::string& key, const std::string& place,
+                     const char* field) {
+        if (key.empty()) return;
+        if (auto [it, fresh] = seen.emplace(key, place); !fresh) {
+            errors.push_back(place + "." + field + ": \"" + key + "\" already used by " + it->second);
+            ok = false;
+        }
+    };
     for (const auto& name : files) {
         if (name.size() < 5 || name.substr(name.size() - 5) != ".json") continue;
-        auto part = Catalog::Load(Paths::Join(dir, name), errors);
+        const std::string file = Paths::Join(dir, name);
+        auto part = Catalog::Load(file, errors);
         if (!part) {
             ok = false;
             continue;
+        }
+        for (std::size_t i = 0; i < part->entries().size(); ++i) {
+            const CatalogEntry& e = part->entries()[i];
+            const std::string place = Place(file, i);
+            claim(addresses, e.address, place, "address");
+            claim(guids, e.guid, place, "guid");
         }
         entries.insert(entries.end(), part->entries().begin(), part->entries().end());
     }

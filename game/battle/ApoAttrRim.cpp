@@ -1,5 +1,6 @@
 #include "game/battle/ApoAttrRim.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
@@ -64,8 +65,13 @@ std::string ApoAttrRim::GetCharacterApoAttr(ApoAttrType type) const {
 }
 
 void ApoAttrInfo::OnInit(const std::any& userData) {
-    m_InfoText = WidgetChild<engine::Text>(this, "Info");
-    m_IconImage = WidgetChild<engine::Image>(this, "Icon");
+    UiGroupRoot::OnInit(userData);
+    if (engine::GameObject* go = EngineObject()) {
+        engine::GameObject* info = go->Find("Info");
+        engine::GameObject* icon = go->Find("Icon");
+        m_InfoText = info ? info->GetComponent<engine::Text>() : nullptr;
+        m_IconImage = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    }
     if (const auto* c = std::any_cast<std::shared_ptr<CharacterLogic>>(&userData)) logic = *c;
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/tables/ApoEnums.h"
 #include "framework/ui/game/UIRoot.h"
+#include "framework/ui/game/UiGroupRoot.h"
 
 namespace engine {
 class Image;
@@ -36,13 +37,13 @@ private:
     std::shared_ptr<CharacterLogic> curCharacter;
 };
 
-class ApoAttrInfo : public UIRoot {
+class ApoAttrInfo : public UiGroupRoot {
 public:
     engine::Text* m_InfoText = nullptr;
     engine::Image* m_IconImage = nullptr;
 
     // A character parameter becomes the one shown.
-    void OnInit(const std::any& userData);
+    void OnInit(const std::any& userData) override;
     void RefreshInfo(Config::ApoAttrType type);
     Config::ApoAttrType AttrType() const { return attrType; }
     void SetAttrType(Config::ApoAttrType v) { attrType = v; }

@@ -21,6 +21,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/ApoBattleWnd.h"
@@ -266,11 +267,7 @@ void ApoItemInfo::OnOpen(const std::any& userData) {
         m_RimRectTransform->SetAnchoredPosition(PanelPos(para->Pos().x));
     }
     if (userData.has_value()) {
-        std::weak_ptr<UIBase> weak = weak_from_this();
-        IGameMgr::Current().SetExitGameAction([weak] {
-            auto form = std::static_pointer_cast<ApoItemInfo>(weak.lock());
-            if (form && !form->IsDestroyed()) form->m_BkgButton->onClick().Invoke();
-        });
+        PushBackKey(*this, &ApoItemInfo::m_BkgButton, BackKeyClick::Listeners);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 
 namespace Halvoran {
@@ -54,11 +55,7 @@ void ApoRewardTip::OnOpen(const std::any& userData) {
     if (const auto* text = std::any_cast<std::string>(&userData)) m_InfoText->SetText(*text);
     m_BkgButton->SetInteractable(false);
     ShowAni(true);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<ApoRewardTip>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_BkgButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &ApoRewardTip::m_BkgButton, BackKeyClick::Listeners);
 }
 
 void ApoRewardTip::OnSortOrderChanged(int sortOrder) {

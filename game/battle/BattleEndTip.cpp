@@ -16,6 +16,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/rewards/RewardImg.h"
@@ -89,12 +90,7 @@ void BattleEndTip::OnOpen(const std::any& userData) {
         m_HideButton->SetInteractable(false);
         CoroutineManager::Run("BattleEnd", EnableAfterASecond(engine::Ref<engine::Button>(m_HideButton)));
     }
-    // The form outlives its openings, not its release: the action checks it is still there.
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<BattleEndTip>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnHideClick();
-    });
+    PushBackKey(*this, &BattleEndTip::OnHideClick);
 }
 
 void BattleEndTip::ShowPage(BattleEndType type) {

@@ -13,6 +13,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
@@ -20,6 +21,9 @@
 #include "game/battle/BattleWnd.h"
 #include "game/battle/MonsterFightPanel.h"
 #include "game/battle/PressPanel.h"
+#include "game/cloudgame/CloudGameDaoGuangEffect.h"
+#include "game/cloudgame/CloudGamePowerBall.h"
+#include "game/cloudgame/Lightning.h"
 #include "game/missions/MissionWnd.h"
 #include "game/missions/RushJobUI.h"
 #include "game/player/PlayerLogic.h"
@@ -146,9 +150,89 @@ std::string ExpectCloudBoutSettled(const Args& args) {
     return "neither passed nor on cool-down";
 }
 
+MonsterFightPanel* CloudBout(ExtraGameType type, std::string& error) {
+    MonsterFightPanel* form = Fight();
+    if (!form || !CoreHotFix::UI->OpenParameter<MonsterFightPanel>()) error = "the monster fight is not open";
+    else if (form->GameType() != type) error = "another bout is open";
+    else if (!form->IsFight()) error = "the bout is over";
+    return error.empty() ? form : nullptr;
+}
+
+// Active children of an effect area that carry the widget W.
+template <typename W>
+std::vector<W*> ShownEffects(engine::RectTransform* area) {
+    std::vector<W*> shown;
+    if (!area) return shown;
+    for (engine::GameObject* child : area->gameObject()->Children())
+        if (W* w = child->GetComponent<W>(); w && child->activeSelf()) shown.push_back(w);
+    return shown;
+}
+
+// The old master's bout: N balls or more, one for every five points of the score, and every ball still
+// twinkling is on screen where it was placed.
+std::string ExpectPowerBalls(const Args& args) {
+    int n = 0;
+    if (args.size() != 1 || !WholeNumber(args[0], n) || n < 1) return "expected a ball count of 1 or more";
+    std::string error;
+    MonsterFightPanel* form = CloudBout(ExtraGameType::CloudGame7, error);
+    if (!form) return error;
+    const auto& balls = form->CreatedPowerBalls();
+    if (static_cast<int>(balls.size()) < n) return "only " + std::to_string(balls.size()) + " balls";
+    if (static_cast<int>(balls.size()) != static_cast<int>(form->Score()) / MonsterFightPanel::kBornPowerBallScore)
+        return std::to_string(balls.size()) + " balls at score " + std::to_string(form->Score());
+    int twinkling = 0;
+    for (size_t i = 0; i < balls.size(); ++i) {
+        CloudGamePowerBall* ball = balls[i].Get();
+        if (!ball) return "ball " + std::to_string(i) + " is gone";
+        if (ball->IsReturned() || ball->Twinkles() >= CloudGamePowerBall::kTwinkles || ball->id != static_cast<int>(i))
+            continue;
+        ++twinkling;
+        if (!ball->gameObject()->activeInHierarchy()) return "ball " + std::to_string(i) + " is hidden";
+        const engine::Vector2 at = engine::RectTransform::Of(ball->gameObject())->anchoredPosition();
+        const engine::Vector2 placed = form->PowerBallPositions()[i];
+        if (at.x != placed.x || at.y != placed.y) return "ball " + std::to_string(i) + " is not where it was placed";
+    }
+    if (twinkling == 0) return "no ball is twinkling";
+    return "";
+}
+
+// The swordsman's bout: lightning on screen, as many bolts shown as counted and never above the maximum.
+std::string ExpectLightning(const Args& args) {
+    if (!args.empty()) return "expected no arguments";
+    std::string error;
+    MonsterFightPanel* form = CloudBout(ExtraGameType::CloudGame8, error);
+    if (!form) return error;
+    const int shown = static_cast<int>(ShownEffects<Lightning>(form->m_LightningArea).size());
+    if (form->CurLightCount() > form->LightMaxCount()) return "more lightning than allowed";
+    if (shown < 1) return "no lightning is shown";
+    if (shown != form->CurLightCount())
+        return std::to_string(shown) + " bolts shown, " + std::to_string(form->CurLightCount()) + " counted";
+    return "";
+}
+
+// The swordsman swings with a blade light on screen, and the lightning allowed has dropped for it.
+std::string ExpectBladeLight(const Args& args) {
+    if (!args.empty()) return "expected no arguments";
+    std::string error;
+    MonsterFightPanel* form = CloudBout(ExtraGameType::CloudGame8, error);
+    if (!form) return error;
+    if (!Shown(form->m_CloudGame8RoleAni->GetComponent<engine::Image>()) || form->m_CloudGame8Role->activeSelf())
+        return "the swordsman does not swing";
+    bool stroke = false;
+    for (CloudGameDaoGuangEffect* effect : ShownEffects<CloudGameDaoGuangEffect>(form->m_DaoGuangArea))
+        stroke |= (effect->daoGuang_0 && effect->daoGuang_0->activeSelf()) ||
+                  (effect->daoGuang_1 && effect->daoGuang_1->activeSelf());
+    if (!stroke) return "no blade light is shown";
+    if (form->LightMaxCount() >= MonsterFightPanel::kLightMaxCount) return "the lightning allowed did not drop";
+    return "";
+}
+
 }  // namespace
 
 void FightScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("expect-power-balls", ExpectPowerBalls);
+    engine::ScriptRunner::AddCommand("expect-lightning", ExpectLightning);
+    engine::ScriptRunner::AddCommand("expect-blade-light", ExpectBladeLight);
     engine::ScriptRunner::AddCommand("expect-cloud-bout-settled", ExpectCloudBoutSettled);
     engine::ScriptRunner::AddCommand("expect-press", ExpectPress);
     engine::ScriptRunner::AddCommand("set-fight-target", SetFightTarget);

@@ -10,11 +10,13 @@
 #include "config/tables/CloudGameRewardPart.h"
 #include "config/tables/PetItemData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tasks/WaitUntil.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -37,6 +39,9 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/FightAni.h"
 #include "game/battle/FightPara.h"
+#include "game/cloudgame/CloudGameDaoGuangEffect.h"
+#include "game/cloudgame/CloudGamePowerBall.h"
+#include "game/cloudgame/Lightning.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
@@ -76,6 +81,8 @@ constexpr const char* kLostOther = "[MonsterFightPanel.40a7e99c854d4ffb1a5bb2c15
 constexpr const char* kLostNormal = "[MonsterFightPanel.fbbb1150263962781a37915b034e4e59]";
 constexpr const char* kLifeCost = "[MonsterFightPanel.74b4832cbe8b590437cb3b962691d779]";
 constexpr float kMusicFade = 0.5f;
+constexpr float kGuidePollSeconds = 0.1f;
+constexpr float kGuideLoadSeconds = 1.0f;
 
 bool IsCloud(ExtraGameType t) {
     return t == ExtraGameType::CloudGame3 || t == ExtraGameType::CloudGame7 || t == ExtraGameType::CloudGame8;
@@ -190,6 +197,10 @@ void MonsterFightPanel::InstallField() {
     object(m_CloudGame8RolePart, "CloudGame_8RolePart");
     object(m_CloudGame8Role, "CloudGame_8RolePart/CloudGame_8Role");
     object(m_CloudGame8RoleAni, "CloudGame_8RolePart/CloudGame_8RoleAni");
+    Bind(m_PowerBallArea, "CloudGame_7RolePart/PowerBallArea");
+    Bind(m_LightningArea, "CloudGame_8RolePart/LightningArea");
+    Bind(m_DaoGuangArea, "CloudGame_8RolePart/DaoGuangArea");
+    Bind(m_CloudGame8DaoImage, "FightInfo/CloudGame_8Dao");
     object(m_Debug, "Debug");
     Bind(m_SetTimeInput, "Debug/SetTime");
     Bind(m_SetOverCountInput, "Debug/SetOverCount");
@@ -208,6 +219,14 @@ void MonsterFightPanel::OnInit(const std::any& userData) {
     SetOverCountValue(static_cast<float>(engine::Random::Range(90, 150)));
     RegisterUIMessageReceiver("MonsterFightPanelBeginFight", MessageReceiver::Of(this, &MonsterFightPanel::BeginFight));
     RegisterUIMessageReceiver("MonsterFightClickHelp", MessageReceiver::Of(this, &MonsterFightPanel::ClickHelp));
+    RegisterUIMessageReceiver(CloudGamePowerBall::kReturnMessage,
+                              MessageReceiver::Of(this, &MonsterFightPanel::ReturnPowerBallToPool));
+    RegisterUIMessageReceiver("MonsterFightPanelReturnLightToPool",
+                              MessageReceiver::Of(this, &MonsterFightPanel::ReturnLightToPool));
+    RegisterUIMessageReceiver(CloudGameDaoGuangEffect::kReturnMessage,
+                              MessageReceiver::Of(this, &MonsterFightPanel::ReturnDaoGuangToPool));
+    RegisterUIMessageReceiver(CloudGameDaoGuangEffect::kSwingMessage,
+                              MessageReceiver::Of(this, &MonsterFightPanel::OnSetHuiDaoAction));
     std::weak_ptr<UIBase> self = weak_from_this();
     auto on = [self](engine::Button* button, std::function<void(MonsterFightPanel&)> action) {
         button->onClick().AddListener([self, action] {
@@ -243,6 +262,18 @@ void MonsterFightPanel::OnSortOrderChanged(int sortOrder) {
     if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
+void MonsterFightPanel::OnRelease() {
+    DestroyCreatedPowerBalls();
+    for (auto& handle : templateLoads_)
+        if (handle.IsValid()) handle.Release();
+    templateLoads_.clear();
+    powerBallTemplate_.reset();
+    lightningTemplate_.reset();
+    daoGuangTemplate_.reset();
+    powerBallLoading_ = lightningLoading_ = daoGuangLoading_ = false;
+    UIFormRoot::OnRelease();
+}
+
 void MonsterFightPanel::SetCdTime(float v) {
     cdTime = v;
     engine::Log::Debug("cur cdTime is :" + std::to_string(v));
@@ -255,6 +286,24 @@ void MonsterFightPanel::SetOverCountValue(float v) {
 
 void MonsterFightPanel::SetScore(float v) {
     score = v < 0 ? 0 : (v > 100 ? 100 : v);
+}
+
+void MonsterFightPanel::SetCurLightCount(int v) {
+    curLightCount = v < 0 ? 0 : (v > cloudGameLightMaxCount ? cloudGameLightMaxCount : v);
+}
+
+int MonsterFightPanel::BoltsInFlight() const {
+    int n = 0;
+    if (m_LightningArea)
+        for (engine::GameObject* child : m_LightningArea->gameObject()->Children())
+            n += child->activeSelf() && child->GetComponent<Lightning>();
+    return n;
+}
+
+void MonsterFightPanel::SetCloudGameLightMaxCount(int v) {
+    cloudGameLightMaxCount = v < 0 ? 0 : v;
+    // The count stays within the new maximum.
+    SetCurLightCount(curLightCount);
 }
 
 void MonsterFightPanel::SetClickCount(float v) {
@@ -313,6 +362,11 @@ void MonsterFightPanel::OnOpen(const std::any& userData) {
                 music->SetLoop(true);
             }
             PlayMusic(gameType == ExtraGameType::CloudGame7 ? 2 : 3);
+            if (gameType == ExtraGameType::CloudGame7) LoadEffectTemplate(kPowerBallKey, powerBallTemplate_, powerBallLoading_);
+            if (gameType == ExtraGameType::CloudGame8) {
+                LoadEffectTemplate(kLightningKey, lightningTemplate_, lightningLoading_);
+                LoadEffectTemplate(kDaoGuangKey, daoGuangTemplate_, daoGuangLoading_);
+            }
         } else {
             IsInCloudGame = false;
         }
@@ -348,12 +402,14 @@ void MonsterFightPanel::StartBout() {
 void MonsterFightPanel::StartWhenGuideCannotOpen(int run) {
     // A guide whose form fails to come up would leave time paused with nothing to press: the bout starts.
     std::weak_ptr<UIBase> self = weak_from_this();
+    // A guide form whose load failed stays "opening" for good: it gets a moment to load, no more.
     CoroutineManager::Run([](std::weak_ptr<UIBase> weak, int r) -> engine::Routine {
-        for (int frame = 0;; ++frame) {
-            co_yield engine::WaitForSecondsRealtime(0.1f);
+        for (float waited = 0;; waited += kGuidePollSeconds) {
+            co_yield engine::WaitForSecondsRealtime(kGuidePollSeconds);
             auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
             if (!form || form->IsDestroyed() || form->run_ != r || form->begun_) co_return;
-            if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>()) continue;
+            if (CoreHotFix::UI && CoreHotFix::UI->Has<GuidePanel>()) continue;
+            if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() && waited < kGuideLoadSeconds) continue;
             engine::Log::Warning("MonsterFightPanel: the guide did not come up; the bout starts without it");
             form->BeginFight({});
             co_return;
@@ -395,7 +451,7 @@ void MonsterFightPanel::ResetGame() {
     bornPowerBallScore = field(m_SetBornPowerBallScoreInput, "SetBornPowerBallScore").value_or(kBornPowerBallScore);
     SetCdTime(static_cast<float>(debugTime));
     SetOverCountValue(static_cast<float>(debugScoreLimit));
-    createdPowerBalls_ = 0;
+    DestroyCreatedPowerBalls();
 }
 
 void MonsterFightPanel::ResetUIRelative() {
@@ -411,6 +467,8 @@ void MonsterFightPanel::ResetUIRelative() {
     curCloudGameScoreLv = 1;
     hasShowXuanWo = false;
     triggerThirdLevel = false;
+    createPowerBallPos.clear();
+    SetActive(m_CloudGame8DaoImage, false);
     if (IsFightType(gameType)) {
         isMinus = true;
         SetScore(0);
@@ -426,12 +484,19 @@ void MonsterFightPanel::ResetUIRelative() {
     if (gameType == ExtraGameType::CloudGame8) {
         isMinus = true;
         SetScore(100);
+        addScore = 0;
+        SetCloudGameLightMaxCount(kLightMaxCount);
+        SetCurLightCount(BoltsInFlight());
+        engine::Tween::Kill(m_CloudGame8DaoImage);
+        m_CloudGame8DaoImage->transform()->SetLocalScale(engine::Vector3{0, 0, 0});
+        m_CloudGame8DaoImage->SetColor(engine::Color{0, 0, 0, 0});
+        SetActive(m_CloudGame8DaoImage, true);
         SetActive(m_BattleBkg, false);
         SetActive(m_CloudGame8RolePart, true);
-        SetActive(m_CloudGame8Role, true);
-        SetActive(m_CloudGame8RoleAni, false);
+        SetHuiDaoAction(false);
         m_ProcessImage->SetFillAmount(1);
         m_ProcessBackImage->SetFillAmount(1);
+        CoroutineManager::Run(kRoutineGroup, LightningRoutine(weak_from_this(), run_));
         return;
     }
     isMinus = false;
@@ -505,11 +570,13 @@ void MonsterFightPanel::SetRewards() {
     }
 }
 
+std::shared_ptr<MonsterFightPanel> MonsterFightPanel::Alive(const std::weak_ptr<UIBase>& weak, int run) {
+    auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
+    return form && !form->IsDestroyed() && form->run_ == run ? form : nullptr;
+}
+
 engine::Routine MonsterFightPanel::CountDown(std::weak_ptr<UIBase> weak, int run) {
-    auto alive = [weak, run]() -> std::shared_ptr<MonsterFightPanel> {
-        auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
-        return form && !form->IsDestroyed() && form->run_ == run ? form : nullptr;
-    };
+    auto alive = [weak, run] { return Alive(weak, run); };
     auto form = alive();
     if (!form) co_return;
     float left = form->cdTime;
@@ -579,29 +646,205 @@ void MonsterFightPanel::CloudClick(float count) {
         });
         if (score >= 100) FightEnd(true);
     } else if (gameType == ExtraGameType::CloudGame7) {
-        // One more ball for every step of the score, at most one a tap.
-        if (bornPowerBallScore > 0 && std::floor(score / static_cast<float>(bornPowerBallScore)) > createdPowerBalls_)
-            ++createdPowerBalls_;
-        if (score > 80 && curCloudGameScoreLv != 3) {
-            curCloudGameScoreLv = 3;
-            if (!hasShowXuanWo) {
-                hasShowXuanWo = true;
-                SetActive(m_XuanWoImage, true);
-                engine::DOFade(m_XuanWoImage, 1, 0.2f).SetEase(engine::Ease::Linear);
-            }
-        } else if (score > 40 && score <= 80 && curCloudGameScoreLv != 2) {
-            curCloudGameScoreLv = 2;
-            engine::Ref<engine::Image> master(m_CloudGame7RoleImage);
-            engine::DOFade(m_CloudGame7RoleImage, 0, 0.2f).SetEase(engine::Ease::Linear).OnComplete([master] {
-                if (!master.Get()) return;
-                if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(master.Get(), std::string("LaoTou_1"));
-                engine::DOFade(master.Get(), 1, 0.2f).SetEase(engine::Ease::Linear);
-            });
-        }
-        if (score >= 100) FightEnd(true);
+        CloudGame7Click();
     } else if (gameType == ExtraGameType::CloudGame8) {
-        if (score < 20 && !triggerThirdLevel) triggerThirdLevel = true;
-        if (score <= 0) FightEnd(true);
+        CloudGame8Click(before - score);
+    }
+}
+
+void MonsterFightPanel::CloudGame7Click() {
+    // One more ball for every step of the score, at most one a tap.
+    if (bornPowerBallScore > 0 && std::floor(score / static_cast<float>(bornPowerBallScore)) >
+                                      static_cast<float>(createdPowerBallList.size()))
+        CreatePowerBall();
+    if (score > 80 && curCloudGameScoreLv != 3) {
+        curCloudGameScoreLv = 3;
+        if (!hasShowXuanWo) {
+            hasShowXuanWo = true;
+            SetActive(m_XuanWoImage, true);
+            engine::DOFade(m_XuanWoImage, 1, 0.2f).SetEase(engine::Ease::Linear);
+        }
+    } else if (score > 40 && score <= 80 && curCloudGameScoreLv != 2) {
+        curCloudGameScoreLv = 2;
+        engine::Ref<engine::Image> master(m_CloudGame7RoleImage);
+        engine::DOFade(m_CloudGame7RoleImage, 0, 0.2f).SetEase(engine::Ease::Linear).OnComplete([master] {
+            if (!master.Get()) return;
+            if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(master.Get(), std::string("LaoTou_1"));
+            engine::DOFade(master.Get(), 1, 0.2f).SetEase(engine::Ease::Linear);
+        });
+    }
+    if (score >= 100) FightEnd(true);
+}
+
+void MonsterFightPanel::CloudGame8Click(float step) {
+    if (score >= 20 && score <= 60) {
+        addScore += step;
+        if (addScore > 5) {
+            addScore -= 5;
+            ShowBladeLight();
+            SetCloudGameLightMaxCount(cloudGameLightMaxCount - 1);
+        }
+    }
+    if (score < 20 && !triggerThirdLevel) {
+        triggerThirdLevel = true;
+        SetHuiDaoAction(false);
+        engine::Tween::Kill(m_CloudGame8DaoImage);
+        m_CloudGame8DaoImage->SetColor(engine::Color{1, 1, 1, 0});
+        m_CloudGame8DaoImage->transform()->SetLocalScale(engine::Vector3{0, 0, 0});
+        CoroutineManager::Run(kRoutineGroup, BladeRoutine(weak_from_this(), run_));
+    }
+    if (score <= 0) FightEnd(true);
+}
+
+void MonsterFightPanel::CreatePowerBall() {
+    const float y = engine::Random::Range(-390.0f, 250.0f);
+    float x = 0;
+    if (y > -340) {
+        // Beside the old master, on either side.
+        x = engine::Random::Range(350.0f, 450.0f);
+        if (engine::Random::Range(-1.0f, 1.0f) <= 0) x = -x;
+    } else {
+        x = engine::Random::Range(-450.0f, 450.0f);
+    }
+    CloudGamePowerBall* ball = nullptr;
+    while (auto entry = cloudGamePowerBallPool.Get())
+        if ((ball = entry->Get())) break;
+    if (!ball) return;
+    createPowerBallPos.push_back({x, y});
+    createdPowerBallList.emplace_back(ball);
+    ball->aimReturnPos = kPowerBallReturnPos;
+    ball->Init(kPowerBallTwinkle, kPowerBallMinAlpha, x, y, static_cast<int>(createdPowerBallList.size()) - 1);
+}
+
+void MonsterFightPanel::DestroyCreatedPowerBalls() {
+    for (const engine::Ref<CloudGamePowerBall>& ref : createdPowerBallList)
+        if (CloudGamePowerBall* ball = ref.Get()) {
+            CoroutineManager::StopSpecificCoroutine(ball->RoutineGroup());
+            ball->gameObject()->SetActive(false);
+            engine::GameObject::Destroy(ball->gameObject());
+        }
+    createdPowerBallList.clear();
+}
+
+void MonsterFightPanel::ShowBladeLight() {
+    CloudGameDaoGuangEffect* effect = nullptr;
+    while (auto entry = cloudGameDGPool.Get())
+        if ((effect = entry->Get())) break;
+    // Without its effect the swing would never end.
+    if (!effect) return;
+    SetHuiDaoAction(true);
+    effect->Init(engine::Random::Range(0, CloudGameDaoGuangEffect::kVariants));
+    effect->Show();
+}
+
+void MonsterFightPanel::SetHuiDaoAction(bool swinging) {
+    SetActive(m_CloudGame8Role, !swinging);
+    SetActive(m_CloudGame8RoleAni, swinging);
+}
+
+void MonsterFightPanel::LoadEffectTemplate(const char* key, std::shared_ptr<engine::ObjectTemplate>& slot,
+                                           bool& started) {
+    if (started) return;
+    started = true;
+    auto handle = engine::Content::LoadAssetAsync<engine::ObjectTemplate>(key);
+    templateLoads_.push_back(handle);
+    std::weak_ptr<UIBase> self = weak_from_this();
+    std::shared_ptr<engine::ObjectTemplate>* target = &slot;
+    std::string name = key;
+    handle.OnCompleted([self, target, name](const auto& done) {
+        auto form = self.lock();
+        if (!form) return;
+        if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
+            engine::Log::Error("MonsterFightPanel: the effect template \"" + name +
+                               "\" could not be loaded: " + done.OperationException());
+            return;
+        }
+        *target = done.Result();
+    });
+}
+
+template <typename W>
+std::shared_ptr<engine::Ref<W>> MonsterFightPanel::CopyEffect(const std::shared_ptr<engine::ObjectTemplate>& templ,
+                                                              engine::RectTransform* area, const char* key) {
+    if (!templ || !area) {
+        engine::Log::Warning(std::string("MonsterFightPanel: the effect template \"") + key +
+                             "\" is not loaded yet; the effect is skipped");
+        return nullptr;
+    }
+    engine::GameObject* made = templ->Instantiate(area->gameObject());
+    if (!made) return nullptr;
+    W* widget = made->GetComponent<W>();
+    if (!widget) widget = made->AddComponent<W>();
+    return std::make_shared<engine::Ref<W>>(widget);
+}
+
+MonsterFightPanel::MonsterFightPanel() = default;
+
+void MonsterFightPanel::ReturnPowerBallToPool(const std::any& para) {
+    // The ball stays in the created list: it still counts for the next ball.
+    if (const auto* ball = std::any_cast<CloudGamePowerBall*>(&para); ball && *ball)
+        cloudGamePowerBallPool.Return(std::make_shared<engine::Ref<CloudGamePowerBall>>(*ball));
+}
+
+void MonsterFightPanel::ReturnLightToPool(const std::any& para) {
+    if (const auto* bolt = std::any_cast<Lightning*>(&para); bolt && *bolt) {
+        cloudGameLightPool.Return(std::make_shared<engine::Ref<Lightning>>(*bolt));
+        SetCurLightCount(curLightCount - 1);
+    }
+}
+
+void MonsterFightPanel::ReturnDaoGuangToPool(const std::any& para) {
+    if (const auto* effect = std::any_cast<CloudGameDaoGuangEffect*>(&para); effect && *effect)
+        cloudGameDGPool.Return(std::make_shared<engine::Ref<CloudGameDaoGuangEffect>>(*effect));
+}
+
+void MonsterFightPanel::OnSetHuiDaoAction(const std::any& para) {
+    if (const auto* swinging = std::any_cast<bool>(&para)) SetHuiDaoAction(*swinging);
+}
+
+engine::Routine MonsterFightPanel::LightningRoutine(std::weak_ptr<UIBase> weak, int run) {
+    auto alive = [weak, run] { return Alive(weak, run); };
+    // Bolts of an earlier start still on screen count: they report when they go back to the pool.
+    if (auto form = alive()) form->SetCurLightCount(form->BoltsInFlight());
+    while (true) {
+        auto form = alive();
+        if (!form || form->curLightCount >= form->cloudGameLightMaxCount) co_return;
+        Lightning* bolt = nullptr;
+        while (auto entry = form->cloudGameLightPool.Get())
+            if ((bolt = entry->Get())) break;
+        if (bolt) {
+            bolt->Init(engine::Random::Range(-450.0f, 450.0f), 0);
+            form->SetCurLightCount(form->curLightCount + 1);
+            bolt->Show({}, {}, true);
+        }
+        form.reset();
+        co_yield engine::WaitForSecondsRealtime(1.0f);
+    }
+}
+
+engine::Routine MonsterFightPanel::BladeRoutine(std::weak_ptr<UIBase> weak, int run) {
+    auto alive = [weak, run] { return Alive(weak, run); };
+    // The blade over the bar grows and shows more as the score nears 0.
+    auto share = [](const MonsterFightPanel& f) { return (20.0f - f.score) / 20.0f; };
+    while (true) {
+        if (auto form = alive(); !form || form->score <= 0) co_return;
+        co_yield engine::WaitForSecondsRealtime(0.2f);
+        if (auto form = alive()) {
+            engine::DOScale(form->m_CloudGame8DaoImage->transform(), share(*form), 0.2f).SetEase(engine::Ease::Linear);
+        } else {
+            co_return;
+        }
+        co_yield engine::WaitForSecondsRealtime(0.2f);
+        if (auto form = alive()) {
+            engine::Image* dao = form->m_CloudGame8DaoImage;
+            engine::Tween::Sequence()
+                .Append(engine::DOFade(dao, 0, 0.5f).SetEase(engine::Ease::Linear))
+                .AppendInterval(0.2f)
+                .Append(engine::DOFade(dao, share(*form), 0.5f).SetEase(engine::Ease::Linear));
+        } else {
+            co_return;
+        }
+        co_yield engine::WaitForSecondsRealtime(1.0f);
     }
 }
 
@@ -700,6 +943,7 @@ void MonsterFightPanel::OnClose(const std::any& userData, const std::function<vo
         IsInCloudGame = false;
         PlayMusic(engine::Random::Range(0, 2));
     }
+    if (gameType == ExtraGameType::CloudGame7) DestroyCreatedPowerBalls();
     std::function<void()> action = std::move(closeAc);
     closeAc = {};
     OnClickCount = {};
@@ -707,3 +951,4 @@ void MonsterFightPanel::OnClose(const std::any& userData, const std::function<vo
 }
 
 }  // namespace Halvoran
+

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AsyncOperationHandle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
+#include "framework/resources/ObjectPool.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "game/battle/ExtraGameType.h"
 
@@ -22,14 +26,18 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class InputField;
+class ObjectTemplate;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace Halvoran {
 
+class CloudGameDaoGuangEffect;
+class CloudGamePowerBall;
 class FightAni;
 class FightPara;
+class Lightning;
 class RewardLogic;
 
 class MonsterFightPanel : public UIFormRoot {
@@ -44,10 +52,19 @@ public:
     static constexpr float kSwingSeconds = 0.4f;
     static constexpr float kResultFadeSeconds = 0.3f;
     static constexpr int kCloudGameCd = 20;
+    static constexpr int kLightMaxCount = 8;
+    static constexpr float kPowerBallTwinkle = 0.2f;
+    static constexpr float kPowerBallMinAlpha = 0.7f;
+    // The power balls fly into the old master.
+    static constexpr engine::Vector2 kPowerBallReturnPos{0, 340};
+    static constexpr const char* kPowerBallKey = "CloudGamePowerBall";
+    static constexpr const char* kLightningKey = "Lightning";
+    static constexpr const char* kDaoGuangKey = "CloudGameDaoGuangEffect";
 
     // True while the form hosts a cloud bout; the speed-up offer keeps time paused meanwhile.
     static bool IsInCloudGame;
 
+    MonsterFightPanel();
     static void RegisterType();
     // The duration the table gives a type, or nothing for a type past its end.
     static std::optional<int> DurationOf(ExtraGameType type);
@@ -85,6 +102,10 @@ public:
     engine::GameObject* m_CloudGame8RolePart = nullptr;
     engine::GameObject* m_CloudGame8Role = nullptr;
     engine::GameObject* m_CloudGame8RoleAni = nullptr;
+    engine::RectTransform* m_PowerBallArea = nullptr;
+    engine::RectTransform* m_LightningArea = nullptr;
+    engine::RectTransform* m_DaoGuangArea = nullptr;
+    engine::Image* m_CloudGame8DaoImage = nullptr;
     engine::GameObject* m_Debug = nullptr;
     engine::InputField* m_SetTimeInput = nullptr;
     engine::InputField* m_SetOverCountInput = nullptr;
@@ -95,6 +116,7 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
     void OnSortOrderChanged(int sortOrder) override;
+    void OnRelease() override;
 
     void BeginFight(const std::any& para);
     void ResetGame();
@@ -109,6 +131,8 @@ public:
     void SetMonsterInfo();
     void SetRewards();
     void CloudGameEnd(int cloudLv);
+    // The swordsman swings (true) or stands (false).
+    void SetHuiDaoAction(bool swinging);
 
     // What the bout stands at, for checks.
     bool IsFight() const { return isFight; }
@@ -123,6 +147,14 @@ public:
     int CurCloudGameScoreLv() const { return curCloudGameScoreLv; }
     ExtraGameType GameType() const { return gameType; }
     const std::vector<std::shared_ptr<RewardLogic>>& Rewards() const { return rewards; }
+    const std::vector<engine::Ref<CloudGamePowerBall>>& CreatedPowerBalls() const { return createdPowerBallList; }
+    const std::vector<engine::Vector2>& PowerBallPositions() const { return createPowerBallPos; }
+    int CurLightCount() const { return curLightCount; }
+    int LightMaxCount() const { return cloudGameLightMaxCount; }
+    // Bolts shown and not yet back in their pool.
+    int BoltsInFlight() const;
+    float AddScore() const { return addScore; }
+    bool ThirdLevelBegun() const { return triggerThirdLevel; }
     int DebugTime() const { return debugTime; }
     int DebugScoreLimit() const { return debugScoreLimit; }
     // Seconds left in the bout, and the time text as shown.
@@ -138,11 +170,31 @@ private:
     void SetClickCount(float v);
     void SetOverCountValue(float v);
     void SetScore(float v);
+    void SetCurLightCount(int v);
+    void SetCloudGameLightMaxCount(int v);
     void ShowPortrait();
     void ShowTime(float seconds);
     void CloudClick(float count);
     void StartBout();
     void StartWhenGuideCannotOpen(int run);
+    void CloudGame7Click();
+    void CloudGame8Click(float step);
+    void CreatePowerBall();
+    void DestroyCreatedPowerBalls();
+    void ShowBladeLight();
+    void LoadEffectTemplate(const char* key, std::shared_ptr<engine::ObjectTemplate>& slot, bool& started);
+    void ReturnPowerBallToPool(const std::any& para);
+    void ReturnLightToPool(const std::any& para);
+    void ReturnDaoGuangToPool(const std::any& para);
+    void OnSetHuiDaoAction(const std::any& para);
+    static engine::Routine LightningRoutine(std::weak_ptr<UIBase> self, int run);
+    static engine::Routine BladeRoutine(std::weak_ptr<UIBase> self, int run);
+    // A pooled effect, or a new copy of its template in its area; null until the template has loaded.
+    template <typename W>
+    std::shared_ptr<engine::Ref<W>> CopyEffect(const std::shared_ptr<engine::ObjectTemplate>& templ,
+                                               engine::RectTransform* area, const char* key);
+    // The form while it still plays the bout of that run.
+    static std::shared_ptr<MonsterFightPanel> Alive(const std::weak_ptr<UIBase>& weak, int run);
     static engine::Routine CountDown(std::weak_ptr<UIBase> self, int run);
     static engine::Routine StartFightAni(std::weak_ptr<UIBase> self, int run);
 
@@ -162,9 +214,27 @@ private:
     std::function<void()> closeAc;
     int curCloudGameScoreLv = 1;
     int bornPowerBallScore = kBornPowerBallScore;
-    int createdPowerBalls_ = 0;
+    std::vector<engine::Ref<CloudGamePowerBall>> createdPowerBallList;
+    std::vector<engine::Vector2> createPowerBallPos;
+    ObjectPool<engine::Ref<CloudGamePowerBall>> cloudGamePowerBallPool{
+        [this] { return CopyEffect<CloudGamePowerBall>(powerBallTemplate_, m_PowerBallArea, kPowerBallKey); }};
     bool hasShowXuanWo = false;
+    ObjectPool<engine::Ref<Lightning>> cloudGameLightPool{
+        [this] { return CopyEffect<Lightning>(lightningTemplate_, m_LightningArea, kLightningKey); }};
+    ObjectPool<engine::Ref<CloudGameDaoGuangEffect>> cloudGameDGPool{
+        [this] { return CopyEffect<CloudGameDaoGuangEffect>(daoGuangTemplate_, m_DaoGuangArea, kDaoGuangKey); }};
+    int curLightCount = 0;
+    int cloudGameLightMaxCount = kLightMaxCount;
+    float addScore = 0;
     bool triggerThirdLevel = false;
+    // Each effect template loads once, on the first bout that needs it.
+    std::shared_ptr<engine::ObjectTemplate> powerBallTemplate_;
+    std::shared_ptr<engine::ObjectTemplate> lightningTemplate_;
+    std::shared_ptr<engine::ObjectTemplate> daoGuangTemplate_;
+    bool powerBallLoading_ = false;
+    bool lightningLoading_ = false;
+    bool daoGuangLoading_ = false;
+    std::vector<engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>>> templateLoads_;
 
     bool isLeft = true;
     bool begun_ = false;

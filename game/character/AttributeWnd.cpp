@@ -25,6 +25,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
@@ -294,7 +295,7 @@ void AttributeWnd::OnOpen(const std::any& userData) {
     Refresh(c);
     SetControls();
     CreateShenqi();
-    IGameMgr::Current().SetExitGameAction(Guarded([](AttributeWnd& w) { w.m_ReturnButton->Press(); }));
+    PushBackKey(*this, &AttributeWnd::m_ReturnButton);
 }
 
 void AttributeWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
+#include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/DOVirtual.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,22 @@ namespace {
 using Corvane::Framework::Runtime::Audio::LibSounds;
 
 }  // namespace
+
+engine::Routine Lightning::AutoFade(float twinkleTime, float minAlpha) {
+    return Twinkle(engine::Ref<Lightning>(this), twinkleTime, minAlpha);
+}
+
+engine::Routine Lightning::Twinkle(engine::Ref<Lightning> self, float t, float a) {
+    while (true) {
+        Lightning* bolt = self.Get();
+        if (!bolt || !bolt->gameObject()->activeInHierarchy()) co_return;
+        if (engine::Image* image = bolt->BoltImage())
+            engine::Tween::Sequence()
+                .Append(engine::DOFade(image, 1, t / 2).SetEase(engine::Ease::InOutSine))
+                .Append(engine::DOFade(image, a, t / 2).SetEase(engine::Ease::InOutSine));
+        co_yield engine::WaitForSecondsRealtime(t);
+    }
+}
 
 std::string Lightning::SpriteName(int look, bool light) {
     return "Lightning" + std::to_string(look) + (light ? "_1" : "_0");

@@ -5,6 +5,8 @@
 // pool then fades and goes back to the pool; any other bolt destroys itself.
 #include <functional>
 
+#include "engine/core/Ref.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "framework/ui/game/UIRoot.h"
@@ -42,11 +44,15 @@ public:
     // The player hit the bolt in time; nothing once it has struck or been blocked.
     void Click();
     void DestroySelf() override;
+    // A twinkle, over and over while the bolt's object is active: up to full in half the time, down to
+    // minAlpha in the other half, one twinkle every twinkleTime real seconds. The caller runs it.
+    engine::Routine AutoFade(float twinkleTime, float minAlpha);
 
     bool CanClick() const { return canClick; }
     int Look() const { return look_; }
 
 private:
+    static engine::Routine Twinkle(engine::Ref<Lightning> self, float t, float a);
     void Strike();
     void AfterStrike();
     engine::Image* BoltImage();

@@ -16,6 +16,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/cultivation/GongfaBagWnd.h"
 #include "game/cultivation/GongfaLogic.h"
@@ -73,11 +74,7 @@ void GongfaPanel::OnInit(const std::any& userData) {
 
 void GongfaPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<GongfaPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_CloseButton->Press();
-    });
+    PushBackKey(*this, &GongfaPanel::m_CloseButton);
     IGameMgr::Current().ChangeTimePauseState(true);
     m_GongfaBagWnd->SetWndState(true);
     RefreshBag();

@@ -19,6 +19,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/items/BagCommon.h"
@@ -141,11 +142,7 @@ void LearnXinfaPanel::OnOpen(const std::any& userData) {
         SetActive(m_RateLine_0RectTransform, compensated);
         SetActive(m_RateLine_1RectTransform, compensated);
     }
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<LearnXinfaPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_CloseButton->Press();
-    });
+    PushBackKey(*this, &LearnXinfaPanel::m_CloseButton);
     UIFormRoot::OnOpen(userData);
 }
 

@@ -21,6 +21,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
@@ -137,11 +138,7 @@ void PowerTransRoom::OnOpen(const std::any& userData) {
     m_RimRectTransform->SetLocalScale(engine::Vector3{0.2f, 0.2f, 0.2f});
     engine::DOScale(m_RimRectTransform, 1.0f, kOpenSeconds).SetEase(engine::Ease::Linear);
     engine::DOFade(m_PowerTransRoomCanvasGroup, 1, kOpenSeconds).SetEase(engine::Ease::Linear);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<PowerTransRoom>(self.lock());
-        if (form && !form->IsDestroyed()) form->CloseClick();
-    });
+    PushBackKey(*this, &PowerTransRoom::CloseClick);
 }
 
 void PowerTransRoom::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

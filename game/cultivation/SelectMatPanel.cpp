@@ -21,6 +21,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/BagCommon.h"
@@ -122,11 +123,7 @@ void SelectMatPanel::OnOpen(const std::any& userData) {
         DealMat();
         if (player->DontNeedMat()) isMaterialEligible = true;
     }
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<SelectMatPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->CancelClick();
-    });
+    PushBackKey(*this, &SelectMatPanel::CancelClick);
 }
 
 void SelectMatPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -10,6 +10,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/events/SacrificeParas.h"
 #include "game/events/SacrificeRules.h"
@@ -77,13 +78,10 @@ void TemplePanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().ChangeTimePauseState(true);
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) ShowMoney(player->Money());
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<TemplePanel>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+    PushBackKey(*this, [](TemplePanel& form) {
         // The back key takes the entry off the stack once this returns.
-        form->backKeyPushed_ = false;
-        form->m_CloseButton->Press();
+        form.backKeyPushed_ = false;
+        form.m_CloseButton->Press();
     });
     backKeyPushed_ = true;
 }

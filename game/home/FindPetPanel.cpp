@@ -30,6 +30,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
@@ -198,11 +199,7 @@ void FindPetPanel::OnOpen(const std::any& userData) {
     SetActive(m_FindPartRectTransform, false);
     SetActive(m_EntryRectTransform, true);
     RefreshEntry();
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_EntryBackButton->Press();
-    });
+    PushBackKey(*this, &FindPetPanel::m_EntryBackButton);
 }
 
 void FindPetPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

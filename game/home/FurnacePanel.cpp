@@ -30,6 +30,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/ElixirLogic.h"
@@ -138,11 +139,7 @@ void FurnacePanel::OnOpen(const std::any& userData) {
     RefreshTotalYear();
     IGameMgr::Current().ChangeTimePauseState(true);
     ResetDefineInfo();
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<FurnacePanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_BackButton->Press();
-    });
+    PushBackKey(*this, &FurnacePanel::m_BackButton);
 }
 
 void FurnacePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

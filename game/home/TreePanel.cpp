@@ -29,6 +29,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
@@ -291,9 +292,7 @@ void TreePanel::OnOpen(const std::any& userData) {
          {m_WaterAni01RectTransform, m_DeinsectizationAniRectTransform, m_ChangeTreeRectTransform})
         SetActive(ani, false);
     isWater = isDeinsectization = isChangeTree = false;
-    IGameMgr::Current().SetExitGameAction(Guarded([](TreePanel& f) {
-        if (f.m_CloseButton) f.m_CloseButton->Press();
-    }));
+    PushBackKey(*this, &TreePanel::m_CloseButton);
 }
 
 void TreePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -13,6 +13,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemLogic.h"
@@ -125,11 +126,7 @@ void BatchUsePanel::OnInit(const std::any& userData) {
 
 void BatchUsePanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<BatchUsePanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_CloseButton->Press();
-    });
+    PushBackKey(*this, &BatchUsePanel::m_CloseButton);
     const auto* para = std::any_cast<BatchUsePara>(&userData);
     if (!para || !para->Item) {
         CloseSelf();

@@ -14,6 +14,7 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/items/ItemText.h"
@@ -130,11 +131,9 @@ void ConfirmInputPanel::OnOpen(const std::any& userData) {
     curConfirmType = para->ConfirmType;
     strAction = para->StrAction;
     SetKeyBoard();
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<ConfirmInputPanel>(self.lock());
+    PushBackKey(*this, [](ConfirmInputPanel& form) {
         // The dialog's entry outlives it on the back stack; a closed dialog has nothing to cancel.
-        if (form && !form->IsDestroyed() && form->IsShown()) form->m_CancelButton->onClick().Invoke();
+        if (form.IsShown()) form.m_CancelButton->onClick().Invoke();
     });
 }
 

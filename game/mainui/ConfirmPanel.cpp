@@ -13,6 +13,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/setting/SettingHooks.h"
 #include "game/events/RandEventMgr.h"
@@ -97,11 +98,9 @@ void ConfirmPanel::OnOpen(const std::any& userData) {
     SetText(m_InfoText, para->ConfirmInfo());
     RefreshPanelUI(*para);
     RandEventMgr::Instance()->SetDontTriggerEvent(true);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<ConfirmPanel>(self.lock());
+    PushBackKey(*this, [](ConfirmPanel& form) {
         // A dialog already answered stays on the back stack; pressing its cancel then would undo the answer.
-        if (form && !form->IsDestroyed() && form->IsShown()) form->m_CancelButton->onClick().Invoke();
+        if (form.IsShown()) form.m_CancelButton->onClick().Invoke();
     });
 }
 

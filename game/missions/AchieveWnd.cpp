@@ -1,4 +1,5 @@
 #include "game/missions/AchieveWnd.h"
+#include "framework/ui/game/BackKey.h"
 #include "game/missions/CellTemplate.h"
 
 #include <algorithm>
@@ -311,11 +312,7 @@ void AchieveWnd::OnInit(const std::any& userData) {
 void AchieveWnd::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     RefreshInfo();
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<AchieveWnd>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_CloseButton->Press();
-    });
+    PushBackKey(*this, &AchieveWnd::m_CloseButton);
 }
 
 void AchieveWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -23,6 +23,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -308,11 +309,7 @@ void FesDragonBoatPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->RefreshFesDailyMission();
     RefreshInfo();
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<FesDragonBoatPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->CloseClick();
-    });
+    PushBackKey(*this, &FesDragonBoatPanel::CloseClick);
 }
 
 void FesDragonBoatPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

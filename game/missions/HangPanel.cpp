@@ -30,6 +30,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/TimeState.h"
 #include "framework/utilities/CoroutineManager.h"
@@ -320,10 +321,8 @@ void HangPanel::OnOpen(const std::any& userData) {
     ShowGasAni().Forget();
     CoroutineManager::Run(kRoutineKey, RefreshEachSecond(weak_from_this()));
     RefreshAdCd();
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<HangPanel>(self.lock());
-        if (form && form->Alive()) form->CloseClick();
+    PushBackKey(*this, [](HangPanel& form) {
+        if (form.Alive()) form.CloseClick();
     });
 }
 

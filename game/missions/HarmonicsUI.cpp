@@ -7,6 +7,7 @@
 
 #include "config/tables/MissionEnums.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/Ease.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/ui/UITemplateLoader.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
@@ -181,6 +183,24 @@ void HarmonicsUI::OnDestroy() {
     fly_1.Kill();
     fill.Kill();
     UIRoot::OnDestroy();
+}
+
+engine::Task<HarmonicsUI*> HarmonicsUI::Spawn(engine::GameObject* area, std::function<bool()> alive,
+                                              std::string owner, float x, float minY, float maxY,
+                                              std::shared_ptr<MissionLogic> mission) {
+    using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
+    engine::Ref<engine::GameObject> where(area);
+    auto handle = UITemplateLoader::Instantiate(std::string("ui/") + kTemplateName + ".json", area);
+    engine::GameObject* go = co_await handle;
+    if (!go || !where.Get() || !alive()) {
+        if (!go) engine::Log::Error(owner + ": the token template \"" + kTemplateName + "\" could not be made");
+        if (handle.IsValid()) handle.Release();
+        co_return nullptr;
+    }
+    if (auto* rect = engine::RectTransform::Of(go)) rect->SetAnchoredPosition({x, engine::Random::Range(minY, maxY)});
+    auto* token = go->AddComponent<HarmonicsUI>();
+    token->Init(std::move(mission));
+    co_return token;
 }
 
 float HarmonicsUI::FreeReadyX(float startX, float step, const std::vector<float>& finishedXs) {

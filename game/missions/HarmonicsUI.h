@@ -2,6 +2,7 @@
 // The token of a running mission: its clock (one tick of the mission per 1 / speed real seconds, also
 // while game time is paused), a progress bar and a figure drifting across the do area; once the mission
 // is finished it takes the finished look, asks its window for a ready slot and becomes the claim button.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/game/UIRoot.h"
 
@@ -38,6 +40,11 @@ public:
 
     // The first free spot of a window's ready row, from `startX` in steps of `step`, past the finished ones.
     static float FreeReadyX(float startX, float step, const std::vector<float>& finishedXs);
+    // Makes a token of the mission in `area` at x and a height drawn from minY to maxY. Null when the
+    // template could not be made (logged for `owner`), the area went, or `alive` says its window did.
+    static engine::Task<HarmonicsUI*> Spawn(engine::GameObject* area, std::function<bool()> alive,
+                                            std::string owner, float x, float minY, float maxY,
+                                            std::shared_ptr<MissionLogic> mission);
     // Moves a finished token of `tokens` into the ready row at its free spot, where it bobs; false when the
     // token is not one of them or has nowhere to go.
     static bool FlyToReady(HarmonicsUI* token, const std::vector<HarmonicsUI*>& tokens,

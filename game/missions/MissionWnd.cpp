@@ -58,7 +58,6 @@ constexpr const char* kRushTimeKey = "[MissionWndLogic.238ae09232b030f4f8af008f0
 constexpr const char* kRefreshTimeKey = "[MissionWndLogic.568037cd33541b48a3b2decd7d7bf99c]";
 constexpr const char* kCanDoKey = "[MissionWndLogic.32e446d7e0e0b12384c924d263014b32]";
 constexpr const char* kCardTemplate = "ui/MissionUI.json";
-constexpr const char* kTokenTemplate = "ui/HarmonicsUI.json";
 constexpr const char* kRushTemplate = "ui/RushJobUI.json";
 constexpr const char* kRushJobKey = "[MissionWndLogic.2bee3c657edb1b6d2d8abe7bf5a27178]";
 
@@ -380,21 +379,14 @@ void MissionWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 
 engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> area(m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject()
-                                                               : nullptr);
-    auto handle = UITemplateLoader::Instantiate(kTokenTemplate, area.Get());
-    engine::GameObject* go = co_await handle;
+    auto alive = [weak] {
+        auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
+        return self && !self->IsDestroyed();
+    };
+    HarmonicsUI* token = co_await HarmonicsUI::Spawn(m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr, alive, "MissionWnd", kTokenStartX, kTokenMinY, kTokenMaxY,
+                                                     std::move(mission));
     auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-    if (!self || self->IsDestroyed() || !area.Get() || !go) {
-        if (!go) engine::Log::Error("MissionWnd: the token template \"HarmonicsUI\" could not be made");
-        if (handle.IsValid()) handle.Release();
-        co_return;
-    }
-    if (auto* rect = engine::RectTransform::Of(go))
-        rect->SetAnchoredPosition({kTokenStartX, engine::Random::Range(kTokenMinY, kTokenMaxY)});
-    auto* token = go->AddComponent<HarmonicsUI>();
-    curHarmonicsUis.push_back(token);
-    token->Init(std::move(mission));
+    if (token && self) self->curHarmonicsUis.push_back(token);
 }
 
 float MissionWnd::FreeReadyX(const std::vector<float>& finishedXs) {

@@ -15,6 +15,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/player/PlayerLogic.h"
@@ -86,12 +87,7 @@ void RewardBoxTip::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     ClearTip();
     if (const auto* list = std::any_cast<RecordList>(&userData)) RefreshTipInfo(*list);
-    // The form outlives its openings, but not its release: the action checks it is still there.
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<RewardBoxTip>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_OverButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &RewardBoxTip::m_OverButton, BackKeyClick::Listeners);
 }
 
 void RewardBoxTip::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -13,6 +13,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
@@ -86,11 +87,7 @@ void ConfirmRefreshPanel::OnInit(const std::any& userData) {
 
 void ConfirmRefreshPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<ConfirmRefreshPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnCancel();
-    });
+    PushBackKey(*this, &ConfirmRefreshPanel::OnCancel);
 }
 
 void ConfirmRefreshPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

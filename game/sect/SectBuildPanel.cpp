@@ -22,6 +22,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -177,13 +178,7 @@ void SectBuildPanel::OnInit(const std::any& userData) {
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SectBuildPanel>();
         IGameMgr::Current().ResetPreCanExitGameState(false, false);
     });
-    if (std::shared_ptr<SectLogic> sect = PlayerSect()) {
-        // Held weakly: the sect outlives a destroyed form.
-        addId_ = sect->SectEventRecordList().AddAction.AddListener([self](const std::shared_ptr<SectEventRecordPara>& r) {
-            if (auto form = self(); form && !form->IsDestroyed()) form->OnSectEventRecordListAddAction(r);
-        });
-        addSubscribed_ = sect;
-    }
+    if (std::shared_ptr<SectLogic> sect = PlayerSect()) WatchNewRecords(sect);
     RegisterUIMessageReceiver("SectBuildPanelInitNotePad", MessageReceiver::Of(this, &SectBuildPanel::InitNotePad));
     RegisterUIMessageReceiver("SectBuildPanelResetPanelUI", MessageReceiver::Of(this, &SectBuildPanel::ResetPanelUI));
     InitNotePad(false);
@@ -195,21 +190,23 @@ void SectBuildPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().SetCanGetPracticeInc(false);
     Refresh();
+    PushBackKey(*this, &SectBuildPanel::m_ReturnButton, BackKeyClick::Listeners);
+}
+
+void SectBuildPanel::WatchNewRecords(const std::shared_ptr<SectLogic>& sect) {
+    // Held weakly: the sect outlives a destroyed form.
     std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
+    addLink_.Connect(sect->SectEventRecordList().AddAction, [weak](const std::shared_ptr<SectEventRecordPara>& r) {
         auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_ReturnButton) form->m_ReturnButton->onClick().Invoke();
+        if (form && !form->IsDestroyed()) form->OnSectEventRecordListAddAction(r);
     });
+    addSubscribed_ = sect;
 }
 
 void SectBuildPanel::Unsubscribe() {
-    if (std::shared_ptr<SectLogic> sect = subscribed_.lock()) {
-        sect->OnSectLv.RemoveListener(lvId_);
-        sect->OnSectDetails.RemoveListener(detailsId_);
-        sect->SectEventRecordList().RemoveAction.RemoveListener(removeId_);
-    }
-    subscribed_.reset();
-    lvId_ = detailsId_ = removeId_ = 0;
+    lvLink_.Drop();
+    detailsLink_.Drop();
+    removeLink_.Drop();
 }
 
 void SectBuildPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
@@ -245,16 +242,15 @@ void SectBuildPanel::Refresh() {
     Unsubscribe();
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<SectBuildPanel>(weak.lock()); };
-    lvId_ = sect->OnSectLv.AddListener([self](SectLv lv) {
+    lvLink_.Connect(sect->OnSectLv, [self](SectLv lv) {
         if (auto form = self(); form && !form->IsDestroyed()) form->OnSectLv(lv);
     });
-    detailsId_ = sect->OnSectDetails.AddListener([self](double v) {
+    detailsLink_.Connect(sect->OnSectDetails, [self](double v) {
         if (auto form = self(); form && !form->IsDestroyed()) form->OnSectDetails(v);
     });
-    removeId_ = sect->SectEventRecordList().RemoveAction.AddListener([self](const std::shared_ptr<SectEventRecordPara>& r) {
+    removeLink_.Connect(sect->SectEventRecordList().RemoveAction, [self](const std::shared_ptr<SectEventRecordPara>& r) {
         if (auto form = self(); form && !form->IsDestroyed()) form->OnSectEventRecordListRemoveAction(r);
     });
-    subscribed_ = sect;
     sect->OnSectLv.Invoke(sect->SectLv());
     sect->OnSectDetails.Invoke(sect->SectDetails());
     if (!sect->UpGradeStandPointChoosed())
@@ -460,16 +456,7 @@ engine::Task<> SectBuildPanel::InitNotePadAsync(bool isNewSect) {
     if (!self || self->IsDestroyed() || !isNewSect) co_return;
     self->SetText(self->m_StateDescText, ItemText::Format(kWho, kDefaultStateKey, {}));
     sect = PlayerSect();
-    if (sect && sect != self->addSubscribed_.lock()) {
-        if (std::shared_ptr<SectLogic> old = self->addSubscribed_.lock())
-            old->SectEventRecordList().AddAction.RemoveListener(self->addId_);
-        self->addId_ = sect->SectEventRecordList().AddAction.AddListener(
-            [weak](const std::shared_ptr<SectEventRecordPara>& r) {
-                auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-                if (form && !form->IsDestroyed()) form->OnSectEventRecordListAddAction(r);
-            });
-        self->addSubscribed_ = sect;
-    }
+    if (sect && sect != self->addSubscribed_.lock()) self->WatchNewRecords(sect);
     for (SectNoteCell* cell : self->sectNoteCellList)
         if (cell) engine::GameObject::Destroy(cell->gameObject());
     self->sectNoteCellList.clear();

@@ -14,6 +14,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
+#include "game/character/SignalLink.h"
 #include "game/items/ItemEnumTypes.h"
 
 namespace engine {
@@ -95,6 +96,8 @@ public:
     void DevelopStandPoint(Config::StandPoint standPoint);
     engine::Routine AsyncMouseDown(SectDonateType type);
     void OnSectEventRecordListAddAction(const std::shared_ptr<SectEventRecordPara>& record);
+    // One listener on the sect's new records, moved to this sect.
+    void WatchNewRecords(const std::shared_ptr<SectLogic>& sect);
     void OnSectEventRecordListRemoveAction(const std::shared_ptr<SectEventRecordPara>& record);
     void InitNotePad(const bool& isNewSect);
     void ResetPanelUI();
@@ -110,9 +113,8 @@ private:
     void Unsubscribe();
     void ShowArea(int area);
 
-    std::weak_ptr<SectLogic> subscribed_;
+    SignalLink lvLink_, detailsLink_, removeLink_, addLink_;
     std::weak_ptr<SectLogic> addSubscribed_;
-    int lvId_ = 0, detailsId_ = 0, removeId_ = 0, addId_ = 0;
 };
 
 }  // namespace Halvoran

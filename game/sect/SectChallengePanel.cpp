@@ -21,6 +21,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/battle/BattleMgr.h"
@@ -257,12 +258,7 @@ void SectChallengePanel::OnOpen(const std::any& userData) {
     } else {
         RefreshSectPosition();
     }
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectChallengePanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_CloseSectPosBkgButton)
-            form->m_CloseSectPosBkgButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectChallengePanel::m_CloseSectPosBkgButton, BackKeyClick::Listeners);
 }
 
 void SectChallengePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

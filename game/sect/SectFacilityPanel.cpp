@@ -20,6 +20,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -110,9 +111,7 @@ void SectFacilityUI::Init(std::shared_ptr<SectFacilityLogic> logic) {
 }
 
 void SectFacilityUI::Unsubscribe() {
-    if (auto f = subscribed_.lock()) f->OnLevel.RemoveListener(levelId_);
-    subscribed_.reset();
-    levelId_ = 0;
+    levelLink_.Drop();
 }
 
 void SectFacilityUI::OnDestroy() {
@@ -125,10 +124,9 @@ void SectFacilityUI::SetOnLevel(std::shared_ptr<SectFacilityLogic> logic) {
     facilityLogic = std::move(logic);
     if (!facilityLogic) return;
     engine::Ref<SectFacilityUI> self(this);
-    levelId_ = facilityLogic->OnLevel.AddListener([self](int32_t level) {
+    levelLink_.Connect(facilityLogic->OnLevel, [self](int32_t level) {
         if (SectFacilityUI* card = self.Get()) card->OnLevel(level);
     });
-    subscribed_ = facilityLogic;
     facilityLogic->OnLevel.Invoke(facilityLogic->Level());
 }
 
@@ -211,11 +209,7 @@ void SectFacilityPanel::OnInit(const std::any& userData) {
         CoreHotFix::UI->Close<SectInfoDetail>();
         CoreHotFix::UI->Close<SectHallPanel>();
     });
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_CloseButton) form->m_CloseButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectFacilityPanel::m_CloseButton, BackKeyClick::Listeners);
     m_ResetBuildPointButton->onClick().AddListener([this] {
         BagCommon::PlaySound(LibSounds::NormalButton);
         std::shared_ptr<SectLogic> sect = PlayerSect();
@@ -239,11 +233,7 @@ void SectFacilityPanel::OnInit(const std::any& userData) {
 void SectFacilityPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().SetCanGetPracticeInc(false);
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_ReturnButton) form->m_ReturnButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectFacilityPanel::m_ReturnButton, BackKeyClick::Listeners);
 }
 
 void SectFacilityPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
@@ -287,13 +277,11 @@ engine::Task<> SectFacilityPanel::InitFacilitiesUI() {
 void SectFacilityPanel::SetOnBuildPoints() {
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect) return;
-    if (auto old = subscribed_.lock()) old->OnBuildPoints.RemoveListener(buildId_);
     std::weak_ptr<UIBase> weak = weak_from_this();
-    buildId_ = sect->OnBuildPoints.AddListener([weak](int32_t v) {
+    buildLink_.Connect(sect->OnBuildPoints, [weak](int32_t v) {
         auto form = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
         if (form && !form->IsDestroyed()) form->OnBuildPoints(v);
     });
-    subscribed_ = sect;
     sect->OnBuildPoints.Invoke(sect->SectBuildPoints());
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/character/SignalLink.h"
 #include "framework/ui/game/UIRoot.h"
 
 namespace engine {
@@ -55,8 +56,7 @@ public:
 
 private:
     void Unsubscribe();
-    std::weak_ptr<SectFacilityLogic> subscribed_;
-    int levelId_ = 0;
+    SignalLink levelLink_;
 };
 
 class SectFacilityPanel : public UIFormRoot {
@@ -89,8 +89,7 @@ public:
 
 private:
     engine::Task<> InitFacilitiesUI();
-    std::weak_ptr<SectLogic> subscribed_;
-    int buildId_ = 0;
+    SignalLink buildLink_;
 };
 
 }  // namespace Halvoran

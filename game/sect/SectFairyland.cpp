@@ -17,6 +17,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/events/RandEventMgr.h"
@@ -103,13 +104,10 @@ void SectFairyland::OnOpen(const std::any& userData) {
     SetInfo();
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
         cdLink_.Connect(player->OnSectFairylandCd, [this] { SetInfo(); });
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<SectFairyland>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+    PushBackKey(*this, [](SectFairyland& form) {
         // The back key takes the entry off the stack once this returns.
-        form->backKeyPushed_ = false;
-        form->m_BackButton->Press();
+        form.backKeyPushed_ = false;
+        form.m_BackButton->Press();
     });
     backKeyPushed_ = true;
 }

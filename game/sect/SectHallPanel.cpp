@@ -8,6 +8,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/sect/SectChallengePanel.h"
@@ -67,11 +68,7 @@ void SectHallPanel::OnOpen(const std::any& userData) {
     // Only the sect window's opening: the details form reopens the hall with true and adds no second entry.
     const bool* fromWindow = std::any_cast<bool>(&userData);
     if (!fromWindow || *fromWindow) return;
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectHallPanel>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_CloseButton) form->m_CloseButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectHallPanel::m_CloseButton, BackKeyClick::Listeners);
 }
 
 void SectHallPanel::OnSortOrderChanged(int sortOrder) {

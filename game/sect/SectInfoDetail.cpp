@@ -16,6 +16,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
@@ -114,21 +115,13 @@ void SectInfoDetail::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     RefreshSectInfoDetail();
     if (CoreHotFix::UI) CoreHotFix::UI->Close<SectHallPanel>();
-    std::weak_ptr<UIBase> weak = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([weak] {
-        auto form = std::static_pointer_cast<SectInfoDetail>(weak.lock());
-        if (form && !form->IsDestroyed() && form->m_CloseButton) form->m_CloseButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &SectInfoDetail::m_CloseButton, BackKeyClick::Listeners);
 }
 
 void SectInfoDetail::Unsubscribe() {
-    if (std::shared_ptr<SectLogic> sect = subscribed_.lock()) {
-        sect->OnBuildPoints.RemoveListener(buildId_);
-        sect->OnSectDetails.RemoveListener(detailsId_);
-        sect->OnSectLv.RemoveListener(lvId_);
-    }
-    subscribed_.reset();
-    buildId_ = detailsId_ = lvId_ = 0;
+    buildLink_.Drop();
+    detailsLink_.Drop();
+    lvLink_.Drop();
 }
 
 void SectInfoDetail::ClearRims() {
@@ -166,16 +159,15 @@ void SectInfoDetail::RefreshSectInfoDetail() {
     Unsubscribe();
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<SectInfoDetail>(weak.lock()); };
-    buildId_ = sect->OnBuildPoints.AddListener([self](int32_t v) {
+    buildLink_.Connect(sect->OnBuildPoints, [self](int32_t v) {
         if (auto f = self(); f && !f->IsDestroyed()) f->OnBuildPoints(v);
     });
-    detailsId_ = sect->OnSectDetails.AddListener([self](double v) {
+    detailsLink_.Connect(sect->OnSectDetails, [self](double v) {
         if (auto f = self(); f && !f->IsDestroyed()) f->OnSectDetails(v);
     });
-    lvId_ = sect->OnSectLv.AddListener([self](SectLv lv) {
+    lvLink_.Connect(sect->OnSectLv, [self](SectLv lv) {
         if (auto f = self(); f && !f->IsDestroyed()) f->OnSectLv(lv);
     });
-    subscribed_ = sect;
     sect->OnBuildPoints.Invoke(sect->SectBuildPoints());
     sect->OnSectDetails.Invoke(sect->SectDetails());
     sect->OnSectLv.Invoke(sect->SectLv());

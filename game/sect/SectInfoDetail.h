@@ -11,6 +11,7 @@
 #include "config/tables/SectEnums.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/character/SignalLink.h"
 
 namespace engine {
 class Button;
@@ -67,8 +68,7 @@ private:
     engine::Task<> RefreshStandPointAsync();
     void Unsubscribe();
     void ClearRims();
-    std::weak_ptr<SectLogic> subscribed_;
-    int buildId_ = 0, detailsId_ = 0, lvId_ = 0;
+    SignalLink buildLink_, detailsLink_, lvLink_;
     int rimBuild_ = 0;
 };
 

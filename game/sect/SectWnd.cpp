@@ -81,7 +81,6 @@ constexpr const char* kLeaveKey = "[SectWnd.6a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5d]";
 constexpr const char* kRenownShortKey = "[SectWnd.0d9c8b7a6f5e4d3c2b1a0f9e8d7c6b5a]";
 constexpr const char* kFindSprite = "Xun";
 constexpr const char* kRowTemplate = "ui/PreviousSectUI.json";
-constexpr const char* kTokenTemplate = "ui/HarmonicsUI.json";
 
 const char* StandPointPanel(Config::StandPoint sp) {
     switch (sp) {
@@ -651,20 +650,14 @@ void SectWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 
 engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> area(m_DoArea ? m_DoArea->gameObject() : nullptr);
-    auto handle = UITemplateLoader::Instantiate(kTokenTemplate, area.Get());
-    engine::GameObject* go = co_await handle;
+    auto alive = [weak] {
+        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
+        return self && !self->IsDestroyed();
+    };
+    HarmonicsUI* token = co_await HarmonicsUI::Spawn(m_DoArea ? m_DoArea->gameObject() : nullptr, alive, "SectWnd", kTokenStartX, -kTokenMaxY, kTokenMaxY,
+                                                     std::move(mission));
     auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-    if (!self || self->IsDestroyed() || !area.Get() || !go) {
-        if (!go) engine::Log::Error("SectWnd: the token template \"HarmonicsUI\" could not be made");
-        if (handle.IsValid()) handle.Release();
-        co_return;
-    }
-    if (auto* rect = engine::RectTransform::Of(go))
-        rect->SetAnchoredPosition({kTokenStartX, engine::Random::Range(-kTokenMaxY, kTokenMaxY)});
-    auto* token = go->AddComponent<HarmonicsUI>();
-    curHarmonicsUis.push_back(token);
-    token->Init(std::move(mission));
+    if (token && self) self->curHarmonicsUis.push_back(token);
 }
 
 float SectWnd::FreeReadyX(const std::vector<float>& finishedXs) {

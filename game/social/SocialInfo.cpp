@@ -24,6 +24,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/character/AttributeWnd.h"
@@ -245,11 +246,7 @@ void SocialInfo::OnOpen(const std::any& userData) {
         m_ScrollViewRect->SetSizeDelta({910, 1320});
         SetSpSocialInfoRelative(g, false);
     }
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_CloseButton->Press();
-    });
+    PushBackKey(*this, &SocialInfo::m_CloseButton);
 }
 
 void SocialInfo::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

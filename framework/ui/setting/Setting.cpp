@@ -20,6 +20,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/setting/SettingHooks.h"
 #include "framework/utilities/CoroutineManager.h"
@@ -170,12 +171,7 @@ void Setting::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().ChangeTimePauseState(true);
     RefreshSetting();
-    // The form outlives its openings, but not its release: the action checks it is still there.
-    std::weak_ptr<UIBase> self = weak_from_this();
-    IGameMgr::Current().SetExitGameAction([self] {
-        auto form = std::static_pointer_cast<Setting>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_btnReturnButton->onClick().Invoke();
-    });
+    PushBackKey(*this, &Setting::m_btnReturnButton, BackKeyClick::Listeners);
 }
 
 void Setting::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

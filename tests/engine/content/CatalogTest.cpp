@@ -166,6 +166,25 @@ TEST_F(CatalogToolTest, BuildFillsHashesAndSizesThenVerifyPasses) {
     EXPECT_EQ(catalog->entries()[1].hash, engine::Md5::Hex("beta!"));
 }
 
+TEST_F(CatalogToolTest, TwoListsNamingOneAddressOrGuidFailTheBuildAndNameBothPlaces) {
+    Write("a.txt", "alpha");
+    Write("b.txt", "beta");
+    Write("catalog.d/one.json", Assets({Entry("a", {{"guid", "g1"}}), Entry("b", {{"guid", "g2"}})}));
+    Write("catalog.d/two.json", Assets({Entry("b", {{"file", "a.txt"}, {"guid", "g3"}}),
+                                        Entry("c", {{"file", "a.txt"}, {"guid", "g1"}})}));
+    Write("catalog.json", "kept");
+    const std::string one = dir_.File("catalog.d/one.json"), two = dir_.File("catalog.d/two.json");
+    std::vector<std::string> errors;
+    EXPECT_FALSE(CatalogTool::BuildCatalog(dir_.path(), errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          two + ": assets[0].address: \"b\" already used by " + one + ": assets[1]",
+                          two + ": assets[1].guid: \"g1\" already used by " + one + ": assets[0]",
+                      }));
+    std::string after;
+    ASSERT_TRUE(engine::File::ReadText(dir_.File("catalog.json"), after));
+    EXPECT_EQ(after, "kept") << "a failed build leaves the catalog as it was";
+}
+
 TEST_F(CatalogToolTest, VerifyReportsEveryProblemAndBuildKeepsTheCatalogOnOne) {
     Write("a.txt", "alpha");
     Write("b.txt", "changed");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/tasks/Routines.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "tests/framework/ui/UiFrameworkTest.h"
@@ -27,8 +30,11 @@ public:
         Bind(m_TitleText, "Top/Title");
         Bind(m_HitImage, "Hit");
     }
+    void CloseClick() { ++closeCalls; }
     engine::Text* m_TitleText = nullptr;
     engine::Image* m_HitImage = nullptr;
+    engine::Button* m_CloseButton = nullptr;
+    int closeCalls = 0;
 };
 
 namespace {
@@ -159,6 +165,66 @@ TEST_F(GameFormTest, IsChildLooksAtTheObjectAndItsActiveDescendants) {
     EXPECT_FALSE(panel->IsChild(panel->EngineObject(), top->transform()));
     title->SetActive(false);
     EXPECT_FALSE(panel->IsChild(title, panel->Transform()));
+}
+
+TEST_F(GameFormTest, TheBackKeyEntryReachesItsButtonOrMethodAsPushed) {
+    using Halvoran::BackKeyClick;
+    using Halvoran::PushBackKey;
+    struct Case {
+        const char* what;
+        bool withButton;
+        bool interactable;
+        std::function<void(RootPanel&)> push;
+        int clicks;
+        int calls;
+    } cases[] = {
+        {"a tap", true, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 1, 0},
+        {"a tap on a locked button", true, false,
+         [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 0, 0},
+        {"the listeners of a locked button", true, false,
+         [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton, BackKeyClick::Listeners); }, 1, 0},
+        {"a missing button", false, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::m_CloseButton); }, 0,
+         0},
+        {"a method", true, true, [](RootPanel& p) { PushBackKey(p, &RootPanel::CloseClick); }, 0, 1},
+        {"an action on the form", true, true,
+         [](RootPanel& p) { PushBackKey(p, [](RootPanel& f) { f.CloseClick(); }); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        panel->closeCalls = 0;
+        panel->m_CloseButton = nullptr;
+        int clicks = 0;
+        if (c.withButton) {
+            panel->m_CloseButton =
+                engine::CreateUIObject("Close", panel->EngineObject())->AddComponent<engine::Button>();
+            panel->m_CloseButton->onClick().AddListener([&clicks] { ++clicks; });
+            panel->m_CloseButton->SetInteractable(c.interactable);
+        }
+        c.push(*panel);
+        EXPECT_FALSE(gameMgr.ExitStack().PressBack()) << c.what << ": the open form holds the back key";
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(panel->closeCalls, c.calls) << c.what;
+        EXPECT_TRUE(gameMgr.ExitStack().CanExitGame()) << c.what << ": the entry went with the press";
+    }
+}
+
+TEST_F(GameFormTest, TheBackKeyEntryOfAReleasedFormDoesNothing) {
+    auto keep = std::static_pointer_cast<RootPanel>(panel->shared_from_this());
+    int clicks = 0;
+    keep->m_CloseButton =
+        engine::CreateUIObject("Close", keep->EngineObject())->AddComponent<engine::Button>();
+    keep->m_CloseButton->onClick().AddListener([&clicks] { ++clicks; });
+    Halvoran::PushBackKey(*keep, &RootPanel::m_CloseButton);
+    Halvoran::PushBackKey(*keep, &RootPanel::CloseClick);
+    ui->Close<RootPanel>();
+    ui->Release<RootPanel>();
+    Frames(1);
+    ASSERT_TRUE(keep->IsDestroyed());
+    // The button went with the form's object: the entries stop before reading it.
+    EXPECT_FALSE(gameMgr.ExitStack().PressBack());
+    EXPECT_FALSE(gameMgr.ExitStack().PressBack());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(keep->closeCalls, 0);
+    keep.reset();
 }
 
 }  // namespace

@@ -7,25 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "config/model/ConfigDataMgr.h"
 #include "config/tables/ApoEnums.h"
-#include "engine/app/Application.h"
-#include "engine/io/Paths.h"
 #include "engine/ui/Text.h"
-#include "framework/audio/AudioComponent.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
-#include "framework/ui/game/BasicGameMgr.h"
-#include "framework/ui/game/IGameMgr.h"
 #include "game/battle/ApoBattleEndTip.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/mainui/FormTestSupport.h"
-#include "tests/game/support/ShippedTables.h"
+#include "tests/game/battle/BattleFixtures.h"
 #include "tests/support/TestSupport.h"
 
 namespace apo_battle_wnd_tests {
@@ -70,64 +62,29 @@ TEST(ApoDuelRules, HitBandsDurationsAndTheDetailPanelsPlace) {
     EXPECT_FLOAT_EQ(ApoItemInfo::PanelPos(500).x, -405);
 }
 
-class ApoBattleWndTest : public testing_support::WorldTest {
+class ApoBattleWndTest : public battle_test_support::BattleFormTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
-    static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
-
     void SetUp() override {
-        WorldTest::SetUp();
-        form_test_support::ResetFrameworkGlobals();
-        form_test_support::ContentStage stage(content_.path());
-        for (const char* file : {"ui/ApoBattleWnd.json", "ui/ApoItemPanel.json", "ui/ApoItemInfo.json",
-                                 "ui/ApoBattleEndTip.json", "ui/MaskUIForm.json",
-                                 Audio::AudioComponent::kSourcePrefabFile})
-            stage.Copy(file);
-        for (const char* name : {"ApoNote", "ApoItemSlot"}) {
-            const std::string file = std::string("ui/") + name + ".json";
-            stage.Copy(file);
-            stage.Entry(name, file, "Template", {"Prefab"});
-        }
-        stage.AddSilentAudioLibrary("ApoBattleWndLibrary", kLibraryGuid);
-        stage.AddDictionaries();
-        ASSERT_TRUE(stage.Finish(data_.path()));
-        ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
-        ui = form_test_support::MakeUi();
-        Halvoran::IGameMgr::Install(&gameMgr);
-        player = std::make_shared<Halvoran::PlayerLogic>();
-        Halvoran::PlayerLogic::SetCurrent(player);
+        BattleFormTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Launch({{"ui/ApoBattleWnd.json", "ui/ApoItemPanel.json", "ui/ApoItemInfo.json",
+                                         "ui/ApoBattleEndTip.json", "ui/MaskUIForm.json"},
+                                        {"ApoNote", "ApoItemSlot"},
+                                        "ApoBattleWndLibrary",
+                                        kLibraryGuid}));
         player->ResetApoAttr();
-    }
-    void TearDown() override {
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        ui.reset();
-        form_test_support::ResetFrameworkGlobals();
-        engine::Paths::SetContentDir("");
-        engine::Paths::SetDataDir("");
-        engine::Application::ResetForTests();
-        WorldTest::TearDown();
     }
 
     ApoBattleWnd* Open() {
-        ui->Open<ApoBattleWnd>(HotFix::UI::OpenMode::Cover,
-                               std::any(ApoBattleWnd::EndAction([this](BattleEndType t) { ends.push_back(t); })));
-        Frames(3);
-        return ui->Get<ApoBattleWnd>();
+        return BattleFormTest::Open<ApoBattleWnd>(
+            std::any(ApoBattleWnd::EndAction([this](BattleEndType t) { ends.push_back(t); })), 3);
     }
     static std::shared_ptr<Halvoran::ProfessionLogic> Pro(int id) {
         auto p = std::make_shared<Halvoran::ProfessionLogic>();
         p->SetId(id);
         return p;
     }
-    static void Seconds(double s) { Frames(static_cast<int>(s * 60), 1.0 / 60.0); }
 
-    std::shared_ptr<HotFix::UI::UIComponent> ui;
-    Halvoran::BasicGameMgr gameMgr;
-    std::shared_ptr<Halvoran::PlayerLogic> player;
     std::vector<BattleEndType> ends;
-
-private:
-    testing_support::TempDir content_, data_;
 };
 
 TEST_F(ApoBattleWndTest, OpeningMakesAnOpponentStartsTheFightAndOpensTheBag) {

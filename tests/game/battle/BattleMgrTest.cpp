@@ -17,26 +17,15 @@
 #include "game/core/GameQueryContext.h"
 #include "game/events/RandEventMgr.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/battle/BattleFixtures.h"
 
 using namespace Halvoran;
 using Config::BattleEndType;
 
 namespace {
 
-class BattleMgrTest : public CharacterTest {
+class BattleMgrTest : public battle_test_support::BattleLogicTest {
 protected:
-    void SetUp() override {
-        CharacterTest::SetUp();
-        player = MakeCurrentPlayer();
-        battles = BattleMgr::Instance();
-        battles->InitMgr();
-    }
-    void TearDown() override {
-        battles->InitMgr();
-        CharacterTest::TearDown();
-    }
-
     // What the window does when both begin animations have ended.
     void Begin(const std::shared_ptr<CharacterLogic>& right) {
         battles->SetIsInFight(true);
@@ -47,9 +36,6 @@ protected:
         if (auto left = battles->LeftLeader()) left->Attack();
         if (auto right = battles->RightLeader()) right->Attack();
     }
-
-    std::shared_ptr<PlayerLogic> player;
-    BattleMgr* battles = nullptr;
 };
 
 TEST_F(BattleMgrTest, AFightRunsFromItsBeginToTheEndActionAfterTheTip) {

@@ -7,28 +7,21 @@
 #include <memory>
 #include <string>
 
-#include "config/model/ConfigDataMgr.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/audio/AudioComponent.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
-#include "framework/ui/game/BasicGameMgr.h"
-#include "framework/ui/game/IGameMgr.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattlePara.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/battle/PressPanel.h"
 #include "game/battle/BattleWnd.h"
 #include "game/battle/RoleUI.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/mainui/FormTestSupport.h"
-#include "tests/game/support/ShippedTables.h"
+#include "tests/game/battle/BattleFixtures.h"
 #include "tests/support/TestSupport.h"
 
 namespace battle_wnd_tests {
@@ -40,49 +33,18 @@ using Halvoran::BattleWnd;
 
 const char* kLibraryGuid = "6d6d6d6d6d6d6d6d6d6d6d6d6d6d6d6d";
 
-class BattleWndTest : public testing_support::WorldTest {
+class BattleWndTest : public battle_test_support::BattleFormTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
-    static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
-
     // withViews false leaves the fighter's template out of the catalog: its views never arrive.
     void Stage(bool withViews) {
-        form_test_support::ResetFrameworkGlobals();
-        form_test_support::ContentStage stage(content_.path());
-        for (const char* file : {"ui/BattleWnd.json", "ui/MaskUIForm.json", Audio::AudioComponent::kSourcePrefabFile})
-            stage.Copy(file);
-        std::vector<const char*> prefabs{"AirWave03", "BodyRepair2", "SkillUI"};
+        std::vector<std::string> prefabs{"AirWave03", "BodyRepair2", "SkillUI"};
         if (withViews) prefabs.push_back("RoleUI");
-        for (const char* name : prefabs) {
-            const std::string file = std::string("ui/") + name + ".json";
-            stage.Copy(file);
-            stage.Entry(name, file, "Template", {"Prefab"});
-        }
-        stage.AddSilentAudioLibrary("BattleWndLibrary", kLibraryGuid);
-        stage.AddDictionaries();
-        ASSERT_TRUE(stage.Finish(data_.path()));
-        ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
-        ui = form_test_support::MakeUi();
-        Halvoran::IGameMgr::Install(&gameMgr);
-        BattleWnd::RegisterType();
-        player = std::make_shared<Halvoran::PlayerLogic>();
-        Halvoran::PlayerLogic::SetCurrent(player);
+        ASSERT_NO_FATAL_FAILURE(
+            Launch({{"ui/BattleWnd.json", "ui/MaskUIForm.json"}, prefabs, "BattleWndLibrary", kLibraryGuid}));
         BattleMgr::Instance()->InitMgr();
-        ui->Open<BattleWnd>(HotFix::UI::OpenMode::Cover, std::any(true));
-        Frames(2);
-        wnd = ui->Get<BattleWnd>();
+        Register<BattleWnd>();
+        wnd = Open<BattleWnd>(std::any(true));
         ASSERT_NE(wnd, nullptr);
-    }
-    void TearDown() override {
-        BattleMgr::Instance()->InitMgr();
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        HotFix::UI::UIFormType::Unregister("BattleWnd");
-        ui.reset();
-        form_test_support::ResetFrameworkGlobals();
-        engine::Paths::SetContentDir("");
-        engine::Paths::SetDataDir("");
-        engine::Application::ResetForTests();
-        WorldTest::TearDown();
     }
 
     // A fight as the manager begins one, the begin animation cut short by its end action.
@@ -102,15 +64,8 @@ protected:
         wnd->m_RightRoleBattleBeginRole->StopAni();
         return enemy;
     }
-    static void Seconds(double s) { Frames(static_cast<int>(s * 60), 1.0 / 60.0); }
 
-    std::shared_ptr<HotFix::UI::UIComponent> ui;
-    Halvoran::BasicGameMgr gameMgr;
     BattleWnd* wnd = nullptr;
-    std::shared_ptr<Halvoran::PlayerLogic> player;
-
-private:
-    testing_support::TempDir content_, data_;
 };
 
 TEST_F(BattleWndTest, ABattleBuildsBothViewsHooksTheDisplaysAndRunsTheExchanges) {
@@ -172,6 +127,26 @@ TEST_F(BattleWndTest, TheFistsAlternateAndDoNothingOutsideABattle) {
     wnd->DebugClick();
     EXPECT_TRUE(left->interactable());
     EXPECT_FALSE(right->interactable());
+}
+
+// The gauge taken away in the middle of a charge (the window closed, a new battle) gives the player back
+// the attack the charge lowered: it must never stay on the saved player.
+TEST_F(BattleWndTest, AGaugeGoneWhileChargingGivesTheAttackBack) {
+    Stage(true);
+    player->SetAtk(100);
+    Begin();
+    ASSERT_NE(wnd->m_PressPanel, nullptr);
+    Halvoran::PowerProcessUI* gauge = wnd->m_PressPanel->powerProcess;
+    ASSERT_NE(gauge, nullptr);
+    const double atk = player->GetCurAtk();
+    ASSERT_GT(atk, 0);
+    gauge->StartMove();
+    Frames(2);
+    ASSERT_TRUE(gauge->IsMove());
+    EXPECT_LT(player->GetCurAtk(), atk) << "charging lowers the attack";
+    engine::GameObject::Destroy(gauge->gameObject());
+    Frames(1);
+    EXPECT_DOUBLE_EQ(player->GetCurAtk(), atk);
 }
 
 }  // namespace

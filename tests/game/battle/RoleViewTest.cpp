@@ -27,7 +27,7 @@
 #include "game/home/PetLogic.h"
 #include "game/home/PetWidgets.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/battle/BattleFixtures.h"
 #include "tests/game/mainui/FormTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,10 +35,10 @@ using namespace Halvoran;
 
 namespace {
 
-class RoleViewTest : public CharacterTest {
+class RoleViewTest : public battle_test_support::BattleLogicTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
+        BattleLogicTest::SetUp();
         // Pictures are drawn flat: the stage carries none.
         form_test_support::ResetFrameworkGlobals();
         // The fighter's and the window's templates: engine components and localized texts.
@@ -51,17 +51,14 @@ protected:
             stage.Entry(name, file, "Template", {"Prefab"});
         }
         ASSERT_TRUE(stage.Finish(data_.path()));
-        player = MakeCurrentPlayer();
-        BattleMgr::Instance()->InitMgr();
         root = engine::GameObject::Create("Stage");
         engine::RectTransform::Ensure(root);
     }
     void TearDown() override {
-        BattleMgr::Instance()->InitMgr();
         engine::Paths::SetContentDir("");
         engine::Paths::SetDataDir("");
         form_test_support::ResetFrameworkGlobals();
-        CharacterTest::TearDown();
+        BattleLogicTest::TearDown();
     }
 
     RoleUI* View(int professionId, engine::Vector2 at = {0, 0}) {
@@ -93,7 +90,6 @@ protected:
         return view;
     }
 
-    std::shared_ptr<PlayerLogic> player;
     engine::GameObject* root = nullptr;
 
 private:
@@ -151,7 +147,6 @@ TEST_F(RoleViewTest, AWeaponOrBodyFighterWhoseHpTheEndRestoredStillFallsOnItsTur
 TEST_F(RoleViewTest, WhatStillRunsForADestroyedViewSkipsIt) {
     RoleUI* view = BeamView();
     ASSERT_NE(view, nullptr);
-    BattleMgr* battles = BattleMgr::Instance();
     battles->SetLeftRole(view);
     player->SetHp(player->GetCurHpLimit());
     view->SetBlaster(200, 0.5f, 0);

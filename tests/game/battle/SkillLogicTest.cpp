@@ -20,7 +20,7 @@
 #include "game/character/NpcLogic.h"
 #include "game/character/SkillBuffLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/battle/BattleFixtures.h"
 
 using namespace Halvoran;
 using Config::AttributeType;
@@ -31,26 +31,23 @@ using Config::TriggerTime;
 
 namespace {
 
-class SkillTest : public CharacterTest {
+class SkillTest : public battle_test_support::BattleLogicTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        player = MakeCurrentPlayer();
+        BattleLogicTest::SetUp();
         player->SetHpLimit(100000);
         player->SetHp(50000);
         player->SetDef(40);
         enemy = std::make_shared<NpcLogic>();
         enemy->SetHpLimit(100000);
         enemy->SetHp(50000);
-        BattleMgr::Instance()->InitMgr();
-        BattleMgr::Instance()->SetRightLeader(enemy);
+        battles->SetRightLeader(enemy);
         saved = ConfigDataMgr::GetSkillConfig()->Skills;
     }
     void TearDown() override {
-        BattleMgr::Instance()->InitMgr();
         engine::Time::SetFixedDeltaTime(0.02f);
         RestoreRows();
-        CharacterTest::TearDown();
+        BattleLogicTest::TearDown();
     }
 
     // Only the row of `id` may be drawn, as if the table held that row alone.
@@ -77,7 +74,6 @@ protected:
         enemy->CheckBuff();
     }
 
-    std::shared_ptr<PlayerLogic> player;
     std::shared_ptr<NpcLogic> enemy;
     static void SetInBattle(bool on) { BattleMgr::Instance()->SetIsInBattle(on); }
     std::vector<std::shared_ptr<Config::SkillData>> saved;

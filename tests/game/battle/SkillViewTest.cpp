@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "config/model/ConfigDataMgr.h"
-#include "engine/app/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputQueue.h"
@@ -20,12 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "framework/audio/AudioComponent.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
-#include "framework/ui/game/BasicGameMgr.h"
-#include "framework/ui/game/IGameMgr.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/SkillInfo.h"
 #include "game/battle/SkillLogic.h"
@@ -35,10 +29,10 @@
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/DynamicWnd.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/battle/BattleFixtures.h"
 #include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/ScreenCheck.h"
 #include "tests/game/support/PendingForms.h"
-#include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
 namespace skill_view_tests {
@@ -52,19 +46,27 @@ using Halvoran::SkillUIState;
 
 const char* kLibraryGuid = "5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c";
 
-class SkillViewTest : public testing_support::WorldTest {
+class SkillViewTest : public battle_test_support::BattleFormTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
-    static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
-
     void SetUp() override {
-        WorldTest::SetUp();
-        form_test_support::ResetFrameworkGlobals();
-        form_test_support::ContentStage stage(content_.path());
-        for (const char* file : {"ui/DynamicWnd.json", "ui/MaskUIForm.json", "ui/SkillUI.json",
-                                 Audio::AudioComponent::kSourcePrefabFile})
-            stage.Copy(file);
+        BattleFormTest::SetUp();
+        FormStage stage{
+            {"ui/DynamicWnd.json", "ui/MaskUIForm.json", "ui/SkillUI.json"}, {}, "SkillViewLibrary", kLibraryGuid};
         // The pictures a skill of the shipped rows shows, by the GUIDs the rows hold.
+        stage.more = [](form_test_support::ContentStage& content) {
+            for (const std::string& name : SkillSprites()) {
+                const std::string folder = name.rfind("LV_", 0) == 0 ? "badge" : "skill";
+                const std::string file = "sprites/" + folder + "/" + name + ".png";
+                content.Copy(file);
+                content.Entry(name, file, "Sprite", {"Sprite"}, engine::Md5::Hex(name));
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(Launch(stage));
+        Register<DynamicWnd>();
+        wnd = Open<DynamicWnd>();
+        ASSERT_NE(wnd, nullptr);
+    }
+    static std::vector<std::string> SkillSprites() {
         std::vector<std::string> sprites;
         for (const char* q : {"White", "Blue", "Purple", "Orange", "Red"}) sprites.push_back(std::string("LV_") + q);
         for (const char* b : {"Low", "Middle", "High"}) {
@@ -72,36 +74,7 @@ protected:
             sprites.push_back(std::string("SkillBook_") + b);
         }
         for (int id = 1; id <= 12; ++id) sprites.push_back("SkillMain_" + std::to_string(id));
-        for (const std::string& name : sprites) {
-            const std::string folder = name.rfind("LV_", 0) == 0 ? "badge" : "skill";
-            const std::string file = "sprites/" + folder + "/" + name + ".png";
-            stage.Copy(file);
-            stage.Entry(name, file, "Sprite", {"Sprite"}, engine::Md5::Hex(name));
-        }
-        stage.AddSilentAudioLibrary("SkillViewLibrary", kLibraryGuid);
-        stage.AddDictionaries();
-        ASSERT_TRUE(stage.Finish(data_.path()));
-        ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(kLibraryGuid));
-        ui = form_test_support::MakeUi();
-        Halvoran::IGameMgr::Install(&gameMgr);
-        DynamicWnd::RegisterType();
-        ui->Open<DynamicWnd>(HotFix::UI::OpenMode::Cover, {});
-        Frames(2);
-        wnd = ui->Get<DynamicWnd>();
-        ASSERT_NE(wnd, nullptr);
-        player = std::make_shared<Halvoran::PlayerLogic>();
-        Halvoran::PlayerLogic::SetCurrent(player);
-    }
-    void TearDown() override {
-        Halvoran::BattleMgr::Instance()->InitMgr();
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        HotFix::UI::UIFormType::Unregister("DynamicWnd");
-        ui.reset();
-        form_test_support::ResetFrameworkGlobals();
-        engine::Paths::SetContentDir("");
-        engine::Paths::SetDataDir("");
-        engine::Application::ResetForTests();
-        WorldTest::TearDown();
+        return sprites;
     }
 
     // A button from the shipped template on the overlay at the anchored position.
@@ -121,13 +94,7 @@ protected:
         Frames(1);
     }
 
-    std::shared_ptr<HotFix::UI::UIComponent> ui;
-    Halvoran::BasicGameMgr gameMgr;
     DynamicWnd* wnd = nullptr;
-    std::shared_ptr<Halvoran::PlayerLogic> player;
-
-private:
-    testing_support::TempDir content_, data_;
 };
 
 TEST_F(SkillViewTest, AButtonFromItsTemplateShowsItsSkillAndATapOpensTheTooltipWithTheComposedTexts) {

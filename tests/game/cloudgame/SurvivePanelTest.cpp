@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/utilities/CoroutineManager.h"
 #include "game/cloudgame/Lightning.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
@@ -31,6 +32,7 @@ namespace survive_tests {
 namespace {
 
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
+using Halvoran::CoroutineManager;
 using Halvoran::ConfigDataMgr;
 using Halvoran::GuidePanel;
 using Halvoran::GuideType;
@@ -133,6 +135,28 @@ TEST_F(SurvivePanelTest, ABoltBlockedInItsWindowNeverStrikesAndAnUnblockedOneStr
         EXPECT_EQ(finishes, c.finishes);
         EXPECT_EQ(alive.Get(), nullptr) << "a bolt of no pool destroys itself";
     }
+}
+
+TEST_F(SurvivePanelTest, ATwinklingBoltPulsesBetweenFullAndItsLeastAlphaWhileItsObjectIsActive) {
+    engine::GameObject* go = engine::CreateUIObject("Bolt", nullptr);
+    auto* image = go->AddComponent<engine::Image>();
+    engine::CreateUIObject("Light", go)->AddComponent<engine::Image>();
+    auto* bolt = go->AddComponent<Lightning>();
+    bolt->Init(0, 0);
+    CoroutineManager::Run("LightningTwinkle", bolt->AutoFade(0.4f, 0.3f));
+    Seconds(0.2);
+    EXPECT_NEAR(image->color().a, 1, 0.05) << "full half way through a twinkle";
+    Seconds(0.2);
+    EXPECT_NEAR(image->color().a, 0.3, 0.05) << "down to its least alpha at the end of it";
+    Seconds(0.2);
+    EXPECT_NEAR(image->color().a, 1, 0.05) << "and again";
+    go->SetActive(false);
+    Seconds(0.5);
+    const float resting = image->color().a;
+    go->SetActive(true);
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(image->color().a, resting) << "a hidden bolt stops twinkling";
+    CoroutineManager::StopSpecificCoroutine("LightningTwinkle");
 }
 
 TEST_F(SurvivePanelTest, BlockingEveryBoltWinsAndThePlayerKeepsTheTrialsLifetime) {
