@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
+import gen_home_templates as home  # noqa: E402
 from gen_bag_templates import GOLD, PAPER, button, form_root, image, loc, node, rt, stretch, text  # noqa: E402
 
 RIM = "#2E251BE8"
@@ -113,18 +114,7 @@ def shtm():
 
 def from_home(name):
     with open(os.path.join(bag.UI, "HomeWnd.json"), encoding="utf-8") as f:
-        home = json.load(f)
-
-    def find(n):
-        if n.get("name") == name:
-            return n
-        for c in n.get("children", []):
-            found = find(c)
-            if found:
-                return found
-        return None
-
-    found = find(home)
+        found = home.find_node(json.load(f), name)
     if found is None:
         sys.exit(f"gen_fairyland_templates: the home window has no {name}")
     tip = copy.deepcopy(found)
@@ -132,28 +122,10 @@ def from_home(name):
     return tip
 
 
-def child(n, name):
-    return next(c for c in n["children"] if c["name"] == name)
-
-
-def place(n, pos, size):
-    rect = n["components"][0]
-    rect["anchoredPosition"], rect["sizeDelta"] = list(pos), list(size)
-
-
 def harvest_tip():
     tip = from_home("HarvestTip")
-    # A herb's description with its effects takes three lines: the rim grows to hold them, the lines keep
-    # their places under its top, and the words below the title take ink on the pale rim.
-    rim = child(tip, "Rim")
-    place(rim, (0, -200), (380, 400))
-    for name, y in (("Title", 150), ("Name", 112), ("Years", 72), ("Element", 40), ("Value", 8)):
-        rect = child(rim, name)["components"][0]
-        rect["anchoredPosition"] = [rect["anchoredPosition"][0], y]
-    place(child(rim, "Desc"), (0, -62), (340, 100))
-    place(child(rim, "Harvest"), (0, -160), (160, 50))
-    for name in ("Name", "Years", "Element", "Value", "Desc"):
-        child(rim, name)["components"][1]["color"] = bag.INK
+    # Over the herb spot it covers nothing, so its own lines stay under the overlap rules.
+    tip["components"] = [c for c in tip["components"] if c["type"] != "MeantToOverlap"]
     # Over the fairyland's own sorting order the pop-up keeps its place above the spot.
     tip["components"].append({"type": "Canvas"})
     return tip

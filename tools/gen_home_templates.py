@@ -281,12 +281,46 @@ TEMPLATES = {"FurnacePanel": furnace_panel, "ChooseHerb": choose_herb, "PetInfoP
 FORMS = {"FurnacePanel", "PetInfoPanel", "FindPetPanel"}
 
 
+def find_node(n, name):
+    if n.get("name") == name:
+        return n
+    for c in n.get("children", []):
+        found = find_node(c, name)
+        if found:
+            return found
+    return None
+
+
+def readable_harvest_tip(tip):
+    """A herb's description with its effects takes three lines: the rim grows to hold them, the lines keep
+    their places under its top, and the words below the title take ink on the pale rim."""
+    rim = next(c for c in tip["children"] if c["name"] == "Rim")
+    parts = {c["name"]: c for c in rim["children"]}
+
+    def place(n, pos, size=None):
+        rect = n["components"][0]
+        rect["anchoredPosition"] = list(pos)
+        if size:
+            rect["sizeDelta"] = list(size)
+    place(rim, (0, -200), (380, 400))
+    for name, y in (("Title", 150), ("Name", 112), ("Years", 72), ("Element", 40), ("Value", 8)):
+        place(parts[name], (parts[name]["components"][0]["anchoredPosition"][0], y))
+    place(parts["Desc"], (0, -62), (340, 100))
+    place(parts["Harvest"], (0, -160), (160, 50))
+    for name in ("Name", "Years", "Element", "Value", "Desc"):
+        parts[name]["components"][1]["color"] = bag.INK
+    # A pop-up beside its plot: it stands over the window's own lines by design.
+    if not any(c["type"] == "MeantToOverlap" for c in tip["components"]):
+        tip["components"].append({"type": "MeantToOverlap"})
+
+
 def patch_home_wnd():
     path = os.path.join(UI, "HomeWnd.json")
     with open(path, encoding="utf-8") as f:
         wnd = json.load(f)
     pet = next(c for c in wnd["children"] if c["name"] == "HomePet")
     pet["children"] = [home_pet_tip() if c["name"] == "HomePetTip" else c for c in pet["children"]]
+    readable_harvest_tip(find_node(wnd, "HarvestTip"))
     with open(path, "w", encoding="utf-8") as f:
         json.dump(wnd, f, ensure_ascii=False, indent=2)
         f.write("\n")
