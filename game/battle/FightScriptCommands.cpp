@@ -150,6 +150,19 @@ std::string ExpectCloudBoutSettled(const Args& args) {
     return "neither passed nor on cool-down";
 }
 
+// finished | cooling: the life's cloud trial is won, or waits out the cool-down of a failed one.
+std::string ExpectCloudGame(const Args& args) {
+    if (args.size() != 1 || (args[0] != "finished" && args[0] != "cooling")) return "expected finished or cooling";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const bool finished = player->HasFinishCloudGame();
+    const float cd = player->CloudGameCd();
+    if (args[0] == "finished" && !finished) return "the trial is not won (cool-down " + std::to_string(cd) + ")";
+    if (args[0] == "cooling" && (finished || cd <= 0))
+        return finished ? "the trial is won" : "no cool-down runs";
+    return "";
+}
+
 MonsterFightPanel* CloudBout(ExtraGameType type, std::string& error) {
     MonsterFightPanel* form = Fight();
     if (!form || !CoreHotFix::UI->OpenParameter<MonsterFightPanel>()) error = "the monster fight is not open";
@@ -234,6 +247,7 @@ void FightScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-lightning", ExpectLightning);
     engine::ScriptRunner::AddCommand("expect-blade-light", ExpectBladeLight);
     engine::ScriptRunner::AddCommand("expect-cloud-bout-settled", ExpectCloudBoutSettled);
+    engine::ScriptRunner::AddCommand("expect-cloud-game", ExpectCloudGame);
     engine::ScriptRunner::AddCommand("expect-press", ExpectPress);
     engine::ScriptRunner::AddCommand("set-fight-target", SetFightTarget);
     engine::ScriptRunner::AddCommand("set-rush-job-type", SetRushJobType);
