@@ -383,8 +383,10 @@ engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
         auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
         return self && !self->IsDestroyed();
     };
-    HarmonicsUI* token = co_await HarmonicsUI::Spawn(m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr, alive, "MissionWnd", kTokenStartX, kTokenMinY, kTokenMaxY,
-                                                     std::move(mission));
+    engine::GameObject* area = m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr;
+    HarmonicsUI* token =
+        co_await HarmonicsUI::Spawn(area, alive, "MissionWnd", kTokenStartX, kTokenMinY, kTokenMaxY,
+                                    std::move(mission));
     auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
     if (token && self) self->curHarmonicsUis.push_back(token);
 }

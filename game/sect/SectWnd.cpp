@@ -654,8 +654,9 @@ engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
         auto self = std::static_pointer_cast<SectWnd>(weak.lock());
         return self && !self->IsDestroyed();
     };
-    HarmonicsUI* token = co_await HarmonicsUI::Spawn(m_DoArea ? m_DoArea->gameObject() : nullptr, alive, "SectWnd", kTokenStartX, -kTokenMaxY, kTokenMaxY,
-                                                     std::move(mission));
+    engine::GameObject* area = m_DoArea ? m_DoArea->gameObject() : nullptr;
+    HarmonicsUI* token =
+        co_await HarmonicsUI::Spawn(area, alive, "SectWnd", kTokenStartX, -kTokenMaxY, kTokenMaxY, std::move(mission));
     auto self = std::static_pointer_cast<SectWnd>(weak.lock());
     if (token && self) self->curHarmonicsUis.push_back(token);
 }
