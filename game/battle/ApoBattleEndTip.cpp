@@ -19,6 +19,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -94,8 +95,8 @@ void ApoBattleEndTip::ShowAni(bool isShow) {
     engine::DOFade(m_ApoBattleEndTipCanvasGroup, isShow ? 1.f : 0.f, kFadeSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([weak, isShow] {
-            auto form = std::static_pointer_cast<ApoBattleEndTip>(weak.lock());
-            if (!form || form->IsDestroyed()) return;
+            auto form = LiveForm<ApoBattleEndTip>(weak);
+            if (!form) return;
             form->isShowAni = false;
             if (isShow || !CoreHotFix::UI) return;
             TransitionsPara para;

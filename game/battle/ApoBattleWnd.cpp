@@ -27,6 +27,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/ApoAttrRim.h"
 #include "game/battle/ApoBattleEndTip.h"
@@ -210,8 +211,8 @@ void ApoBattleWnd::AutoBattle() { TurnRoutine().Forget(); }
 std::function<ApoBattleWnd*()> ApoBattleWnd::Alive() {
     std::weak_ptr<UIBase> weak = weak_from_this();
     return [weak]() -> ApoBattleWnd* {
-        auto form = std::static_pointer_cast<ApoBattleWnd>(weak.lock());
-        return form && !form->IsDestroyed() ? form.get() : nullptr;
+        auto form = LiveForm<ApoBattleWnd>(weak);
+        return form ? form.get() : nullptr;
     };
 }
 

@@ -23,6 +23,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/items/ItemEnum.h"
@@ -103,8 +104,8 @@ engine::Task<> ApoItemPanel::Refresh(int run) {
     ClearExtraSlots(ids.size());
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak] {
-        auto form = std::static_pointer_cast<ApoItemPanel>(weak.lock());
-        return form && !form->IsDestroyed();
+        auto form = LiveForm<ApoItemPanel>(weak);
+        return form != nullptr;
     };
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i < itemSlots.size()) {
@@ -226,8 +227,8 @@ void ApoItemInfo::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] {
-        auto form = std::static_pointer_cast<ApoItemInfo>(weak.lock());
-        return form && !form->IsDestroyed() ? form : nullptr;
+        auto form = LiveForm<ApoItemInfo>(weak);
+        return form ? form : nullptr;
     };
     m_BkgButton->onClick().AddListener([] {
         Sound(LibSounds::CloseButton);

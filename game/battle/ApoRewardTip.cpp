@@ -15,6 +15,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 
 namespace Halvoran {
 
@@ -69,8 +70,8 @@ void ApoRewardTip::ShowAni(bool isShow) {
     engine::DOScale(m_RimRectTransform, isShow ? 1.f : 0.5f, kAniSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, isShow] {
-            auto form = std::static_pointer_cast<ApoRewardTip>(self.lock());
-            if (!form || form->IsDestroyed()) return;
+            auto form = LiveForm<ApoRewardTip>(self);
+            if (!form) return;
             if (isShow)
                 form->m_BkgButton->SetInteractable(true);
             else if (CoreHotFix::UI)

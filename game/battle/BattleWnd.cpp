@@ -22,6 +22,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BaseUICloseFinishAcPara.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleWidgets.h"
@@ -108,8 +109,7 @@ void BattleWnd::OnInit(const std::any& userData) {
     m_PressPanel->Init();
     std::weak_ptr<UIBase> self = weak_from_this();
     m_ClickPanelButton->onClick().AddListener([self] {
-        auto form = std::static_pointer_cast<BattleWnd>(self.lock());
-        if (form && !form->IsDestroyed()) form->m_ClickPanelClickPanel->Click();
+        if (auto form = LiveForm<BattleWnd>(self)) form->m_ClickPanelClickPanel->Click();
     });
     InitClickHelp();
     // Until a battle hooks them the displays stay hidden.
@@ -359,8 +359,7 @@ void BattleWnd::InitClickHelp() {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto on = [self](engine::Button* fist, bool isLeft) {
         fist->onClick().AddListener([self, isLeft] {
-            auto form = std::static_pointer_cast<BattleWnd>(self.lock());
-            if (form && !form->IsDestroyed()) form->ChangeClickFist(isLeft);
+            if (auto form = LiveForm<BattleWnd>(self)) form->ChangeClickFist(isLeft);
         });
     };
     on(m_LeftFistButton, false);

@@ -36,6 +36,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/FightAni.h"
 #include "game/battle/FightPara.h"
@@ -230,8 +231,7 @@ void MonsterFightPanel::OnInit(const std::any& userData) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto on = [self](engine::Button* button, std::function<void(MonsterFightPanel&)> action) {
         button->onClick().AddListener([self, action] {
-            auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
-            if (form && !form->IsDestroyed()) action(*form);
+            if (auto form = LiveForm<MonsterFightPanel>(self)) action(*form);
         });
     };
     on(m_ConfirmButton, [](MonsterFightPanel&) {
@@ -351,8 +351,7 @@ void MonsterFightPanel::OnOpen(const std::any& userData) {
         gameType = *boxed;
         std::weak_ptr<UIBase> self = weak_from_this();
         OnClickCount = [self](float count) {
-            auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
-            if (form && !form->IsDestroyed()) form->CloudClick(count);
+            if (auto form = LiveForm<MonsterFightPanel>(self)) form->CloudClick(count);
         };
         IsInCloudGame = true;
         if (gameType == ExtraGameType::CloudGame3 || gameType == ExtraGameType::CloudGame8 ||
@@ -386,8 +385,8 @@ void MonsterFightPanel::StartBout() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     auto begin = [self, run] {
-        auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
-        if (form && !form->IsDestroyed() && form->run_ == run && !form->begun_) form->BeginFight({});
+        auto form = LiveForm<MonsterFightPanel>(self);
+        if (form && form->run_ == run && !form->begun_) form->BeginFight({});
     };
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const GuideType guide = GuideOf(gameType);
@@ -406,8 +405,8 @@ void MonsterFightPanel::StartWhenGuideCannotOpen(int run) {
     CoroutineManager::Run([](std::weak_ptr<UIBase> weak, int r) -> engine::Routine {
         for (float waited = 0;; waited += kGuidePollSeconds) {
             co_yield engine::WaitForSecondsRealtime(kGuidePollSeconds);
-            auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
-            if (!form || form->IsDestroyed() || form->run_ != r || form->begun_) co_return;
+            auto form = LiveForm<MonsterFightPanel>(weak);
+            if (!form || form->run_ != r || form->begun_) co_return;
             if (CoreHotFix::UI && CoreHotFix::UI->Has<GuidePanel>()) continue;
             if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() && waited < kGuideLoadSeconds) continue;
             engine::Log::Warning("MonsterFightPanel: the guide did not come up; the bout starts without it");
@@ -571,8 +570,8 @@ void MonsterFightPanel::SetRewards() {
 }
 
 std::shared_ptr<MonsterFightPanel> MonsterFightPanel::Alive(const std::weak_ptr<UIBase>& weak, int run) {
-    auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
-    return form && !form->IsDestroyed() && form->run_ == run ? form : nullptr;
+    auto form = LiveForm<MonsterFightPanel>(weak);
+    return form && form->run_ == run ? form : nullptr;
 }
 
 engine::Routine MonsterFightPanel::CountDown(std::weak_ptr<UIBase> weak, int run) {
@@ -599,8 +598,8 @@ engine::Routine MonsterFightPanel::CountDown(std::weak_ptr<UIBase> weak, int run
 
 engine::Routine MonsterFightPanel::StartFightAni(std::weak_ptr<UIBase> weak, int run) {
     while (true) {
-        auto form = std::static_pointer_cast<MonsterFightPanel>(weak.lock());
-        if (!form || form->IsDestroyed() || form->run_ != run || !form->isFight) co_return;
+        auto form = LiveForm<MonsterFightPanel>(weak);
+        if (!form || form->run_ != run || !form->isFight) co_return;
         form->m_FightAni->RotateAni();
         const float speed = GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f;
         form.reset();
@@ -863,8 +862,8 @@ void MonsterFightPanel::FightEnd(bool isWin) {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = run_;
     m_FightAni->EndAni(isWin, [self, run, isWin](engine::RectTransform* winner) {
-        auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->run_ != run) return;
+        auto form = LiveForm<MonsterFightPanel>(self);
+        if (!form || form->run_ != run) return;
         form->FinishAni(isWin);
         if (winner) engine::DOAnchorPosX(winner, 0, 0.1f);
     });
@@ -896,8 +895,8 @@ void MonsterFightPanel::CloudGameEnd(int cloudLv) {
     std::weak_ptr<UIBase> self = weak_from_this();
     const float reached = score;
     auto mid = [self, run, cloudLv, reached] {
-        auto form = std::static_pointer_cast<MonsterFightPanel>(self.lock());
-        if (form && !form->IsDestroyed() && form->run_ == run && CoreHotFix::UI)
+        auto form = LiveForm<MonsterFightPanel>(self);
+        if (form && form->run_ == run && CoreHotFix::UI)
             CoreHotFix::UI->Close<MonsterFightPanel>();
         const int progress = cloudLv == 8 ? 100 - static_cast<int>(reached) : static_cast<int>(reached);
         Config::CloudGameRewardPart* part = nullptr;

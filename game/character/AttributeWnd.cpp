@@ -27,6 +27,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/CharacterWidgets.h"
@@ -126,11 +127,7 @@ std::string AttributeWnd::DeathText(int index) {
 }
 
 std::function<void()> AttributeWnd::Guarded(std::function<void(AttributeWnd&)> action) {
-    std::weak_ptr<UIBase> self = weak_from_this();
-    return [self, action = std::move(action)] {
-        auto form = std::static_pointer_cast<AttributeWnd>(self.lock());
-        if (form && !form->IsDestroyed()) action(*form);
-    };
+    return WhileLive<AttributeWnd>(weak_from_this(), std::move(action));
 }
 
 void AttributeWnd::InstallField() {
@@ -529,8 +526,8 @@ engine::Task<> AttributeWnd::SpawnShenqi(std::vector<std::shared_ptr<EquipItemLo
         if (!item) continue;
         auto handle = UITemplateLoader::Instantiate(kShenqiTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<AttributeWnd>(self.lock());
-        if (!form || form->IsDestroyed() || !content.Get() || form->shenqiGeneration != generation || !go) {
+        auto form = LiveForm<AttributeWnd>(self);
+        if (!form || !content.Get() || form->shenqiGeneration != generation || !go) {
             if (!go) engine::Log::Error(std::string("AttributeWnd: the button template \"") + kShenqiTemplate +
                                         "\" could not be made");
             if (handle.IsValid()) handle.Release();

@@ -14,6 +14,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterMgr.h"
@@ -168,8 +169,8 @@ void AttributeWnd::ChangePage(int from, int to) {
     engine::DOFade(m_PageGroups[from], 0, kPageFadeSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, to] {
-            auto form = std::static_pointer_cast<AttributeWnd>(self.lock());
-            if (!form || form->IsDestroyed()) return;
+            auto form = LiveForm<AttributeWnd>(self);
+            if (!form) return;
             for (int i = 0; i < 3; ++i) form->SetActive(form->m_PageRects[i], i == to);
             form->curPage = to;
             engine::DOFade(form->m_PageGroups[to], 1, kPageFadeSeconds).SetEase(engine::Ease::Linear);

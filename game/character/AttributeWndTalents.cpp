@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterLogic.h"
 #include "game/cultivation/TalentInfoPanel.h"
@@ -40,8 +41,8 @@ engine::Task<> AttributeWnd::SpawnTalentTags(std::vector<std::shared_ptr<TalentI
     for (const auto& talent : talents) {
         auto handle = UITemplateLoader::Instantiate(kTalentTagTemplate, row.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<AttributeWnd>(self.lock());
-        if (!form || form->IsDestroyed() || !row.Get() || !go) {
+        auto form = LiveForm<AttributeWnd>(self);
+        if (!form || !row.Get() || !go) {
             if (!go) engine::Log::Error(std::string("AttributeWnd: the talent tag template \"") + kTalentTagTemplate +
                                         "\" could not be made");
             if (handle.IsValid()) handle.Release();
@@ -68,8 +69,8 @@ engine::Task<> AttributeWnd::SpawnDetailInfoPanel(std::shared_ptr<HasSameAttrIte
     engine::Ref<engine::GameObject> area(m_TalentInfoRect->gameObject());
     auto handle = UITemplateLoader::Instantiate(kTalentInfoTemplate, area.Get());
     engine::GameObject* go = co_await handle;
-    auto form = std::static_pointer_cast<AttributeWnd>(self.lock());
-    if (!form || form->IsDestroyed() || !area.Get() || !go) {
+    auto form = LiveForm<AttributeWnd>(self);
+    if (!form || !area.Get() || !go) {
         if (!go) engine::Log::Error(std::string("AttributeWnd: the detail panel template \"") + kTalentInfoTemplate +
                                     "\" could not be made");
         if (handle.IsValid()) handle.Release();

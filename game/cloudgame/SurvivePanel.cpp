@@ -29,6 +29,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/character/CharacterLogic.h"
 #include "game/cloudgame/SurviveWidgets.h"
 #include "game/core/GameMgr.h"
@@ -154,8 +155,7 @@ void SurvivePanel::OnInit(const std::any& userData) {
     auto on = [this](engine::Button* button, void (SurvivePanel::*action)()) {
         std::weak_ptr<UIBase> self = weak_from_this();
         button->onClick().AddListener([self, action] {
-            auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-            if (form && !form->IsDestroyed()) (form.get()->*action)();
+            if (auto form = LiveForm<SurvivePanel>(self)) (form.get()->*action)();
         });
     };
     on(m_ConfirmButton, &SurvivePanel::Confirm);
@@ -164,8 +164,8 @@ void SurvivePanel::OnInit(const std::any& userData) {
     on(m_SurviveTipButton, &SurvivePanel::ClickSurviveTip);
     std::weak_ptr<UIBase> self = weak_from_this();
     m_OverBkgButton->onClick().AddListener([self] {
-        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<SurvivePanel>(self);
+        if (!form) return;
         PlaySound(LibSounds::NormalButton);
         form->SetActive(form->m_OverBkgButton, false);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SurvivePanel>();
@@ -212,8 +212,8 @@ void SurvivePanel::OnOpen(const std::any& userData) {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOFade(m_BkgImage, 1, kFadeSeconds).OnComplete([self, run] {
-        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-        if (form && !form->IsDestroyed() && form->run_ == run) form->SetActive(form->m_ConfirmPanel, true);
+        auto form = LiveForm<SurvivePanel>(self);
+        if (form && form->run_ == run) form->SetActive(form->m_ConfirmPanel, true);
     });
     IGameMgr::Current().SetCanGetPracticeInc(false);
     Post("SpeedUpPanelCloseAndReset");
@@ -260,11 +260,11 @@ void SurvivePanel::Cancel() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     auto leave = [self, run] {
-        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->run_ != run) return;
+        auto form = LiveForm<SurvivePanel>(self);
+        if (!form || form->run_ != run) return;
         engine::DOFade(form->m_BkgImage, 0, kFadeSeconds).OnComplete([self, run] {
-            auto f = std::static_pointer_cast<SurvivePanel>(self.lock());
-            if (!f || f->IsDestroyed() || f->run_ != run) return;
+            auto f = LiveForm<SurvivePanel>(self);
+            if (!f || f->run_ != run) return;
             BagCommon::Toast(ItemText::GS(kCancelKey), true);
             if (CoreHotFix::UI) CoreHotFix::UI->Close<SurvivePanel>();
         });
@@ -303,8 +303,7 @@ void SurvivePanel::ClickTip() {
     // The first time through, the tutorial comes first and its end starts the trial.
     std::weak_ptr<UIBase> self = weak_from_this();
     GuidePanel::Request(GuideType::Survive, [self] {
-        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->StartSurvive();
+        if (auto form = LiveForm<SurvivePanel>(self)) form->StartSurvive();
     });
 }
 
@@ -331,8 +330,8 @@ void SurvivePanel::StartSurvive() {
 engine::Task<> SurvivePanel::Rounds(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> SurvivePanel* {
-        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-        return form && !form->IsDestroyed() && form->run_ == run ? form.get() : nullptr;
+        auto form = LiveForm<SurvivePanel>(self);
+        return form && form->run_ == run ? form.get() : nullptr;
     };
     for (int i = 1;; ++i) {
         SurvivePanel* form = alive();
@@ -340,8 +339,8 @@ engine::Task<> SurvivePanel::Rounds(int run) {
         if (i > form->roundCount_) break;
         form->curRound_ = i;
         form->m_CurRoundTip->ShowTip(i, [self, run] {
-            auto f = std::static_pointer_cast<SurvivePanel>(self.lock());
-            if (f && !f->IsDestroyed() && f->run_ == run && !f->isDead) f->SpawnLightning(run);
+            auto f = LiveForm<SurvivePanel>(self);
+            if (f && f->run_ == run && !f->isDead) f->SpawnLightning(run);
         });
         co_await engine::Delay(kRoundSeconds);
     }
@@ -370,14 +369,14 @@ void SurvivePanel::SpawnLightning(int run) {
             bolt->Init(0, 0);
             bolt->Show(
                 [self, run] {
-                    auto f = std::static_pointer_cast<SurvivePanel>(self.lock());
-                    if (!f || f->IsDestroyed() || f->run_ != run) return;
+                    auto f = LiveForm<SurvivePanel>(self);
+                    if (!f || f->run_ != run) return;
                     f->HurtPlayer();
                     f->curLighrning = nullptr;
                 },
                 [self, run](bool blocked) {
-                    auto f = std::static_pointer_cast<SurvivePanel>(self.lock());
-                    if (!f || f->IsDestroyed() || f->run_ != run) return;
+                    auto f = LiveForm<SurvivePanel>(self);
+                    if (!f || f->run_ != run) return;
                     if (blocked) {
                         ++f->blocked_;
                         PlaySound(LibSounds::DiDangTianJieSucess);
@@ -404,8 +403,8 @@ void SurvivePanel::ClickSurviveTip() {
 engine::Task<> SurvivePanel::RestButton(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> SurvivePanel* {
-        auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
-        return form && !form->IsDestroyed() && form->run_ == run ? form.get() : nullptr;
+        auto form = LiveForm<SurvivePanel>(self);
+        return form && form->run_ == run ? form.get() : nullptr;
     };
     for (int left = kRestSeconds;; --left) {
         SurvivePanel* form = alive();
@@ -445,13 +444,13 @@ void SurvivePanel::RefreshLife(double pre, double now) {
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::Tween::ToFloat(static_cast<float>(pre), static_cast<float>(now), kLifeCountSeconds,
                            [self, run](float v) {
-                               auto f = std::static_pointer_cast<SurvivePanel>(self.lock());
-                               if (f && !f->IsDestroyed() && f->run_ == run) f->ShowLife(v);
+                               auto f = LiveForm<SurvivePanel>(self);
+                               if (f && f->run_ == run) f->ShowLife(v);
                            })
         .SetTarget(m_LifeText)
         .OnComplete([self, run, now] {
-            auto f = std::static_pointer_cast<SurvivePanel>(self.lock());
-            if (!f || f->IsDestroyed() || f->run_ != run) return;
+            auto f = LiveForm<SurvivePanel>(self);
+            if (!f || f->run_ != run) return;
             f->ShowLife(now);
             if (f->isDead) f->SurviveOver(false);
         });

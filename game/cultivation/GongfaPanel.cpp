@@ -18,6 +18,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/cultivation/GongfaBagWnd.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaUI.h"
@@ -142,8 +143,8 @@ engine::Task<> GongfaPanel::FillSlots(int run) {
     for (int i = 0; i < count; ++i) {
         auto handle = UITemplateLoader::Instantiate(kSlotTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<GongfaPanel>(self.lock());
-        if (!form || form->IsDestroyed() || run != form->run_ || !content.Get()) {
+        auto form = LiveForm<GongfaPanel>(self);
+        if (!form || run != form->run_ || !content.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }

@@ -21,6 +21,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -191,8 +192,8 @@ void LearnXinfaPanel::SetShanEImg(float value) {
     if (!ResMgr::HasInstance() || !m_StandPointBkgImage) return;
     std::weak_ptr<UIBase> self = weak_from_this();
     ResMgr::Instance()->SetSpriteHelp(ShanESprite(value), m_StandPointBkgImage, [self] {
-        auto form = std::static_pointer_cast<LearnXinfaPanel>(self.lock());
-        if (!form || form->IsDestroyed() || !form->m_NoiseParticleSystem) return;
+        auto form = LiveForm<LearnXinfaPanel>(self);
+        if (!form || !form->m_NoiseParticleSystem) return;
         const auto& sprite = form->m_StandPointBkgImage->sprite();
         if (!sprite) return;
         // The particles take the background's colours.

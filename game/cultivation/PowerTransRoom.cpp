@@ -23,6 +23,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/BagCommon.h"
@@ -162,8 +163,8 @@ engine::Task<> PowerTransRoom::CreateBoth(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     // Exp first: the life widget is made once the exp widget is.
     if (!co_await CreateRewardHelp(RewardType::Exp, run)) co_return;
-    auto form = std::static_pointer_cast<PowerTransRoom>(self.lock());
-    if (!form || form->IsDestroyed()) co_return;
+    auto form = LiveForm<PowerTransRoom>(self);
+    if (!form) co_return;
     co_await form->CreateRewardHelp(RewardType::RealLife, run);
 }
 
@@ -173,8 +174,8 @@ engine::Task<bool> PowerTransRoom::CreateRewardHelp(RewardType type, int run) {
     engine::Ref<engine::GameObject> content(m_RewardContentRectTransform->gameObject());
     auto handle = UITemplateLoader::Instantiate(kRewardTemplate, content.Get());
     engine::GameObject* go = co_await handle;
-    auto form = std::static_pointer_cast<PowerTransRoom>(self.lock());
-    if (!form || form->IsDestroyed() || run != form->run_ || !content.Get()) {
+    auto form = LiveForm<PowerTransRoom>(self);
+    if (!form || run != form->run_ || !content.Get()) {
         if (handle.IsValid()) handle.Release();
         co_return false;
     }

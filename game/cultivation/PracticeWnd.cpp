@@ -20,6 +20,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
@@ -170,8 +171,7 @@ void PracticeWnd::Subscribe() {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto follow = [this, weak](auto& signal, auto handler) {
         const int id = signal.AddListener([weak, handler](auto... args) {
-            auto self = std::static_pointer_cast<PracticeWnd>(weak.lock());
-            if (self && !self->IsDestroyed()) handler(*self, args...);
+            if (auto self = LiveForm<PracticeWnd>(weak)) handler(*self, args...);
         });
         std::weak_ptr<void> life = signal.lifetime();
         unsubscribe_.push_back([&signal, id, life] {

@@ -23,6 +23,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
@@ -163,8 +164,8 @@ engine::Task<> SelectMatPanel::SpawnRims(std::vector<Config::UpgradeMaterial> ro
         const Config::UpgradeMaterial& row = rows[static_cast<std::size_t>(i)];
         auto handle = UITemplateLoader::Instantiate(kMaterialTemplate, area.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<SelectMatPanel>(self.lock());
-        if (!form || form->IsDestroyed() || run != form->run_ || !area.Get()) {
+        auto form = LiveForm<SelectMatPanel>(self);
+        if (!form || run != form->run_ || !area.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -227,8 +228,8 @@ void SelectMatPanel::ChangeLvIconAni() {
     engine::RectTransform* badge = m_LvIconRectTransform;
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self] {
-        auto form = std::static_pointer_cast<SelectMatPanel>(self.lock());
-        return form && !form->IsDestroyed() ? form : nullptr;
+        auto form = LiveForm<SelectMatPanel>(self);
+        return form ? form : nullptr;
     };
     engine::DOAnchorPosY(badge, kBadgeY + 20, 0.3f).SetEase(engine::Ease::Linear);
     engine::DOScale(badge, 1.15f, 0.2f).SetEase(engine::Ease::Linear).OnComplete([badge, alive] {
@@ -259,8 +260,7 @@ void SelectMatPanel::Finish() {
     if (finish) finish();
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOVirtual::DelayedCall(0.5f, [self] {
-        auto form = std::static_pointer_cast<SelectMatPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->CloseSelf();
+        if (auto form = LiveForm<SelectMatPanel>(self)) form->CloseSelf();
     });
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player && player->HighLv() == 5 && engine::PlayerPrefs::GetInt(kHasJumpKey, 0) == 0)

@@ -19,6 +19,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/events/EventBuffUI.h"
@@ -159,8 +160,8 @@ engine::Task<> SacrificeWnd::AddBuffRow(std::shared_ptr<SacrificeBuffLogic> buff
     engine::Ref<engine::GameObject> content(m_BuffContentRectTransform->gameObject());
     auto handle = UITemplateLoader::Instantiate(SacrificeBuffUI::kTemplate, content.Get());
     engine::GameObject* go = co_await handle;
-    auto form = std::static_pointer_cast<SacrificeWnd>(self.lock());
-    if (!form || form->IsDestroyed() || !content.Get() || !go) {
+    auto form = LiveForm<SacrificeWnd>(self);
+    if (!form || !content.Get() || !go) {
         if (!go) engine::Log::Error(std::string("SacrificeWnd: the row template \"") + SacrificeBuffUI::kTemplate +
                                     "\" could not be made");
         if (handle.IsValid()) handle.Release();
@@ -240,8 +241,7 @@ void SacrificeWnd::GetLucky() {
     ADMgr::ShowRewardVideo(
         ADType::Luck,
         [self] {
-            auto form = std::static_pointer_cast<SacrificeWnd>(self.lock());
-            if (form && !form->IsDestroyed()) form->OnLuckyWatched();
+            if (auto form = LiveForm<SacrificeWnd>(self)) form->OnLuckyWatched();
         },
         [] { Toast(ItemText::GS(kAdFailedKey)); });
 }

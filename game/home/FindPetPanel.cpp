@@ -32,6 +32,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/home/PetLogic.h"
@@ -288,8 +289,7 @@ void FindPetPanel::Enter() {
     // The catch-pet guide comes first once; one that cannot open starts the search at once.
     std::weak_ptr<UIBase> self = weak_from_this();
     GuidePanel::Request(GuideType::CatchPet, [self] {
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->StartFind();
+        if (auto form = LiveForm<FindPetPanel>(self)) form->StartFind();
     });
 }
 
@@ -301,8 +301,8 @@ void FindPetPanel::StartFind() {
 engine::Task<> FindPetPanel::FindPetAni(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> std::shared_ptr<FindPetPanel> {
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
-        return form && !form->IsDestroyed() && form->findRun_ == run ? form : nullptr;
+        auto form = LiveForm<FindPetPanel>(self);
+        return form && form->findRun_ == run ? form : nullptr;
     };
     findSuccessRate = canFoundIds.empty() ? 0.0f : 1.0f;
     const bool success = engine::Random::value() < findSuccessRate;
@@ -350,8 +350,7 @@ void FindPetPanel::ShowCatchPet() {
     auto pet = std::make_shared<CatchPetLogic>();
     std::weak_ptr<UIBase> self = weak_from_this();
     pet->OnCurTameValue = [self] {
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->ShowTame();
+        if (auto form = LiveForm<FindPetPanel>(self)) form->ShowTame();
     };
     if (!pet->Init(rowId)) {
         StartFind();
@@ -422,8 +421,8 @@ void FindPetPanel::Operate(FindPetOperate op) {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = findRun_;
     auto apply = [self, op, run] {
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<FindPetPanel>(self);
+        if (!form) return;
         form->isShowInteract = false;
         if (form->findRun_ == run) form->ApplyOperate(op);
     };
@@ -524,8 +523,8 @@ void FindPetPanel::AfterCatch() {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = findRun_;
     auto next = [self, run] {
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->findRun_ != run) return;
+        auto form = LiveForm<FindPetPanel>(self);
+        if (!form || form->findRun_ != run) return;
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         const int owned = player ? static_cast<int>(player->Pets().size()) : 0;
         if (static_cast<int>(form->tamedPets.size()) + owned < kMaxPets)

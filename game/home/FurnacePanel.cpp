@@ -32,6 +32,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/FurnaceWidgets.h"
@@ -161,8 +162,8 @@ void FurnacePanel::RereshHerb() {
 engine::Task<> FurnacePanel::RefreshHerbAsync(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> std::shared_ptr<FurnacePanel> {
-        auto form = std::static_pointer_cast<FurnacePanel>(self.lock());
-        return form && !form->IsDestroyed() && form->herbRun_ == run ? form : nullptr;
+        auto form = LiveForm<FurnacePanel>(self);
+        return form && form->herbRun_ == run ? form : nullptr;
     };
     try {
         for (auto it = chooseHerbs.rbegin(); it != chooseHerbs.rend(); ++it)
@@ -361,8 +362,8 @@ void FurnacePanel::DefineAni(std::shared_ptr<ElixirLogic> elixir, double age) {
 engine::Task<> FurnacePanel::DefineFallback(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     co_await engine::DelayRealtime(kDefineFallbackSeconds);
-    auto form = std::static_pointer_cast<FurnacePanel>(self.lock());
-    if (!form || form->IsDestroyed() || form->defineRun_ != run) co_return;
+    auto form = LiveForm<FurnacePanel>(self);
+    if (!form || form->defineRun_ != run) co_return;
     engine::Log::Warning("FurnacePanel: the alchemy animation never ended; the furnace frees itself");
     form->DefineOver();
 }
@@ -375,8 +376,7 @@ void FurnacePanel::DefineOver() {
     if (m_RefineInfoImage) {
         std::weak_ptr<UIBase> self = weak_from_this();
         engine::DOFade(m_RefineInfoImage, 1, 0.1f).OnComplete([self] {
-            auto form = std::static_pointer_cast<FurnacePanel>(self.lock());
-            if (form && !form->IsDestroyed()) form->m_RefineButton->SetInteractable(true);
+            if (auto form = LiveForm<FurnacePanel>(self)) form->m_RefineButton->SetInteractable(true);
         });
     } else {
         m_RefineButton->SetInteractable(true);

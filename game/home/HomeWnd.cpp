@@ -26,6 +26,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GameMgr.h"
@@ -288,8 +289,8 @@ engine::Task<> HomeWnd::CreateEarthArea(std::vector<int32_t> ids) {
         for (int32_t id : kept) {
             auto handle = UITemplateLoader::Instantiate(kEarthAreaTemplate, earth.Get());
             engine::GameObject* go = co_await handle;
-            auto form = std::static_pointer_cast<HomeWnd>(self.lock());
-            if (!form || form->IsDestroyed() || form->earthRun_ != run || !earth.Get()) {
+            auto form = LiveForm<HomeWnd>(self);
+            if (!form || form->earthRun_ != run || !earth.Get()) {
                 // A rebuild owns the plots now.
                 if (go) engine::GameObject::Destroy(go);
                 co_return;
@@ -306,8 +307,8 @@ engine::Task<> HomeWnd::CreateEarthArea(std::vector<int32_t> ids) {
             area->Init();
             form->earthAreas.emplace_back(area);
         }
-        auto form = std::static_pointer_cast<HomeWnd>(self.lock());
-        if (form && !form->IsDestroyed() && form->earthRun_ == run) form->LayOutHerbs();
+        auto form = LiveForm<HomeWnd>(self);
+        if (form && form->earthRun_ == run) form->LayOutHerbs();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("HomeWnd: the plots could not be made: ") + e.what());
     }
@@ -437,8 +438,7 @@ void HomeWnd::OnAddReikiClick() {
     std::weak_ptr<UIBase> self = weak_from_this();
     ConfirmInputPara para;
     para.SetInfo(ItemText::GS(kAddReikiAskKey)).SetFinishAc([self](float amount) {
-        auto form = std::static_pointer_cast<HomeWnd>(self.lock());
-        if (form && !form->IsDestroyed()) form->AddReiki(amount);
+        if (auto form = LiveForm<HomeWnd>(self)) form->AddReiki(amount);
     });
     CoreHotFix::UI->Open<ConfirmInputPanel>(OpenMode::Cover, std::any(para));
 }
@@ -471,8 +471,8 @@ engine::Task<> HomeWnd::MakePetBubble() {
                                "\" could not be made");
             co_return;
         }
-        auto form = std::static_pointer_cast<HomeWnd>(self.lock());
-        if (!form || form->IsDestroyed() || !corner.Get()) {
+        auto form = LiveForm<HomeWnd>(self);
+        if (!form || !corner.Get()) {
             engine::GameObject::Destroy(go);
             co_return;
         }

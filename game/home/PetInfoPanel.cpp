@@ -24,6 +24,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/MoodLogic.h"
@@ -139,8 +140,8 @@ void PetInfoPanel::OnInit(const std::any& userData) {
         for (int marked = 0; marked < 2; ++marked)
             res->SetSpriteHelp(marked ? "AiXin" : "HeiXin",
                                [self, marked](const std::shared_ptr<engine::Sprite>& sprite) {
-                                   auto form = std::static_pointer_cast<PetInfoPanel>(self.lock());
-                                   if (!form || form->IsDestroyed()) return;
+                                   auto form = LiveForm<PetInfoPanel>(self);
+                                   if (!form) return;
                                    form->heartSprites_[static_cast<std::size_t>(marked)] = sprite;
                                    form->RefreshDropDown();
                                },

@@ -32,6 +32,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
@@ -181,11 +182,7 @@ void TreePanel::InstallField() {
 }
 
 std::function<void()> TreePanel::Guarded(std::function<void(TreePanel&)> action) {
-    std::weak_ptr<UIBase> self = weak_from_this();
-    return [self, action = std::move(action)] {
-        auto form = std::static_pointer_cast<TreePanel>(self.lock());
-        if (form && !form->IsDestroyed()) action(*form);
-    };
+    return WhileLive<TreePanel>(weak_from_this(), std::move(action));
 }
 
 void TreePanel::OnInit(const std::any& userData) {
@@ -315,8 +312,7 @@ void TreePanel::SubscribeTabu() {
     tabuTree_ = tree;
     std::weak_ptr<UIBase> self = weak_from_this();
     tabuConnection_ = tree->OnTabu.AddListener([self](float cur, float limit) {
-        auto form = std::static_pointer_cast<TreePanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnTabu(cur, limit);
+        if (auto form = LiveForm<TreePanel>(self)) form->OnTabu(cur, limit);
     });
 }
 
@@ -395,8 +391,8 @@ engine::Task<> TreePanel::LoadUnderPlantPart(std::string name, int run, bool isF
         auto handle = UITemplateLoader::Instantiate("ui/" + name + UITemplateLoader::kExtension,
                                                     m_PlantPartRectTransform->gameObject());
         co_await handle;
-        auto form = std::static_pointer_cast<TreePanel>(self.lock());
-        if (!form || form->IsDestroyed() || (isFX ? form->fxRun_ : form->iconRun_) != run) {
+        auto form = LiveForm<TreePanel>(self);
+        if (!form || (isFX ? form->fxRun_ : form->iconRun_) != run) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -635,8 +631,8 @@ void TreePanel::RefreshState() {
 engine::Task<> TreePanel::RefreshStateAsync(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> std::shared_ptr<TreePanel> {
-        auto form = std::static_pointer_cast<TreePanel>(self.lock());
-        return form && !form->IsDestroyed() && form->stateRun_ == run ? form : nullptr;
+        auto form = LiveForm<TreePanel>(self);
+        return form && form->stateRun_ == run ? form : nullptr;
     };
     try {
         auto tree = CurTree();
@@ -690,8 +686,8 @@ void TreePanel::RefreshTreeEventInfo() {
 engine::Task<> TreePanel::RefreshNotesAsync(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> std::shared_ptr<TreePanel> {
-        auto form = std::static_pointer_cast<TreePanel>(self.lock());
-        return form && !form->IsDestroyed() && form->noteRun_ == run ? form : nullptr;
+        auto form = LiveForm<TreePanel>(self);
+        return form && form->noteRun_ == run ? form : nullptr;
     };
     try {
         const auto& player = PlayerLogic::Current();

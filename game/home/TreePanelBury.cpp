@@ -13,6 +13,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/home/TreeLogic.h"
 #include "game/home/TreePanel.h"
 #include "game/home/TreeSlot.h"
@@ -190,8 +191,8 @@ engine::Task<> TreePanel::RefreshPlayerItemsAsync(int run) {
     for (const auto& item : BuryCandidates()) {
         auto handle = UITemplateLoader::Instantiate(kCardTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<TreePanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->itemRun_ != run || !content.Get()) {
+        auto form = LiveForm<TreePanel>(self);
+        if (!form || form->itemRun_ != run || !content.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }

@@ -19,6 +19,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/AbandonItemInfo.h"
@@ -129,8 +130,7 @@ void AirBag::OnInit(const std::any& userData) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto guarded = [self](void (AirBag::*action)()) {
         return [self, action] {
-            auto form = std::static_pointer_cast<AirBag>(self.lock());
-            if (form && !form->IsDestroyed()) (form.get()->*action)();
+            if (auto form = LiveForm<AirBag>(self)) (form.get()->*action)();
         };
     };
     m_ItemInfoItemInfo->OnGive.AddListener(guarded(&AirBag::EventAfterGive));
@@ -178,8 +178,7 @@ void AirBag::OnInit(const std::any& userData) {
     reg("AirBagRefreshCardCount", MessageReceiver::Of(this, &AirBag::RefreshCardCount));
     reg("ItemInfoShowInfo", MessageReceiver::Of(this, &AirBag::ShowInfo));
     reg("ItemInfoRefreshSamsaraTime", MessageReceiver([self](const std::any&) {
-            auto form = std::static_pointer_cast<AirBag>(self.lock());
-            if (form && !form->IsDestroyed()) form->m_ItemInfoItemInfo->RefreshSamsaraTime();
+            if (auto form = LiveForm<AirBag>(self)) form->m_ItemInfoItemInfo->RefreshSamsaraTime();
         }));
 }
 
@@ -228,8 +227,7 @@ void AirBag::Subscribe() {
     moneyPlayer = player;
     std::weak_ptr<UIBase> self = weak_from_this();
     moneyConnection = player->OnMoney.AddListener([self](double money) {
-        auto form = std::static_pointer_cast<AirBag>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnMoney(money);
+        if (auto form = LiveForm<AirBag>(self)) form->OnMoney(money);
     });
     OnMoney(player->Money());
 }
@@ -281,8 +279,8 @@ void AirBag::ChangeBagState() {
     SetActive(m_BagTipRect, false);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak]() -> std::shared_ptr<AirBag> {
-        auto form = std::static_pointer_cast<AirBag>(weak.lock());
-        return form && !form->IsDestroyed() ? form : nullptr;
+        auto form = LiveForm<AirBag>(weak);
+        return form ? form : nullptr;
     };
     if (isShow) {
         engine::Log::Debug("关闭背包界面");
@@ -367,8 +365,8 @@ engine::Task<> AirBag::SpawnSlotAsync(int count) {
     while (static_cast<int>(curSlots.size()) < count) {
         auto handle = UITemplateLoader::Instantiate(kSlotTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<AirBag>(self.lock());
-        if (!form || form->IsDestroyed() || !content.Get()) {
+        auto form = LiveForm<AirBag>(self);
+        if (!form || !content.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -412,8 +410,8 @@ engine::Task<> AirBag::SpawnChangePageAsync(int) {
     while (static_cast<int>(pages.size()) < pagesWanted) {
         auto handle = UITemplateLoader::Instantiate(kPageTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<AirBag>(self.lock());
-        if (!form || form->IsDestroyed() || !content.Get()) {
+        auto form = LiveForm<AirBag>(self);
+        if (!form || !content.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -421,8 +419,7 @@ engine::Task<> AirBag::SpawnChangePageAsync(int) {
         const int number = static_cast<int>(pages.size());
         std::weak_ptr<UIBase> weak = self;
         if (!page || !page->Init(number, [weak, number] {
-                auto bag = std::static_pointer_cast<AirBag>(weak.lock());
-                if (bag && !bag->IsDestroyed()) bag->ChangePage(number);
+                if (auto bag = LiveForm<AirBag>(weak)) bag->ChangePage(number);
             })) {
             engine::Log::Error(std::string("AirBag: the page template \"") + kPageTemplate + "\" could not be made");
             if (handle.IsValid()) handle.Release();

@@ -24,6 +24,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/EquipItemLogic.h"
@@ -109,8 +110,8 @@ void GotSEquipPanel::OnOpen(const std::any& userData) {
     m_CanvasGroup->SetAlpha(0);
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOFade(m_CanvasGroup, 1, kFadeSeconds).OnComplete([self, run] {
-        auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());
-        if (form && !form->IsDestroyed() && form->run_ == run) form->CreateSEquipUI().Forget();
+        auto form = LiveForm<GotSEquipPanel>(self);
+        if (form && form->run_ == run) form->CreateSEquipUI().Forget();
     });
     RefreshInfo();
     IGameMgr::Current().SetCanExitGame(true);
@@ -169,8 +170,8 @@ engine::Task<> GotSEquipPanel::CreateSEquipUI() {
         para.SetData(row);
         auto handle = UITemplateLoader::Instantiate(kCardTemplate, rim.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->run_ != run || !rim.Get()) {
+        auto form = LiveForm<GotSEquipPanel>(self);
+        if (!form || form->run_ != run || !rim.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -221,15 +222,13 @@ void GotSEquipPanel::OnRefresh() {
     if (!LifeHooks::offerAd) {
         // No offer form: the video itself is asked for, and fails on a build without an advertising kit.
         ADMgr::ShowRewardVideo(ADType::RefreshSEquip, [self] {
-            auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());
-            if (form && !form->IsDestroyed()) form->OnAdWatched();
+            if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
         });
         return;
     }
     LifeHooks::offerAd(ADType::RefreshSEquip, ItemText::GS(kAdKey), "",
                        [self] {
-                           auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());
-                           if (form && !form->IsDestroyed()) form->OnAdWatched();
+                           if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
                        },
                        {});
 }
@@ -256,8 +255,8 @@ void GotSEquipPanel::FadeThenClose() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOFade(m_CanvasGroup, 0, kFadeSeconds).OnComplete([self, run] {
-        auto form = std::static_pointer_cast<GotSEquipPanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->run_ != run) return;
+        auto form = LiveForm<GotSEquipPanel>(self);
+        if (!form || form->run_ != run) return;
         if (CoreHotFix::UI) CoreHotFix::UI->Close<GotSEquipPanel>();
     });
 }

@@ -24,6 +24,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/BagCommon.h"
 #include "game/items/EquipItemLogic.h"
@@ -329,8 +330,8 @@ engine::Task<> ItemManual::FillSlots() {
         const int generation = generation_;
         auto handle = UITemplateLoader::Instantiate(kSlotTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<ItemManual>(self.lock());
-        if (!form || form->IsDestroyed() || !content.Get()) {
+        auto form = LiveForm<ItemManual>(self);
+        if (!form || !content.Get()) {
             if (handle.IsValid()) handle.Release();
             co_return;
         }

@@ -14,6 +14,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/SEquipPara.h"
 
@@ -57,8 +58,7 @@ void SEquipUI::OnInit(const std::any& userData) {
                            "XinfaQuality_" + std::to_string(static_cast<int>(curLogic->Quality())));
     std::weak_ptr<UIBase> self = weak_from_this();
     m_Button->onClick().AddListener([self] {
-        auto card = std::static_pointer_cast<SEquipUI>(self.lock());
-        if (card && !card->IsDestroyed()) card->OnClickCard();
+        if (auto card = LiveForm<SEquipUI>(self)) card->OnClickCard();
     });
 }
 

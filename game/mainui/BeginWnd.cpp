@@ -1,4 +1,5 @@
 #include "game/mainui/BeginWnd.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/mainui/Loading.h"
 
 #include <algorithm>
@@ -367,8 +368,7 @@ void BeginWnd::RefreshInfo(bool isDebug) {
     std::weak_ptr<UIBase> self = weak_from_this();
     ConfirmPara para;
     para.SetConfirmInfo(GS(kPayingRoleWarnKey)).SetConfirmAction([self, isDebug] {
-        auto form = std::static_pointer_cast<BeginWnd>(self.lock());
-        if (form && !form->IsDestroyed()) form->Roll(isDebug);
+        if (auto form = LiveForm<BeginWnd>(self)) form->Roll(isDebug);
     });
     if (CoreHotFix::UI) CoreHotFix::UI->Open<ConfirmPanel>(OpenMode::Cover, std::any(para));
 }
@@ -539,8 +539,8 @@ void BeginWnd::OfferExtraTalent() {
     PlaySound(LibSounds::NormalButton);
     std::weak_ptr<UIBase> self = weak_from_this();
     auto watched = [self] {
-        auto form = std::static_pointer_cast<BeginWnd>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<BeginWnd>(self);
+        if (!form) return;
         form->SetActive(form->m_TalentADButton, false);
         if (const auto player = PlayerLogic::Current()) player->SetHasExtraTalent(true);
         form->AddExtraTalent().Forget();

@@ -19,6 +19,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Path.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
@@ -208,8 +209,8 @@ engine::Task<> ChooseSavePanel::RefreshLeftTime(std::shared_ptr<PlayerLogic> p) 
     try {
         while (!HasInternet()) {
             co_await engine::NextFrame();
-            auto form = std::static_pointer_cast<ChooseSavePanel>(self.lock());
-            if (!form || form->IsDestroyed()) co_return;
+            auto form = LiveForm<ChooseSavePanel>(self);
+            if (!form) co_return;
         }
         const float t = p->GetOfflineTime(1);
         p->SetCanGetOfflineTime(t);
@@ -245,8 +246,7 @@ void ChooseSavePanel::CheckThenSendSave() {
     std::weak_ptr<UIBase> self = weak_from_this();
     ConfirmInputPara para;
     para.SetType(ConfirmInputType::Str).SetInfo(GS(kSendPromptKey)).SetStrAction([self](const std::string& text) {
-        auto form = std::static_pointer_cast<ChooseSavePanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnSendSaveText(text);
+        if (auto form = LiveForm<ChooseSavePanel>(self)) form->OnSendSaveText(text);
     });
     CoreHotFix::UI->Open<ConfirmInputPanel>(OpenMode::Cover, std::any(para));
 }

@@ -26,6 +26,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/items/GotSEquipPanel.h"
 #include "game/mainui/ArrowTipAni.h"
@@ -103,8 +104,7 @@ void DialogPanel::OnInit(const std::any& userData) {
     isShowInfoAni = false;
     std::weak_ptr<UIBase> self = weak_from_this();
     m_InfoBkgButton->onClick().AddListener([self] {
-        auto form = std::static_pointer_cast<DialogPanel>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnTap();
+        if (auto form = LiveForm<DialogPanel>(self)) form->OnTap();
     });
     RegisterUIMessageReceiver("DialogPanelRefreshInfo", MessageReceiver::Of(this, &DialogPanel::RefreshInfo));
     isChooseSEquip = false;
@@ -207,8 +207,8 @@ void DialogPanel::EndWithoutLines() {
     // Closing a form from inside its own opening would cut the opening short.
     [](std::weak_ptr<UIBase> self, int run) -> engine::Task<> {
         co_await engine::NextFrame();
-        auto form = std::static_pointer_cast<DialogPanel>(self.lock());
-        if (!form || form->IsDestroyed() || form->run_ != run) co_return;
+        auto form = LiveForm<DialogPanel>(self);
+        if (!form || form->run_ != run) co_return;
         std::function<void()> finish = form->finishAc;
         if (finish) finish();
         if (CoreHotFix::UI) CoreHotFix::UI->Close<DialogPanel>();
@@ -223,8 +223,8 @@ void DialogPanel::SpeakWords(const DialogLogic& line) {
     const bool lineLeft = line.IsLeft();
     infoTween = engine::DOText(m_InfoText, line.Info(), kTypeSeconds, true).SetEase(engine::Ease::Linear);
     infoTween.OnComplete([self] {
-        auto form = std::static_pointer_cast<DialogPanel>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<DialogPanel>(self);
+        if (!form) return;
         form->infoTween = engine::Tweener();
         form->isShowInfoAni = false;
         ++form->curIndex;

@@ -13,6 +13,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/mainui/AutoLoadingText.h"
 
@@ -65,8 +66,8 @@ void Loading::OnOpen(const std::any& userData) {
     engine::DOFade(m_LoadingCanvasGroup, 1, kFadeSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, run] {
-            auto form = std::static_pointer_cast<Loading>(self.lock());
-            if (!form || form->IsDestroyed() || form->run_ != run) return;
+            auto form = LiveForm<Loading>(self);
+            if (!form || form->run_ != run) return;
             // A copy: the action may close or reopen this form.
             std::function<void()> action = form->finishAc;
             if (action) action();
@@ -78,8 +79,8 @@ void Loading::OnOpen(const std::any& userData) {
 engine::Task<> Loading::DotLoop(int run) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [&] {
-        auto form = std::static_pointer_cast<Loading>(self.lock());
-        return form && !form->IsDestroyed() && form->run_ == run;
+        auto form = LiveForm<Loading>(self);
+        return form && form->run_ == run;
     };
     co_await engine::Delay(kFirstWaitSeconds);
     const char* dots[] = {".", "..", "..."};

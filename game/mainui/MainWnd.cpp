@@ -31,6 +31,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
@@ -91,16 +92,15 @@ engine::Detached EnvironmentCountdown(std::weak_ptr<Corvane::Framework::Runtime:
             engine::Log::Debug(std::string("MainWnd: the weather countdown's wait failed: ") + e.what());
             co_return;
         }
-        auto form = std::static_pointer_cast<MainWnd>(self.lock());
-        if (!form || form->IsDestroyed() || token.IsCancellationRequested()) co_return;
+        auto form = LiveForm<MainWnd>(self);
+        if (!form || token.IsCancellationRequested()) co_return;
         if (GameMgr::IsLoaded || player->IsInSamsara()) co_return;
         if (GameMgr::Instance()->GetTimeState() != TimeState::Pause) {
             player->SetEnvDuration(player->EnvDuration() - 1);
             form->RefreshEnvironmentInfo(player->EnvironmentLogic(), player->EnvDuration());
         }
     }
-    auto form = std::static_pointer_cast<MainWnd>(self.lock());
-    if (form && !form->IsDestroyed()) form->ChangeEnv(-1);
+    if (auto form = LiveForm<MainWnd>(self)) form->ChangeEnv(-1);
 }
 
 // Moves the layer's anchored height and its vertical scale together.
@@ -132,8 +132,8 @@ engine::Detached MountainSequence(std::weak_ptr<Corvane::Framework::Runtime::Hot
     co_await engine::Delay(kMountainStepWait);
     MoveLayer(front, 0, MainWnd::kMountainFrontY - MainWnd::kMountainSink, Ease::InBack);
     co_await engine::Delay(kMountainLowWait);
-    auto form = std::static_pointer_cast<MainWnd>(self.lock());
-    if (!form || form->IsDestroyed()) co_return;
+    auto form = LiveForm<MainWnd>(self);
+    if (!form) co_return;
     form->RefreshMountain();
     form.reset();
     MoveLayer(front, 1, MainWnd::kMountainFrontY, Ease::OutBack);
@@ -357,8 +357,8 @@ void MainWnd::SetMainWndIcon(int envId) {
     engine::Tween::Kill(next);
     std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self = weak_from_this();
     engine::DOLocalRotate(next, -180, kIconTurnSeconds).OnComplete([self, envId] {
-        auto form = std::static_pointer_cast<MainWnd>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<MainWnd>(self);
+        if (!form) return;
         ResMgr::Instance()->SetSpriteHelp(form->m_CurEnvironmentImage, WeatherSprite(envId));
         engine::Log::Debug("设置当前天气图标为：" + std::to_string(envId));
         form->m_NextEnvironmentImage->transform()->SetLocalEulerZ(0);

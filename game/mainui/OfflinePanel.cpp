@@ -21,6 +21,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
@@ -138,8 +139,8 @@ engine::Task<> OfflinePanel::RefreshInfo() {
     try {
         while (!HasInternet()) {
             co_await engine::NextFrame();
-            auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
-            if (!form || form->IsDestroyed()) co_return;
+            auto form = LiveForm<OfflinePanel>(self);
+            if (!form) co_return;
         }
         auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
         // A later refresh writes the texts itself.
@@ -172,8 +173,8 @@ void OfflinePanel::ShowLoading(std::function<void()> ac) {
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOLocalRotate(m_LoadingRect, kSpinDegrees, kSpinSeconds, engine::RotateMode::LocalAxisAdd)
         .OnComplete([self, ac = std::move(ac)] {
-            auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
-            if (form && !form->IsDestroyed()) form->SetActive(form->m_LoadingRect, false);
+            auto form = LiveForm<OfflinePanel>(self);
+            if (form) form->SetActive(form->m_LoadingRect, false);
             if (ac) ac();
         });
 }
@@ -203,8 +204,8 @@ void OfflinePanel::OnGetDouble() {
     }
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self]() -> OfflinePanel* {
-        auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
-        return form && !form->IsDestroyed() ? form.get() : nullptr;
+        auto form = LiveForm<OfflinePanel>(self);
+        return form ? form.get() : nullptr;
     };
     // The offline double names no offer type of its own.
     ADMgr::ShowRewardVideo(

@@ -1,4 +1,5 @@
 #include "game/battle/BattleMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/mainui/PlayerStatusWnd.h"
 
 #include <cmath>
@@ -184,8 +185,7 @@ void PlayerStatusWnd::Subscribe() {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto follow = [this, weak](auto& signal, auto handler) {
         const int id = signal.AddListener([weak, handler](auto... args) {
-            auto self = std::static_pointer_cast<PlayerStatusWnd>(weak.lock());
-            if (self && !self->IsDestroyed()) handler(*self, args...);
+            if (auto self = LiveForm<PlayerStatusWnd>(weak)) handler(*self, args...);
         });
         std::weak_ptr<void> life = signal.lifetime();
         unsubscribe_.push_back([&signal, id, life] {

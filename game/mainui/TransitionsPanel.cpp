@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/mainui/TransitionsPara.h"
 
 namespace Halvoran {
@@ -102,8 +103,8 @@ void TransitionsPanel::CloudAni() {
     MoveCloud(RectOf(m_Cloud_RightImage), kRightCloudCover.x, kRightCloudCover.y);
     std::weak_ptr<UIBase> self = weak_from_this();
     MoveCloud(RectOf(m_Cloud_LeftImage), kLeftCloudCover.x, kLeftCloudCover.y).OnComplete([self, run] {
-        auto form = std::static_pointer_cast<TransitionsPanel>(self.lock());
-        if (form && !form->IsDestroyed() && run == form->run_) form->OnCovered();
+        auto form = LiveForm<TransitionsPanel>(self);
+        if (form && run == form->run_) form->OnCovered();
     });
 }
 
@@ -150,8 +151,8 @@ void TransitionsPanel::MoveBack() {
     MoveCloud(RectOf(m_Cloud_RightImage), rightCloudPrePos.x, rightCloudPrePos.y);
     std::weak_ptr<UIBase> self = weak_from_this();
     MoveCloud(RectOf(m_Cloud_LeftImage), leftCloudPrePos.x, leftCloudPrePos.y).OnComplete([self, run] {
-        auto form = std::static_pointer_cast<TransitionsPanel>(self.lock());
-        if (form && !form->IsDestroyed() && run == form->run_) form->OnUncovered();
+        auto form = LiveForm<TransitionsPanel>(self);
+        if (form && run == form->run_) form->OnUncovered();
     });
 }
 

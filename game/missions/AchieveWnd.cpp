@@ -1,5 +1,6 @@
 #include "game/missions/AchieveWnd.h"
 #include "framework/ui/game/BackKey.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/missions/CellTemplate.h"
 
 #include <algorithm>
@@ -258,8 +259,8 @@ void NextInfoUIGroup::ShowAni(bool isOpen) {
     engine::DOFade(m_NextInfoCanvasGroup, isOpen ? 1.f : 0.f, kFadeSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, isOpen] {
-            auto group = std::static_pointer_cast<NextInfoUIGroup>(self.lock());
-            if (!group || group->IsDestroyed()) return;
+            auto group = LiveForm<NextInfoUIGroup>(self);
+            if (!group) return;
             group->isShowAni = false;
             if (!isOpen) {
                 group->closed_ = true;

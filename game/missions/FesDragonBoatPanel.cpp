@@ -25,6 +25,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/BagCommon.h"
@@ -374,8 +375,8 @@ engine::Task<> FesDragonBoatPanel::CreateMission(std::shared_ptr<FesDBMissionIte
                            "\" could not be made");
         co_return;
     }
-    auto form = std::static_pointer_cast<FesDragonBoatPanel>(self.lock());
-    if (!form || form->IsDestroyed() || run != form->run_ || !content.Get()) {
+    auto form = LiveForm<FesDragonBoatPanel>(self);
+    if (!form || run != form->run_ || !content.Get()) {
         engine::GameObject::Destroy(go);
         co_return;
     }

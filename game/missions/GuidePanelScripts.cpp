@@ -19,6 +19,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/cultivation/LearnXinfaPanel.h"
@@ -134,8 +135,7 @@ void GuidePanel::BindControls() {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto on = [self](engine::Button* button, auto action) {
         button->onClick().AddListener([self, action] {
-            auto form = std::static_pointer_cast<GuidePanel>(self.lock());
-            if (form && !form->IsDestroyed()) action(*form);
+            if (auto form = LiveForm<GuidePanel>(self)) action(*form);
         });
     };
     auto next = [&on](engine::Button* button, GuideType type) {

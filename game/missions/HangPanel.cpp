@@ -32,6 +32,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/ui/game/TimeState.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
@@ -108,8 +109,8 @@ void SendMessage(const std::string& key, const std::any& para) {
 engine::Routine RefreshEachSecond(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self) {
     while (true) {
         co_yield engine::WaitForSecondsRealtime(1);
-        auto form = std::static_pointer_cast<HangPanel>(self.lock());
-        if (!form || form->IsDestroyed()) co_return;
+        auto form = LiveForm<HangPanel>(self);
+        if (!form) co_return;
         form->RefreshDoubleRewardButton();
     }
 }

@@ -25,6 +25,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
@@ -126,8 +127,8 @@ void MissionWnd::OnInit(const std::any& userData) {
     RefreshCanDoNum();
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak]() -> MissionWnd* {
-        auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-        return self && !self->IsDestroyed() ? self.get() : nullptr;
+        auto self = LiveForm<MissionWnd>(weak);
+        return self ? self.get() : nullptr;
     };
     if (player) {
         canDoLink_.Connect(player->OnMissionCanDo, [alive] {
@@ -298,8 +299,8 @@ engine::Task<MissionUINew*> MissionWnd::MakeCard(std::shared_ptr<MissionLogic> m
                                                                    : nullptr);
     auto handle = UITemplateLoader::Instantiate(kCardTemplate, content.Get());
     engine::GameObject* go = co_await handle;
-    auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-    if (!self || self->IsDestroyed() || !content.Get() || !go) {
+    auto self = LiveForm<MissionWnd>(weak);
+    if (!self || !content.Get() || !go) {
         if (!go) engine::Log::Error("MissionWnd: the card template \"MissionUI\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return nullptr;
@@ -380,8 +381,8 @@ void MissionWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak] {
-        auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-        return self && !self->IsDestroyed();
+        auto self = LiveForm<MissionWnd>(weak);
+        return self != nullptr;
     };
     engine::GameObject* area = m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr;
     HarmonicsUI* token =
@@ -521,8 +522,7 @@ void MissionWnd::RebuildContent() {
 void MissionWnd::RefreshByVideo() {
     std::weak_ptr<UIBase> weak = weak_from_this();
     ADMgr::ShowRewardVideo(ADType::RefreshMission, [weak] {
-        auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-        if (self && !self->IsDestroyed()) self->RefreshMission();
+        if (auto self = LiveForm<MissionWnd>(weak)) self->RefreshMission();
     });
 }
 
@@ -539,8 +539,8 @@ engine::Routine MissionWnd::RushJobRoutine(std::weak_ptr<UIBase> weak) {
     float cd = ConfigDataMgr::GetRandRushJobCd();
     while (true) {
         co_yield WaitPlayed(kStepSeconds);
-        auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-        if (!self || self->IsDestroyed()) co_return;
+        auto self = LiveForm<MissionWnd>(weak);
+        if (!self) co_return;
         if (!self->StepRushCd(cd)) continue;
         Toast(ItemText::GS(kRushJobKey));
         Post("ChangePanelShowTip", std::any(WndName::MissionWnd));
@@ -556,8 +556,8 @@ engine::Task<> MissionWnd::CreateRushJob() {
                                                                    : nullptr);
     auto handle = UITemplateLoader::Instantiate(kRushTemplate, content.Get());
     engine::GameObject* go = co_await handle;
-    auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
-    if (!self || self->IsDestroyed() || !content.Get() || !go) {
+    auto self = LiveForm<MissionWnd>(weak);
+    if (!self || !content.Get() || !go) {
         if (!go) engine::Log::Error("MissionWnd: the rush-job template \"RushJobUI\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;

@@ -15,6 +15,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -120,8 +121,7 @@ void ConfirmRefreshPanel::OnADRefresh() {
     auto onMain = [self](void (ConfirmRefreshPanel::*outcome)()) {
         return [self, outcome] {
             engine::MainThread::Post([self, outcome] {
-                auto form = std::static_pointer_cast<ConfirmRefreshPanel>(self.lock());
-                if (form && !form->IsDestroyed()) (form.get()->*outcome)();
+                if (auto form = LiveForm<ConfirmRefreshPanel>(self)) (form.get()->*outcome)();
             });
         };
     };

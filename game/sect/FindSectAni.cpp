@@ -12,6 +12,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 
 namespace Halvoran {
 namespace {
@@ -80,8 +81,8 @@ void FindSectAni::StartAni() {
     engine::DOFillAmount(m_ProcessImage, 1, kFillSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, run] {
-            auto form = std::static_pointer_cast<FindSectAni>(self.lock());
-            if (form && !form->IsDestroyed() && form->run_ == run) form->OnFilled();
+            auto form = LiveForm<FindSectAni>(self);
+            if (form && form->run_ == run) form->OnFilled();
         });
     engine::DOLocalMoveX(m_PointRectTransform, kPointTravel, kFillSeconds)
         .SetRelative()

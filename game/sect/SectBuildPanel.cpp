@@ -24,6 +24,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -197,8 +198,7 @@ void SectBuildPanel::WatchNewRecords(const std::shared_ptr<SectLogic>& sect) {
     // Held weakly: the sect outlives a destroyed form.
     std::weak_ptr<UIBase> weak = weak_from_this();
     addLink_.Connect(sect->SectEventRecordList().AddAction, [weak](const std::shared_ptr<SectEventRecordPara>& r) {
-        auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-        if (form && !form->IsDestroyed()) form->OnSectEventRecordListAddAction(r);
+        if (auto form = LiveForm<SectBuildPanel>(weak)) form->OnSectEventRecordListAddAction(r);
     });
     addSubscribed_ = sect;
 }
@@ -294,8 +294,8 @@ void SectBuildPanel::OnSectDetails(double value) {
         if (ShownArea() == 1 && m_DonateCanvasGroup) {
             std::weak_ptr<UIBase> weak = weak_from_this();
             engine::DOFade(m_DonateCanvasGroup, 0, kFade).OnComplete([weak] {
-                auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-                if (!form || form->IsDestroyed()) return;
+                auto form = LiveForm<SectBuildPanel>(weak);
+                if (!form) return;
                 form->ShowArea(2);
                 form->m_PromotionAreaCanvasGroup->SetAlpha(0);
                 engine::DOFade(form->m_PromotionAreaCanvasGroup, 1, kFade);
@@ -322,14 +322,14 @@ engine::Routine SectBuildPanel::AsyncMouseDown(SectDonateType type) {
     while (engine::Input::GetMouseButton(0)) {
         timer += perUpTime;
         if (timer >= 0.2f) {
-            auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-            if (!form || form->IsDestroyed()) co_return;
+            auto form = LiveForm<SectBuildPanel>(weak);
+            if (!form) co_return;
             form->DonateByType(type);
         }
         co_yield engine::WaitForSecondsRealtime(perUpTime);
     }
-    auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-    if (!form || form->IsDestroyed()) co_return;
+    auto form = LiveForm<SectBuildPanel>(weak);
+    if (!form) co_return;
     form->DonateByType(type);
     ProfileMgr::RequestSave();
     if (std::shared_ptr<SectLogic> sect = PlayerSect()) {
@@ -371,8 +371,8 @@ void SectBuildPanel::DevelopStandPoint(StandPoint standPoint) {
     sect->DevelopStandPoint(standPoint);
     std::weak_ptr<UIBase> weak = weak_from_this();
     engine::DOFade(m_DevelopStandPointCanvasGroup, 0, kFade).OnComplete([weak] {
-        auto form = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<SectBuildPanel>(weak);
+        if (!form) return;
         if (form->curDetails >= form->curDetailsLimit) {
             form->ShowArea(2);
             return;
@@ -428,8 +428,8 @@ engine::Task<SectNoteCell*> SectBuildPanel::MakeCell(std::string note) {
     engine::Ref<engine::GameObject> box(m_NoteContentRectTransform ? m_NoteContentRectTransform->gameObject() : nullptr);
     auto handle = UITemplateLoader::Instantiate(kNoteTemplate, box.Get());
     engine::GameObject* go = co_await handle;
-    auto self = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-    if (!self || self->IsDestroyed() || !box.Get() || !go) {
+    auto self = LiveForm<SectBuildPanel>(weak);
+    if (!self || !box.Get() || !go) {
         if (!go) engine::Log::Error(std::string("SectBuildPanel: the template \"") + kNoteTemplate + "\" could not be made");
         co_return nullptr;
     }
@@ -452,8 +452,8 @@ engine::Task<> SectBuildPanel::InitNotePadAsync(bool isNewSect) {
             co_await MakeCell(note);
         }
     }
-    auto self = std::static_pointer_cast<SectBuildPanel>(weak.lock());
-    if (!self || self->IsDestroyed() || !isNewSect) co_return;
+    auto self = LiveForm<SectBuildPanel>(weak);
+    if (!self || !isNewSect) co_return;
     self->SetText(self->m_StateDescText, ItemText::Format(kWho, kDefaultStateKey, {}));
     sect = PlayerSect();
     if (sect && sect != self->addSubscribed_.lock()) self->WatchNewRecords(sect);

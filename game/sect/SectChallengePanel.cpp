@@ -24,6 +24,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
@@ -315,8 +316,8 @@ engine::Task<> SectChallengePanel::CreateSectPosLine(SectPosition pos,
                                                                       : nullptr);
     auto handle = UITemplateLoader::Instantiate(kLineTemplate, box.Get());
     engine::GameObject* go = co_await handle;
-    auto self = std::static_pointer_cast<SectChallengePanel>(weak.lock());
-    if (!self || self->IsDestroyed() || !box.Get() || !go) {
+    auto self = LiveForm<SectChallengePanel>(weak);
+    if (!self || !box.Get() || !go) {
         if (!go) engine::Log::Error(std::string("SectChallengePanel: the template \"") + kLineTemplate + "\" could not be made");
         co_return;
     }
@@ -340,8 +341,8 @@ engine::Task<> SectChallengePanel::CreateSectPos(SectPosition pos,
                                                                           : nullptr);
         auto handle = UITemplateLoader::Instantiate(kRowTemplate, box.Get());
         engine::GameObject* go = co_await handle;
-        auto self = std::static_pointer_cast<SectChallengePanel>(weak.lock());
-        if (!self || self->IsDestroyed() || !box.Get() || !go) {
+        auto self = LiveForm<SectChallengePanel>(weak);
+        if (!self || !box.Get() || !go) {
             if (!go) engine::Log::Error(std::string("SectChallengePanel: the template \"") + kRowTemplate + "\" could not be made");
             co_return;
         }

@@ -22,6 +22,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
@@ -260,8 +261,8 @@ engine::Task<> SectFacilityPanel::InitFacilitiesUI() {
         engine::Ref<engine::GameObject> box(m_FacilitiesRectTransform ? m_FacilitiesRectTransform->gameObject() : nullptr);
         auto handle = UITemplateLoader::Instantiate(kCardTemplate, box.Get());
         engine::GameObject* go = co_await handle;
-        auto self = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
-        if (!self || self->IsDestroyed() || !box.Get() || !go) {
+        auto self = LiveForm<SectFacilityPanel>(weak);
+        if (!self || !box.Get() || !go) {
             if (!go) engine::Log::Error(std::string("SectFacilityPanel: the template \"") + kCardTemplate + "\" could not be made");
             co_return;
         }
@@ -279,8 +280,7 @@ void SectFacilityPanel::SetOnBuildPoints() {
     if (!sect) return;
     std::weak_ptr<UIBase> weak = weak_from_this();
     buildLink_.Connect(sect->OnBuildPoints, [weak](int32_t v) {
-        auto form = std::static_pointer_cast<SectFacilityPanel>(weak.lock());
-        if (form && !form->IsDestroyed()) form->OnBuildPoints(v);
+        if (auto form = LiveForm<SectFacilityPanel>(weak)) form->OnBuildPoints(v);
     });
     sect->OnBuildPoints.Invoke(sect->SectBuildPoints());
 }

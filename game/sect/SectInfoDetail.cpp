@@ -18,6 +18,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
@@ -187,8 +188,8 @@ engine::Task<> SectInfoDetail::RefreshStandPointAsync() {
                                                                           : nullptr);
         auto handle = UITemplateLoader::Instantiate(kRimTemplate, box.Get());
         engine::GameObject* go = co_await handle;
-        auto self = std::static_pointer_cast<SectInfoDetail>(weak.lock());
-        if (!self || self->IsDestroyed() || !box.Get() || !go || build != self->rimBuild_) {
+        auto self = LiveForm<SectInfoDetail>(weak);
+        if (!self || !box.Get() || !go || build != self->rimBuild_) {
             if (!go) engine::Log::Error(std::string("SectInfoDetail: the template \"") + kRimTemplate + "\" could not be made");
             else if (self && build != self->rimBuild_) engine::GameObject::Destroy(go);
             co_return;

@@ -29,6 +29,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
@@ -212,8 +213,7 @@ void SectWnd::OnInit(const std::any& userData) {
     if (player) {
         std::weak_ptr<UIBase> weak = weak_from_this();
         contributionLink_.Connect(player->OnContribution, [weak](double) {
-            auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-            if (self && !self->IsDestroyed()) self->RefreshContribution();
+            if (auto self = LiveForm<SectWnd>(weak)) self->RefreshContribution();
         });
     }
     InitMission();
@@ -372,15 +372,15 @@ void SectWnd::ShowFindSectButton() {
     SetText(m_CharacterText, ItemText::GS(kReadyKey));
     SetActive(m_FindSectButton, true);
     auto animate = [weak = weak_from_this()] {
-        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-        if (!self || self->IsDestroyed() || !self->m_FindSectButton) return;
+        auto self = LiveForm<SectWnd>(weak);
+        if (!self || !self->m_FindSectButton) return;
         engine::Button* button = self->m_FindSectButton;
         button->transform()->SetLocalScale({1, 1, 1});
         engine::DOLocalMoveY(button->transform(), kFindButtonY, 1)
             .SetEase(engine::Ease::InBack)
             .OnComplete([weak] {
-                auto s = std::static_pointer_cast<SectWnd>(weak.lock());
-                if (!s || s->IsDestroyed() || !s->m_FindSectButton) return;
+                auto s = LiveForm<SectWnd>(weak);
+                if (!s || !s->m_FindSectButton) return;
                 s->SetActive(s->m_FindSectButton, true);
                 s->m_FindSectButton->SetInteractable(true);
             });
@@ -394,8 +394,8 @@ void SectWnd::ShowFindSectButton() {
     engine::DOFade(m_RefreshTimerImage, 0, 1)
         .SetEase(engine::Ease::InBack)
         .OnComplete([weak = weak_from_this(), animate] {
-            auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-            if (!self || self->IsDestroyed()) return;
+            auto self = LiveForm<SectWnd>(weak);
+            if (!self) return;
             self->SetActive(self->m_RefreshTimerImage, false);
             animate();
         });
@@ -409,8 +409,8 @@ void SectWnd::HideFindSectButton() {
     engine::DOScale(m_FindSectButton->transform(), 0, 0.2f)
         .SetEase(engine::Ease::InCubic)
         .OnComplete([weak = weak_from_this()] {
-            auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-            if (!self || self->IsDestroyed() || !self->m_FindSectButton) return;
+            auto self = LiveForm<SectWnd>(weak);
+            if (!self || !self->m_FindSectButton) return;
             engine::Transform* t = self->m_FindSectButton->transform();
             engine::Vector3 p = t->localPosition();
             t->SetLocalPosition({p.x, kFindButtonHiddenY, p.z});
@@ -456,8 +456,7 @@ void SectWnd::FindSect() {
     std::weak_ptr<UIBase> weak = weak_from_this();
     CoreHotFix::UI->Open<ProcessAni>(
         OpenMode::Cover, std::any(ProcessPara().SetAniType(ProcessAniType::FindSect).SetFinishAction([weak] {
-            auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-            if (self && !self->IsDestroyed()) self->FoundSect();
+            if (auto self = LiveForm<SectWnd>(weak)) self->FoundSect();
         })));
 }
 
@@ -475,8 +474,8 @@ void SectWnd::FoundSect() {
 void SectWnd::AutoRefreshSect(bool isNewSect) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto start = [weak] {
-        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-        if (!self || self->IsDestroyed()) return;
+        auto self = LiveForm<SectWnd>(weak);
+        if (!self) return;
         self->StartPlaceCheck();
         if (self->m_PreviousSView) self->m_PreviousSView->SetVerticalNormalizedPosition(1);
     };
@@ -505,8 +504,8 @@ engine::Task<PreviousSectUI*> SectWnd::MakeRow(bool isDetached, bool isNewSect,
     engine::Ref<engine::GameObject> content(m_PreviousContent ? m_PreviousContent->gameObject() : nullptr);
     auto handle = UITemplateLoader::Instantiate(kRowTemplate, content.Get());
     engine::GameObject* go = co_await handle;
-    auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-    if (!self || self->IsDestroyed() || !content.Get() || !go) {
+    auto self = LiveForm<SectWnd>(weak);
+    if (!self || !content.Get() || !go) {
         if (!go)
             engine::Log::Error(std::string("SectWnd: the row template \"") + kRowTemplate +
                                "\" could not be made");
@@ -601,8 +600,8 @@ engine::Routine SectWnd::PlaceCheck(std::weak_ptr<UIBase> weak) {
     if (auto self = std::static_pointer_cast<SectWnd>(weak.lock())) self->isInChooseSect = true;
     while (true) {
         co_yield WaitPlayed(kCheckSeconds);
-        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-        if (!self || self->IsDestroyed()) co_return;
+        auto self = LiveForm<SectWnd>(weak);
+        if (!self) co_return;
         if (self->CheckPlaces()) co_return;
     }
 }
@@ -651,8 +650,8 @@ void SectWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak] {
-        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
-        return self && !self->IsDestroyed();
+        auto self = LiveForm<SectWnd>(weak);
+        return self != nullptr;
     };
     engine::GameObject* area = m_DoArea ? m_DoArea->gameObject() : nullptr;
     HarmonicsUI* token =

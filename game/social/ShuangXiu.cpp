@@ -21,6 +21,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/ArrowTipAni.h"
@@ -71,8 +72,8 @@ void ShuangXiu::OnInit(const std::any& userData) {
     std::weak_ptr<UIBase> self = weak_from_this();
     // Bound once: one click runs the step once.
     m_DialogInfoPartButton->onClick().AddListener([self] {
-        auto form = std::static_pointer_cast<ShuangXiu>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<ShuangXiu>(self);
+        if (!form) return;
         PlaySound(LibSounds::NormalButton);
         form->ShuangXiuEnd();
     });
@@ -110,8 +111,7 @@ void ShuangXiu::StartAni() {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto with = [self](std::function<void(ShuangXiu&)> step) {
         return [self, step = std::move(step)] {
-            auto form = std::static_pointer_cast<ShuangXiu>(self.lock());
-            if (form && !form->IsDestroyed()) step(*form);
+            if (auto form = LiveForm<ShuangXiu>(self)) step(*form);
         };
     };
     SetText(m_TipText, std::string());
@@ -133,8 +133,7 @@ void ShuangXiu::ShuangXiuEnd() {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto with = [self](std::function<void(ShuangXiu&)> step) {
         return [self, step = std::move(step)] {
-            auto form = std::static_pointer_cast<ShuangXiu>(self.lock());
-            if (form && !form->IsDestroyed()) step(*form);
+            if (auto form = LiveForm<ShuangXiu>(self)) step(*form);
         };
     };
     if (!isOver) {

@@ -27,6 +27,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/NpcLogic.h"
@@ -196,8 +197,7 @@ void SocialInfo::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     std::weak_ptr<UIBase> self = weak_from_this();
     m_CloseButton->onClick().AddListener([self] {
-        auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-        if (form && !form->IsDestroyed()) form->OnCloseButton();
+        if (auto form = LiveForm<SocialInfo>(self)) form->OnCloseButton();
     });
     RegisterUIMessageReceiver("SocialInfoLogicRefreshPartner", MessageReceiver::Of(this, &SocialInfo::RefreshPartner));
     RegisterUIMessageReceiver("SocialInfoLogicSetChoosedPartner",
@@ -211,8 +211,8 @@ void SocialInfo::OnCloseButton() {
     const bool reopenRoam = roamCloseAc;
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOFade(m_SocialInfoGroup, 0, kFadeSeconds).OnComplete([self, reopenRoam] {
-        auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-        if (!form || form->IsDestroyed()) return;
+        auto form = LiveForm<SocialInfo>(self);
+        if (!form) return;
         if (reopenRoam)
             form->OnCloseAc();
         else if (CoreHotFix::UI)
@@ -288,8 +288,7 @@ void SocialInfo::SetGeneralBtnAction(RelationshipGroup group) {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto act = [self](void (SocialInfo::*method)()) {
         return [self, method] {
-            auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-            if (form && !form->IsDestroyed()) (form.get()->*method)();
+            if (auto form = LiveForm<SocialInfo>(self)) (form.get()->*method)();
         };
     };
     if (group == RelationshipGroup::TransactionPartner)
@@ -382,8 +381,8 @@ engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
         form->handles.push_back(handle);
         layout.push_back(engine::RectTransform::Of(go));
     }
-    auto form = std::static_pointer_cast<SocialInfo>(self.lock());
-    if (!form || form->IsDestroyed() || form->buildRun != run) co_return;
+    auto form = LiveForm<SocialInfo>(self);
+    if (!form || form->buildRun != run) co_return;
     for (std::size_t i = 0, n = form->infos.size(); i < n; ++i) {
         if (!form->infos.front()->CurLogic()->IsDead()) continue;
         std::rotate(form->infos.begin(), form->infos.begin() + 1, form->infos.end());

@@ -16,6 +16,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/mainui/Bubble.h"
@@ -94,8 +95,8 @@ engine::Task<> TalkPanel::Talk(bool isDead) {
     owesTalk = true;
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self, run]() -> TalkPanel* {
-        auto form = std::static_pointer_cast<TalkPanel>(self.lock());
-        return form && !form->IsDestroyed() && form->talkRun == run ? form.get() : nullptr;
+        auto form = LiveForm<TalkPanel>(self);
+        return form && form->talkRun == run ? form.get() : nullptr;
     };
     const std::vector<Config::SocialWords> lines = row->Words;
     for (std::size_t i = 0; i < lines.size(); ++i) {

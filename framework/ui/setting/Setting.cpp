@@ -22,6 +22,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/ui/setting/SettingHooks.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
@@ -273,8 +274,8 @@ void Setting::SwitchLanguage() {
         CoreMain::Loc->ChangeLanguage(target, [self, simplified] {
             engine::PlayerPrefs::SetString("SystemLanguage",
                                            simplified ? "ChineseTraditional" : "ChineseSimplified");
-            auto form = std::static_pointer_cast<Setting>(self.lock());
-            if (!form || form->IsDestroyed()) return;
+            auto form = LiveForm<Setting>(self);
+            if (!form) return;
             form->SetText(form->m_TextCurLanguageText, DisplayName(CurrentLanguage()));
             form->SwitchSave(true);
         });
