@@ -58,9 +58,9 @@ void ApoBattleEndTip::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     std::weak_ptr<UIBase> weak = weak_from_this();
     m_CloseButton->onClick().AddListener([weak] {
-        auto form = std::static_pointer_cast<ApoBattleEndTip>(weak.lock());
+        auto form = LiveForm<ApoBattleEndTip>(weak);
         if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::CloseButton, 0, 0);
-        if (form && !form->IsDestroyed()) form->ShowAni(false);
+        if (form) form->ShowAni(false);
     });
     finishAc = nullptr;
     if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_RimImage, "DaHuiJieShu", true);

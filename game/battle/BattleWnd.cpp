@@ -179,10 +179,10 @@ void BattleWnd::BattleBeginAni(const BattlePara& para) {
     std::weak_ptr<UIBase> self = weak_from_this();
     m_LeftRoleBattleBeginRole->StartAni(*left, [self, left, right] {
         PlayBeginSound(left);
-        auto form = std::static_pointer_cast<BattleWnd>(self.lock());
+        auto form = LiveForm<BattleWnd>(self);
         BattleMgr* mgr = Mgr();
         if (mgr) mgr->SetIsInFight(true);
-        if (!form || form->IsDestroyed()) return;
+        if (!form) return;
         form->SetActive(form->m_BeginAniRectTransform, false);
         if (mgr) mgr->BattleBegin(left, right);
         CoroutineManager::Run(kRoutineKey, form->StartRefreshPerformance());

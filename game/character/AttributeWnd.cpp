@@ -491,9 +491,9 @@ engine::Task<> AttributeWnd::CreateRows(std::shared_ptr<CharacterLogic> c, bool 
     for (const RowSpec& spec : forPlayer ? PlayerRows() : OtherRows()) {
         auto handle = UITemplateLoader::Instantiate(kRowTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<AttributeWnd>(self.lock());
+        auto form = LiveForm<AttributeWnd>(self);
         const int now = form ? (forPlayer ? form->playerRowGeneration : form->otherRowGeneration) : -1;
-        if (!form || form->IsDestroyed() || !content.Get() || now != generation || !go) {
+        if (!form || !content.Get() || now != generation || !go) {
             if (!go) engine::Log::Error(std::string("AttributeWnd: the row template \"") + kRowTemplate +
                                         "\" could not be made");
             if (handle.IsValid()) handle.Release();

@@ -169,8 +169,8 @@ engine::Task<> GongfaPanel::FillSlots(int run) {
         if (!book) continue;
         auto bookHandle = UITemplateLoader::Instantiate(kGongfaTemplate, go);
         engine::GameObject* bookGo = co_await bookHandle;
-        form = std::static_pointer_cast<GongfaPanel>(self.lock());
-        if (!form || form->IsDestroyed() || run != form->run_) {
+        form = LiveForm<GongfaPanel>(self);
+        if (!form || run != form->run_) {
             if (bookHandle.IsValid()) bookHandle.Release();
             co_return;
         }

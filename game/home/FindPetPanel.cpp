@@ -580,9 +580,9 @@ engine::Task<> FindPetPanel::MakeEmoji(PetEmojiType type) {
     try {
         auto handle = UITemplateLoader::Instantiate(kEmojiTemplate, m_EmojiAnchorRectTransform->gameObject());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<FindPetPanel>(self.lock());
+        auto form = LiveForm<FindPetPanel>(self);
         if (!go) co_return;
-        if (!form || form->IsDestroyed()) {
+        if (!form) {
             engine::GameObject::Destroy(go);
             co_return;
         }

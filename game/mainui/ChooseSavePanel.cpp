@@ -214,9 +214,9 @@ engine::Task<> ChooseSavePanel::RefreshLeftTime(std::shared_ptr<PlayerLogic> p) 
         }
         const float t = p->GetOfflineTime(1);
         p->SetCanGetOfflineTime(t);
-        auto form = std::static_pointer_cast<ChooseSavePanel>(self.lock());
+        auto form = LiveForm<ChooseSavePanel>(self);
         // A later refresh shows another slot: its own wait writes the line.
-        if (!form || form->IsDestroyed() || form->refreshRun_ != run) co_return;
+        if (!form || form->refreshRun_ != run) co_return;
         form->SetText(form->m_LeftTimeText, Fill(kOfflineKey, t));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ChooseSavePanel: the offline time could not be shown: ") + e.what());

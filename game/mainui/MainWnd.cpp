@@ -292,9 +292,9 @@ void MainWnd::ReplaceEnvEffect(const std::shared_ptr<EnvironmentLogic>& logic) {
                 return;
             }
             engine::GameObject* made = handle.Result();
-            auto form = std::static_pointer_cast<MainWnd>(self.lock());
+            auto form = LiveForm<MainWnd>(self);
             // A weather that changed while its effect loaded keeps only the newer one.
-            if (!form || form->IsDestroyed() || form->envEffectGeneration != generation) {
+            if (!form || form->envEffectGeneration != generation) {
                 if (made) engine::Content::ReleaseInstance(made);
                 return;
             }

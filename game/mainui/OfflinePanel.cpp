@@ -142,9 +142,9 @@ engine::Task<> OfflinePanel::RefreshInfo() {
             auto form = LiveForm<OfflinePanel>(self);
             if (!form) co_return;
         }
-        auto form = std::static_pointer_cast<OfflinePanel>(self.lock());
+        auto form = LiveForm<OfflinePanel>(self);
         // A later refresh writes the texts itself.
-        if (!form || form->IsDestroyed() || form->refreshRun_ != run) co_return;
+        if (!form || form->refreshRun_ != run) co_return;
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         if (!player) {
             engine::Log::Error("OfflinePanel: no player to show the offline reward of");

@@ -174,9 +174,9 @@ engine::Task<> MakingPanelUIGroup::MakeSlot(XianLiaoType type) {
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::Ref<engine::GameObject> content(m_XLContentRectTransform->gameObject());
     engine::GameObject* go = co_await UITemplateLoader::Instantiate(FesDragonBoatPanel::kSlotTemplate, content.Get());
-    auto group = std::static_pointer_cast<MakingPanelUIGroup>(self.lock());
+    auto group = LiveForm<MakingPanelUIGroup>(self);
     if (!go) co_return;
-    if (!group || group->IsDestroyed() || !content.Get()) {
+    if (!group || !content.Get()) {
         engine::GameObject::Destroy(go);
         co_return;
     }

@@ -150,12 +150,12 @@ void SectBuildPanel::InstallField() {
 void SectBuildPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<SectBuildPanel>(weak.lock()); };
+    auto self = [weak] { return LiveForm<SectBuildPanel>(weak); };
     auto onDown = [this, self](engine::Button* button, SectDonateType type) {
         if (!button) return;
         OnClickDown(button->gameObject(), [self, type](engine::PointerEventData&) {
             auto form = self();
-            if (!form || form->IsDestroyed()) return;
+            if (!form) return;
             BagCommon::PlaySound(LibSounds::NormalButton);
             CoroutineManager::Run(kHoldKey, form->AsyncMouseDown(type));
         });
@@ -241,15 +241,15 @@ void SectBuildPanel::Refresh() {
     if (!sect) return;
     Unsubscribe();
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<SectBuildPanel>(weak.lock()); };
+    auto self = [weak] { return LiveForm<SectBuildPanel>(weak); };
     lvLink_.Connect(sect->OnSectLv, [self](SectLv lv) {
-        if (auto form = self(); form && !form->IsDestroyed()) form->OnSectLv(lv);
+        if (auto form = self()) form->OnSectLv(lv);
     });
     detailsLink_.Connect(sect->OnSectDetails, [self](double v) {
-        if (auto form = self(); form && !form->IsDestroyed()) form->OnSectDetails(v);
+        if (auto form = self()) form->OnSectDetails(v);
     });
     removeLink_.Connect(sect->SectEventRecordList().RemoveAction, [self](const std::shared_ptr<SectEventRecordPara>& r) {
-        if (auto form = self(); form && !form->IsDestroyed()) form->OnSectEventRecordListRemoveAction(r);
+        if (auto form = self()) form->OnSectEventRecordListRemoveAction(r);
     });
     sect->OnSectLv.Invoke(sect->SectLv());
     sect->OnSectDetails.Invoke(sect->SectDetails());
@@ -398,19 +398,19 @@ void SectBuildPanel::Promotion() {
     m_PromotionButton->SetInteractable(false);
     sect->Promotion(curDetailsLimit);
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<SectBuildPanel>(weak.lock()); };
+    auto self = [weak] { return LiveForm<SectBuildPanel>(weak); };
     engine::DOFade(m_PromotionAreaCanvasGroup, 0, kFade).OnComplete([self] {
         auto form = self();
-        if (!form || form->IsDestroyed()) return;
+        if (!form) return;
         form->SetActive(form->m_PromotionButton, false);
         form->m_PromotionButton->SetInteractable(true);
         form->SetText(form->m_PromotionDescText, ItemText::Format(kWho, kPromotedKey, {}));
         engine::DOFade(form->m_PromotionAreaCanvasGroup, 1, kFade).OnComplete([self] {
             auto form = self();
-            if (!form || form->IsDestroyed()) return;
+            if (!form) return;
             engine::DOFade(form->m_PromotionAreaCanvasGroup, 0, 1).SetDelay(0.5f).OnComplete([self] {
                 auto form = self();
-                if (!form || form->IsDestroyed()) return;
+                if (!form) return;
                 form->SetActive(form->m_PromotionButton, true);
                 form->ShowArea(0);
                 form->m_DevelopStandPointCanvasGroup->SetAlpha(0);

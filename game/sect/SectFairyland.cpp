@@ -19,6 +19,7 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/BagCommon.h"
@@ -166,12 +167,12 @@ engine::Task<> SectFairyland::CreateFairylandByType() {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto handle = UITemplateLoader::Instantiate(address, m_ContentRectTransform->gameObject());
     engine::GameObject* go = co_await handle;
-    auto form = std::static_pointer_cast<SectFairyland>(self.lock());
+    auto form = LiveForm<SectFairyland>(self);
     if (!go) {
         engine::Log::Error("SectFairyland: the spot template \"" + address + "\" could not be made");
         co_return;
     }
-    if (!form || form->IsDestroyed() || form->createRun_ != run) {
+    if (!form || form->createRun_ != run) {
         // A later refresh owns the spot now.
         engine::GameObject::Destroy(go);
         co_return;
@@ -200,8 +201,7 @@ engine::Task<> SectFairyland::CreateFairylandByType() {
             break;
         }
     }
-    if (auto again = std::static_pointer_cast<SectFairyland>(self.lock()); again && !again->IsDestroyed())
-        again->SetInfo();
+    if (auto again = LiveForm<SectFairyland>(self)) again->SetInfo();
 }
 
 void SectFairyland::SetInfo() {

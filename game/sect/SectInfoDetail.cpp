@@ -159,15 +159,15 @@ void SectInfoDetail::RefreshSectInfoDetail() {
     // One subscription each, whichever way the form was refreshed.
     Unsubscribe();
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<SectInfoDetail>(weak.lock()); };
+    auto self = [weak] { return LiveForm<SectInfoDetail>(weak); };
     buildLink_.Connect(sect->OnBuildPoints, [self](int32_t v) {
-        if (auto f = self(); f && !f->IsDestroyed()) f->OnBuildPoints(v);
+        if (auto f = self()) f->OnBuildPoints(v);
     });
     detailsLink_.Connect(sect->OnSectDetails, [self](double v) {
-        if (auto f = self(); f && !f->IsDestroyed()) f->OnSectDetails(v);
+        if (auto f = self()) f->OnSectDetails(v);
     });
     lvLink_.Connect(sect->OnSectLv, [self](SectLv lv) {
-        if (auto f = self(); f && !f->IsDestroyed()) f->OnSectLv(lv);
+        if (auto f = self()) f->OnSectLv(lv);
     });
     sect->OnBuildPoints.Invoke(sect->SectBuildPoints());
     sect->OnSectDetails.Invoke(sect->SectDetails());

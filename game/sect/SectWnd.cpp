@@ -190,8 +190,8 @@ void SectWnd::Button(engine::Button* button, std::function<void()> action, bool 
     if (!button) return;
     std::weak_ptr<UIBase> weak = weak_from_this();
     button->onClick().AddListener([weak, action = std::move(action), sound] {
-        auto self = weak.lock();
-        if (!self || std::static_pointer_cast<SectWnd>(self)->IsDestroyed()) return;
+        auto self = LiveForm<SectWnd>(weak);
+        if (!self) return;
         if (sound) PlaySound(LibSounds::NormalButton);
         action();
     });
@@ -701,9 +701,9 @@ void SectWnd::ResetSectHarmonic() {
 
 void SectWnd::Defect() {
     Confirm(ItemText::GS(kLeaveKey), [weak = weak_from_this()] {
-        auto self = std::static_pointer_cast<SectWnd>(weak.lock());
+        auto self = LiveForm<SectWnd>(weak);
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!self || self->IsDestroyed() || !player) return;
+        if (!self || !player) return;
         const std::shared_ptr<SectLogic> sect = player->SectLogic();
         if (!sect) return;
         self->ChangeInfo(false);

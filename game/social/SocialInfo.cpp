@@ -354,9 +354,9 @@ engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
     for (const auto& [kind, c] : rows) {
         auto handle = UITemplateLoader::Instantiate(kRowTemplate, content.Get());
         engine::GameObject* go = co_await handle;
-        auto form = std::static_pointer_cast<SocialInfo>(self.lock());
+        auto form = LiveForm<SocialInfo>(self);
         // A closing drops the rebuild under way; so does one that failed.
-        if (!form || form->IsDestroyed() || !content.Get() || !go || form->buildRun != run) {
+        if (!form || !content.Get() || !go || form->buildRun != run) {
             if (!go) engine::Log::Error(std::string("SocialInfo: the row template \"") + kRowTemplate +
                                         "\" could not be made");
             if (handle.IsValid()) handle.Release();
