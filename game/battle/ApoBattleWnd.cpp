@@ -211,8 +211,7 @@ void ApoBattleWnd::AutoBattle() { TurnRoutine().Forget(); }
 std::function<ApoBattleWnd*()> ApoBattleWnd::Alive() {
     std::weak_ptr<UIBase> weak = weak_from_this();
     return [weak]() -> ApoBattleWnd* {
-        auto form = LiveForm<ApoBattleWnd>(weak);
-        return form ? form.get() : nullptr;
+        return LiveForm<ApoBattleWnd>(weak).get();
     };
 }
 

@@ -104,8 +104,7 @@ engine::Task<> ApoItemPanel::Refresh(int run) {
     ClearExtraSlots(ids.size());
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak] {
-        auto form = LiveForm<ApoItemPanel>(weak);
-        return form != nullptr;
+        return LiveForm<ApoItemPanel>(weak) != nullptr;
     };
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i < itemSlots.size()) {
@@ -227,8 +226,7 @@ void ApoItemInfo::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] {
-        auto form = LiveForm<ApoItemInfo>(weak);
-        return form ? form : nullptr;
+        return LiveForm<ApoItemInfo>(weak);
     };
     m_BkgButton->onClick().AddListener([] {
         Sound(LibSounds::CloseButton);

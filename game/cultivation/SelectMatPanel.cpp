@@ -228,8 +228,7 @@ void SelectMatPanel::ChangeLvIconAni() {
     engine::RectTransform* badge = m_LvIconRectTransform;
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self] {
-        auto form = LiveForm<SelectMatPanel>(self);
-        return form ? form : nullptr;
+        return LiveForm<SelectMatPanel>(self);
     };
     engine::DOAnchorPosY(badge, kBadgeY + 20, 0.3f).SetEase(engine::Ease::Linear);
     engine::DOScale(badge, 1.15f, 0.2f).SetEase(engine::Ease::Linear).OnComplete([badge, alive] {

@@ -279,8 +279,7 @@ void AirBag::ChangeBagState() {
     SetActive(m_BagTipRect, false);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak]() -> std::shared_ptr<AirBag> {
-        auto form = LiveForm<AirBag>(weak);
-        return form ? form : nullptr;
+        return LiveForm<AirBag>(weak);
     };
     if (isShow) {
         engine::Log::Debug("关闭背包界面");

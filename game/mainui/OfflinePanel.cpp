@@ -204,8 +204,7 @@ void OfflinePanel::OnGetDouble() {
     }
     std::weak_ptr<UIBase> self = weak_from_this();
     auto alive = [self]() -> OfflinePanel* {
-        auto form = LiveForm<OfflinePanel>(self);
-        return form ? form.get() : nullptr;
+        return LiveForm<OfflinePanel>(self).get();
     };
     // The offline double names no offer type of its own.
     ADMgr::ShowRewardVideo(

@@ -127,8 +127,7 @@ void MissionWnd::OnInit(const std::any& userData) {
     RefreshCanDoNum();
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak]() -> MissionWnd* {
-        auto self = LiveForm<MissionWnd>(weak);
-        return self ? self.get() : nullptr;
+        return LiveForm<MissionWnd>(weak).get();
     };
     if (player) {
         canDoLink_.Connect(player->OnMissionCanDo, [alive] {
@@ -381,8 +380,7 @@ void MissionWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak] {
-        auto self = LiveForm<MissionWnd>(weak);
-        return self != nullptr;
+        return LiveForm<MissionWnd>(weak) != nullptr;
     };
     engine::GameObject* area = m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr;
     HarmonicsUI* token =

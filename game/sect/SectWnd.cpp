@@ -650,8 +650,7 @@ void SectWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto alive = [weak] {
-        auto self = LiveForm<SectWnd>(weak);
-        return self != nullptr;
+        return LiveForm<SectWnd>(weak) != nullptr;
     };
     engine::GameObject* area = m_DoArea ? m_DoArea->gameObject() : nullptr;
     HarmonicsUI* token =
