@@ -354,13 +354,13 @@ void SurvivePanel::SpawnLightning(int run) {
         .OnCompleted([self, run](const auto& handle) {
             engine::GameObject* made =
                 handle.Status() == engine::AsyncOperationStatus::Succeeded ? handle.Result() : nullptr;
-            auto form = std::static_pointer_cast<SurvivePanel>(self.lock());
+            auto form = LiveForm<SurvivePanel>(self);
             if (!made) {
                 engine::Log::Error(std::string("SurvivePanel: the bolt template \"") + kLightningKey +
                                    "\" could not be made: " + handle.OperationException());
                 return;
             }
-            if (!form || form->IsDestroyed() || form->run_ != run || form->over_) {
+            if (!form || form->run_ != run || form->over_) {
                 engine::GameObject::Destroy(made);
                 return;
             }
