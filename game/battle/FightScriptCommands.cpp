@@ -24,6 +24,7 @@
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
 #include "game/cloudgame/CloudGamePowerBall.h"
 #include "game/cloudgame/Lightning.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/missions/MissionWnd.h"
 #include "game/missions/RushJobUI.h"
 #include "game/player/PlayerLogic.h"
@@ -33,23 +34,13 @@ namespace Halvoran {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Shown;
+using ScriptCommandSupport::WholeNumber;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 
-bool WholeNumber(const std::string& text, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
 MonsterFightPanel* Fight() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<MonsterFightPanel>() : nullptr;
-}
-
-bool Shown(const engine::Component* c) {
-    return c && c->gameObject()->activeInHierarchy();
 }
 
 // The money the player had when the bout began, for the pay check.

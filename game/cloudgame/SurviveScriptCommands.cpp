@@ -16,6 +16,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/player/PlayerLogic.h"
@@ -24,26 +25,12 @@ namespace Halvoran {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Shown;
+using ScriptCommandSupport::WholeNumber;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-bool WholeNumber(const std::string& text, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') return false;
-    out = static_cast<int>(v);
-    return true;
-}
 
 SurvivePanel* Trial() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<SurvivePanel>() : nullptr;
-}
-
-bool Shown(const engine::Component* c) {
-    return c && c->gameObject()->activeInHierarchy();
-}
-
-bool Shown(const engine::GameObject* go) {
-    return go && go->activeInHierarchy();
 }
 
 std::string TextOf(const engine::Text* text) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/cultivation/GongfaBagWnd.h"
 #include "game/cultivation/GongfaPanel.h"
 #include "game/player/PlayerLogic.h"
@@ -17,17 +18,11 @@ namespace Halvoran::GongfaScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
-
-bool ParseCount(const std::string& word, long& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtol(word.c_str(), &end, 10);
-    return end && *end == '\0' && out >= 0;
-}
+using ScriptCommandSupport::Count;
 
 std::string ExpectGongfa(const Args& args) {
     long bag = 0, learnt = 0;
-    if (args.size() != 2 || !ParseCount(args[0], bag) || !ParseCount(args[1], learnt))
+    if (args.size() != 2 || !Count(args[0], bag) || !Count(args[1], learnt))
         return "expected the manuals in the bag and the skills learnt";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/home/FindPetPanel.h"
 #include "game/home/FurnacePanel.h"
 #include "game/home/FurnaceWidgets.h"
@@ -33,16 +34,13 @@ namespace Halvoran {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Shown;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 bool Number(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0';
-}
-
-bool Shown(const engine::Component* c) {
-    return c && c->gameObject()->activeInHierarchy();
 }
 
 std::string TextOf(const engine::Text* t) {

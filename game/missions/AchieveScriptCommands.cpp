@@ -13,6 +13,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/AchieveWnd.h"
 
@@ -20,18 +21,12 @@ namespace Halvoran::AchieveScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Count;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-bool ParseNumber(const std::string& word, long& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtol(word.c_str(), &end, 10);
-    return end && *end == '\0' && out >= 0;
-}
 
 std::string ExpectAchieve(const Args& args) {
     long id = 0;
-    if (args.size() != 2 || !ParseNumber(args[0], id) || (args[1] != "reached" && args[1] != "open"))
+    if (args.size() != 2 || !Count(args[0], id) || (args[1] != "reached" && args[1] != "open"))
         return "expected an achievement id and reached or open";
     for (const auto& achieve : GeneralInfoLogic::Instance()->Achieves()) {
         if (!achieve || achieve->Id() != id) continue;
@@ -43,7 +38,7 @@ std::string ExpectAchieve(const Args& args) {
 
 std::string ExpectTrophies(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], n)) return "expected one count";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one count";
     const int32_t seen = GeneralInfoLogic::Instance()->TrophyCount();
     if (seen == n) return "";
     return "saw " + std::to_string(seen) + " trophies";
@@ -82,7 +77,7 @@ std::string ExpectAchieveShown(const Args& args) {
 
 std::string ExpectAchieveCellShown(const Args& args) {
     long id = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], id)) return "expected an achievement id";
+    if (args.size() != 1 || !Count(args[0], id)) return "expected an achievement id";
     AchieveWnd* wnd = CoreHotFix::UI ? CoreHotFix::UI->Get<AchieveWnd>() : nullptr;
     if (!wnd) return "the achievement window is not open";
     const auto& listed = wnd->m_ItemPartAchieveSView->items();

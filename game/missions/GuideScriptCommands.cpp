@@ -11,6 +11,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
@@ -18,16 +19,13 @@ namespace Halvoran::GuideScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Shown;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 std::optional<GuideType> Parse(const std::string& word) {
     const std::optional<int> value = EnumNamesOf(GuideType{}).Parse(word);
     if (!value) return std::nullopt;
     return static_cast<GuideType>(*value);
-}
-
-bool Active(const engine::Component* c) {
-    return c && c->gameObject()->activeInHierarchy();
 }
 
 std::string ExpectFinished(const Args& args) {
@@ -51,13 +49,13 @@ std::string ExpectShown(const Args& args) {
     if (!form) return "no guide form is open";
     if (form->CurGuideType() != *type) return "the form holds another guide";
     for (int i = 0; i < GuidePanel::kGuideCount; ++i) {
-        const bool shown = Active(form->GetTransParentByType(static_cast<GuideType>(i)));
+        const bool shown = Shown(form->GetTransParentByType(static_cast<GuideType>(i)));
         if (shown != (i == static_cast<int>(*type)))
             return "the guide " + std::to_string(i) + " is shown wrongly";
     }
     const auto& pages = form->CurGuideTrans();
     for (std::size_t i = 0; i < pages.size(); ++i)
-        if (Active(pages[i].Trans()) != (static_cast<int>(i) == form->CurStep()))
+        if (Shown(pages[i].Trans()) != (static_cast<int>(i) == form->CurStep()))
             return "page " + std::to_string(i) + " does not match the form's step " +
                    std::to_string(form->CurStep());
     return "";

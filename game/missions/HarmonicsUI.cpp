@@ -203,6 +203,19 @@ engine::Task<HarmonicsUI*> HarmonicsUI::Spawn(engine::GameObject* area, std::fun
     co_return token;
 }
 
+void HarmonicsUI::TakeOut(std::vector<HarmonicsUI*>& tokens, const std::shared_ptr<MissionLogic>& mission,
+                          bool isNormal) {
+    auto at = std::find_if(tokens.begin(), tokens.end(),
+                           [&](HarmonicsUI* t) { return t && mission && t->Logic() == mission; });
+    if (at == tokens.end()) return;
+    HarmonicsUI* token = *at;
+    tokens.erase(at);
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+        player->RemoveMission(mission->Id(), isNormal, mission->NeedHarmonicCount());
+    engine::Tween::Kill(token->transform());
+    engine::GameObject::Destroy(token->gameObject());
+}
+
 float HarmonicsUI::FreeReadyX(float startX, float step, const std::vector<float>& finishedXs) {
     std::vector<float> xs = finishedXs;
     std::sort(xs.begin(), xs.end());

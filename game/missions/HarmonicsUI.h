@@ -45,6 +45,10 @@ public:
     static engine::Task<HarmonicsUI*> Spawn(engine::GameObject* area, std::function<bool()> alive,
                                             std::string owner, float x, float minY, float maxY,
                                             std::shared_ptr<MissionLogic> mission);
+    // Takes the mission's token out of `tokens`, off the player's running missions (of the board when
+    // `isNormal`, else of the sect) and off the screen; nothing when no token is the mission's.
+    static void TakeOut(std::vector<HarmonicsUI*>& tokens, const std::shared_ptr<MissionLogic>& mission,
+                        bool isNormal);
     // Moves a finished token of `tokens` into the ready row at its free spot, where it bobs; false when the
     // token is not one of them or has nowhere to go.
     static bool FlyToReady(HarmonicsUI* token, const std::vector<HarmonicsUI*>& tokens,

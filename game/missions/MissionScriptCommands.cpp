@@ -6,24 +6,19 @@
 #include <vector>
 
 #include "engine/script/ScriptRunner.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::MissionScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
-
-bool ParseCount(const std::string& word, long& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtol(word.c_str(), &end, 10);
-    return end && *end == '\0' && out >= 0;
-}
+using ScriptCommandSupport::Count;
 
 std::string ExpectMissions(const Args& args) {
     long listed = 0, running = 0;
-    if (args.size() != 3 || (args[0] != "normal" && args[0] != "sect") || !ParseCount(args[1], listed) ||
-        !ParseCount(args[2], running))
+    if (args.size() != 3 || (args[0] != "normal" && args[0] != "sect") || !Count(args[1], listed) ||
+        !Count(args[2], running))
         return "expected normal or sect, the listed count and the running count";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
@@ -36,7 +31,7 @@ std::string ExpectMissions(const Args& args) {
 
 std::string ExpectFinishedMissions(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one count";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one count";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     if (player->FinishMisCount() == n) return "";
@@ -45,7 +40,7 @@ std::string ExpectFinishedMissions(const Args& args) {
 
 std::string ExpectFreeHarmonics(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one count";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one count";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const int free = player->MissionCanDo() - player->CurDoingMissionCount();

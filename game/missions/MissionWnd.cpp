@@ -419,15 +419,7 @@ void MissionWnd::RemoveNewMission(const std::shared_ptr<MissionLogic>& mission) 
 }
 
 void MissionWnd::RemoveReadyTrans(const std::shared_ptr<MissionLogic>& mission) {
-    auto at = std::find_if(curHarmonicsUis.begin(), curHarmonicsUis.end(),
-                           [&](HarmonicsUI* t) { return t && mission && t->Logic() == mission; });
-    if (at == curHarmonicsUis.end()) return;
-    HarmonicsUI* token = *at;
-    curHarmonicsUis.erase(at);
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
-        player->RemoveMission(mission->Id(), true, mission->NeedHarmonicCount());
-    engine::Tween::Kill(token->transform());
-    engine::GameObject::Destroy(token->gameObject());
+    HarmonicsUI::TakeOut(curHarmonicsUis, mission, true);
 }
 
 void MissionWnd::SetTipState(const bool& state) {

@@ -18,6 +18,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/home/HerbLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
@@ -27,6 +28,7 @@ namespace Halvoran::SectFairylandScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Shown;
 using Config::SectFairylandType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
@@ -40,8 +42,6 @@ std::optional<double> Number(const std::string& word) {
 
 // The experience "note-exp" saw, which a practice check measures the rise from.
 std::optional<double> notedExp;
-
-bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
 std::string SetSpot(const Args& args) {
     if (args.size() != 1) return "expected a spot";

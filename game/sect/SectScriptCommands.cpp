@@ -14,6 +14,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/HandleUIForm.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/items/ItemEnum.h"
 #include "game/missions/MissionLogic.h"
 #include "game/missions/MissionUINew.h"
@@ -27,14 +28,8 @@ namespace Halvoran::SectScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
+using ScriptCommandSupport::Count;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-bool ParseCount(const std::string& word, long& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtol(word.c_str(), &end, 10);
-    return end && *end == '\0' && out >= 0;
-}
 
 // The form made with the main screens, open or not.
 template <typename T>
@@ -59,7 +54,7 @@ std::string ExpectSect(const Args& args) {
 
 std::string ExpectCandidates(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one count";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one count";
     SectWnd* wnd = Form<SectWnd>();
     if (!wnd) return "there is no sect window";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -72,7 +67,7 @@ std::string ExpectCandidates(const Args& args) {
 
 std::string ExpectCandidateSuits(const Args& args) {
     long index = 0;
-    if (args.size() != 1 || !ParseCount(args[0], index)) return "expected one row index";
+    if (args.size() != 1 || !Count(args[0], index)) return "expected one row index";
     SectWnd* wnd = Form<SectWnd>();
     if (!wnd) return "there is no sect window";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -91,7 +86,7 @@ std::string ExpectCandidateSuits(const Args& args) {
 
 std::string ExpectSectNotes(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one count";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one count";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !player->SectLogic()) return "the player has no sect";
     const long notes = static_cast<long>(player->SectLogic()->SectNoteList().size());
@@ -122,7 +117,7 @@ std::string ExpectSectShown(const Args& args) {
 
 std::string ExpectSectTokens(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one count";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one count";
     SectWnd* wnd = Form<SectWnd>();
     if (!wnd) return "there is no sect window";
     const long tokens = static_cast<long>(wnd->curHarmonicsUis.size());
@@ -164,7 +159,7 @@ std::string ExpectBoardShown(const Args& args) {
 
 std::string ExpectRunningMissions(const Args& args) {
     long n = 0;
-    if (args.size() != 2 || (args[0] != "normal" && args[0] != "sect") || !ParseCount(args[1], n))
+    if (args.size() != 2 || (args[0] != "normal" && args[0] != "sect") || !Count(args[1], n))
         return "expected normal or sect and the running count";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
@@ -203,7 +198,7 @@ std::string ExpectMissionFinished(const Args& args) {
 
 std::string GiveRenown(const Args& args) {
     long n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "expected one amount";
+    if (args.size() != 1 || !Count(args[0], n)) return "expected one amount";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetRenown(player->Renown() + static_cast<double>(n));

@@ -668,15 +668,7 @@ void SectWnd::FlyToReadyArea(HarmonicsUI* const& token) {
 }
 
 void SectWnd::RemoveReadyTrans(const std::shared_ptr<MissionLogic>& mission) {
-    auto at = std::find_if(curHarmonicsUis.begin(), curHarmonicsUis.end(),
-                           [&](HarmonicsUI* t) { return t && mission && t->Logic() == mission; });
-    if (at == curHarmonicsUis.end()) return;
-    HarmonicsUI* token = *at;
-    curHarmonicsUis.erase(at);
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
-        player->RemoveMission(mission->Id(), false, mission->NeedHarmonicCount());
-    engine::Tween::Kill(token->transform());
-    engine::GameObject::Destroy(token->gameObject());
+    HarmonicsUI::TakeOut(curHarmonicsUis, mission, false);
 }
 
 void SectWnd::HideTip() {

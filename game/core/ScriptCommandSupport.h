@@ -1,0 +1,32 @@
+#pragma once
+// Small readers the journey commands share: numbers written in a command's words and whether a widget
+// stands on the screen.
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace Halvoran::ScriptCommandSupport {
+
+// A whole number written alone, a sign allowed.
+inline bool WholeNumber(const std::string& text, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// A count: a whole number of at least 0, written alone.
+inline bool Count(const std::string& word, long& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(word.c_str(), &end, 10);
+    return end && *end == '\0' && out >= 0;
+}
+
+inline bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+inline bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+
+}  // namespace Halvoran::ScriptCommandSupport
