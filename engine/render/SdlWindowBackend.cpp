@@ -259,7 +259,7 @@ void SdlWindowBackend::Present(bool upload) {
         // swapped into it on upload.
         Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
         swapRedBlue_ = windowFormat == SDL_PIXELFORMAT_ARGB8888 || windowFormat == SDL_PIXELFORMAT_RGB888;
-        texture_ = SDL_CreateTexture(renderer_, swapRedBlue_ ? windowFormat : SDL_PIXELFORMAT_RGBA32,
+        texture_ = SDL_CreateTexture(renderer_, swapRedBlue_ ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32),
                                      SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
         if (!texture_) {
             Log::Error(std::string("Window: cannot make the frame texture: ") + SDL_GetError());

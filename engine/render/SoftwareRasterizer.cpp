@@ -369,7 +369,7 @@ void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
     }
     if (axisAligned && positional) {
         // s along the row and t down the column, from the quad's own edges.
-        float du = br.x - bl.x, dv = tl.y - bl.y;
+        float du = br.x - bl.x;
         for (int i = 0; i < n; ++i) ss[i] = (box.x0 + i + 0.5f - bl.x) / du;
     }
     if (axisAligned && !sampler.valid()) {

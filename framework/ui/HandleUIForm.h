@@ -33,6 +33,8 @@ struct HandleUIForm {
     const UIFormType* Type = nullptr;
     // True until the form is bound and its waiting callbacks have run; requests meanwhile wait for it.
     bool IsLoading = true;
+    // The template failed to load or the form to initialise: the handle stays loading for good.
+    bool LoadFailed = false;
     // An open request is waiting for the load to finish; a close while loading withdraws it.
     bool PendingOpen = false;
     std::vector<std::function<void(::Corvane::Framework::Runtime::HotFix::UI::UIFormBase*)>>

@@ -148,6 +148,7 @@ UIComponent::HandlePtr UIComponent::CreateHandle(engine::GameObject* parent, con
             if (done.Status() != engine::AsyncOperationStatus::Succeeded) {
                 engine::Log::Error("UIComponent: the form " + info->fullName +
                                    " could not be loaded: " + done.OperationException());
+                handle->LoadFailed = true;
                 return;
             }
             engine::GameObject* go = done.Result();
@@ -161,6 +162,7 @@ UIComponent::HandlePtr UIComponent::CreateHandle(engine::GameObject* parent, con
                 engine::Log::Error("UIComponent: the form " + info->fullName +
                                    " could not be created: " + e.what());
                 handle->AsyncOperationHandle.Release();
+                handle->LoadFailed = true;
                 return;
             }
             OnComplete(handle, form, parameter);
@@ -182,6 +184,7 @@ bool UIComponent::OnComplete(const HandlePtr& handle, const std::shared_ptr<UIFo
         handle->UIFormBase.reset();
         form->SetHandleUIForm(nullptr);
         if (handle->AsyncOperationHandle.IsValid()) handle->AsyncOperationHandle.Release();
+        handle->LoadFailed = true;
         return false;
     }
     // Callbacks may queue more (a Load inside an onLoad); all of them run before the load counts as done.
@@ -211,6 +214,11 @@ void UIComponent::FinishPendingOpen(const HandlePtr& handle, UIFormBase* form) {
     for (auto& cb : callbacks)
         if (cb) cb(form);
     form->OnOpen(parameter);
+}
+
+bool UIComponent::LoadFailed(std::type_index type) const {
+    const HandlePtr handle = Find(type);
+    return handle && handle->LoadFailed;
 }
 
 const std::any* UIComponent::OpenParameter(std::type_index type) const {

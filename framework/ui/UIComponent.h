@@ -77,6 +77,13 @@ public:
     const std::any* OpenParameter() const {
         return OpenParameter(std::type_index(typeid(T)));
     }
+    // The class's template failed to load or its form to initialise: its opens wait for good, so a caller
+    // waiting on one goes on without it.
+    bool LoadFailed(std::type_index type) const;
+    template <typename T>
+    bool LoadFailed() const {
+        return LoadFailed(std::type_index(typeid(T)));
+    }
     std::vector<UIFormBase*> GetAll() const;
     int GetOpeningFormCount() const { return static_cast<int>(m_UIFormsOpenPool.size()); }
 

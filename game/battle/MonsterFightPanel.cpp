@@ -82,8 +82,6 @@ constexpr const char* kLostOther = "[MonsterFightPanel.40a7e99c854d4ffb1a5bb2c15
 constexpr const char* kLostNormal = "[MonsterFightPanel.fbbb1150263962781a37915b034e4e59]";
 constexpr const char* kLifeCost = "[MonsterFightPanel.74b4832cbe8b590437cb3b962691d779]";
 constexpr float kMusicFade = 0.5f;
-constexpr float kGuidePollSeconds = 0.1f;
-constexpr float kGuideLoadSeconds = 1.0f;
 
 bool IsCloud(ExtraGameType t) {
     return t == ExtraGameType::CloudGame3 || t == ExtraGameType::CloudGame7 || t == ExtraGameType::CloudGame8;
@@ -394,26 +392,8 @@ void MonsterFightPanel::StartBout() {
         begin();
         return;
     }
+    // A guide that cannot come up is passed over, so the bout never waits with nothing to press.
     GuidePanel::Request(guide, begin);
-    if (!begun_) StartWhenGuideCannotOpen(run);
-}
-
-void MonsterFightPanel::StartWhenGuideCannotOpen(int run) {
-    // A guide whose form fails to come up would leave time paused with nothing to press: the bout starts.
-    std::weak_ptr<UIBase> self = weak_from_this();
-    // A guide form whose load failed stays "opening" for good: it gets a moment to load, no more.
-    CoroutineManager::Run([](std::weak_ptr<UIBase> weak, int r) -> engine::Routine {
-        for (float waited = 0;; waited += kGuidePollSeconds) {
-            co_yield engine::WaitForSecondsRealtime(kGuidePollSeconds);
-            auto form = LiveForm<MonsterFightPanel>(weak);
-            if (!form || form->run_ != r || form->begun_) co_return;
-            if (CoreHotFix::UI && CoreHotFix::UI->Has<GuidePanel>()) continue;
-            if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() && waited < kGuideLoadSeconds) continue;
-            engine::Log::Warning("MonsterFightPanel: the guide did not come up; the bout starts without it");
-            form->BeginFight({});
-            co_return;
-        }
-    }(self, run));
 }
 
 void MonsterFightPanel::GameSetting() {

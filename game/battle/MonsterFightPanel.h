@@ -176,7 +176,6 @@ private:
     void ShowTime(float seconds);
     void CloudClick(float count);
     void StartBout();
-    void StartWhenGuideCannotOpen(int run);
     void CloudGame7Click();
     void CloudGame8Click(float step);
     void CreatePowerBall();

@@ -62,6 +62,19 @@ void GuidePanel::Request(GuideType type, std::function<void()> finish,
     Show(GuidePara().SetType(type).SetFinish(std::move(finish)).SetTrans(std::move(trans)));
 }
 
+namespace {
+
+// A guide form that cannot come up would leave what waits on the guide waiting for good: it goes on as if the
+// guide were over.
+bool FinishIfTheFormFailed(const GuidePara& para) {
+    if (!CoreHotFix::UI || !CoreHotFix::UI->LoadFailed<GuidePanel>()) return false;
+    engine::Log::Warning("GuidePanel: the guide form cannot come up; " + GuideName(para.Type()) + " is passed over");
+    if (para.Finish()) para.Finish()();
+    return true;
+}
+
+}  // namespace
+
 void GuidePanel::Show(const GuidePara& para) {
     if (!CoreHotFix::UI) {
         // Nothing can be shown: the feature goes on as if the guide were over.
@@ -69,11 +82,15 @@ void GuidePanel::Show(const GuidePara& para) {
         if (para.Finish()) para.Finish()();
         return;
     }
+    if (FinishIfTheFormFailed(para)) return;
     if (CoreHotFix::UI->OpenParameter<GuidePanel>()) {
         // One guide at a time: a request made while one shows or loads (or from its closing continuation) waits
         // for the form to close, else the open form would swallow it.
         [](GuidePara waiting) -> engine::Task<> {
-            while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>()) co_await engine::NextFrame();
+            while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() &&
+                   !CoreHotFix::UI->LoadFailed<GuidePanel>())
+                co_await engine::NextFrame();
+            if (FinishIfTheFormFailed(waiting)) co_return;
             // The same guide asked twice (each new piece of equipment asks) is over once the first ends.
             const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
             if (player && IsFinished(*player, waiting.Type())) {
@@ -85,6 +102,14 @@ void GuidePanel::Show(const GuidePara& para) {
         return;
     }
     CoreHotFix::UI->Open<GuidePanel>(OpenMode::Cover, std::any(para));
+    if (CoreHotFix::UI->Has<GuidePanel>()) return;
+    // The form loads first; should the load fail, the guide is passed over.
+    [](GuidePara loading) -> engine::Task<> {
+        while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() && !CoreHotFix::UI->Has<GuidePanel>() &&
+               !CoreHotFix::UI->LoadFailed<GuidePanel>())
+            co_await engine::NextFrame();
+        FinishIfTheFormFailed(loading);
+    }(para).Forget();
 }
 
 void GuidePanel::InstallField() {

@@ -97,10 +97,6 @@ void LocalizedSprite(engine::Image* image, const char* name) {
 
 double CdOf(Config::SectFairylandType type) { return ConfigDataMgr::GetCdTimeBySFType(type); }
 
-void StartCd(Config::SectFairylandType type) {
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->SetSectFairylandCd(CdOf(type));
-}
-
 engine::Task<> GrantInOrder(std::vector<std::shared_ptr<RewardLogic>> rewards) {
     const std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
     for (const auto& reward : rewards) {

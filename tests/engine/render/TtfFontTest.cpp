@@ -64,7 +64,9 @@ TEST(TtfFontTest, RenderedRunsAreKeptAndAFullCacheKeepsTheRunsStillDrawn) {
     auto first = font->Render("0", 20);
     for (int i = 1; i < 2600; ++i) {
         font->Render(std::to_string(i), 20);
-        if (i % 100 == 0) EXPECT_EQ(font->Render("修仙之路", 20), title) << "after " << i;
+        if (i % 100 == 0) {
+            EXPECT_EQ(font->Render("修仙之路", 20), title) << "after " << i;
+        }
     }
     EXPECT_EQ(font->Render("修仙之路", 20), title);
     EXPECT_NE(font->Render("0", 20), first) << "a value not drawn lately makes room";

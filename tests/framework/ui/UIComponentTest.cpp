@@ -220,6 +220,7 @@ TEST_F(UIComponentTest, LoadedFormIsInitialisedParkedAndReopenedLater) {
     EXPECT_EQ(Status<FormC>(), UIFromStatus::Close);
     EXPECT_EQ(c->EngineObject()->parent(), StandBy());
     EXPECT_EQ(ui->GetOpeningFormCount(), 0);
+    EXPECT_FALSE(ui->LoadFailed<FormC>());
 
     FormC* again = nullptr;
     ui->Load<FormC>({}, [&](FormC* f) { again = f; });
@@ -320,8 +321,10 @@ TEST_F(UIComponentTest, MissingTemplateIsLoggedAndTheFormStaysLoading) {
     Frames(1);
     EXPECT_EQ(opened, 0);
     EXPECT_NE(ui->FindHandle(typeid(MissingTemplateForm)), nullptr);
+    EXPECT_TRUE(ui->LoadFailed<MissingTemplateForm>()) << "a caller waiting on the form can tell";
     ui->Release<MissingTemplateForm>();
     EXPECT_EQ(ui->FindHandle(typeid(MissingTemplateForm)), nullptr) << "released, a later open tries again";
+    EXPECT_FALSE(ui->LoadFailed<MissingTemplateForm>());
 }
 
 TEST_F(UIComponentTest, TemplateWithoutCanvasFailsTheFormLoudly) {
@@ -334,6 +337,7 @@ TEST_F(UIComponentTest, TemplateWithoutCanvasFailsTheFormLoudly) {
                      "the form's root has no Canvas"));
     EXPECT_EQ(Root()->Find("NoCanvasForm(NoCanvas)"), nullptr) << "the half-made instance is gone";
     EXPECT_FALSE(ui->Has<NoCanvasForm>());
+    EXPECT_TRUE(ui->LoadFailed<NoCanvasForm>());
 }
 
 TEST_F(UIComponentTest, RectMarginInsetsBothRoots) {

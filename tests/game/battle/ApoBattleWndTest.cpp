@@ -159,7 +159,9 @@ TEST_F(ApoBattleWndTest, FourWinsFromTheStartReachTheFinalAndAFifthMakesTheChamp
     for (int i = 1; i <= 4; ++i) {
         ui->Get<ApoBattleWnd>()->BattleEnd(BattleEndType::Win);
         EXPECT_EQ(player->WinTimes(), i);
-        if (i < 4) EXPECT_GE(player->ApoRank(), 100) << "after win " << i;
+        if (i < 4) {
+            EXPECT_GE(player->ApoRank(), 100) << "after win " << i;
+        }
     }
     EXPECT_EQ(player->ApoRank(), 2);
     EXPECT_EQ(ui->Get<ApoBattleEndTip>(), nullptr);

@@ -113,8 +113,8 @@ TEST_F(MonsterFightPanelTest, ABoutWhoseGuideCannotComeUpStartsAtOnceAndItsTimeR
         SCOPED_TRACE(what);
         MonsterFightPanel* form = Open(para);
         ASSERT_NE(form, nullptr);
-        // The guide's form gets a second to come up.
-        Seconds(1.0);
+        // The guide's form fails to load: the guide is passed over.
+        Frames(3);
         EXPECT_TRUE(form->HasBegun());
         EXPECT_TRUE(form->IsFight());
         const std::string before = form->TimeLeft();
@@ -155,7 +155,9 @@ TEST_F(MonsterFightPanelTest, TheOldMasterBringsABallEveryFivePointsBesideHimOrB
         ASSERT_EQ(after, static_cast<size_t>(std::floor(form->Score() / MonsterFightPanel::kBornPowerBallScore)))
             << "at score " << form->Score();
         if (after == before) continue;
-        if (after == 1) EXPECT_NEAR(form->Score(), 5, 1e-3) << "the first ball comes at score 5";
+        if (after == 1) {
+            EXPECT_NEAR(form->Score(), 5, 1e-3) << "the first ball comes at score 5";
+        }
         CloudGamePowerBall* ball = form->CreatedPowerBalls().back().Get();
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->id, static_cast<int>(after) - 1);
@@ -245,9 +247,12 @@ TEST_F(MonsterFightPanelTest, BladeLightsPlayBothStrokesAndReportOnceAndAVariant
         ASSERT_EQ(Posted(CloudGameDaoGuangEffect::kSwingMessage), c.reports ? 1 : 0);
         if (!c.reports) continue;
         for (const auto& [key, p] : posts) {
-            if (key == CloudGameDaoGuangEffect::kSwingMessage) EXPECT_FALSE(std::any_cast<bool>(p));
-            if (key == CloudGameDaoGuangEffect::kReturnMessage)
+            if (key == CloudGameDaoGuangEffect::kSwingMessage) {
+                EXPECT_FALSE(std::any_cast<bool>(p));
+            }
+            if (key == CloudGameDaoGuangEffect::kReturnMessage) {
                 EXPECT_EQ(std::any_cast<CloudGameDaoGuangEffect*>(p), effect);
+            }
         }
         engine::GameObject::Destroy(go);
         Frames(1);

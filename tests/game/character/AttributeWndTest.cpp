@@ -171,9 +171,15 @@ TEST_F(AttributeWndTest, ThePlayerShowsItsHeaderAndElevenRowsInOrderAndTheBackKe
     for (std::size_t i = 0; i < order.size(); ++i) {
         const AttrInfo& row = *wnd->AttrInfos()[i];
         EXPECT_EQ(row.CurInfoType(), order[i].info) << i;
-        if (order[i].info == InfoType::Attr) EXPECT_EQ(row.AttrType(), order[i].attr) << i;
-        if (order[i].info == InfoType::Other) EXPECT_EQ(row.OtherInfoType(), order[i].other) << i;
-        if (order[i].info == InfoType::StandPoint) EXPECT_EQ(row.StandPointIndex(), order[i].point) << i;
+        if (order[i].info == InfoType::Attr) {
+            EXPECT_EQ(row.AttrType(), order[i].attr) << i;
+        }
+        if (order[i].info == InfoType::Other) {
+            EXPECT_EQ(row.OtherInfoType(), order[i].other) << i;
+        }
+        if (order[i].info == InfoType::StandPoint) {
+            EXPECT_EQ(row.StandPointIndex(), order[i].point) << i;
+        }
     }
     EXPECT_EQ(wnd->Canvas()->sortingOrder(), AttributeWnd::kSortingOrder);
     EXPECT_TRUE(Halvoran::RandEventMgr::Instance()->DontTriggerEvent());

@@ -121,8 +121,12 @@ TEST_F(EventResultVocabularyTest, WeatherBowAndFormResultsSendTheirMessagesAndSa
         sent.clear();
         Run(json::array({Result(r.result, r.para)}));
         EXPECT_EQ(SentKeys(), r.keys);
-        if (r.env != 99) EXPECT_EQ(std::any_cast<int>(sent.front().second), r.env);
-        if (r.keys.size() == 2) EXPECT_FALSE(std::any_cast<bool>(sent[1].second)) << "the archery entry refreshes";
+        if (r.env != 99) {
+            EXPECT_EQ(std::any_cast<int>(sent.front().second), r.env);
+        }
+        if (r.keys.size() == 2) {
+            EXPECT_FALSE(std::any_cast<bool>(sent[1].second)) << "the archery entry refreshes";
+        }
     }
     EXPECT_TRUE(player->HasTriggerArchery());
     EXPECT_EQ(Saves(), 1);

@@ -87,7 +87,7 @@ protected:
         lived = player->TotalLifeTime();
     }
     void TearDown() override {
-        for (const char* name : {"OfflinePanel", "BeginPage"}) UIFormType::Unregister(name);
+        for (const char* name : {"OfflinePanel", "BeginPage", "GuidePanel"}) UIFormType::Unregister(name);
         GameMgrHooks::Reset();
         Halvoran::YearSteps::Reset();
         Halvoran::LifeHooks::Reset();
@@ -260,6 +260,9 @@ TEST_F(OfflinePanelTest, ClosingStartsTheGuidesThatAreDue) {
         {"the offering guide done", 1, 3, {GuideType::FindSacrifice}, false, false},
         {"both due", 3, 5, {GuideType::MainFunc}, true, true},
     };
+    // The guide form comes up, as in play (a guide whose form cannot come up is passed over).
+    UseShippedTemplates({"ui/GuidePanel.json"});
+    Halvoran::GuidePanel::RegisterType();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->SetHighLv(c.highLv);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <any>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -380,6 +383,21 @@ TEST_F(GuidePanelTest, ARequestForAFinishedGuideRunsTheContinuationWithoutTheFor
     Frames(2);
     EXPECT_TRUE(FormOpen());
     EXPECT_EQ(continued, 1) << "the continuation waits for the guide";
+}
+
+TEST_F(GuidePanelTest, AGuideWhoseFormCannotComeUpIsPassedOverSoWhatWaitsOnItGoesOn) {
+    std::ofstream(std::filesystem::path(engine::Paths::ContentDir()) / "ui/GuidePanel.json") << "{ \"broken";
+    engine::LogCapture log;
+    GuidePanel::Request(GuideType::FindSect, [this] { ++continued; });
+    GuidePanel::Request(GuideType::InSect, [this] { ++continued; });  // asked while the first one loads
+    EXPECT_EQ(continued, 0);
+    Frames(3);
+    EXPECT_FALSE(FormOpen());
+    EXPECT_EQ(continued, 2) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GuidePanel")) << "the broken layout is reported";
+    GuidePanel::Request(GuideType::LearnXinfa, [this] { ++continued; });
+    EXPECT_EQ(continued, 3) << "a request after the failure goes on at once";
+    EXPECT_TRUE(player->FinishGuides().empty()) << "a guide passed over is not recorded as seen";
 }
 
 TEST(GuideParaTest, ANewRequestShowsTheDanceGuideWithNothingNamed) {

@@ -141,8 +141,11 @@ TEST_F(HangPanelTest, AtTheCapBoxesStandStillUntilTheNextClaim) {
     panel->GetReward(1);
     EXPECT_EQ(player->CurHangTime(), 0);
     Years(2);
-    for (const auto& box : held)
-        if (box.Get()) EXPECT_LT(XOf(box.Get()), MovingRewardUi::kStartX) << "they all move on";
+    for (const auto& box : held) {
+        if (box.Get()) {
+            EXPECT_LT(XOf(box.Get()), MovingRewardUi::kStartX) << "they all move on";
+        }
+    }
 }
 
 TEST_F(HangPanelTest, ABoxOpensOnceTwelveStepsIntoItsTripAndLeavesAtTheEnd) {

@@ -296,8 +296,11 @@ TEST_F(FestivalTest, ProgressCountsOnlyDuringTheFestivalAndOnceThePlayerHasALeve
     account->AddClickCount(6);
     EXPECT_DOUBLE_EQ(clicks->MissionProcessValue(), 12) << "a finished mission counts no further";
     EXPECT_EQ(player->GotMakeZongZiCount(), 2);
-    for (const auto& mission : player->FesDBMission())
-        if (mission != clicks) EXPECT_DOUBLE_EQ(mission->MissionProcessValue(), 0);
+    for (const auto& mission : player->FesDBMission()) {
+        if (mission != clicks) {
+            EXPECT_DOUBLE_EQ(mission->MissionProcessValue(), 0);
+        }
+    }
     PlayerLogic::SetCurrent(nullptr);
 }
 

@@ -173,7 +173,9 @@ TEST_F(SectFairylandTest, ACoolingSpotRefusesWithItsToastAndAReadyOneAtZeroIsUse
         EXPECT_EQ(LastToast(), c.cooling);
         EXPECT_DOUBLE_EQ(player->SectFairylandCd(), 0.5);
         EXPECT_FALSE(ui->Has<ConfirmPanel>());
-        if (form->curStatue.Get()) EXPECT_FALSE(form->curStatue->ChoiceShown());
+        if (form->curStatue.Get()) {
+            EXPECT_FALSE(form->curStatue->ChoiceShown());
+        }
         EXPECT_DOUBLE_EQ(player->Money(), money);
         EXPECT_DOUBLE_EQ(player->Exp(), exp);
 
@@ -181,10 +183,15 @@ TEST_F(SectFairylandTest, ACoolingSpotRefusesWithItsToastAndAReadyOneAtZeroIsUse
         toasts.clear();
         use();
         EXPECT_NE(LastToast(), c.cooling);
-        if (c.type == SectFairylandType::Cushion) EXPECT_TRUE(ui->Has<ConfirmPanel>()) << "the question comes";
-        if (c.type == SectFairylandType::Statue) EXPECT_TRUE(form->curStatue->ChoiceShown());
-        if (c.type == SectFairylandType::Cornucopia)
+        if (c.type == SectFairylandType::Cushion) {
+            EXPECT_TRUE(ui->Has<ConfirmPanel>()) << "the question comes";
+        }
+        if (c.type == SectFairylandType::Statue) {
+            EXPECT_TRUE(form->curStatue->ChoiceShown());
+        }
+        if (c.type == SectFairylandType::Cornucopia) {
             EXPECT_DOUBLE_EQ(player->SectFairylandCd(), ConfigDataMgr::GetCdTimeBySFType(c.type));
+        }
         ui->Close<ConfirmPanel>();
         Frames(2);
     }
