@@ -312,7 +312,7 @@ void BeginWnd::OnClose(const std::any& userData, const std::function<void()>& cl
     }
     std::weak_ptr<UIBase> self = weak_from_this();
     GameMgr::Instance()->ReloadScene(GameMgr::kBeginScene, GameMgr::kMainScene, [self] {
-        if (auto form = std::static_pointer_cast<BeginWnd>(self.lock())) form->BuildNewLife();
+        if (auto form = LiveForm<BeginWnd>(self)) form->BuildNewLife();
     });
 }
 

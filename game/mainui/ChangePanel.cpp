@@ -23,6 +23,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
 #include "game/home/HomePara.h"
@@ -457,7 +458,7 @@ void ChangePanel::SubscribeSpeedUp() {
     if (!player) return;
     std::weak_ptr<UIBase> self = weak_from_this();
     speedUpListener_ = player->OnSpeedUp.AddListener([self](float value) {
-        if (auto form = std::static_pointer_cast<ChangePanel>(self.lock())) form->OnSpeedUpTime(value);
+        if (auto form = LiveForm<ChangePanel>(self)) form->OnSpeedUpTime(value);
     });
     speedUpSource_ = player;
 }

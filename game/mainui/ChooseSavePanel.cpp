@@ -278,7 +278,7 @@ void ChooseSavePanel::OnSendSaveText(const std::string& text) {
     std::weak_ptr<UIBase> self = weak_from_this();
     mail.SendEmail(GS(kMailSubjectKey), files, body, [self] {
         Toast(GS(kMailSentKey));
-        auto form = std::static_pointer_cast<ChooseSavePanel>(self.lock());
+        auto form = LiveForm<ChooseSavePanel>(self);
         if (form) form->isSendEmail = false;
     });
 }

@@ -386,7 +386,7 @@ engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     HarmonicsUI* token =
         co_await HarmonicsUI::Spawn(area, alive, "MissionWnd", kTokenStartX, kTokenMinY, kTokenMaxY,
                                     std::move(mission));
-    auto self = std::static_pointer_cast<MissionWnd>(weak.lock());
+    auto self = LiveForm<MissionWnd>(weak);
     if (token && self) self->curHarmonicsUis.push_back(token);
 }
 

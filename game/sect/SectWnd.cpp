@@ -597,7 +597,7 @@ void SectWnd::StartPlaceCheck() {
 }
 
 engine::Routine SectWnd::PlaceCheck(std::weak_ptr<UIBase> weak) {
-    if (auto self = std::static_pointer_cast<SectWnd>(weak.lock())) self->isInChooseSect = true;
+    if (auto self = LiveForm<SectWnd>(weak)) self->isInChooseSect = true;
     while (true) {
         co_yield WaitPlayed(kCheckSeconds);
         auto self = LiveForm<SectWnd>(weak);
@@ -655,7 +655,7 @@ engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     engine::GameObject* area = m_DoArea ? m_DoArea->gameObject() : nullptr;
     HarmonicsUI* token =
         co_await HarmonicsUI::Spawn(area, alive, "SectWnd", kTokenStartX, -kTokenMaxY, kTokenMaxY, std::move(mission));
-    auto self = std::static_pointer_cast<SectWnd>(weak.lock());
+    auto self = LiveForm<SectWnd>(weak);
     if (token && self) self->curHarmonicsUis.push_back(token);
 }
 
