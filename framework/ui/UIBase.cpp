@@ -40,6 +40,10 @@ engine::GameObject* UIBase::FindBindingChild(std::string_view path, const std::t
     return child;
 }
 
+void UIBase::BindObject(engine::GameObject*& field, std::string_view path) {
+    field = FindBindingChild(path, typeid(engine::GameObject));
+}
+
 void UIBase::BindingFailed(std::string_view path, const std::type_info& type, bool childMissing) const {
     std::string owner = FullTypeName(typeid(*this));
     std::string where = path.empty() ? std::string("the root") : "\"" + std::string(path) + "\"";

@@ -90,6 +90,8 @@ protected:
         Bind(component, path);
         field = engine::Ref<C>(component);
     }
+    // m_<Child> = the child object at `path` itself.
+    void BindObject(engine::GameObject*& field, std::string_view path);
     // The same for a game widget that templates do not name (they hold engine components only): the
     // child must exist; the widget is added to it unless it is there already.
     template <typename C>

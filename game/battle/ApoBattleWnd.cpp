@@ -43,6 +43,7 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
@@ -60,10 +61,6 @@ using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 constexpr const char* kWho = "ApoBattleWnd";
 constexpr const char* kNoteTemplate = "ApoNote";
-
-void Post(const char* key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 int ProfessionOf(const CharacterLogic& c) { return c.Profession() ? c.Profession()->Id() : 0; }
 

@@ -28,6 +28,7 @@
 #include "game/battle/ApoBattleWnd.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
@@ -46,10 +47,6 @@ using Corvane::Framework::Runtime::Audio::LibSounds;
 
 void Sound(int id) {
     if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
-void Post(const char* key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
 }
 
 int HeldCount(int id) {

@@ -32,6 +32,7 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/mainui/PanelStatePara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 
@@ -42,10 +43,6 @@ using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-
-void Post(const char* key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 BattleMgr* Mgr() { return BattleMgr::HasInstance() ? BattleMgr::Instance() : nullptr; }
 

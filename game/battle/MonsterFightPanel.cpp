@@ -164,12 +164,7 @@ int MonsterFightPanel::CloudLvOf(ExtraGameType type) {
 
 void MonsterFightPanel::InstallField() {
     UIFormRoot::InstallField();
-    engine::RectTransform* part = nullptr;
-    auto object = [this, &part](engine::GameObject*& field, std::string_view path) {
-        Bind(part, path);
-        field = part->gameObject();
-    };
-    object(m_FightInfo, "FightInfo");
+    BindObject(m_FightInfo, "FightInfo");
     Bind(m_ProcessImage, "FightInfo/InfoBkg/ProcessBkg/Process");
     Bind(m_ProcessBackImage, "FightInfo/InfoBkg/ProcessBkg/ProcessBack");
     Bind(m_ProcessTitleText, "FightInfo/InfoBkg/ProcessBkg/ProcessTitle");
@@ -186,21 +181,21 @@ void MonsterFightPanel::InstallField() {
     Bind(m_OverTitleImage, "FightOverInfo/Rim/OverTitle");
     Bind(m_OverInfoText, "FightOverInfo/Rim/OverInfo");
     Bind(m_ConfirmButton, "FightOverInfo/Rim/Confirm");
-    object(m_BattleBkg, "BattleBkg");
-    object(m_CloudGameEnemy, "CloudGameEnemy");
+    BindObject(m_BattleBkg, "BattleBkg");
+    BindObject(m_CloudGameEnemy, "CloudGameEnemy");
     Bind(m_CloudGameEnemyImage, "CloudGameEnemy");
-    object(m_CloudGameEnemyFx, "CloudGameEnemy/ThreeDays_FX");
-    object(m_CloudGame7RolePart, "CloudGame_7RolePart");
+    BindObject(m_CloudGameEnemyFx, "CloudGameEnemy/ThreeDays_FX");
+    BindObject(m_CloudGame7RolePart, "CloudGame_7RolePart");
     Bind(m_CloudGame7RoleImage, "CloudGame_7RolePart/CloudGame_7Role");
     Bind(m_XuanWoImage, "CloudGame_7RolePart/XuanWo");
-    object(m_CloudGame8RolePart, "CloudGame_8RolePart");
-    object(m_CloudGame8Role, "CloudGame_8RolePart/CloudGame_8Role");
-    object(m_CloudGame8RoleAni, "CloudGame_8RolePart/CloudGame_8RoleAni");
+    BindObject(m_CloudGame8RolePart, "CloudGame_8RolePart");
+    BindObject(m_CloudGame8Role, "CloudGame_8RolePart/CloudGame_8Role");
+    BindObject(m_CloudGame8RoleAni, "CloudGame_8RolePart/CloudGame_8RoleAni");
     Bind(m_PowerBallArea, "CloudGame_7RolePart/PowerBallArea");
     Bind(m_LightningArea, "CloudGame_8RolePart/LightningArea");
     Bind(m_DaoGuangArea, "CloudGame_8RolePart/DaoGuangArea");
     Bind(m_CloudGame8DaoImage, "FightInfo/CloudGame_8Dao");
-    object(m_Debug, "Debug");
+    BindObject(m_Debug, "Debug");
     Bind(m_SetTimeInput, "Debug/SetTime");
     Bind(m_SetOverCountInput, "Debug/SetOverCount");
     Bind(m_SetBornPowerBallScoreInput, "Debug/SetBornPowerBallScore");

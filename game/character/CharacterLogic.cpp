@@ -41,6 +41,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/cloudgame/SurvivePanel.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialWnd.h"
@@ -57,16 +58,6 @@ namespace {
 constexpr int kMaxPets = 16;
 constexpr double kTotalLifeSpan = 10000;
 constexpr double kBowToastMark = 9990;
-
-void Post(const std::string& key, const std::any& para) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& info, TipType type = TipType::Normal, bool needNote = true) {
-    TipPara para;
-    para.SetTipType(type).SetInfo(info).SetNeedNote(needNote);
-    Post("TipPanelShowTip", std::any(para));
-}
 
 const char* BoolText(bool v) { return v ? "True" : "False"; }
 
@@ -229,7 +220,7 @@ void CharacterLogic::SetTotalLifeTime(double v) {
     if (!player->CanGetSuperBow() || player->HasGotSuperBow()) return;
     // Crossings, not exact values: a long offline update adds many years in one step.
     if (Crossed(old, v, kBowToastMark))
-        Toast(ItemText::GS("[CharacterLogic.7fb6dfb996559f1dd9aa646594775a8b]"), TipType::Normal, false);
+        Toast(ItemText::GS("[CharacterLogic.7fb6dfb996559f1dd9aa646594775a8b]"));
     if (v > 0 && Crossed(old, v, 0)) {
         auto row = ConfigDataMgr::GetEquipDataById(104);
         if (!row) return;
@@ -237,7 +228,7 @@ void CharacterLogic::SetTotalLifeTime(double v) {
         bow->Init(*row);
         if (player->AddItem(bow, false, true, true)) {
             player->SetHasGotSuperBow(true);
-            Toast(ItemText::GS("[CharacterLogic.b328326f982a708df68095da8785c57a]"), TipType::Normal, false);
+            Toast(ItemText::GS("[CharacterLogic.b328326f982a708df68095da8785c57a]"));
         }
     }
 }
@@ -558,7 +549,7 @@ void CharacterLogic::AdvanceHelp(const std::string& info, const std::function<vo
     if (extraAc) extraAc();
     OnAdvance.Invoke();
     AdvanceAttr();
-    if (player) Toast(info, TipType::News);
+    if (player) News(info);
 }
 
 void CharacterLogic::AdvanceAttr() {
@@ -604,7 +595,7 @@ void CharacterLogic::SurviveSuccess() {
 }
 
 void CharacterLogic::SurviveFail() {
-    Toast(ItemText::GS("[CharacterLogic.Practice.f08a06bd3e16c35ab79521d7b82c3e04]"));
+    Toast(ItemText::GS("[CharacterLogic.Practice.f08a06bd3e16c35ab79521d7b82c3e04]"), true);
     SetExp(std::floor(exp * static_cast<double>(0.1f)));
     SetLifeTime(20);
     IGameMgr::Current().ChangeTimePauseState(false);
@@ -729,7 +720,7 @@ void CharacterLogic::GetSectSalary(float) {
         salary = ConfigDataMgr::GetSectPosSalary(sectPosition) * (level + 1);
     }
     if (dynamic_cast<PlayerLogic*>(this))
-        Toast(Text::Format(ItemText::GS("[CharacterLogic.Sect.2afa2fd3084ed6b1ab7335f17583c54d]"), salary));
+        Toast(Text::Format(ItemText::GS("[CharacterLogic.Sect.2afa2fd3084ed6b1ab7335f17583c54d]"), salary), true);
     AddMoney(salary);
 }
 

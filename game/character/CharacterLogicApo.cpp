@@ -25,6 +25,7 @@
 #include "game/character/ProfessionLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -41,17 +42,7 @@ constexpr int kPlayerMaxItemKinds = 8;
 constexpr int kTopApoLv = 11;
 constexpr int kResetRank = 999;
 
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
 // Duel toasts are passing news: they stay out of the notes log.
-void Toast(const std::string& info) {
-    TipPara para;
-    para.SetTipType(TipType::Normal).SetInfo(info).SetNeedNote(false);
-    Post("TipPanelShowTip", std::any(para));
-}
-
 float Square(int x) { return static_cast<float>(x * x); }
 
 std::shared_ptr<ApoEquipLogic> MakeItem(const Config::ApoEquipData& row) {

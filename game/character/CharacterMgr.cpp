@@ -28,6 +28,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialInfo.h"
@@ -52,10 +53,6 @@ constexpr double kGrowthCap = std::numeric_limits<float>::max();
 constexpr int kMalePortrait = 32;
 // Three in ten new friends of the player bring their card.
 constexpr int kCardDrawAtMost = 2;
-
-void Post(const std::string& key, const std::any& para) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 double Capped(double v) {
     if (std::isnan(v)) return kGrowthCap;

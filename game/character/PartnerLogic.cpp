@@ -25,6 +25,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/social/SocialWnd.h"
@@ -53,18 +54,8 @@ constexpr float kFightFavorLoss = 8;
 constexpr float kCaughtBelow = 0.79999995f;
 constexpr float kStealNeedFavor = 2;
 
-void Post(const std::string& key, const std::any& para) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
 void Toast(TipPara para) {
     Post("TipPanelShowTip", std::any(std::move(para)));
-}
-
-void Toast(const std::string& info, bool needNote = true) {
-    TipPara para;
-    para.SetInfo(info).SetNeedNote(needNote);
-    Toast(std::move(para));
 }
 
 bool Holds(const CharacterLogic::CharacterList* list, const CharacterLogic* c) {
@@ -172,7 +163,7 @@ void PartnerLogic::Talk(float addFavor) {
     SetCanTalkTimes(canTalkTimes - 1);
     if (IsDead()) return;
     Toast(Name() + ItemText::GS("[PartnerLogic.f1907d9a910f6c605aca2283f35d9c5a]") +
-          (addFavor > 0 ? "+" : "") + Text::Format("{0}", addFavor));
+          (addFavor > 0 ? "+" : "") + Text::Format("{0}", addFavor), true);
 }
 
 void PartnerLogic::BattleWithPartner(bool isDuel) {
@@ -193,13 +184,13 @@ void PartnerLogic::EndPartnerBattle(bool isDuel, Kind kindBefore, Config::Battle
     const std::string begin = ItemText::GS("[PartnerLogic.3b04598bd00dd36669cd0c86fb2c15b4]");
     if (isDuel) {
         SetFavorability(favorability + 1);
-        Toast(begin + Name() + ItemText::GS("[PartnerLogic.79c89fa03d31ba977be7dbfc757c42db]"));
+        Toast(begin + Name() + ItemText::GS("[PartnerLogic.79c89fa03d31ba977be7dbfc757c42db]"), true);
     } else {
         float before = favorability;
         if (before < kDeadlyFightFavor && end == Config::BattleEndType::Win)
             SetIsDead(true);
         else if (before >= kDeadlyFightFavor)
-            Toast(begin + Name() + ItemText::GS("[PartnerLogic.b414ce5caacaede839d50cc5312b8c49]"));
+            Toast(begin + Name() + ItemText::GS("[PartnerLogic.b414ce5caacaede839d50cc5312b8c49]"), true);
         SetFavorability(favorability - kFightFavorLoss);
     }
     Post("SocialInfoLogicRefreshPartner", std::any(SocialWnd::GetGroupByRelationship(kindBefore)));
@@ -251,7 +242,7 @@ void PartnerLogic::Steal() {
     }
     if (engine::Random::value() < kCaughtBelow) {
         SetFavorability(favorability - 1);
-        Toast(Text::Format(ItemText::GS("[PartnerLogic.6604ae8166041160e8f5aa3f14dcdb4c]"), Name()));
+        Toast(Text::Format(ItemText::GS("[PartnerLogic.6604ae8166041160e8f5aa3f14dcdb4c]"), Name()), true);
         return;
     }
     const auto& player = PlayerLogic::Current();

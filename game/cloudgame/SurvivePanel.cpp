@@ -102,27 +102,22 @@ double SurvivePanel::StrikeOf(double limit) {
 
 void SurvivePanel::InstallField() {
     UIFormRoot::InstallField();
-    engine::RectTransform* part = nullptr;
-    auto object = [this, &part](engine::GameObject*& field, std::string_view path) {
-        Bind(part, path);
-        field = part->gameObject();
-    };
     Bind(m_BkgImage, "Bkg");
-    object(m_BeginPart, "BeginPart");
-    object(m_ConfirmPanel, "BeginPart/ConfirmPanel");
+    BindObject(m_BeginPart, "BeginPart");
+    BindObject(m_ConfirmPanel, "BeginPart/ConfirmPanel");
     Bind(m_ConfirmInfoText, "BeginPart/ConfirmPanel/Rim/ConfirmInfo");
     Bind(m_ConfirmButton, "BeginPart/ConfirmPanel/Rim/Confirm");
     Bind(m_CancelButton, "BeginPart/ConfirmPanel/Rim/Cancel");
     Bind(m_SurviveTipBkgButton, "SurviveTipBkg");
     Bind(m_TipRimImage, "SurviveTipBkg/TipRim");
     Bind(m_SurviveTipText, "SurviveTipBkg/TipRim/SurviveTip");
-    object(m_SurvivePart, "SurvivePart");
-    object(m_HeadBkg, "SurvivePart/HeadBkg");
+    BindObject(m_SurvivePart, "SurvivePart");
+    BindObject(m_HeadBkg, "SurvivePart/HeadBkg");
     Bind(m_IconImage, "SurvivePart/HeadBkg/Icon");
     Bind(m_LifeText, "SurvivePart/HeadBkg/Life");
     Bind(m_LifeProcessImage, "SurvivePart/HeadBkg/LifeProcessBkg/LifeProcess");
     Bind(m_LifeProcessAfterImage, "SurvivePart/HeadBkg/LifeProcessBkg/LifeProcessAfter");
-    object(m_ClickBkg, "SurvivePart/ClickBkg");
+    BindObject(m_ClickBkg, "SurvivePart/ClickBkg");
     Bind(m_SurviveTipButton, "SurvivePart/ClickBkg/SurviveTip");
     Bind(m_SurviveInfoText, "SurvivePart/ClickBkg/SurviveTip/SurviveInfo");
     BindWidget(m_CurRoundTip, "SurvivePart/CurRoundTip");

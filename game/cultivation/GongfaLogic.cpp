@@ -11,6 +11,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/battle/SkillLogic.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -18,10 +19,6 @@ namespace Halvoran {
 namespace {
 
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "game/cultivation/UpgradeAni.h"
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 
@@ -68,10 +69,6 @@ constexpr const char* kCloudCdKey = "[PracticeWndLogic.5b295b699e6dcd03d81e88465
 // What the body's every rise multiplies the initial lifetime by, per level.
 constexpr double kLifePerBodyLv = 1.414;
 constexpr double kLifeLeftAfterRise = 0.7;
-
-void Post(const std::string& key, const std::any& para) {
-    BagCommon::Post(key, para);
-}
 
 void ShowTip(WndName wnd, bool show) {
     Post(show ? "ChangePanelShowTip" : "ChangePanelHideTip", std::any(wnd));

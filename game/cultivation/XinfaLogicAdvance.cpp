@@ -15,6 +15,7 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -29,17 +30,6 @@ constexpr const char* kAdvancedKey = "[XinfaLogic.c4a7cb02c22a5cd7c5bac6a0b28003
 // Qi deviation threatens an Evil art from this advance level on, with this chance per advance.
 constexpr int32_t kDeviationLv = 9;
 constexpr float kDeviationRate = 0.1f;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& info, bool needNote) {
-    TipPara para;
-    para.SetInfo(info);
-    if (!needNote) para.SetNeedNote(false);
-    Post("TipPanelShowTip", std::any(para));
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -28,12 +29,6 @@ using Corvane::Framework::Runtime::Audio::LibSounds;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 constexpr float kSecondsPerYear = 2;
-
-void Toast(std::string text, bool needNote) {
-    TipPara para;
-    para.SetInfo(std::move(text)).SetNeedNote(needNote);
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(para));
-}
 
 }  // namespace
 

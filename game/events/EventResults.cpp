@@ -12,6 +12,7 @@
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/social/FavorDegree.h"
 #include "game/events/EventResult.h"
 #include "game/core/ProfileMgr.h"
@@ -25,10 +26,6 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 using Config::RelationshipType;
 
 namespace {
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 void Save() {
     ProfileMgr::RequestSave();

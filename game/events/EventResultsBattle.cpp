@@ -15,6 +15,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/TipPara.h"
 #include "game/core/ProfileMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -26,12 +27,6 @@ namespace {
 
 void Waits(const char* result, const char* what) {
     engine::Log::Warning(std::string("EventResult.") + result + ": waits for " + what + "; nothing changed");
-}
-
-void Toast(const std::string& text) {
-    TipPara para;
-    para.SetInfo(text);
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(para));
 }
 
 void Save() {
@@ -106,7 +101,7 @@ void EventResult::TriggerAuctionBattle(const TemplatePtr& variable,
                         HotFix::CoreHotFix::UI->SendUIMessage("ShopPanelAuctionSpEventLoseGotItems", std::any());
                 break;
             }
-            if (how == Config::BattleEndType::Win) Toast(kAuctionKept);
+            if (how == Config::BattleEndType::Win) Toast(kAuctionKept, true);
         });
 }
 
@@ -146,7 +141,7 @@ void EventResult::SurviveWon() {
 void EventResult::SurviveLost() {
     std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
     if (!player) return;
-    Toast(kSurviveLost);
+    Toast(kSurviveLost, true);
     player->SetExp(std::floor(player->Exp() * 0.1));
     player->SetLifeTime(20);
     AllowEvents();

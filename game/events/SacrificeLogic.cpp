@@ -8,6 +8,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -18,10 +19,6 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 constexpr const char* kGoodPrefixKey = "[SacrificeLogic.3b949aa7c37f6ffcc8f13eccb08b3184]";
 constexpr const char* kBadPrefixKey = "[SacrificeLogic.99ea219f56faefdb57a21853ed2585eb]";
-
-void Post(const std::string& key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 // One after another, each saving the game when it adds to the bag.
 engine::Task<> GrantInOrder(std::vector<std::shared_ptr<RewardLogic>> rewards) {

@@ -28,6 +28,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
@@ -46,21 +47,9 @@ constexpr const char* kNoLifeKey = "[EarthArea.8519e02206343e29ab445e0c03c8cc20]
 constexpr const char* kBagFullKey = "[EarthArea.1a0c8234e78729e1050e48b4fda6ee08]";
 constexpr const char* kHarvestedKey = "[EarthArea.7e3ac15276244fa7238b9a235d2e9c3d]";
 
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(std::string info, bool note, TipType type = TipType::Normal) {
-    Post("TipPanelShowTip", std::any(TipPara().SetTipType(type).SetInfo(std::move(info)).SetNeedNote(note)));
-}
-
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
     return ItemText::Format("EarthArea", key, args);
-}
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
 }
 
 }  // namespace
@@ -112,7 +101,7 @@ void EarthArea::Plant(std::shared_ptr<HerbLogic> herb, bool showTip) {
 void EarthArea::PlantHelp(bool showTip) {
     if (!curLogic) return ShowEmpty();
     areaState = EarthAreaState::Full;
-    if (showTip) Toast(Fill(kPlantedKey, {curLogic->Name()}), true, TipType::News);
+    if (showTip) News(Fill(kPlantedKey, {curLogic->Name()}));
     if (icon) {
         SetActive(icon, true);
         curLogic->SetIconHelp(icon, {});

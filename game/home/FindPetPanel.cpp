@@ -40,6 +40,7 @@
 #include "game/items/ItemText.h"
 #include "game/missions/GuidePanel.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectLogic.h"
@@ -259,7 +260,7 @@ void FindPetPanel::RefreshCdTime() {
         return;
     }
     SetText(m_CdText, Fill(kReadyKey, {GameMgr::GetValueChineseString(EntryPrice(), true, 2)}));
-    Post("TipPanelShowTip", std::any(TipPara().SetTipType(TipType::News).SetInfo(ItemText::GS(kReadyNewsKey))));
+    News(ItemText::GS(kReadyNewsKey));
     Post("ChangePanelSetFindPetCd", std::any(std::string()));
     RefreshCanFoundPets();
     RefreshEntry();

@@ -27,6 +27,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
@@ -48,10 +49,6 @@ constexpr const char* kLimitTitleKey = "[HarvestTip.b446de20d1737e01ab5641e1caaf
 constexpr const char* kGrowTitleKey = "[HarvestTip.5be2ca8b04e8b83d196f0f9731418d0c]";
 constexpr const char* kLimitRim = "HarvestTipRim_0";
 constexpr const char* kGrowRim = "HarvestTipRim_1";
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 std::string ValueText(HerbLogic& herb) {
     return ItemText::GS(kValueKey) + Text::Format("{0:0}", herb.GetEvalutionValue(false)) +

@@ -19,6 +19,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/sect/SectFairyland.h"
@@ -37,16 +38,6 @@ constexpr float kBaseUpgradeRate = 0.001f;
 constexpr float kNoLadderLimit = 1000;
 // While the archery event is pending, herbs keep only this share of their growth.
 constexpr float kArcheryGrowShare = 0.34f;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& info) {
-    TipPara tip;
-    tip.SetInfo(info);
-    Post("TipPanelShowTip", std::any(tip));
-}
 
 std::vector<Config::ElementType> OneRandomElement() {
     return ItemEnum::GetRandomEnum<Config::ElementType>(1);
@@ -118,7 +109,7 @@ void HerbLogic::Grow(float years, Config::ElementType) {
         quality = static_cast<ItemQuality>(static_cast<int>(quality) + 1);
         SetUpgradeLimit();
         Toast(Text::Format(ItemText::GS("[HerbLogic.9a189e5c7aea3f043ac8ec2d66378aae]").c_str(),
-                           Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))));
+                           Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))), true);
         SetBuffs();
         Post("HomeWndSetQualityRim", std::any(std::static_pointer_cast<HerbLogic>(weak_from_this().lock())));
         SectFairyland::RefreshShtmQualityRim();
@@ -180,7 +171,7 @@ void HerbLogic::TakeEffect(CharacterLogic* character) {
 void HerbLogic::Use() {
     TakeEffect(PlayerLogic::Current().get());
     Toast(Text::Format(ItemText::GS("[HerbLogic.7f597487f3834799047d60df728c780a]").c_str(),
-                       Text::Arg(Name()), Text::Arg(GetEffectInfo())));
+                       Text::Arg(Name()), Text::Arg(GetEffectInfo())), true);
     ItemLogic::Use();
 }
 

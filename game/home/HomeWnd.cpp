@@ -49,6 +49,7 @@
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -84,18 +85,6 @@ constexpr const char* kPetQuestion = "？";
 
 constexpr std::array<engine::Vector2, 9> kPositions{
     {{-340, 0}, {-170, 110}, {0, 220}, {-170, -110}, {0, 0}, {170, 110}, {0, -220}, {170, -110}, {340, 0}}};
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(std::string info, bool note) {
-    Post("TipPanelShowTip", std::any(TipPara().SetInfo(std::move(info)).SetNeedNote(note)));
-}
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {

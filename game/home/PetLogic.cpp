@@ -27,6 +27,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -49,16 +50,6 @@ constexpr double kExpLimitBase = 50;
 // Taming straight away makes every applied entry half as large again.
 constexpr double kTameFactor = 1.5;
 constexpr float kHappyFarewellMood = 50;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(std::string info) {
-    TipPara para;
-    para.SetInfo(std::move(info));
-    Post("TipPanelShowTip", std::any(std::move(para)));
-}
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
@@ -154,7 +145,7 @@ void PetLogic::Advance() {
     expLimit = std::pow(2.0, lv + 1) * kExpLimitBase;
     SetExp(exp - spent);
 
-    Toast(Fill(kLevelUpKey, {name}));
+    Toast(Fill(kLevelUpKey, {name}), true);
     PostRefresh();
 }
 
@@ -265,11 +256,11 @@ void PetLogic::SetPersonality() {
 
 void PetLogic::Walk() {
     if (isWalk) {
-        Toast(Fill(kStillWalkingKey, {name, walkCd}));
+        Toast(Fill(kStillWalkingKey, {name, walkCd}), true);
         return;
     }
     isWalk = true;
-    Toast(Fill(kWalkStartedKey, {name, walkCd}));
+    Toast(Fill(kWalkStartedKey, {name, walkCd}), true);
     PostRefresh();
     Post("HomeWndRefreshPetIcon");
 }
@@ -277,7 +268,7 @@ void PetLogic::Walk() {
 void PetLogic::ResetWalk() {
     SetMoodValue(kMaxMood);
     isWalk = false;
-    Toast(Fill(kWalkEndedKey, {name}));
+    Toast(Fill(kWalkEndedKey, {name}), true);
     walkCd = kWalkYears;
 }
 
@@ -308,7 +299,7 @@ void PetLogic::Free() {
         isCarried = false;
     }
     pets.erase(held);
-    Toast(Fill(moodValue > kHappyFarewellMood ? kHappyFarewellKey : kSadFarewellKey, {name}));
+    Toast(Fill(moodValue > kHappyFarewellMood ? kHappyFarewellKey : kSadFarewellKey, {name}), true);
     Post("HomeWndRefreshPetIcon");
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/GameMgr.h"
 #include "game/home/EarthArea.h"
 #include "game/mainui/ArrowTipAni.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/sect/FairylandSpots.h"
 
@@ -27,10 +28,6 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 using Corvane::Framework::Runtime::CoreMain;
 
 constexpr int kClickSound = 19;
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 }  // namespace
 

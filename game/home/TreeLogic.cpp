@@ -20,6 +20,7 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -41,16 +42,6 @@ constexpr const char* kUpgradeRefusedKey = "[TreeLogic.8519e02206343e29ab445e0c0
 constexpr const char* kSlotQualityUpKey = "[TreeLogic.14be0e57e299d8686e727a0467e3655a]";
 constexpr const char* kSlotCountUpKey = "[TreeLogic.d35ada94b5df8c705583d7ba8eab4ff3]";
 constexpr float kArcheryHealthLoss = 5;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(std::string info, bool needNote) {
-    TipPara para;
-    para.SetInfo(std::move(info)).SetNeedNote(needNote);
-    Post("TipPanelShowTip", std::any(std::move(para)));
-}
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const Text::Arg& a, const Text::Arg& b) {

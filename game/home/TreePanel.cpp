@@ -44,6 +44,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
@@ -73,18 +74,6 @@ constexpr const char* kDeadIcon = "Dead";
 constexpr const char* kDeadSprite = "Tree_0_0";
 constexpr float kNoteWidth = 830;
 constexpr float kNoteHeight = 61;
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& text) {
-    Post("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(false)));
-}
 
 std::string FormatOr(const std::string& format, const std::vector<Text::Arg>& args) {
     try {

@@ -22,6 +22,7 @@
 #include "game/items/ItemText.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -46,14 +47,6 @@ constexpr const char* kNoItemKey = "[TreePanelLogic.3192ca96d090c113563a04700355
 constexpr const char* kLockedKey = "[TreePanelLogic.8bb2e2a399300c7a291aa4448b64c081]";
 constexpr const char* kNoSlotKey = "[TreePanelLogic.7bffa308eab6550ac9844c670c24bb84]";
 constexpr const char* kBagFullKey = "[TreePanelLogic.c5cc5e9959673f107bd1d459ded45fac]";
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& text) {
-    Post("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(false)));
-}
 
 std::vector<std::shared_ptr<ItemLogic>> Buried(PlayerLogic& player) {
     std::vector<std::shared_ptr<ItemLogic>> items;

@@ -26,6 +26,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -45,12 +46,6 @@ constexpr const char* kBoughtHash = "172e068bd5fe78008d810931dfcf4df0";
 
 std::string Key(const std::string& scope, const char* hash) {
     return "[" + scope + "." + hash + "]";
-}
-
-void Toast(const std::string& text) {
-    if (CoreHotFix::UI)
-        CoreHotFix::UI->SendUIMessage("TipPanelShowTip",
-                                      std::any(TipPara().SetInfo(text).SetNeedNote(false)));
 }
 
 // A translation whose placeholder is broken shows its own text rather than nothing.

@@ -17,18 +17,6 @@ using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 
-void Post(const std::string& key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& text, bool needNote) {
-    Post("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(needNote)));
-}
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
 void Confirm(const std::string& text, std::function<void()> confirm, std::function<void()> cancel) {
     if (!CoreHotFix::UI) return;
     ConfirmPara para;

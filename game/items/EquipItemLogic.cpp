@@ -26,6 +26,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -39,10 +40,6 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 namespace {
 
 constexpr int kRewardSound = 18;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 // Headless there is no window to close.
 void CloseHomeWnd() {

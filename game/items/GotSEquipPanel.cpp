@@ -32,6 +32,7 @@
 #include "game/items/SEquipPara.h"
 #include "game/items/SEquipUI.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/LifeHooks.h"
@@ -58,14 +59,6 @@ constexpr const char* kAdKey = "[GotSEquipPanelLogic.7f613637c3e58b68429982bae40
 constexpr const char* kNoChoiceKey = "[GotSEquipPanelLogic.55efe26684679728fccc5648b3dc306a]";
 // The row of the single card shown when nothing is offered.
 constexpr int32_t kFallbackRowId = 0;
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
-void Post(const std::string& key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 // A translation whose placeholder is broken shows its own text rather than nothing.
 std::string FormatOr(const std::string& format, const Text::Arg& arg) {

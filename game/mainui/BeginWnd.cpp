@@ -34,6 +34,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/missions/GuidePanel.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
@@ -138,10 +139,6 @@ std::string Fill(const char* key, const CorvaneUtility::Runtime::RuntimeUtilitie
         // A broken translation shows its own text rather than nothing.
         return GS(key);
     }
-}
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
 }
 
 void Toast(const char* key) {

@@ -32,6 +32,7 @@
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/ChangePanelForms.h"
 #include "game/mainui/MountainType.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/mainui/NotePara.h"
 #include "game/mainui/PanelStatePara.h"
@@ -51,10 +52,6 @@ constexpr const char* kNoPetKey = "[ChangePanelLogic.08129c0067b6b2544b6d25864e7
 constexpr const char* kShopClosedKey = "[ChangePanelLogic.3afaa1427d7fbae718387d8719a3d436]";
 constexpr const char* kSpeedUpPrefixKey = "[ChangePanelLogic.d4a4accd873b0a7313ac54ad5dcbcf62]";
 constexpr const char* kNoTreeSprite = "Tree_0_0";
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 bool ArcheryEventRunning(const PlayerLogic& player) {
     return player.HasTriggerArchery() && !player.HasFinishedArcheryEvent();

@@ -34,6 +34,7 @@
 #include "game/mainui/HeadSlot.h"
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/Mail.h"
 #include "game/platform/SupportMailSettings.h"
@@ -64,11 +65,6 @@ std::string Fill(const char* key, const RuntimeUtilities::Text::Arg& arg) {
 
 bool HasInternet() {
     return GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet() : NetworkTime::GetInstance()->HasInternet();
-}
-
-void Toast(const std::string& text) {
-    if (CoreHotFix::UI)
-        CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(false)));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 
 namespace Halvoran {
 namespace {
@@ -31,10 +32,6 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 constexpr const char* kNotChineseKey = "[ConfirmInputPanel.e079c16b853eb4cfc79b9fec7d27d73a]";
 constexpr const char* kSensitiveKey = "[ConfirmInputPanel.4f1c35dc00770bc2c173360c258b5077]";
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 void Toast(const char* key) {
     if (!CoreHotFix::UI) return;

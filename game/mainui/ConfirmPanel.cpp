@@ -18,6 +18,7 @@
 #include "framework/ui/setting/SettingHooks.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPara.h"
+#include "game/mainui/UiPost.h"
 
 namespace Halvoran {
 namespace {
@@ -27,10 +28,6 @@ using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 }  // namespace
 

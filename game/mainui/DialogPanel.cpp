@@ -31,6 +31,7 @@
 #include "game/items/GotSEquipPanel.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/Loading.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -50,10 +51,6 @@ constexpr int kFirstScenesSamsara = 3;
 
 constexpr engine::Color kSpeaking = engine::Color::White();
 constexpr engine::Color kSilent{DialogPanel::kSilentGrey, DialogPanel::kSilentGrey, DialogPanel::kSilentGrey, 1};
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 }  // namespace
 

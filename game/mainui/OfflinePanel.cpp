@@ -29,6 +29,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
@@ -56,12 +57,6 @@ void RefreshNetworkTime() {
         GameMgrHooks::refreshNetworkTime();
     else
         NetworkTime::GetInstance()->RefreshTime();
-}
-
-void Toast(const std::string& text) {
-    if (CoreHotFix::UI)
-        CoreHotFix::UI->SendUIMessage("TipPanelShowTip",
-                                      std::any(TipPara().SetInfo(text).SetNeedNote(false)));
 }
 
 bool GuideFinished(PlayerLogic& player, GuideType guide) {

@@ -44,6 +44,7 @@
 #include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/mainui/PracticeTip.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -70,10 +71,6 @@ constexpr const char* kYearsKey = "[PlayerStatusWndLogic.465260fe80b0c3338d06194
 constexpr const char* kStandPointKey = "[PlayerStatusWndLogic.9dff49f932e9828971601617a4d0c2f8]";
 constexpr const char* kSectKey = "[PlayerStatusWndLogic.724ad56cdb787b976b7632964c533d20]";
 constexpr const char* kNoSectKey = "[PlayerStatusWndLogic.1f36bc9694fe34fd9282dcc66a4c57be]";
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 bool InBattle() {
     return BattleMgr::InBattleNow();

@@ -37,6 +37,7 @@
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/NotePara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/AuctionOverItemTip.h"
 #include "game/roam/AuctionOverPara.h"
@@ -55,10 +56,6 @@ constexpr const char* kSheKey = "[TipPanelLogic.92f3ca76d5608458de1465446fd24fcd
 constexpr const char* kDeathDescriptionKey = "[TipPanelLogic.0d4bf3761014c52e27e6c9d3f922fe39]";
 constexpr const char* kAuctionLineKey = "[TipPanelLogic.aba7daa2a00083dddd198276bf9849fb]";
 constexpr const char* kAuctionFeeRateKey = "[TipPanelLogic.afdf28010a97d61fa769f8544cfea83e]";
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<TextFormat::Arg>& args) {

@@ -24,6 +24,7 @@
 #include "game/cultivation/LearnPara.h"
 #include "game/cultivation/LearnXinfaPanel.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
@@ -45,10 +46,6 @@ constexpr const char* kCardFirstNextKey = "[GuidePanelLogic.e07a5bd4f8d203995735
 constexpr const char* kPetNextKey = "[GuidePanelLogic.a3e3b88377c8a2f34e0f9ef6e67dbe62]";
 // The learning form takes the confirmation of the art chosen.
 constexpr const char* kConfirmLearnMessage = "GotXinfaPanelConfirmLearnXinfa";
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "game/items/ItemText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/RushJobRewardInfoPara.h"
 #include "game/platform/ADMgr.h"
@@ -44,16 +45,6 @@ constexpr const char* kJobFailedKey = "[PlayerLogic.Bag.b0e8b03d8db78d1b4897263b
 // Equipment of these ids comes from events that run their own guide.
 constexpr int32_t kNoGuideEquipFirst = 49;
 constexpr int32_t kNoGuideEquipLast = 69;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(std::string info, bool needNote) {
-    TipPara para;
-    para.SetInfo(std::move(info)).SetNeedNote(needNote);
-    Post("TipPanelShowTip", std::any(std::move(para)));
-}
 
 void CloseForm(const char* name) {
     if (HotFix::CoreHotFix::UI) FormsByName::Close("PlayerLogic", name);

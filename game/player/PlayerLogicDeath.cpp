@@ -26,6 +26,7 @@
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPara.h"
 #include "game/mainui/TransitionsPanel.h"
+#include "game/mainui/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -43,10 +44,6 @@ constexpr int32_t kBlockMadEquipId = 83;
 constexpr float kAscensionPracticeRate = 6;
 constexpr int kGreatEventChance = 30;
 constexpr int32_t kTopCloudLv = 9;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 void Toast(const std::string& info, TipType type, bool needNote, std::function<void()> finish = {}) {
     TipPara para;

@@ -16,6 +16,7 @@
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/home/ReikiLvLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -29,10 +30,6 @@ using Config::HomeBuffType;
 // A first pet in a mood below this makes the reiki cost more in half of the years.
 constexpr float kUnhappyPetMood = 51;
 constexpr double kUnhappyPetExtraCost = 2;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 }  // namespace
 

@@ -11,15 +11,11 @@
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 namespace {
-
-void Post(const std::string& key) {
-    namespace HotFix = Corvane::Framework::Runtime::HotFix;
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, std::any());
-}
 
 int NeedWorkers(const engine::OrderedMap<int32_t, engine::DateTime>& doing, Config::MissionType type) {
     int sum = 0;

@@ -19,6 +19,7 @@
 #include "game/home/PetLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -40,13 +41,6 @@ constexpr float kRestingMoodGain = 0.2f;
 // Below this mood the first pet grows angry; after this many such years it takes a harvest.
 constexpr float kAngryMood = 26;
 constexpr float kAngryYears = 50;
-
-void Toast(std::string info) {
-    if (!HotFix::CoreHotFix::UI) return;
-    TipPara para;
-    para.SetInfo(std::move(info)).SetNeedNote(false);
-    HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(std::move(para)));
-}
 
 }  // namespace
 

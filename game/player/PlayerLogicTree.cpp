@@ -20,6 +20,7 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
 #include "game/items/MaterialLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "framework/ui/FormsByName.h"
@@ -39,10 +40,6 @@ constexpr std::size_t kTreeNoteLimit = 25;
 // Tree events come every 50 to 69 years unless a fixed interval is set.
 constexpr int kTreeEventMinYears = 50;
 constexpr int kTreeEventMaxYears = 69;
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 // One unit of a stacked box or material as an object of its own; null (logged) without its row.
 std::shared_ptr<ItemLogic> SingleUnitOf(const ItemLogic& stack) {

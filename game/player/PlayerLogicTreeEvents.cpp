@@ -26,6 +26,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -44,10 +45,6 @@ using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kEventNoteKey = "[PlayerLogic.Tree.26710fc79079861872213e17070b38a5]";
 constexpr const char* kCultivateAddKey = "[PlayerLogic.Tree.2dd982324fd23146bec085b8a4df7c3a]";
-
-void Post(const std::string& key) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, std::any{});
-}
 
 // A broken text in the dictionary must not lose the note: the unfilled text stands in.
 std::string FormatOrKeep(const char* key, const Text::Arg& a, const Text::Arg& b = 0) {

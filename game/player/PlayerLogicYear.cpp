@@ -12,6 +12,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/player/YearSteps.h"
@@ -21,10 +22,6 @@ namespace Halvoran {
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 namespace {
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 // Years past this in one offline catch-up that would end the life give it 100 years back with a toast.
 constexpr float kOfflineRescueYears = 60;

@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardBoxLogic.h"
 
 #include <any>
@@ -26,11 +27,6 @@ namespace {
 using Fmt = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kOpenedKey = "[RewardBoxLogic.7083744c8a26c102f1ec43255a4a99f8]";
-
-void Post(const char* key, const std::any& para) {
-    using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 RewardBoxLogic::RewardList MakeRewards(const std::vector<Config::RewardData>& rows, Config::StandPoint sp) {
     RewardBoxLogic::RewardList rewards;

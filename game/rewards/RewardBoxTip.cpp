@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardBoxTip.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -35,10 +36,6 @@ using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 constexpr const char* kRowTemplate = "ui/RewardTip.json";
 constexpr float kRowSpace = 10;
 constexpr float kRowTop = 20;
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
 
 // The archery event follows the tip of the apotheosis battle that set IsArcheryOver.
 void TriggerArcheryEvent() {

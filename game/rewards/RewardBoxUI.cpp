@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardBoxUI.h"
 
 #include <any>
@@ -26,10 +27,6 @@ using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 
 constexpr const char* kAskOpenKey = "[RewardBoxUI.0946b5f16d9c2960d0b0e2feb892db90]";
 constexpr const char* kTakenKey = "[RewardBoxUI.02574cf1bf7233a660821549d649fdf4]";
-
-void Post(const char* key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "game/core/ProfileMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardLogic.h"
 
 #include <algorithm>
@@ -69,11 +70,6 @@ std::string WholeNumber(double v) {
 
 std::string Large(double n) {
     return GameMgr::GetValueChineseString(n, true, 2);
-}
-
-void Post(const char* key) {
-    using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, std::any());
 }
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.

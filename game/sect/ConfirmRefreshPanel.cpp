@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/sect/ConfirmRefreshPanel.h"
 
 #include <memory>
@@ -33,14 +34,6 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 constexpr const char* kAdFailedKey = "[ConfirmRefreshPanel.2d187cc642cff05f1ae2f018c6fa9554]";
-
-void PlaySound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 void CloseForm() {
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ConfirmRefreshPanel>();

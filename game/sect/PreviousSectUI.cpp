@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/sect/PreviousSectUI.h"
 
 #include <algorithm>
@@ -53,14 +54,6 @@ constexpr const char* kNoPlaceTipKey = "[PreviousSectUI.d6e2b2377d6fc2bb7211dd0e
 constexpr const char* kLvLowTipKey = "[PreviousSectUI.ff966affbd046bce96a475d7087142bf]";
 constexpr const char* kStandPointTipKey = "[PreviousSectUI.a73704684c850dc7ddf1fddf9600ac92]";
 constexpr const char* kJoinNewsKey = "[PreviousSectUI.0c5f797aacde83fd3419808fd796fe76]";
-
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& text) {
-    Post("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(false)));
-}
 
 // A translation whose placeholder is broken shows its own text rather than nothing.
 std::string FormatOr(const std::string& format, const Text::Arg& arg) {
@@ -203,8 +196,7 @@ void PreviousSectUI::JoinIn() {
     sect->JoinOrDefect(true, *player);
     Post("SectWndChangeInfo", std::any(true));
     Post("SectWndRefreshInfo");
-    Post("TipPanelShowTip",
-         std::any(TipPara().SetTipType(TipType::News).SetInfo(ItemText::GS(kJoinNewsKey) + sect->Name())));
+    News(ItemText::GS(kJoinNewsKey) + sect->Name());
     Post("SectFairylandRefresh", std::any(player->CurFairylandType()));
     Post("MissionWndRefreshMissionByType", std::any(Config::MissionType::Sect));
     ProfileMgr::Instance()->Save();

@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/sect/SectBuildPanel.h"
 
 #include <sstream>
@@ -68,22 +69,11 @@ constexpr const char* kLeaderOnlyKey = "[SectBuildPanelLogic.26190cef717e7862430
 constexpr const char* kWho = "SectBuildPanel";
 constexpr float kFade = 0.5f;
 
-void Post(const std::string& key, const std::any& para = {}) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& text) { Post("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(false))); }
-
 std::string Num(double v) {
     std::ostringstream out;
     out.precision(15);
     out << v;
     return out.str();
-}
-
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
 }
 
 void SetGroup(engine::RectTransform* area, engine::CanvasGroup* group, bool shown, float alpha) {

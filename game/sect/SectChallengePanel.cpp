@@ -33,6 +33,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
@@ -58,12 +59,6 @@ constexpr const char* kWinFirstKey = "[SectPositionUI.562a6d9a886945ef2655126bd3
 constexpr const char* kWinMiddleKey = "[SectPositionUI.c2d1398a0e2d5b1bcfe9ef3af4e66d29]";
 // A challenge while another fight opens or runs, or with no opponent to make.
 constexpr const char* kBattleBusyKey = "[SectPositionUI.3d1c0b9e7a5f42c8b6e1d2a4f9c07b15]";
-
-void Toast(const std::string& text, TipType type = TipType::Normal) {
-    if (CoreHotFix::UI)
-        CoreHotFix::UI->SendUIMessage("TipPanelShowTip",
-                                      std::any(TipPara().SetTipType(type).SetInfo(text).SetNeedNote(false)));
-}
 
 std::string Format1(const std::string& format, const std::string& arg) {
     std::string out = format;
@@ -219,10 +214,10 @@ void SectPositionUI::ChallengeClick() {
                                           if (!p) return;
                                           p->SetSectPosition(holder->SectPosition());
                                           p->ResethSectSalaryTime();
-                                          Toast(ItemText::GS(kWinFirstKey) + holder->LastName() +
-                                                    holder->FirstName() + ItemText::GS(kWinMiddleKey) +
-                                                    ItemEnum::GetSectPosition(holder->SectPosition()),
-                                                TipType::News);
+                                          News(ItemText::GS(kWinFirstKey) + holder->LastName() +
+                                                   holder->FirstName() + ItemText::GS(kWinMiddleKey) +
+                                                   ItemEnum::GetSectPosition(holder->SectPosition()),
+                                               false);
                                       });
 }
 

@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/sect/SectFacilityLogic.h"
 
 #include <algorithm>
@@ -31,11 +32,6 @@ constexpr const char* kLevelNameKeys[] = {
 constexpr int32_t kFirstLevelSectMissions = 2;
 // The sect shop's number among the shop kinds.
 constexpr int kSectShopType = 1;
-
-void Post(const char* key, const std::any& para) {
-    namespace HotFix = Corvane::Framework::Runtime::HotFix;
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
 
 std::string TypeName(SectFacilityType type) {
     return std::string(Config::EnumNamesOf(type).NameOf(static_cast<int>(type)));

@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/sect/SectFacilityPanel.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -53,16 +54,6 @@ constexpr const char* kUpgradedKey = "[SectFacilityUI.06d5887f1fc36c0cd51c6f9d3f
 constexpr const char* kTopKey = "[SectFacilityUI.ae63e6c9d38cf32879fd0cf5b807fb26]";
 constexpr const char* kWho = "SectFacilityPanel";
 constexpr float kFade = 0.5f;
-
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
-}
-
-void Toast(const std::string& text) {
-    if (CoreHotFix::UI)
-        CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(TipPara().SetInfo(text).SetNeedNote(false)));
-}
 
 std::string HouseSprite(const SectFacilityLogic& f) {
     return "house_" + std::to_string(static_cast<int>(f.Type())) + "_" + std::to_string(f.Level() - 1);

@@ -46,11 +46,6 @@ constexpr const char* kNormalSuffixKey = "[SectInfoDetailLogic.8cf1d9a7fe1c448bf
 constexpr const char* kDetachedSuffixKey = "[SectInfoDetailLogic.e4e71c10b2b86cde46760f3f297bec13]";
 constexpr const char* kWho = "SectInfoDetail";
 
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
-}
-
 }  // namespace
 
 std::vector<std::pair<StandPoint, int>> SectInfoDetail::RatePercents(const SectLogic& sect) {

@@ -1,3 +1,4 @@
+#include "game/mainui/UiPost.h"
 #include "game/sect/SectLogic.h"
 
 #include <algorithm>
@@ -75,17 +76,6 @@ float DetailsIncCd() {
 // 40..79 years: the cool-down of the random sect events.
 float EventCdRoll() {
     return 60.0f + static_cast<float>(Between(-20, 19));
-}
-
-void Post(const char* key, const std::any& para = {}) {
-    namespace HotFix = Corvane::Framework::Runtime::HotFix;
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
-}
-
-void Toast(const std::string& info) {
-    TipPara para;
-    para.SetInfo(info);
-    Post("TipPanelShowTip", std::any(para));
 }
 
 // The dominant stand point of a set of weights, by the character rule the player follows.
@@ -391,7 +381,7 @@ void SectLogic::DonateByType(SectDonateType type, CharacterLogic& c) {
             sect->SetSectDetails(sect->SectDetails() + cost);
         info += "\n" + Text::Format(ItemText::GS(leftKey), Money(cost), Money(left));
     }
-    Toast(info);
+    Toast(info, true);
 }
 
 double SectLogic::GetUpGradeNextLevelDetails(Config::SectLv lv) {
@@ -616,6 +606,11 @@ void SectLogic::Serialize(engine::save::Archive& ar) {
     ar.Field("sectNoteList", sectNoteList);
     ar.Field("isFirstTriggerSPEvent", isFirstTriggerSPEvent);
     ar.Field("placeCount", placeCount);
+}
+
+std::shared_ptr<SectLogic> PlayerSect() {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    return player ? player->SectLogic() : nullptr;
 }
 
 }  // namespace Halvoran

@@ -204,4 +204,7 @@ private:
     float placeCount = 0;
 };
 
+// The current player's sect; null without a player or a sect.
+std::shared_ptr<SectLogic> PlayerSect();
+
 }  // namespace Halvoran

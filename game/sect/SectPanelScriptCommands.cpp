@@ -47,11 +47,6 @@ std::optional<double> Number(const std::string& word) {
 
 std::string WholeText(double v) { return std::to_string(static_cast<long long>(v)); }
 
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
-}
-
 std::string GiveContribution(const Args& args) {
     auto n = args.size() == 1 ? Number(args[0]) : std::nullopt;
     if (!n || *n < 0) return "expected one amount";

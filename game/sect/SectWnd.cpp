@@ -42,6 +42,7 @@
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
@@ -94,11 +95,6 @@ const char* StandPointPanel(Config::StandPoint sp) {
         default:
             return "";
     }
-}
-
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
 }
 
 void ShowSprite(engine::Image* image, const std::string& name) {
@@ -439,7 +435,7 @@ void SectWnd::RefreshFindSectInfo() {
     }
     const std::string again = ItemText::GS(kSeekAgainKey);
     SetText(m_CharacterText, again);
-    Post("TipPanelShowTip", std::any(TipPara().SetTipType(TipType::News).SetInfo(again)));
+    News(again);
     ShowFindSectButton();
     Post("ChangePanelShowTip", std::any(WndName::SectWnd));
 }
