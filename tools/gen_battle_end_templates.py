@@ -5,12 +5,11 @@ whole screen) and its catalog list content/catalog.d/battle_end.json. Every loca
 template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_battle_end_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_bag_templates import GOLD, KEYS, PAPER, ROOT, UI, form_root, image, label, node, rt, stretch  # noqa: E402
+from gen_bag_templates import GOLD, PAPER, form_root, image, label, node, rt, stretch, write_templates  # noqa: E402
 
 FORM = "BattleEndTip"
 
@@ -50,18 +49,7 @@ def battle_end_tip():
 
 
 def main():
-    path = os.path.join(UI, FORM + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(battle_end_tip(), f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    assets = [{"address": f"ui/{FORM}", "labels": ["UIForms"], "type": "Template", "file": f"ui/{FORM}.json",
-               "hash": "0" * 32}]
-    with open(os.path.join(ROOT, "content", "catalog.d", "battle_end.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    write_templates({FORM: battle_end_tip}, {FORM}, "battle_end")
 
 
 if __name__ == "__main__":

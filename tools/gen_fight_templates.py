@@ -5,17 +5,14 @@ Every localized text's key is its template path; --keys prints the keys and thei
 dictionaries.
 Run from anywhere:  python3 tools/gen_fight_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, KEYS, PAPER, button, form_root, image, label, node, rt, stretch, text, \
+from gen_bag_templates import GOLD, PAPER, button, form_root, image, label, node, rt, stretch, text, \
     text_button  # noqa: E402
 
-ROOT = bag.ROOT
-UI = bag.UI
 RIM = "#2E251B"
 RED = "#8E2E2A"
 
@@ -137,20 +134,7 @@ FORMS = {"MonsterFightPanel"}
 
 
 def main():
-    assets = []
-    for name, make in TEMPLATES.items():
-        with open(os.path.join(UI, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
-        form = name in FORMS
-        assets.append({"address": f"ui/{name}" if form else name, "labels": ["UIForms" if form else "Prefab"],
-                       "type": "Template", "file": f"ui/{name}.json", "hash": "0" * 32})
-    with open(os.path.join(ROOT, "content", "catalog.d", "fight.json"), "w", encoding="utf-8") as f:
-        json.dump({"name": "main", "assets": assets}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    if "--keys" in sys.argv:
-        for key, simplified, traditional in KEYS:
-            print(f"{key}\t{simplified}\t{traditional}")
+    bag.write_templates(TEMPLATES, FORMS, "fight")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // Small readers the journey commands share: numbers written in a command's words and whether a widget
 // stands on the screen.
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,19 @@ inline bool Count(const std::string& word, long& out) {
     char* end = nullptr;
     out = std::strtol(word.c_str(), &end, 10);
     return end && *end == '\0' && out >= 0;
+}
+
+// A number written alone, a fraction or an exponent allowed.
+inline bool Number(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end && *end == '\0';
+}
+inline std::optional<double> Number(const std::string& word) {
+    double v = 0;
+    if (!Number(word, v)) return std::nullopt;
+    return v;
 }
 
 inline bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/cultivation/PowerTransRoom.h"
 #include "game/cultivation/SelectMatPanel.h"
@@ -24,16 +25,10 @@
 namespace Halvoran::BreakthroughScriptCommands {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Config::ItemType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
-}
 
 std::string TextOf(const engine::Text* text) {
     return text ? text->text() : std::string("<none>");
@@ -101,7 +96,7 @@ std::string ExpectLevelBadge(const Args& args) {
 // have passed.
 std::string ExpectPowerRoom(const Args& args) {
     double low = 0, high = 0;
-    if (args.size() != 2 || !ParseNumber(args[0], low) || !ParseNumber(args[1], high))
+    if (args.size() != 2 || !Number(args[0], low) || !Number(args[1], high))
         return "expected the fewest and the most years gathered";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";

@@ -14,20 +14,15 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::PracticeScriptCommands {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
-
-bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
-}
 
 std::string TextOf(const engine::Text* text) {
     return text ? text->text() : std::string("<none>");
@@ -40,7 +35,7 @@ bool Contains(const engine::Text* text, const std::string& part) {
 // The player's experience now, at least MIN.
 std::string ExpectPlayerExp(const Args& args) {
     double low = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], low)) return "expected the least experience";
+    if (args.size() != 1 || !Number(args[0], low)) return "expected the least experience";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     if (player->Exp() >= low) return "";
@@ -52,7 +47,7 @@ std::string ExpectPlayerExp(const Args& args) {
 // The practice level, at least MIN.
 std::string ExpectPlayerLevel(const Args& args) {
     double low = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], low)) return "expected the least practice level";
+    if (args.size() != 1 || !Number(args[0], low)) return "expected the least practice level";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     if (player->HighLv() >= low) return "";
@@ -62,7 +57,7 @@ std::string ExpectPlayerLevel(const Args& args) {
 // The body and spiritual-root levels, exactly.
 std::string ExpectPlayerLadders(const Args& args) {
     double body = 0, linggen = 0;
-    if (args.size() != 2 || !ParseNumber(args[0], body) || !ParseNumber(args[1], linggen))
+    if (args.size() != 2 || !Number(args[0], body) || !Number(args[1], linggen))
         return "expected the body level and the spiritual-root level";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";

@@ -16,6 +16,7 @@
 #include "game/character/AttrGroupInfoType.h"
 #include "game/character/AttributeInfo.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/cultivation/XinfaLogic.h"
@@ -27,15 +28,9 @@ namespace Halvoran {
 
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
-}
 
 std::string TextAt(engine::GameObject* root, const std::string& path) {
     engine::GameObject* at = root ? root->Find(path) : nullptr;
@@ -55,7 +50,7 @@ GotXinfaPanel* Panel() {
 // The player holds N arts, and the open panel has a row for each, named as the art, and counts them.
 std::string ExpectLearntXinfas(const Args& args) {
     double n = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], n)) return "expected the number of learnt arts";
+    if (args.size() != 1 || !Number(args[0], n)) return "expected the number of learnt arts";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     auto& arts = player->LearntXinfas();
@@ -103,7 +98,7 @@ std::string ExpectXinfaShown(const Args&) {
 // The practice speed is above V a year, and the status rim shows it.
 std::string ExpectExpSpeedAbove(const Args& args) {
     double low = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], low)) return "expected the least practice speed";
+    if (args.size() != 1 || !Number(args[0], low)) return "expected the least practice speed";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     // What the rim is told, before any rounding.

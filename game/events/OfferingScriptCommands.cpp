@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/events/SacrificeBuffUI.h"
 #include "game/events/SacrificeWnd.h"
@@ -25,10 +26,7 @@ using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0' && out >= 0;
+    return ScriptCommandSupport::Number(word, out) && out >= 0;
 }
 
 double YearsLeft(SacrificeBuffLogic& buff) {

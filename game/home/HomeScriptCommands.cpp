@@ -33,15 +33,10 @@
 namespace Halvoran {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using ScriptCommandSupport::Shown;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-bool Number(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
-}
 
 std::string TextOf(const engine::Text* t) {
     return t ? t->text() : std::string("<no text>");

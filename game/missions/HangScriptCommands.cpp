@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/items/AirBag.h"
 #include "game/items/ItemEnum.h"
 #include "game/missions/HangPanel.h"
@@ -25,21 +26,15 @@
 namespace Halvoran::HangScriptCommands {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 constexpr const char* kNoteFile = "hang-note.txt";
 
-bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
-}
-
 // MIN [MAX] of a command; false with the fault when the words are no numbers.
 bool ParseRange(const Args& args, double& lo, double& hi, std::string& fault) {
-    if (args.empty() || args.size() > 2 || !ParseNumber(args[0], lo) || (args.size() == 2 && !ParseNumber(args[1], hi))) {
+    if (args.empty() || args.size() > 2 || !Number(args[0], lo) || (args.size() == 2 && !Number(args[1], hi))) {
         fault = "takes MIN [MAX]";
         return false;
     }
@@ -85,7 +80,7 @@ std::string NotePath() {
 
 std::string SetHangTime(const Args& args) {
     double years = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], years)) return "takes YEARS";
+    if (args.size() != 1 || !Number(args[0], years)) return "takes YEARS";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetCurHangTime(static_cast<float>(years));
@@ -126,7 +121,7 @@ std::string ExpectHangItemPending(const Args& args) {
 
 std::string ExpectHangBoxes(const Args& args) {
     double least = 0, moved = 0;
-    if (args.size() != 2 || !ParseNumber(args[0], least) || !ParseNumber(args[1], moved)) return "takes MIN MOVED";
+    if (args.size() != 2 || !Number(args[0], least) || !Number(args[1], moved)) return "takes MIN MOVED";
     HangPanel* panel = Panel();
     if (!panel) return "the idle form is not loaded";
     int movedCount = 0;

@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardBoxLogic.h"
 
 #include <any>
@@ -16,6 +15,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardLogic.h"

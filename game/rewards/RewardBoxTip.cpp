@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardBoxTip.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -19,6 +18,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardTipItem.h"

@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardBoxUI.h"
 
 #include <any>
@@ -13,6 +12,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardBoxTip.h"

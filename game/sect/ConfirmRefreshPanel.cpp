@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/sect/ConfirmRefreshPanel.h"
 
 #include <memory>
@@ -22,6 +21,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 

@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/sect/PreviousSectUI.h"
 
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"

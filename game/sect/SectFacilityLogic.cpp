@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/sect/SectFacilityLogic.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 

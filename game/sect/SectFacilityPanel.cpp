@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/sect/SectFacilityPanel.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -27,6 +26,7 @@
 #include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"

@@ -27,18 +27,11 @@
 namespace Halvoran::SectFairylandScriptCommands {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using ScriptCommandSupport::Shown;
 using Config::SectFairylandType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-std::optional<double> Number(const std::string& word) {
-    if (word.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (!end || *end != '\0') return std::nullopt;
-    return v;
-}
 
 // The experience "note-exp" saw, which a practice check measures the rise from.
 std::optional<double> notedExp;

@@ -1,4 +1,3 @@
-#include "game/mainui/UiPost.h"
 #include "game/sect/SectLogic.h"
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectFacilityLogic.h"

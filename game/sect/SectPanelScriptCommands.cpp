@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectBuildPanel.h"
 #include "game/sect/SectChallengePanel.h"
@@ -24,6 +25,7 @@
 namespace Halvoran::SectPanelScriptCommands {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Config::SectPosition;
@@ -36,14 +38,6 @@ T* OpenForm() {
 std::string Shown(engine::Text* text) { return text ? text->text() : std::string("<no text>"); }
 
 bool Contains(engine::Text* text, const std::string& part) { return text && text->text().find(part) != std::string::npos; }
-
-std::optional<double> Number(const std::string& word) {
-    if (word.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (!end || *end != '\0') return std::nullopt;
-    return v;
-}
 
 std::string WholeText(double v) { return std::to_string(static_cast<long long>(v)); }
 

@@ -15,6 +15,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/PartnerLogic.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/mainui/Bubble.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/RelationshipGraph.h"
@@ -25,6 +26,7 @@
 namespace Halvoran {
 namespace {
 
+using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
@@ -48,12 +50,6 @@ std::shared_ptr<PartnerLogic> FirstOfKind(const std::string& name, std::string& 
     auto partner = list && !list->empty() ? std::dynamic_pointer_cast<PartnerLogic>(list->front()) : nullptr;
     if (!partner) error = "the player has no partner of kind " + name;
     return partner;
-}
-
-bool Number(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty();
 }
 
 std::string SetFavor(const Args& args) {
