@@ -1,5 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -570,7 +571,8 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
             return Fail(c, c.verb == ScriptVerb::WaitCall ? problem + " after " + Seconds(c.a) : problem);
         }
         case ScriptVerb::Dismiss:
-            dismiss_.push_back(c.path);
+            // Asked again, a path is still tapped once a frame: a second tap could land on what lies beneath.
+            if (std::find(dismiss_.begin(), dismiss_.end(), c.path) == dismiss_.end()) dismiss_.push_back(c.path);
             return true;
         case ScriptVerb::Quit:
             quit = true;

@@ -24,6 +24,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardLogic.h"
@@ -59,7 +60,7 @@ void ApoBattleEndTip::OnInit(const std::any& userData) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     m_CloseButton->onClick().AddListener([weak] {
         auto form = LiveForm<ApoBattleEndTip>(weak);
-        if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::CloseButton, 0, 0);
+        PlaySound(LibSounds::CloseButton);
         if (form) form->ShowAni(false);
     });
     finishAc = nullptr;
@@ -113,7 +114,7 @@ void ApoBattleEndTip::OnClose(const std::any& userData, const std::function<void
         finishAc = nullptr;
         ac();
     }
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("ApoItemPanelClearItem", {});
+    Post("ApoItemPanelClearItem");
     GrantReward().Forget();
 }
 

@@ -36,6 +36,7 @@
 #include "game/battle/BattleEndPara.h"
 #include "game/battle/BattleEndTip.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/battle/RoleUI.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/ProfessionLogic.h"
@@ -63,10 +64,6 @@ constexpr const char* kWho = "ApoBattleWnd";
 constexpr const char* kNoteTemplate = "ApoNote";
 
 int ProfessionOf(const CharacterLogic& c) { return c.Profession() ? c.Profession()->Id() : 0; }
-
-std::string PortraitName(const CharacterLogic& c) {
-    return "JueSe" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" + std::to_string(c.HeadSymbol());
-}
 
 void Transition(std::function<void()> mid) {
     if (!CoreHotFix::UI) return;
@@ -182,7 +179,7 @@ void ApoBattleWnd::StartBattle(std::shared_ptr<CharacterLogic> left, std::shared
     for (auto [c, image] : {std::pair{leftCharacter.get(), m_LeftRoleIconImage},
                             std::pair{rightCharacter.get(), m_RightRoleIconImage}}) {
         if (!c) continue;
-        if (res) res->SetSpriteHelp(image, PortraitName(*c));
+        if (res) res->SetSpriteHelp(image, RoleUI::RolePicture(*c));
         // From exactly the effects of the items held now: whatever an earlier fight left is cleared first.
         c->ApoSpeEffectOnBattleBegin();
         c->SetStealCount(0);

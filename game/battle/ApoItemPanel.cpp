@@ -45,10 +45,6 @@ constexpr const char* kSlotTemplate = "ApoItemSlot";
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 
-void Sound(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(id, 0, 0);
-}
-
 int HeldCount(int id) {
     const auto& player = PlayerLogic::Current();
     if (!player) return 0;
@@ -190,7 +186,7 @@ void ApoItemSlot::RefreshInfo() {
 }
 
 void ApoItemSlot::Click() {
-    Sound(LibSounds::NormalButton);
+    PlaySound(LibSounds::NormalButton);
     if (!CoreHotFix::UI) return;
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     const engine::Vector2 at = rect ? rect->anchoredPosition() : engine::Vector2{};
@@ -226,12 +222,12 @@ void ApoItemInfo::OnInit(const std::any& userData) {
         return LiveForm<ApoItemInfo>(weak);
     };
     m_BkgButton->onClick().AddListener([] {
-        Sound(LibSounds::CloseButton);
+        PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();
         IGameMgr::Current().ResetPreCanExitGameState(false, false);
     });
     m_AbandonButton->onClick().AddListener([self] {
-        Sound(LibSounds::NormalButton);
+        PlaySound(LibSounds::NormalButton);
         auto form = self();
         const auto& player = PlayerLogic::Current();
         if (!form || !player) return;
@@ -240,7 +236,7 @@ void ApoItemInfo::OnInit(const std::any& userData) {
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();
     });
     m_UseButton->onClick().AddListener([self] {
-        Sound(LibSounds::NormalButton);
+        PlaySound(LibSounds::NormalButton);
         auto form = self();
         const auto& player = PlayerLogic::Current();
         if (!form || !player) return;

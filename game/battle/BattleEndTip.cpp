@@ -19,6 +19,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/mainui/UiPost.h"
 #include "game/rewards/RewardImg.h"
 
 namespace Halvoran {
@@ -66,7 +67,7 @@ void BattleEndTip::OnInit(const std::any& userData) {
 }
 
 void BattleEndTip::OnHideClick() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(kHideSound, 0, 0);
+    PlaySound(kHideSound);
     if (CoreHotFix::UI) CoreHotFix::UI->Close<BattleEndTip>();
     IGameMgr::Current().ResetPreCanExitGameState(false, false);
 }

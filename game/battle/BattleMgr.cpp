@@ -20,6 +20,7 @@
 #include "game/character/NpcLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -54,7 +55,7 @@ void BattleMgr::SetBattleTime(float value) {
 }
 
 void BattleMgr::SendToWindow(const char* key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
+    Post(key, para);
 }
 
 // ---------------------------------------------------------------- beginning

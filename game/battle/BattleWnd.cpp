@@ -51,7 +51,7 @@ int ProfessionOf(const std::shared_ptr<CharacterLogic>& c) {
 }
 
 void PlayBeginSound(const std::shared_ptr<CharacterLogic>& c) {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(BattleWnd::kBeginSound + ProfessionOf(c), 0, 0);
+    PlaySound(BattleWnd::kBeginSound + ProfessionOf(c));
 }
 
 }  // namespace

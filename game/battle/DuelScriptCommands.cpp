@@ -23,6 +23,7 @@
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/ApoRewardLogic.h"
 #include "game/battle/ApoRewardTip.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/events/EventResult.h"
 #include "game/items/ItemText.h"
 #include "game/player/PlayerLogic.h"
@@ -33,6 +34,8 @@ namespace {
 using Args = std::vector<std::string>;
 using Config::ApoAttrType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Count;
+using ScriptCommandSupport::WholeNumber;
 
 // What the last apo-reward granted the player, line by line as the tip should show it.
 std::string& ExpectedTip() {
@@ -41,9 +44,10 @@ std::string& ExpectedTip() {
 }
 
 bool Number(const std::string& text, float& value) {
-    char* end = nullptr;
-    value = std::strtof(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty();
+    double v = 0;
+    if (!ScriptCommandSupport::Number(text, v)) return false;
+    value = static_cast<float>(v);
+    return true;
 }
 
 bool AttrOf(const std::string& name, ApoAttrType& type) {
@@ -110,7 +114,8 @@ std::string ExpectApoState(const Args& args) {
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     if (args.size() < 2 || args.size() % 2 != 0) return "expect-apo-state wants LV KINDS [ATTR FLAT]...";
-    const int lv = std::atoi(args[0].c_str()), kinds = std::atoi(args[1].c_str());
+    int lv = 0, kinds = 0;
+    if (!WholeNumber(args[0], lv) || !WholeNumber(args[1], kinds)) return "expect-apo-state wants whole LV and KINDS";
     if (player->ApoLv() != lv) return "the duel level is " + std::to_string(player->ApoLv());
     if (static_cast<int>(player->ApoItems().size()) != kinds)
         return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds of duel items";
@@ -142,8 +147,8 @@ std::string GiveDuelItem(const Args& args) {
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     if (args.size() != 1) return "give-duel-item wants ID";
-    const int id = std::atoi(args[0].c_str());
-    if (!ConfigDataMgr::GetApoEquipDataById(id)) return "no duel item " + args[0];
+    int id = 0;
+    if (!WholeNumber(args[0], id) || !ConfigDataMgr::GetApoEquipDataById(id)) return "no duel item " + args[0];
     player->AddApoItem(id, 1, true);
     return "";
 }
@@ -152,10 +157,11 @@ std::string GiveDuelItem(const Args& args) {
 std::string ExpectDuelNotes(const Args& args) {
     auto* wnd = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoBattleWnd>() : nullptr;
     if (!wnd) return "the duel window is not open";
-    const std::size_t least = args.empty() ? 1 : std::strtoul(args[0].c_str(), nullptr, 10);
+    long least = 1;
+    if (!args.empty() && !Count(args[0], least)) return "expect-duel-notes wants a count, not " + args[0];
     auto* content = wnd->m_ApoNoteScrollRect->content();
     const auto lines = content ? content->gameObject()->GetComponentsInChildren<engine::Text>() : std::vector<engine::Text*>{};
-    if (wnd->NoteTexts().size() < least)
+    if (wnd->NoteTexts().size() < static_cast<std::size_t>(least))
         return "the duel shows " + std::to_string(wnd->NoteTexts().size()) + " notes";
     if (lines.size() != wnd->NoteTexts().size()) return "the note view holds " + std::to_string(lines.size()) + " lines";
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -168,7 +174,9 @@ std::string ExpectDuelBag(const Args& args) {
     const auto& player = PlayerLogic::Current();
     auto* bag = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoItemPanel>() : nullptr;
     if (!player || !bag) return "the duel bag is not open";
-    const std::size_t kinds = args.empty() ? 0 : std::strtoul(args[0].c_str(), nullptr, 10);
+    long count = 0;
+    if (!args.empty() && !Count(args[0], count)) return "expect-duel-bag wants a count, not " + args[0];
+    const auto kinds = static_cast<std::size_t>(count);
     if (player->ApoItems().size() != kinds) return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds";
     if (bag->ItemSlots().size() != kinds) return "the bag shows " + std::to_string(bag->ItemSlots().size()) + " slots";
     for (auto* slot : bag->ItemSlots()) {
@@ -184,8 +192,10 @@ std::string ExpectDuelRun(const Args& args) {
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     if (args.size() != 2) return "expect-duel-run wants MIN MAX";
+    int low = 0, high = 0;
+    if (!WholeNumber(args[0], low) || !WholeNumber(args[1], high)) return "expect-duel-run wants whole MIN and MAX";
     const int placing = player->ApoRankLv();
-    if (placing < std::atoi(args[0].c_str()) || placing > std::atoi(args[1].c_str()))
+    if (placing < low || placing > high)
         return "the run ended at place " + std::to_string(placing);
     return "";
 }

@@ -40,6 +40,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/FightAni.h"
 #include "game/battle/FightPara.h"
+#include "game/battle/RoleUI.h"
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
 #include "game/cloudgame/CloudGamePowerBall.h"
 #include "game/cloudgame/Lightning.h"
@@ -307,9 +308,7 @@ void MonsterFightPanel::SetClickCount(float v) {
 void MonsterFightPanel::ShowPortrait() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !ResMgr::HasInstance()) return;
-    ResMgr::Instance()->SetSpriteHelp(m_PlayerImage, "JueSe" +
-                                                         std::to_string(static_cast<int>(player->CharacterSex())) +
-                                                         "_" + std::to_string(player->HeadSymbol()));
+    ResMgr::Instance()->SetSpriteHelp(m_PlayerImage, RoleUI::RolePicture(*player));
 }
 
 void MonsterFightPanel::ShowTime(float seconds) {

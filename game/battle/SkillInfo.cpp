@@ -14,6 +14,7 @@
 #include "game/battle/SkillUI.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TooltipPlacement.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -41,7 +42,7 @@ void SkillInfo::Init() {
     iconBkg = WidgetChild<engine::Image>(this, "InfoBkg/IconBkg");
     OnClick(gameObject(),
             [this](const std::any&) {
-                if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+                PlaySound(LibSounds::NormalButton);
                 SetWndState(false);
             },
             {});
@@ -49,7 +50,7 @@ void SkillInfo::Init() {
     if (btnUpload)
         OnClick(btnUpload->gameObject(),
                 [this](const std::any&) {
-                    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+                    PlaySound(LibSounds::NormalButton);
                     SetWndState(false);
                     if (curSkillui) curSkillui->ConfirmUpLoad();
                 },

@@ -19,6 +19,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
@@ -49,7 +50,7 @@ void SkillUI::Init(std::shared_ptr<Halvoran::SkillLogic> skill) {
         clickBound = true;
         UIRoot::OnClick(gameObject(),
                         [this](const std::any&) {
-                            if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+                            PlaySound(LibSounds::NormalButton);
                             OnClick();
                         },
                         {});
@@ -73,7 +74,7 @@ void SkillUI::Init(std::shared_ptr<Halvoran::SkillLogic> skill) {
 
 void SkillUI::OnClick() {
     if (curUIState != SkillUIState::InSkillPanel) {
-        if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("DynamicWndShowSkillInfo", std::any(this));
+        Post("DynamicWndShowSkillInfo", std::any(this));
         return;
     }
     if (!skillLogic || skillLogic->SkillType() != Config::BuffType::Initiative) return;

@@ -17,6 +17,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/DeathTip.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/sect/SectLogic.h"
 
@@ -84,7 +85,7 @@ void RelationshipTip::Show(const std::shared_ptr<CharacterLogic>& character, con
 
 void RelationshipTip::OnClick() {
     IGameMgr::Current().ChangeTimePauseState(false);
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     SetWndState(false);
     // Taken first, so that an action showing the card again keeps its own.
     auto actions = std::move(finishAc);

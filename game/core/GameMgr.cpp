@@ -40,6 +40,7 @@
 #include "game/home/PetLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
@@ -534,7 +535,7 @@ namespace {
 
 void PostUI(const std::string& key, const std::any& para) {
     namespace HotFix = Corvane::Framework::Runtime::HotFix;
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
+    Post(key, para);
 }
 
 }  // namespace

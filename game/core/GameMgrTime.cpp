@@ -14,6 +14,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -22,7 +23,7 @@ namespace {
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 void SendUI(const std::string& key, const std::any& para = {}) {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
+    Post(key, para);
 }
 
 // A new date against the stamp; a stamp in the future (clock set back) is never a new day.

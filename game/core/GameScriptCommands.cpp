@@ -23,6 +23,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "game/character/CharacterScriptCommands.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/cultivation/XinfaScriptCommands.h"
 #include "game/core/GameMgr.h"
 #include "game/home/HomeScriptCommands.h"
@@ -66,16 +67,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
-}
-
 std::string GameSpeed(const Args& args) {
     double v = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], v) || v < 0) return "expected one speed (0 or more)";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], v) || v < 0) return "expected one speed (0 or more)";
     if (!GameMgr::HasInstance()) return "the game manager is not up yet";
     GameMgr::Instance()->ChangeSpeedUp(static_cast<float>(v));
     return "";
@@ -92,7 +86,7 @@ std::string ExpectPlayerName(const Args& args) {
 std::string ExpectPlayerYears(const Args& args) {
     double low = 0, high = 0;
     const bool bounded = args.size() == 2;
-    if ((args.size() != 1 && !bounded) || !ParseNumber(args[0], low) || (bounded && !ParseNumber(args[1], high)))
+    if ((args.size() != 1 && !bounded) || !ScriptCommandSupport::Number(args[0], low) || (bounded && !ScriptCommandSupport::Number(args[1], high)))
         return "expected the fewest years and optionally the most";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
@@ -115,7 +109,7 @@ std::string LockLife(const Args& args) {
 // What a new life carries from the one before it.
 std::string ExpectPlayerSamsara(const Args& args) {
     double count = 0;
-    if (args.size() != 2 || !ParseNumber(args[0], count)) return "expected the lives begun and the former name";
+    if (args.size() != 2 || !ScriptCommandSupport::Number(args[0], count)) return "expected the lives begun and the former name";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const int lives = player->SamsaraLogic() ? player->SamsaraLogic()->CurSamsaraCount() : 0;
@@ -135,7 +129,7 @@ bool ParseItemName(const std::string& word, ItemName& out) {
     if (colon == std::string::npos) return false;
     const auto type = EnumNamesOf(Config::ItemType{}).Parse(word.substr(0, colon));
     double id = 0;
-    if (!type || !ParseNumber(word.substr(colon + 1), id)) return false;
+    if (!type || !ScriptCommandSupport::Number(word.substr(colon + 1), id)) return false;
     out.type = static_cast<Config::ItemType>(*type);
     out.id = static_cast<int32_t>(id);
     return true;
@@ -196,7 +190,7 @@ std::vector<std::shared_ptr<ItemLogic>> MakeItems(const ItemName& name, int coun
 std::string GiveItem(const Args& args) {
     ItemName name;
     double count = 0;
-    if (args.size() != 2 || !ParseItemName(args[0], name) || !ParseNumber(args[1], count) || count < 1)
+    if (args.size() != 2 || !ParseItemName(args[0], name) || !ScriptCommandSupport::Number(args[1], count) || count < 1)
         return "expected an item as Kind:Id (Box, Material, Equip, Herb, Elixir; Gongfa:quality 0-4) and a count of 1 or more";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
@@ -210,7 +204,7 @@ std::string GiveItem(const Args& args) {
 std::string ExpectItemCount(const Args& args) {
     ItemName name;
     double count = 0;
-    if (args.size() != 2 || !ParseItemName(args[0], name) || !ParseNumber(args[1], count))
+    if (args.size() != 2 || !ParseItemName(args[0], name) || !ScriptCommandSupport::Number(args[1], count))
         return "expected an item as Kind:Id and a count";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
@@ -251,7 +245,7 @@ std::string SlotWord(const ItemSlot& slot) {
 
 std::string ExpectBagSlot(const Args& args) {
     double index = 0;
-    if (args.size() != 2 || !ParseNumber(args[0], index)) return "expected a slot index and Kind:Id, empty or locked";
+    if (args.size() != 2 || !ScriptCommandSupport::Number(args[0], index)) return "expected a slot index and Kind:Id, empty or locked";
     auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
     AirBag* bag = ui ? ui->Get<AirBag>() : nullptr;
     if (!bag) return "the bag window is not open";
@@ -268,7 +262,7 @@ std::string ExpectBagSlot(const Args& args) {
 // The debug tools' level setter: the major level reached in this life.
 std::string SetPlayerLevel(const Args& args) {
     double level = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], level) || level < 0) return "expected a level of 0 or more";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], level) || level < 0) return "expected a level of 0 or more";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetHighLv(static_cast<int32_t>(level));
@@ -278,7 +272,7 @@ std::string SetPlayerLevel(const Args& args) {
 // Distinct event graphs shown as a choice or a timed button since the program started, across lives.
 std::string ExpectEventsSeen(const Args& args) {
     double fewest = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], fewest)) return "expected the fewest events";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], fewest)) return "expected the fewest events";
     const std::size_t seen = NodeEditor::Event::ShownGraphs().size();
     if (static_cast<double>(seen) >= fewest) return "";
     return "saw " + std::to_string(seen) + " events";
@@ -303,7 +297,7 @@ std::string TriggerEvent(const Args& args) {
 // What the account file on disk holds, read apart from the running record: the years of every life.
 std::string ExpectAccountFileYears(const Args& args) {
     double low = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], low)) return "expected the fewest years";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], low)) return "expected the fewest years";
     auto* save = Corvane::Framework::Runtime::CoreMain::Save;
     if (!save) return "there is no save component";
     const auto record = save->BinaryLoad<GeneralInfoLogic>(ProfileMgr::kGeneralInfoName);
@@ -325,7 +319,7 @@ std::string ExpectOfflineSettled(const Args& args) {
 // The frame rate the engine runs at.
 std::string ExpectFrameRate(const Args& args) {
     double rate = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], rate)) return "expected a frame rate";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], rate)) return "expected a frame rate";
     const int running = engine::Application::targetFrameRate();
     if (running == static_cast<int>(rate)) return "";
     return "the engine runs at " + std::to_string(running) + " frames a second";

@@ -25,6 +25,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -73,13 +74,6 @@ bool AddOnce(std::vector<int32_t>& list, int32_t id) {
     if (Contains(list, id)) return false;
     list.push_back(id);
     return true;
-}
-
-void ShowToast(std::string info) {
-    if (!HotFix::CoreHotFix::UI) return;
-    TipPara tip;
-    tip.SetInfo(std::move(info)).SetNeedNote(false);
-    HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
 }
 
 }  // namespace
@@ -288,12 +282,12 @@ bool GeneralInfoLogic::HasEmptyCardSlot() const {
 void GeneralInfoLogic::AddCard(std::shared_ptr<CardLogic> tmpCard) {
     if (!tmpCard) return;
     if (!HasEmptyCardSlot()) {
-        ShowToast(ItemText::GS("[GeneralInfoLogic.Card.3e4f4d8564bea7084d45bb26341e4670]"));
+        Toast(ItemText::GS("[GeneralInfoLogic.Card.3e4f4d8564bea7084d45bb26341e4670]"));
         return;
     }
     std::string name = tmpCard->Name();
     cards.push_back(std::move(tmpCard));
-    ShowToast(Text::Format(ItemText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
+    Toast(Text::Format(ItemText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
                            Text::Arg(name)));
     Save();
 }

@@ -10,6 +10,7 @@
 #include "framework/core/CoreMain.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/mainui/TooltipPlacement.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -28,7 +29,7 @@ void GongfaInfo::Init() {
     btnLearn = WidgetChild<engine::Button>(this, "InfoBkg/Learn");
     OnClick(gameObject(),
             [this](const std::any&) {
-                if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+                PlaySound(LibSounds::NormalButton);
                 SetWndState(false);
             },
             {});

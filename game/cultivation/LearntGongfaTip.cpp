@@ -11,6 +11,7 @@
 #include "game/battle/SkillLogic.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -41,7 +42,7 @@ void LearntGongfaTip::Init() {
     txtDesc = WidgetChild<engine::Text>(this, "Rim/Desc");
     OnClick(gameObject(),
             [this](const std::any&) {
-                if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+                PlaySound(LibSounds::NormalButton);
                 Hide();
             },
             {});

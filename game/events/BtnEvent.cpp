@@ -84,7 +84,7 @@ engine::Routine BtnEvent::EventDuration() {
 }
 
 void BtnEvent::OnTap() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (isDestroy || !logic) return;
     if (preDura > 0) {
         Toast(ItemText::Format("BtnEvent", kNotYetKey, {logic->Name()}), false);

@@ -27,6 +27,7 @@
 #include "game/events/nodegraph/AnyValue.h"
 #include "game/events/nodegraph/VariableBase.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 
 namespace Halvoran::NodeEditor {
 namespace {
@@ -50,7 +51,7 @@ std::set<std::string>& Shown() {
 
 void Send(const std::string& key, const std::any& para) {
     namespace HotFix = Corvane::Framework::Runtime::HotFix;
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage(key, para);
+    Post(key, para);
 }
 
 // A variable gives nothing when its value is empty or a reference to nobody.

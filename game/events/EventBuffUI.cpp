@@ -8,6 +8,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/resources/ResMgr.h"
 #include "game/events/SacrificeBuffLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -34,10 +35,10 @@ void EventBuffUI::Init(std::shared_ptr<BuffLogic> logic, std::function<void()> f
     }
     engine::GameObject* target = gameObject();
     OnClickDown(target, [this](engine::PointerEventData&) {
-        if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("DynamicWndShowBuffInfo", std::any(this));
+        Post("DynamicWndShowBuffInfo", std::any(this));
     });
     OnClickUp(target, [](engine::PointerEventData&) {
-        if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("DynamicWndHideBuffInfo", std::any());
+        Post("DynamicWndHideBuffInfo", std::any());
     });
 }
 

@@ -14,6 +14,7 @@
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/events/ChooseTip.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -39,7 +40,7 @@ void EventOption::Init(ChooseTip* tip, std::optional<OptionsPara> para) {
     chooseAction = {};
     if (button)
         button->onClick().AddListener([this] {
-            if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+            PlaySound(LibSounds::NormalButton);
             Choose();
         });
     RefreshInfo();

@@ -11,6 +11,7 @@
 #include "game/events/BtnEvent.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/RandEventMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WndName.h"
 
 namespace Halvoran {
@@ -41,7 +42,7 @@ engine::Task<> EventSpawnArea::MakeButton(std::shared_ptr<EventItemLogic> logic)
     button->Init(logic, [self] {
         if (EventSpawnArea* a = self.Get()) a->RemoveEventBtn();
     });
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("ChangePanelShowTip", std::any(WndName::MainWnd));
+    Post("ChangePanelShowTip", std::any(WndName::MainWnd));
 }
 
 void EventSpawnArea::RemoveEventBtn() {

@@ -18,6 +18,7 @@
 #include "game/events/EventRuntime.h"
 #include "game/events/nodegraph/Guid.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -249,7 +250,7 @@ void RandEventMgr::ShowEvent(std::shared_ptr<EventItemLogic> logic) {
             if (RandEventMgr* mgr = self.Get()) mgr->hasOccurEvent = false;
         })
         .SetEventLogic(std::move(logic));
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(para));
+    Post("TipPanelShowTip", std::any(para));
 }
 
 void RandEventMgr::AddNoShowType(EventType type) {

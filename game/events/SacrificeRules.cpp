@@ -15,6 +15,7 @@
 #include "game/events/SacrificeParas.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::SacrificeRules {
@@ -29,7 +30,7 @@ constexpr const char* kNoLifeKey = "[SacrificeWnd.52217c9d1be897befdcd9d1a0ad62a
 constexpr double kOfferedShare = 0.7;
 
 void ShowTip(const TipPara& tip) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
+    Post("TipPanelShowTip", std::any(tip));
 }
 
 std::shared_ptr<Config::SacrificeData> DrawRow(const SacrificePara& para) {

@@ -16,6 +16,7 @@
 #include "game/character/BuffLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -73,7 +74,7 @@ void ElixirLogic::TakeEffect(CharacterLogic* character) {
     else
         tip.SetInfo(ItemText::GS("[ElixirLogic.82b591ee30f9b1dfd1cb7d1f4818f4dd]") + Name() +
                     ItemText::GS("[ElixirLogic.02574cf1bf7233a660821549d649fdf4]") + info);
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
+    Post("TipPanelShowTip", std::any(tip));
 }
 
 void ElixirLogic::Use() {

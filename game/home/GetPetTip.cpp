@@ -9,6 +9,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "game/home/PetLogic.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -47,7 +48,7 @@ void GetPetTip::ShowPet() {
 }
 
 void GetPetTip::OnConfirm() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (curIndex + 1 < static_cast<int>(pets.size())) {
         ++curIndex;
         ShowPet();

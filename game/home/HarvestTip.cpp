@@ -184,7 +184,7 @@ void HarvestTip::Hide() {
     if (arrow) arrow->StopMove();
     StopFollowing();
     SetActive(gameObject(), false);
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("HomeWndCancelChooseArea", {});
+    Post("HomeWndCancelChooseArea");
 }
 
 void HarvestTip::Update() {

@@ -89,7 +89,7 @@ void PlantTip::Hide() {
     isHide = true;
     if (arrow) arrow->StopMove();
     HideAni();
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("HomeWndCancelChooseArea", {});
+    Post("HomeWndCancelChooseArea");
 }
 
 void PlantTip::PlantByLife(PlantTipType type, float cost) {

@@ -22,6 +22,7 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 
 namespace Halvoran {
 
@@ -91,8 +92,8 @@ void PreTree::SetChosen(bool chosen) {
 }
 
 void PreTree::OnClickCard() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("TreePanelChooseTree", std::any(this));
+    PlaySound(LibSounds::NormalButton);
+    Post("TreePanelChooseTree", std::any(this));
 }
 
 }  // namespace Halvoran

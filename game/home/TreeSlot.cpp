@@ -125,7 +125,7 @@ void TreeSlot::SetChosen(bool chosen) {
 }
 
 void TreeSlot::OnClickSlot() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     const auto& player = PlayerLogic::Current();
     if (!player) return;
     if (IsUnlocked()) {
@@ -162,7 +162,7 @@ bool TreeSlot::BuyThirdSlot(const std::string& scope) {
     }
     account->SetXianShiCount(account->XianShiCount() - kThirdSlotPrice);
     player->UnlockTreeSlot(TreeSlotPos::Third);
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("TreePanelRefreshSlotInfo", std::any());
+    Post("TreePanelRefreshSlotInfo", std::any());
     Toast(FormatPrice(ItemText::GS(Key(scope, kBoughtHash))));
     return true;
 }

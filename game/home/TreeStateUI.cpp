@@ -22,6 +22,7 @@
 #include "game/home/TreeLogic.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -109,7 +110,7 @@ void TreeStateUI::ShowInfoAni() {
 }
 
 void TreeStateUI::OnClickBadge() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (!TreeLogic::IsBaseState(curState)) {
         ShowInfoAni();
         return;
@@ -125,7 +126,7 @@ void TreeStateUI::OnClickBadge() {
     } catch (const std::exception&) {
         info = format;
     }
-    CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(TipPara().SetInfo(info).SetNeedNote(false)));
+    Toast(info);
 }
 
 }  // namespace Halvoran

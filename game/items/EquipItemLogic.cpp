@@ -182,7 +182,7 @@ engine::Task<> EquipItemLogic::GetReward(CharacterLogic* c) {
     }
     if (got.empty()) co_return;
     using Corvane::Framework::Runtime::CoreMain;
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(kRewardSound, 0, 0);
+    PlaySound(kRewardSound);
     namespace HotFix = Corvane::Framework::Runtime::HotFix;
     if (auto* ui = HotFix::CoreHotFix::UI) ui->Open<RewardBoxTip>(HotFix::UI::OpenMode::Cover, std::any(got));
 }

@@ -235,7 +235,7 @@ void GotSEquipPanel::OnAdWatched() {
 void GotSEquipPanel::OnConfirm() {
     PlaySound(LibSounds::NormalButton);
     if (!curChosenSEquip) {
-        Post("TipPanelShowTip", std::any(TipPara().SetInfo(ItemText::GS(kNoChoiceKey)).SetNeedNote(false)));
+        Toast(ItemText::GS(kNoChoiceKey));
         return;
     }
     FadeThenClose();

@@ -17,6 +17,7 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/SEquipPara.h"
+#include "game/mainui/UiPost.h"
 
 namespace Halvoran {
 
@@ -68,7 +69,7 @@ void SEquipUI::SetChosen(bool chosen) {
 }
 
 void SEquipUI::OnClickCard() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (finish) finish();
     if (CoreHotFix::UI)
         CoreHotFix::UI->SendUIMessage("GotSEquipPanelChooseEquip",

@@ -17,6 +17,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -64,9 +65,9 @@ void SuperEquipUI::SetChosen(bool chosen) {
 }
 
 void SuperEquipUI::OnClickCard() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (finish) finish();
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("GotSEquipPanelChooseEquip", std::any(this));
+    Post("GotSEquipPanelChooseEquip", std::any(this));
 }
 
 }  // namespace Halvoran

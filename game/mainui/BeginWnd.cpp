@@ -142,10 +142,7 @@ std::string Fill(const char* key, const CorvaneUtility::Runtime::RuntimeUtilitie
 }
 
 void Toast(const char* key) {
-    if (!CoreHotFix::UI) return;
-    TipPara tip;
-    tip.SetInfo(GS(key)).SetNeedNote(false);
-    CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
+    Halvoran::Toast(GS(key));
 }
 
 struct CloudHolder : Config::ITalentCharacter {

@@ -9,6 +9,7 @@
 #include "framework/core/CoreMain.h"
 #include "framework/resources/ResMgr.h"
 #include "game/mainui/ProcessPara.h"
+#include "game/mainui/UiPost.h"
 
 namespace Halvoran {
 
@@ -40,7 +41,7 @@ void ChangeIconAni::StartAni(ProcessAniType type) {
             break;
     }
     icons = {"Pro_" + name + "0", "Pro_" + name + "1"};
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(sound, 0, 0);
+    PlaySound(sound);
     ShowFrame();
     engine::Animator* animator = gameObject()->GetComponent<engine::Animator>();
     if (!animator) return;

@@ -170,7 +170,7 @@ void ChangePanel::OnSortOrderChanged(int sortOrder) {
 void ChangePanel::WireShortcuts() {
     auto hideBag = [this] { SendUIMessage("AirBagHideBag", std::any()); };
     auto toast = [this](const char* key) {
-        SendUIMessage("TipPanelShowTip", std::any(TipPara().SetInfo(ItemText::GS(key)).SetNeedNote(false)));
+        Toast(ItemText::GS(key));
     };
     m_HangButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);

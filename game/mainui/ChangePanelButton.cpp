@@ -22,6 +22,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/ChangePanelForms.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
@@ -53,7 +54,7 @@ void ChangePanelButton::Init(WndName wnd) {
 }
 
 void ChangePanelButton::OnClicked() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (JudgeIsUnLocked()) ShowWnd();
     IGameMgr::Current().ResetPreCanExitGameState(true, false);
 }
@@ -65,7 +66,7 @@ void ChangePanelButton::ShowWnd() {
         ChangePanelForms::OpenNormalShop();
         return;
     }
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("ChangePanelShowSpecificWnd", std::any(curWnd));
+    Post("ChangePanelShowSpecificWnd", std::any(curWnd));
 }
 
 void ChangePanelButton::ChangeState(bool isChoose) {

@@ -133,7 +133,7 @@ void ChooseSavePanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     SetPlayerSave();
     RefreshChooseSave();
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("BeginPageHideInfo", std::any());
+    Post("BeginPageHideInfo", std::any());
 }
 
 void ChooseSavePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

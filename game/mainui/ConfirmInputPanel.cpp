@@ -34,10 +34,7 @@ constexpr const char* kNotChineseKey = "[ConfirmInputPanel.e079c16b853eb4cfc79b9
 constexpr const char* kSensitiveKey = "[ConfirmInputPanel.4f1c35dc00770bc2c173360c258b5077]";
 
 void Toast(const char* key) {
-    if (!CoreHotFix::UI) return;
-    TipPara tip;
-    tip.SetInfo(ItemText::GS(key)).SetNeedNote(false);
-    CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
+    Halvoran::Toast(ItemText::GS(key));
 }
 
 void CloseForm() {

@@ -8,6 +8,7 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -37,7 +38,7 @@ engine::Task<> ConfirmTip::SetBtnHideEnable() {
 }
 
 void ConfirmTip::OnClick() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     IGameMgr::Current().ChangeTimeState(TimeState::Normal);
     if (clickAction) clickAction();
     SetWndState(false);

@@ -16,6 +16,7 @@
 #include "game/items/ItemText.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ConfirmPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -38,7 +39,7 @@ C* Child(engine::GameObject* self, const char* path) {
 }
 
 void RefreshChooser() {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("ChooseSavePanelRefreshChooseSave", std::any());
+    Post("ChooseSavePanelRefreshChooseSave", std::any());
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/mainui/PlayerPracticeAni.h"
 #include "game/mainui/TipPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 
@@ -67,10 +68,6 @@ constexpr float kMountainLowWait = 1;
 std::string GS(const char* key) {
     if (CoreMain::Loc) return CoreMain::Loc->GS(key);
     return key;
-}
-
-void SendMessage(const std::string& key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
 }
 
 std::string WeatherSprite(int id) {
@@ -225,7 +222,7 @@ void MainWnd::RollGreatEvent(PlayerLogic& player) {
 }
 
 void MainWnd::OpenPowerTransRoom() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     if (CoreHotFix::UI) CoreHotFix::UI->Open<PowerTransRoom>(OpenMode::Cover);
 }
 
@@ -314,7 +311,7 @@ void MainWnd::ChangeEnv(int id) {
         return;
     }
     if (player->HasTriggerArchery() && !player->HasFinishedArcheryEvent()) {
-        SendMessage("TipPanelShowTip",
+        Post("TipPanelShowTip",
                     std::any(TipPara().SetInfo(GS(kArcheryRefusalText)).SetNeedNote(false)));
         return;
     }
@@ -343,7 +340,7 @@ void MainWnd::ChangeEnv(int id) {
         }
         SetMainWndIcon(player->EnvironmentId());
         SetEnvironmentInfo(player->EnvironmentLogic(), player->EnvDuration());
-        SendMessage("EnvironmentWndSetNextEnvBkg", std::any(player->EnvironmentId()));
+        Post("EnvironmentWndSetNextEnvBkg", std::any(player->EnvironmentId()));
     }
     // Super equipment switches its weather-bound effects to the new weather.
     player->ReTakeEffectSEquip();
@@ -393,7 +390,7 @@ void MainWnd::RefreshMountain() {
     ResMgr::Instance()->SetSpriteHelp(m_MountainFrontImage, "shan1_" + name);
     ResMgr::Instance()->SetSpriteHelp(m_MountainMiddleImage, "shan2_" + name);
     ResMgr::Instance()->SetSpriteHelp(m_MountainBackImage, "shan3_" + name);
-    SendMessage("ChangePanelChangeMountain", std::any(kind));
+    Post("ChangePanelChangeMountain", std::any(kind));
 }
 
 }  // namespace Halvoran

@@ -16,6 +16,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -70,7 +71,7 @@ void PlayerPracticeAni::ChangeSiblingIndex(int index) {
 }
 
 void PlayerPracticeAni::ShowMountainAni() {
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("MainWndMountainAni", std::any());
+    Post("MainWndMountainAni", std::any());
 }
 
 bool PlayerPracticeAni::OnAnimationEvent(const std::string& function, const engine::AnimationEventArg&) {

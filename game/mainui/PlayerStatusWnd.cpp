@@ -242,7 +242,7 @@ void PlayerStatusWnd::PracticeClick(const engine::Vector3& screenPosition) {
             text += ItemText::GS(kBodyKey);
         TipPara tip;
         tip.SetInfo(std::move(text)).SetNeedNote(false);
-        if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
+        Post("TipPanelShowTip", std::any(tip));
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/mainui/UiPost.h"
 #include "game/mainui/WidgetChild.h"
 
 namespace Halvoran {
@@ -39,11 +40,11 @@ void PracticeTip::ResetInfo() {
 }
 
 void PracticeTip::ShowAni() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(kRiseSound, 0, 0);
+    PlaySound(kRiseSound);
     std::shared_ptr<bool> gone = gone_;
     engine::DOLocalMoveY(transform(), kRise, kRiseSeconds).SetRelative().OnComplete([this, gone] {
         if (!Alive(gone)) return;
-        if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("PlayerStatusWndMoveToLvPos", std::any(MoveTip()));
+        Post("PlayerStatusWndMoveToLvPos", std::any(MoveTip()));
     });
 }
 

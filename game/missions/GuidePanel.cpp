@@ -21,6 +21,7 @@
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -33,7 +34,7 @@ using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 void PlayNormalSound() {
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
 }
 
 std::string GuideName(GuideType type) {

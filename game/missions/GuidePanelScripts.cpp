@@ -161,7 +161,7 @@ void GuidePanel::BindControls() {
         if (CoreHotFix::UI) CoreHotFix::UI->Open<LearnXinfaPanel>(OpenMode::Cover);
     });
     on(m_StartLearnButton, [](GuidePanel& f) {
-        if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+        PlaySound(LibSounds::NormalButton);
         if (!CoreHotFix::UI || CoreHotFix::UI->MessageReceiverCount(kConfirmLearnMessage) == 0) {
             // Nobody would answer, and this page has no next button: the guide goes on without the art.
             engine::Log::Warning(std::string("GuidePanel: no form takes ") + kConfirmLearnMessage +
@@ -179,7 +179,7 @@ void GuidePanel::BindControls() {
         Post(kConfirmLearnMessage, std::any(para));
     });
     on(m_StartSurviveButton, [](GuidePanel& f) {
-        if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+        PlaySound(LibSounds::NormalButton);
         f.StartCloudGameGuide(GuideType::Survive, f.m_FinishSurviveTogToggle);
     });
     on(m_FindSectNextButton, [](GuidePanel& f) {
@@ -202,7 +202,7 @@ void GuidePanel::BindControls() {
         const auto type = static_cast<GuideType>(static_cast<int>(GuideType::CloudGame_2) + i);
         engine::Toggle* toggle = m_FinishCloudGameToggles[static_cast<std::size_t>(i)];
         on(m_StartCloudGameButtons[static_cast<std::size_t>(i)], [type, toggle](GuidePanel& f) {
-            if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+            PlaySound(LibSounds::NormalButton);
             f.StartCloudGameGuide(type, toggle);
         });
     }

@@ -40,6 +40,7 @@
 #include "game/items/BagCommon.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemText.h"
+#include "game/mainui/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/mainui/WidgetChild.h"
@@ -99,10 +100,6 @@ private:
 
 bool TimeRuns() {
     return GameMgr::Inited && GameMgr::HasInstance() && GameMgr::Instance()->GetTimeState() != TimeState::Pause;
-}
-
-void SendMessage(const std::string& key, const std::any& para) {
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage(key, para);
 }
 
 // The double claim's cool-down, once a real second while the form is open.
@@ -204,7 +201,7 @@ engine::Task<> MovingRewardUi::RefreshPosition(float time) {
                         if (!moved || moved->anchoredPosition().x >= kGoneX) return;
                         box->moveTween.Kill();
                         box->isOver = true;
-                        SendMessage("HangPanelRemoveMovingUi", std::any(box));
+                        Post("HangPanelRemoveMovingUi", std::any(box));
                     });
 }
 
@@ -223,7 +220,7 @@ engine::Task<> MovingRewardUi::ShowAni() {
     co_await engine::Delay(kOpenWait);
     MovingRewardUi* box = self.Get();
     if (!box) co_return;
-    SendMessage("HangPanelCreateHangRewardUI", std::any(box->curLogic));
+    Post("HangPanelCreateHangRewardUI", std::any(box->curLogic));
 }
 
 // ---------------------------------------------------------------- the turning tip

@@ -42,7 +42,7 @@ bool ParseRange(const Args& args, double& lo, double& hi, std::string& fault) {
     return true;
 }
 
-std::string Number(double v) {
+std::string Written(double v) {
     std::ostringstream out;
     out << v;
     return out.str();
@@ -95,7 +95,7 @@ std::string ExpectHangYears(const Args& args) {
     if (!player) return "there is no current player";
     const double years = player->CurHangTime();
     if (years < lo || years > hi)
-        return "the idle years are " + Number(years) + " (cap " + Number(player->TotalHangTime()) + ")";
+        return "the idle years are " + Written(years) + " (cap " + Written(player->TotalHangTime()) + ")";
     return "";
 }
 
@@ -106,7 +106,7 @@ std::string ExpectHangRewards(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const double n = static_cast<double>(player->HangRewards().size());
-    if (n < lo || n > hi) return "the player has gathered " + Number(n) + " idle rewards";
+    if (n < lo || n > hi) return "the player has gathered " + Written(n) + " idle rewards";
     return "";
 }
 
@@ -152,7 +152,7 @@ std::string ExpectHangBoxesUnmoved(const Args& args) {
         auto mark = Marks().find(box);
         if (mark == Marks().end()) continue;
         if (std::fabs(XOf(box) - mark->second) > 0.5f)
-            return "a box moved from x " + Number(mark->second) + " to " + Number(XOf(box));
+            return "a box moved from x " + Written(mark->second) + " to " + Written(XOf(box));
     }
     for (const auto& [box, x] : Marks()) {
         bool there = false;

@@ -15,6 +15,7 @@
 #include "game/character/AttributePara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -29,7 +30,7 @@ void PlayerLogic::TriggerCloudGame() {
     using Corvane::Framework::Runtime::Audio::LibSounds;
     using Corvane::Framework::Runtime::HotFix::CoreHotFix;
     using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-    if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+    PlaySound(LibSounds::NormalButton);
     std::function<void()> action;
     auto fight = [](ExtraGameType type) {
         return [type] {

@@ -56,7 +56,7 @@ void PlayerLogic::SetGetNewPetCounts(int32_t v) {
     auto box = std::make_shared<RewardBoxLogic>();
     box->Init(*row, Config::MissionType::Normal, Config::StandPoint::Normal);
     AddItem(box, false, true, true);
-    if (HotFix::CoreHotFix::UI) HotFix::CoreHotFix::UI->SendUIMessage("AirBagRefreshSlotInfo", std::any());
+    Post("AirBagRefreshSlotInfo", std::any());
     Toast(ItemText::GS(kPetBoxKey));
 }
 

@@ -130,7 +130,7 @@ void ConfirmRefreshPanel::OnAdSuccess() {
 }
 
 void ConfirmRefreshPanel::OnAdFail() {
-    Post("TipPanelShowTip", std::any(TipPara().SetInfo(ItemText::GS(kAdFailedKey)).SetNeedNote(false)));
+    Toast(ItemText::GS(kAdFailedKey));
     LoadNextVideo();
 }
 

@@ -99,7 +99,7 @@ void PreviousSectUI::InitComponent() {
     if (!btnJoinIn || bound) return;
     engine::Ref<PreviousSectUI> self(this);
     btnJoinIn->onClick().AddListener([self] {
-        if (CoreMain::Audio) CoreMain::Audio->PlaySound(LibSounds::NormalButton, 0, 0);
+        PlaySound(LibSounds::NormalButton);
         if (PreviousSectUI* row = self.Get()) row->JoinIn();
     });
 }

@@ -259,7 +259,7 @@ void SectChallengePanel::OnOpen(const std::any& userData) {
 
 void SectChallengePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("SectHallPanelEnableAimButton", std::any(true));
+    Post("SectHallPanelEnableAimButton", std::any(true));
 }
 
 void SectChallengePanel::OnSortOrderChanged(int sortOrder) {

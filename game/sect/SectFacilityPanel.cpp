@@ -134,7 +134,7 @@ void SectFacilityUI::SetFacilityUIInfo(const SectFacilityLogic& logic) {
 void SectFacilityUI::OnLevel(int32_t level) {
     std::shared_ptr<SectFacilityLogic> f = facilityLogic;
     if (!f) return;
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("SectWndSectRefreshSectLvInSectWndPanelByPara", std::any(f));
+    Post("SectWndSectRefreshSectLvInSectWndPanelByPara", std::any(f));
     if (txtFacilityLv) txtFacilityLv->SetText(f->LevelDesc());
     f->SetEffectDesc(ConfigDataMgr::GetSectFacilityLevelDesc(f->Type(), level));
     if (txtFacilityDesc) txtFacilityDesc->SetText(f->EffectDesc());

@@ -20,6 +20,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ScriptCommandSupport.h"
 #include "game/home/HerbLogic.h"
+#include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
 #include "game/sect/SectFairyland.h"
@@ -43,7 +44,7 @@ std::string SetSpot(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !player->SectLogic()) return "the player has no sect";
     player->SetCurFairylandType(static_cast<SectFairylandType>(*kind));
-    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("SectFairylandRefresh", std::any(player->CurFairylandType()));
+    Post("SectFairylandRefresh", std::any(player->CurFairylandType()));
     return "";
 }
 

@@ -304,6 +304,15 @@ TEST_F(ScriptRunnerTest, DismissedObjectsAreTappedAwayWhileTheScriptWaits) {
     EXPECT_EQ(Run("wait-call soon tapped 1"), 1);
     EXPECT_EQ(runner->failure(), "script:1: wait-call: expected seconds (0 or more), got \"soon\" "
                                  "(wait-call S NAME [ARGS...])");
+    // Asked twice, the toast is still tapped once a frame: a toast that fades out stays up for a while, and a
+    // second tap would land on what lies beneath it.
+    toast->SetActive(true);
+    toast->GetComponent<engine::Button>()->onClick().RemoveAllListeners();
+    taps = 0;
+    toast->GetComponent<engine::Button>()->onClick().AddListener([&] { ++taps; });
+    ASSERT_EQ(Run("dismiss DemoCanvas/Toast\ndismiss DemoCanvas/Toast\nframes 1"), 0) << out.str();
+    EXPECT_EQ(taps, 1);
+    toast->SetActive(false);
 }
 
 TEST_F(ScriptRunnerTest, UnreadableFile) {

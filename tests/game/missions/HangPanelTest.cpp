@@ -26,6 +26,7 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/RandEventMgr.h"
+#include "game/items/BagCommon.h"
 #include "game/items/ItemText.h"
 #include "game/mainui/TipPara.h"
 #include "game/missions/HangPanel.h"
@@ -141,11 +142,13 @@ TEST_F(HangPanelTest, AtTheCapBoxesStandStillUntilTheNextClaim) {
     panel->GetReward(1);
     EXPECT_EQ(player->CurHangTime(), 0);
     Years(2);
+    int live = 0;
     for (const auto& box : held) {
-        if (box.Get()) {
-            EXPECT_LT(XOf(box.Get()), MovingRewardUi::kStartX) << "they all move on";
-        }
+        if (!box.Get()) continue;
+        ++live;
+        EXPECT_LT(XOf(box.Get()), MovingRewardUi::kStartX) << "they all move on";
     }
+    EXPECT_GT(live, 0) << "boxes still on the lane to check";
 }
 
 TEST_F(HangPanelTest, ABoxOpensOnceTwelveStepsIntoItsTripAndLeavesAtTheEnd) {
@@ -156,7 +159,14 @@ TEST_F(HangPanelTest, ABoxOpensOnceTwelveStepsIntoItsTripAndLeavesAtTheEnd) {
     Frames(3);
     ASSERT_FALSE(panel->movingUis.empty());
     MovingRewardUi* box = panel->movingUis.back();
-    const std::size_t before = player->HangRewards().size();
+    // The rewards of the box's kind gathered so far (rewards of one kind share a row).
+    auto ofItsKind = [&] {
+        double value = 0;
+        for (const auto& r : player->HangRewards())
+            if (r->RewardType() == box->CurLogic()->RewardType()) value += r->Value();
+        return value;
+    };
+    const double before = ofItsKind();
     // A step of one unit of travel, its move played out.
     auto step = [&box] {
         box->RefreshPosition(1).Forget();
@@ -170,10 +180,7 @@ TEST_F(HangPanelTest, ABoxOpensOnceTwelveStepsIntoItsTripAndLeavesAtTheEnd) {
     box->RefreshPosition(1).Forget();
     EXPECT_TRUE(box->HasGetReward());
     Frames(40);
-    EXPECT_GE(player->HangRewards().size(), before);
-    double gathered = 0;
-    for (const auto& r : player->HangRewards()) gathered += r->RewardType() == box->CurLogic()->RewardType();
-    EXPECT_EQ(gathered, 1) << "one reward of the box's kind";
+    EXPECT_DOUBLE_EQ(ofItsKind() - before, box->CurLogic()->Value()) << "the box's reward, gathered once";
     engine::Ref<MovingRewardUi> kept(box);
     for (int i = 0; i < 12 && kept.Get(); ++i) step();
     EXPECT_EQ(kept.Get(), nullptr) << "the box left the lane and was removed";
@@ -245,7 +252,9 @@ TEST_F(HangPanelTest, ABagTooSmallClaimsNothing) {
     EXPECT_EQ(player->HangRewards().size(), 1u);
     EXPECT_EQ(player->CurHangTime(), 40);
     ASSERT_FALSE(toasts.empty());
-    EXPECT_NE(toasts.back().info.find('1'), std::string::npos) << toasts.back().info;
+    EXPECT_EQ(toasts.back().info,
+              BagCommon::FillText("PlayerLogic", ItemText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {1}))
+        << "the one slot the claim needs";
 }
 
 TEST_F(HangPanelTest, TheDoubleClaimsVideoFailsAtOnceWithItsToast) {

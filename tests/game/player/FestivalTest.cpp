@@ -81,6 +81,8 @@ protected:
             config->Rewards = shippedRewards;
         }
         GameQueryContext::Uninstall();
+        // The game manager outlives the test: it leaves no festival behind for the next one.
+        if (GameMgr::HasInstance()) GameMgr::Instance()->InitIsInFestivalTimeDic();
         GameMgrHooks::Reset();
         GeneralInfoLogic::SetInstance(nullptr);
         WorldTest::TearDown();
