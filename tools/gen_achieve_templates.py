@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import (DARK, GOLD, INK, PAPER, button, dim, form_root, image, label, node, rt,  # noqa: E402
-                               stretch, text, text_button)
+from gen_bag_templates import (
+    GOLD, PAPER, button, dim, form_root, image, label, node, rt, stretch, text, text_button)  # noqa: E402
 
 UI = bag.UI
 TOP = ((0, 1), (1, 1), (0.5, 1))

@@ -77,6 +77,17 @@ def form_root(name, children):
     return {"name": name, "components": [stretch(), {"type": "Canvas"}], "children": children}
 
 
+def hidden(n):
+    n["active"] = False
+    return n
+
+
+def filled(color, amount=1.0):
+    c = image(color)
+    c.update({"imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": amount})
+    return c
+
+
 def dim():
     return node("Background", [stretch(), image("#000000A0", raycast=True)])
 

@@ -8,13 +8,12 @@ content/catalog.d/battle.json. Every localized text's key is its template path; 
 their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_battle_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, KEYS, PAPER, ROOT, UI, button, form_root, image, label, node, rt, stretch, \
+from gen_bag_templates import GOLD, PAPER, button, filled, form_root, image, label, node, rt, stretch, \
     text  # noqa: E402
 
 FORM = "BattleWnd"
@@ -24,12 +23,6 @@ FIGHT_Y = -180
 SIDE_X = 300
 FLOOR_Y = -560
 WEAPON_REST = 175
-
-
-def filled(color, amount=1.0):
-    c = image(color)
-    c.update({"imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": amount})
-    return c
 
 
 def role_info(name, x, mirrored):

@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, PAPER, button, dim, form_root, image, label, node, rt, stretch, text, text_button  # noqa: E402
+from gen_bag_templates import (
+    GOLD, PAPER, dim, form_root, image, label, node, rt, stretch, text, text_button)  # noqa: E402
 
 UI = bag.UI
 PANEL = "#2A2219F0"

@@ -11,7 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import DARK, GOLD, INK, PAPER, button, form_root, image, label, loc, node, rt, stretch, text  # noqa: E402,F401
+from gen_bag_templates import (
+    GOLD, INK, PAPER, button, form_root, image, label, loc, node, rt, stretch, text)  # noqa: E402
 
 UI = bag.UI
 F = "AttributeWnd"

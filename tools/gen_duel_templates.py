@@ -11,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
 import gen_battle_templates as battle  # noqa: E402
-from gen_bag_templates import GOLD, KEYS, PAPER, button, form_root, image, label, node, rt, stretch, text, text_button  # noqa: E402
+from gen_bag_templates import (
+    GOLD, PAPER, button, form_root, image, label, node, rt, stretch, text, text_button)  # noqa: E402
 
 ROOT = bag.ROOT
 UI = bag.UI

@@ -15,13 +15,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
 import gen_home_templates as home  # noqa: E402
 from gen_bag_templates import GOLD, PAPER, button, form_root, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import hidden  # noqa: E402
 
 RIM = "#2E251BE8"
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def banner(name, sprite, path, simplified, traditional, pos):

@@ -10,22 +10,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, PAPER, button, form_root, image, label, node, rt, stretch, text, \
-    text_button  # noqa: E402
+from gen_bag_templates import (
+    GOLD, PAPER, button, form_root, image, node, rt, stretch, text, text_button)  # noqa: E402
+from gen_bag_templates import filled, hidden  # noqa: E402
 
 RIM = "#2E251B"
 RED = "#8E2E2A"
-
-
-def filled(color, amount=1.0):
-    c = image(color)
-    c.update({"imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": amount})
-    return c
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def tap(name, hint, pos):

@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import DARK, GOLD, KEYS, PAPER, UI, button, dim, form_root, image, label, loc, node, rt, stretch, text, text_button  # noqa: E402
+from gen_bag_templates import (
+    GOLD, PAPER, button, dim, form_root, image, label, loc, node, rt, stretch, text, text_button)  # noqa: E402
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
 TABS = [("btnGongfa", "Back", "功法", "功法", -330), ("btnXinfa", "Back", "心法", "心法", -110),

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import GOLD, PAPER, button, image, node, rt, stretch  # noqa: E402
+from gen_bag_templates import hidden  # noqa: E402
 
 ROOT = bag.ROOT
 UI = bag.UI
@@ -30,11 +31,6 @@ def loc(path, simplified, size=32, color=PAPER, align="MiddleCenter"):
     KEYS.append((key, simplified))
     return {"type": "LocalizedText", "LocalizationKey": key, "text": simplified, "fontSize": size,
             "alignment": align, "color": color, "raycastTarget": False}
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def info(path, simplified, size=(780, 180), pos=(0, 50)):

@@ -12,8 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, KEYS, PAPER, button, form_root, image, label, node, rt, stretch, text, \
-    text_button  # noqa: E402
+from gen_bag_templates import (
+    GOLD, PAPER, button, form_root, image, label, node, rt, stretch, text, text_button)  # noqa: E402
+from gen_bag_templates import hidden  # noqa: E402
 
 ROOT = bag.ROOT
 UI = bag.UI
@@ -21,11 +22,6 @@ RIM = "#2E251B"
 DARK = "#1C1611"
 RED = "#8E2E2A"
 GREEN = "#3E6E4A"
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def filled(color, amount=0.0, method="Horizontal"):

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the object templates of the idle rewards and the dragon-boat festival under content/ui/: the idle
 form (HangPanel) with its reward row (HangRewardUI) and its drifting box (MovingRewardUi), and the festival
-form (FesDragonBoatPanel) with its mission row (FesDBMissionItemUI) and filling slot (XianLiaoSlot). Every
-localized text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
+form (FesDragonBoatPanel) with its mission row (FesDBMissionItemUI) and filling slot (XianLiaoSlot), and
+their catalog list content/catalog.d/idle.json. Every localized text's key is its template path; --keys prints
+the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_idle_templates.py [--keys]
 """
 import os
@@ -226,7 +227,7 @@ TEMPLATES = {"HangPanel": hang_panel, "HangRewardUI": hang_reward_ui, "MovingRew
 
 
 def main():
-    bag.write_templates(TEMPLATES)
+    bag.write_templates(TEMPLATES, {"HangPanel", "FesDragonBoatPanel"}, "idle")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, INK, KEYS, PAPER, UI, button, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import GOLD, INK, PAPER, button, image, loc, node, rt, stretch, text  # noqa: E402
 
 GREY = "#616161"
 

@@ -5,14 +5,13 @@ buff icon alone (EventBuffUI), and their catalog list content/catalog.d/offering
 text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_offering_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import (GOLD, INK, KEYS, PAPER, ROOT, UI, button, dim, form_root, image, label, loc,  # noqa: E402
-                               node, rt, stretch, text, text_button)
+from gen_bag_templates import (GOLD, PAPER, button, dim, form_root, image, label, loc, node, rt,  # noqa: E402
+                               stretch, text, text_button)
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
 

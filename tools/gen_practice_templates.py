@@ -12,15 +12,11 @@ sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
 import gen_xinfa_templates as xinfa  # noqa: E402
 from gen_bag_templates import DARK, GOLD, PAPER, button, form_root, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import hidden  # noqa: E402
 
 UI = bag.UI
 F = "PracticeWnd"
 PANEL = "#2A2219E8"
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def labelled_button(name, path, simplified, traditional, pos, size, fill, font=28):

@@ -12,14 +12,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_bag_templates import (GOLD, PAPER, button, image, loc, node, rt, stretch, text,  # noqa: E402
                                write_templates)
+from gen_bag_templates import form_root, hidden  # noqa: E402
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
 # Items the panel stacks itself: hung from the top, placed by their centre.
 ITEM = ((0.5, 1), (0.5, 1), (0.5, 0.5))
-
-
-def form_root(name, children):
-    return {"name": name, "components": [stretch(), {"type": "Canvas"}], "children": children}
 
 
 def listed_view(name, content, pos, size, width):
@@ -255,11 +252,6 @@ def facility_card():
             node("Text", [stretch(), loc(f"{f}/UpGrade/Text", "升级", "升級", 28)]),
         ]),
     ])
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 FORMS = {"SectChallengePanel": challenge_panel, "SectInfoDetail": info_detail, "SectBuildPanel": build_panel,

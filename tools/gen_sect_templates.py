@@ -5,21 +5,15 @@ list content/catalog.d/sectwnd.json. Every localized text's key is its template 
 keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_sect_templates.py [--keys]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import (GOLD, INK, KEYS, PAPER, ROOT, UI, button, dim, form_root, image, loc, node,  # noqa: E402
-                               rt, stretch, text)
+from gen_bag_templates import (GOLD, INK, PAPER, button, dim, form_root, hidden, image, loc, node, rt,  # noqa: E402
+                               stretch, text)
 
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def vlayout(spacing):

@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import GOLD, INK, PAPER, button, form_root, image, label, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import hidden  # noqa: E402
 
 UI = bag.UI
 W = "SocialWnd"
@@ -26,11 +27,6 @@ def own_canvas(order):
 
 def group(alpha):
     return {"type": "CanvasGroup", "alpha": alpha}
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 # ------------------------------------------------------------------ social window

@@ -11,17 +11,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import DARK, GOLD, PAPER, button, dim, form_root, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import GOLD, PAPER, button, dim, form_root, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import hidden  # noqa: E402
 
 UI = bag.UI
 PANEL = "#2A2219E8"
 ROW = (500, 120)
 TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def vlayout(spacing):

@@ -3365,7 +3365,6 @@ def apo_hit(pro, band):
     return c
 
 
-# The run's end panel: a paper sheet with a red title band; the traditional one has gold studs on the band.
 def apo_path():
     # A stone path climbing from the lower building to the upper one; the map fills it from below.
     c = Canvas(300, 395)
@@ -3382,6 +3381,7 @@ def apo_path():
     return c
 
 
+# The run's end panel: a paper sheet with a red title band; the traditional one has gold studs on the band.
 def apo_end_panel(traditional):
     c = Canvas(800, 700)
     paper_panel(c, 400, 360, 380, 320, 26, hexc("#5a3f2a"))

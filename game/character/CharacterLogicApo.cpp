@@ -42,7 +42,6 @@ constexpr int kPlayerMaxItemKinds = 8;
 constexpr int kTopApoLv = 11;
 constexpr int kResetRank = 999;
 
-// Duel toasts are passing news: they stay out of the notes log.
 float Square(int x) { return static_cast<float>(x * x); }
 
 std::shared_ptr<ApoEquipLogic> MakeItem(const Config::ApoEquipData& row) {
