@@ -24,6 +24,7 @@
 namespace Halvoran {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
 using ScriptCommandSupport::Shown;
 using ScriptCommandSupport::WholeNumber;
@@ -31,10 +32,6 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 SurvivePanel* Trial() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<SurvivePanel>() : nullptr;
-}
-
-std::string TextOf(const engine::Text* text) {
-    return text ? text->text() : std::string("<no text>");
 }
 
 // The level set as the debug tools set it: the level, then its experience limit.

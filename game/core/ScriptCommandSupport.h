@@ -1,12 +1,13 @@
 #pragma once
-// Small readers the journey commands share: numbers written in a command's words and whether a widget
-// stands on the screen.
+// Small readers the journey commands share: numbers written in a command's words, what a text shows and
+// whether a widget stands on the screen.
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace Halvoran::ScriptCommandSupport {
 
@@ -39,6 +40,9 @@ inline std::optional<double> Number(const std::string& word) {
     if (!Number(word, v)) return std::nullopt;
     return v;
 }
+
+// What a text shows; "<no text>" without one, so that a failure says so.
+inline std::string TextOf(const engine::Text* text) { return text ? text->text() : std::string("<no text>"); }
 
 inline bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 inline bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }

@@ -25,14 +25,11 @@
 namespace Halvoran::BreakthroughScriptCommands {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Config::ItemType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-std::string TextOf(const engine::Text* text) {
-    return text ? text->text() : std::string("<none>");
-}
 
 template <typename T>
 T* OpenForm() {

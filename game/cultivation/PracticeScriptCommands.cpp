@@ -21,12 +21,9 @@
 namespace Halvoran::PracticeScriptCommands {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
-
-std::string TextOf(const engine::Text* text) {
-    return text ? text->text() : std::string("<none>");
-}
 
 bool Contains(const engine::Text* text, const std::string& part) {
     return text && text->text().find(part) != std::string::npos;

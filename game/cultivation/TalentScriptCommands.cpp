@@ -11,6 +11,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/AttributeWnd.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/cultivation/TalentInfoPanel.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/TalentTag.h"
@@ -21,15 +22,12 @@
 namespace Halvoran {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
 
 AttributeWnd* OpenWindow() {
     auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
     return ui ? ui->Get<AttributeWnd>() : nullptr;
-}
-
-std::string TextOf(const engine::Text* text) {
-    return text ? text->text() : std::string("<no text>");
 }
 
 // The names of the talents creation showed last, which the new life must carry.

@@ -33,14 +33,11 @@
 namespace Halvoran {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using ScriptCommandSupport::Shown;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-
-std::string TextOf(const engine::Text* t) {
-    return t ? t->text() : std::string("<no text>");
-}
 
 // A home refined from the first piece of the equipment table, as the bag's refine does.
 std::string GiveHome(const Args& args) {

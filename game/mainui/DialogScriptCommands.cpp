@@ -8,17 +8,15 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ScriptCommandSupport.h"
 #include "game/mainui/DialogPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
-
-std::string TextOf(const engine::Text* text) {
-    return text ? text->text() : std::string("<no text>");
-}
 
 std::string Ascend(const Args& args) {
     if (!args.empty()) return "takes no arguments";

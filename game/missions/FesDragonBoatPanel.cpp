@@ -175,7 +175,11 @@ engine::Task<> MakingPanelUIGroup::MakeSlot(XianLiaoType type) {
     engine::Ref<engine::GameObject> content(m_XLContentRectTransform->gameObject());
     engine::GameObject* go = co_await UITemplateLoader::Instantiate(FesDragonBoatPanel::kSlotTemplate, content.Get());
     auto group = LiveForm<MakingPanelUIGroup>(self);
-    if (!go) co_return;
+    if (!go) {
+        engine::Log::Error(std::string("FesDragonBoatPanel: the slot template \"") + FesDragonBoatPanel::kSlotTemplate +
+                           "\" could not be made");
+        co_return;
+    }
     if (!group || !content.Get()) {
         engine::GameObject::Destroy(go);
         co_return;

@@ -102,11 +102,17 @@ bool TimeRuns() {
     return GameMgr::Inited && GameMgr::HasInstance() && GameMgr::Instance()->GetTimeState() != TimeState::Pause;
 }
 
+// The panel behind a weak hold while it exists and is not yet disposed of.
+std::shared_ptr<HangPanel> LivePanel(const std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase>& self) {
+    auto form = LiveForm<HangPanel>(self);
+    return form && form->Alive() ? form : nullptr;
+}
+
 // The double claim's cool-down, once a real second while the form is open.
 engine::Routine RefreshEachSecond(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self) {
     while (true) {
         co_yield engine::WaitForSecondsRealtime(1);
-        auto form = LiveForm<HangPanel>(self);
+        auto form = LivePanel(self);
         if (!form) co_return;
         form->RefreshDoubleRewardButton();
     }
@@ -365,8 +371,8 @@ engine::Task<> HangPanel::AutoRefreshPos() {
     GameYears years;
     while (true) {
         co_await engine::NextFrame();
-        auto form = std::static_pointer_cast<HangPanel>(self.lock());
-        if (!form || !form->Alive()) co_return;
+        auto form = LivePanel(self);
+        if (!form) co_return;
         for (int due = years.Due(); due > 0; --due) {
             if (!TimeRuns()) continue;
             const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -388,9 +394,9 @@ engine::Task<> HangPanel::AutoCreateMovingReward() {
     float d = ConfigDataMgr::GetRandHangRewardYear();
     while (true) {
         co_await engine::NextFrame();
-        auto form = std::static_pointer_cast<HangPanel>(self.lock());
+        auto form = LivePanel(self);
         // The spawner ends with the form as well as with the player's death.
-        if (!form || !form->Alive()) co_return;
+        if (!form) co_return;
         for (int due = years.Due(); due > 0; --due) {
             const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
             if (!player || player->IsDead()) co_return;
@@ -410,8 +416,8 @@ engine::Task<> HangPanel::CreateMovingReward(float /*dura*/) {
     engine::Ref<engine::GameObject> lane(m_GroundAreaRectTransform->gameObject());
     auto handle = UITemplateLoader::Instantiate(kBoxTemplate, lane.Get());
     engine::GameObject* go = co_await handle;
-    auto form = std::static_pointer_cast<HangPanel>(self.lock());
-    if (!form || !form->Alive() || !lane.Get()) {
+    auto form = LivePanel(self);
+    if (!form || !lane.Get()) {
         if (go) engine::GameObject::Destroy(go);
         co_return;
     }
@@ -459,8 +465,8 @@ engine::Task<> HangPanel::CreateHangRewardUI(std::shared_ptr<RewardLogic> reward
     engine::Ref<engine::GameObject> content(m_RewardContentRectTransform->gameObject());
     auto handle = UITemplateLoader::Instantiate(kRewardTemplate, content.Get());
     engine::GameObject* go = co_await handle;
-    auto form = std::static_pointer_cast<HangPanel>(self.lock());
-    if (!form || !form->Alive() || !content.Get()) {
+    auto form = LivePanel(self);
+    if (!form || !content.Get()) {
         if (go) engine::GameObject::Destroy(go);
         co_return;
     }
@@ -512,8 +518,8 @@ void HangPanel::GetDoubleReward() {
     ADMgr::ShowRewardVideo(
         ADType::HangDouble,
         [self] {
-            auto form = std::static_pointer_cast<HangPanel>(self.lock());
-            if (!form || !form->Alive()) return;
+            auto form = LivePanel(self);
+            if (!form) return;
             form->GetReward(2);
             ADMgr::AdCdDic()[ADType::HangDouble] = kDoubleCooldownSeconds;
             if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
@@ -529,8 +535,8 @@ engine::Task<> HangPanel::ShowGasAni() {
     engine::Animator* gases[] = {m_Gas0Animator, m_Gas1Animator, m_Gas2Animator};
     for (int i = 0; i < 3; ++i) {
         if (i > 0) co_await engine::Delay(kGasStep);
-        auto form = std::static_pointer_cast<HangPanel>(self.lock());
-        if (!form || !form->Alive() || run != form->gasRun) co_return;
+        auto form = LivePanel(self);
+        if (!form || run != form->gasRun) co_return;
         form->SetGas(gases[i], true);
     }
 }

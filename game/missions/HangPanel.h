@@ -155,9 +155,10 @@ public:
     void RefreshAdCd();
     // The idle-years line of a number of years.
     static std::string YearsText(float year);
+    // Neither destroyed nor disposed of: its routines go on only while this holds.
+    bool Alive() const { return !disposed && !IsDestroyed(); }
 
 private:
-    bool Alive() const { return !disposed && !IsDestroyed(); }
     void CloseClick();
     void OnCreateHangRewardUI(const std::shared_ptr<RewardLogic>& reward);
     void OnRemoveMovingUi(MovingRewardUi* const& box);

@@ -443,7 +443,6 @@ void Shtm::Harvest() {
     SetQualityRim();
     SetTime();
     SetHerbTags().Forget();
-    herbTags.clear();
     if (const auto& account = GeneralInfoLogic::Instance()) account->AddHarvestCount();
 }
 

@@ -181,25 +181,23 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
 
 bool SectPositionUI::JudgePosition() {
     switch (JudgeChallenge(*logic)) {
+        case ChallengeRefusal::None: return true;
+        case ChallengeRefusal::Contribution: Toast(ItemText::GS(kNoContributionKey)); return false;
         case ChallengeRefusal::SamePost: Toast(ItemText::GS(kSamePostKey)); return false;
         case ChallengeRefusal::BelowPost: Toast(ItemText::GS(kBelowKey)); return false;
         case ChallengeRefusal::TooHigh: Toast(ItemText::GS(kTooHighKey)); return false;
-        default: return true;
+        case ChallengeRefusal::BattleBusy: Toast(ItemText::GS(kBattleBusyKey)); return false;
     }
+    return false;
 }
 
 void SectPositionUI::ChallengeClick() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !logic) return;
-    if (player->SectContribution() < logic->ChallengeNeed()) {
-        Toast(ItemText::GS(kNoContributionKey));
-        return;
-    }
+    // Every check, and the opponent, come before anything is spent.
     if (!JudgePosition()) return;
-    // The fight must be able to begin, with its opponent, before anything is spent.
     BattleMgr* battles = BattleMgr::Instance();
-    std::shared_ptr<CharacterLogic> opponent =
-        JudgeChallenge(*logic) == ChallengeRefusal::None ? logic->GetCharacter() : nullptr;
+    std::shared_ptr<CharacterLogic> opponent = logic->GetCharacter();
     if (!battles || !opponent) {
         Toast(ItemText::GS(kBattleBusyKey));
         return;

@@ -25,6 +25,7 @@
 namespace Halvoran::SectPanelScriptCommands {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
@@ -34,8 +35,6 @@ template <typename T>
 T* OpenForm() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<T>() : nullptr;
 }
-
-std::string Shown(engine::Text* text) { return text ? text->text() : std::string("<no text>"); }
 
 bool Contains(engine::Text* text, const std::string& part) { return text && text->text().find(part) != std::string::npos; }
 
@@ -76,9 +75,9 @@ std::string ExpectBuildPanelShown(const Args& args) {
     if (!panel) return "the building panel is not open";
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect) return "the player has no sect";
-    if (Shown(panel->m_SectNameText) != sect->Name()) return "the panel shows the sect " + Shown(panel->m_SectNameText);
+    if (TextOf(panel->m_SectNameText) != sect->Name()) return "the panel shows the sect " + TextOf(panel->m_SectNameText);
     if (!Contains(panel->m_SectDetailInfoText, WholeText(sect->SectDetails())))
-        return "the points line reads " + Shown(panel->m_SectDetailInfoText) + " for " + WholeText(sect->SectDetails());
+        return "the points line reads " + TextOf(panel->m_SectDetailInfoText) + " for " + WholeText(sect->SectDetails());
     const double limit = SectLogic::GetUpGradeNextLevelDetails(sect->SectLv());
     const int expected = !sect->UpGradeStandPointChoosed()                                      ? 0
                          : sect->SectLv() != Config::SectLv::One && sect->SectDetails() >= limit ? 2
@@ -95,13 +94,17 @@ std::string ExpectDetailsShown(const Args& args) {
     if (!form) return "the details are not open";
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect) return "the player has no sect";
-    if (Shown(form->m_SectNameText) != sect->Name()) return "the form shows the sect " + Shown(form->m_SectNameText);
+    if (TextOf(form->m_SectNameText) != sect->Name()) return "the form shows the sect " + TextOf(form->m_SectNameText);
     if (form->spRateRimList.size() != sect->SectStandPointDic().size())
         return std::to_string(form->spRateRimList.size()) + " rate badges for " +
                std::to_string(sect->SectStandPointDic().size()) + " stand points";
-    int sum = 0;
-    for (const auto& [sp, percent] : SectInfoDetail::RatePercents(*sect)) sum += percent;
-    if (sum != 100) return "the rates sum to " + std::to_string(sum);
+    // Each badge shows its stand point's share of the sect, in the order the model gives them.
+    const auto percents = SectInfoDetail::RatePercents(*sect);
+    for (std::size_t i = 0; i < percents.size() && i < form->spRateRimList.size(); ++i) {
+        const std::string shown = TextOf(form->spRateRimList[i]->txtRatePercent);
+        const std::string expected = std::to_string(percents[i].second) + "%";
+        if (shown != expected) return "badge " + std::to_string(i) + " reads " + shown + ", not " + expected;
+    }
     return "";
 }
 
@@ -126,9 +129,9 @@ std::string ExpectChallengeShown(const Args& args) {
             ++rows;
             if (row->isPlayer) {
                 ++mine;
-                if (Shown(row->txtName) != player->Name()) return "the player's row reads " + Shown(row->txtName);
-            } else if (row->logic && Shown(row->txtName) != row->logic->LastName() + row->logic->FirstName()) {
-                return "a holder's row reads " + Shown(row->txtName);
+                if (TextOf(row->txtName) != player->Name()) return "the player's row reads " + TextOf(row->txtName);
+            } else if (row->logic && TextOf(row->txtName) != row->logic->LastName() + row->logic->FirstName()) {
+                return "a holder's row reads " + TextOf(row->txtName);
             }
         }
     if (rows != holders) return std::to_string(rows) + " rows for " + std::to_string(holders) + " holders";
@@ -149,10 +152,10 @@ std::string ExpectFacilitiesShown(const Args& args) {
         SectFacilityUI* card = panel->sectFacilityUIs[i];
         const auto& f = sect->SectFacilities()[i];
         if (!card || !f || card->facilityLogic != f) return "card " + std::to_string(i) + " is not its facility's";
-        if (Shown(card->txtFacilityLv) != f->LevelDesc()) return "card " + std::to_string(i) + " reads " + Shown(card->txtFacilityLv);
+        if (TextOf(card->txtFacilityLv) != f->LevelDesc()) return "card " + std::to_string(i) + " reads " + TextOf(card->txtFacilityLv);
     }
     if (!Contains(panel->m_BuildPointsText, std::to_string(sect->SectBuildPoints())))
-        return "the points line reads " + Shown(panel->m_BuildPointsText);
+        return "the points line reads " + TextOf(panel->m_BuildPointsText);
     return "";
 }
 

@@ -27,6 +27,7 @@
 namespace Halvoran::SectScriptCommands {
 namespace {
 
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
 using ScriptCommandSupport::Count;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
@@ -37,10 +38,6 @@ T* Form() {
     if (!CoreHotFix::UI) return nullptr;
     const auto* handle = CoreHotFix::UI->FindHandle(std::type_index(typeid(T)));
     return handle && handle->UIFormBase ? dynamic_cast<T*>(handle->UIFormBase.get()) : nullptr;
-}
-
-std::string Shown(engine::Text* text) {
-    return text ? text->text() : std::string("<no text>");
 }
 
 std::string ExpectSect(const Args& args) {
@@ -102,13 +99,13 @@ std::string ExpectSectShown(const Args& args) {
     if (!player || !player->SectLogic()) return "the player has no sect";
     const auto& sect = *player->SectLogic();
     if (!wnd->m_InSect || !wnd->m_InSect->gameObject()->activeSelf()) return "the inside face is hidden";
-    if (Shown(wnd->m_NameText) != sect.Name()) return "the name reads " + Shown(wnd->m_NameText);
-    if (Shown(wnd->m_BuffInfoText) != sect.GetSectEntryInfo())
-        return "the entries read " + Shown(wnd->m_BuffInfoText);
-    if (Shown(wnd->m_SectLvText) != ItemEnum::GetSectLv(sect.SectLv()))
-        return "the level reads " + Shown(wnd->m_SectLvText);
+    if (TextOf(wnd->m_NameText) != sect.Name()) return "the name reads " + TextOf(wnd->m_NameText);
+    if (TextOf(wnd->m_BuffInfoText) != sect.GetSectEntryInfo())
+        return "the entries read " + TextOf(wnd->m_BuffInfoText);
+    if (TextOf(wnd->m_SectLvText) != ItemEnum::GetSectLv(sect.SectLv()))
+        return "the level reads " + TextOf(wnd->m_SectLvText);
     const std::string contribution = std::to_string(static_cast<long long>(player->SectContribution()));
-    const std::string shown = Shown(wnd->m_ContributionText);
+    const std::string shown = TextOf(wnd->m_ContributionText);
     if (shown.size() < contribution.size() ||
         shown.compare(shown.size() - contribution.size(), contribution.size(), contribution))
         return "the contribution reads " + shown;
@@ -150,7 +147,7 @@ std::string ExpectBoardShown(const Args& args) {
                std::to_string(player->DoingMission().size()) + " running missions";
     const int free = player->MissionCanDo() - player->CurDoingMissionCount();
     const std::string tail = "/" + std::to_string(player->MissionCanDo());
-    const std::string shown = Shown(board->m_CanDoNumText);
+    const std::string shown = TextOf(board->m_CanDoNumText);
     const std::string count = free == 0 ? "<color=#FF6161>0</color>" + tail : std::to_string(free) + tail;
     if (shown.size() < count.size() || shown.compare(shown.size() - count.size(), count.size(), count))
         return "the free harmonics read " + shown + " for " + count;

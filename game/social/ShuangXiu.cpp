@@ -109,11 +109,7 @@ void ShuangXiu::ResetUIRelative() {
 
 void ShuangXiu::StartAni() {
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto with = [self](std::function<void(ShuangXiu&)> step) {
-        return [self, step = std::move(step)] {
-            if (auto form = LiveForm<ShuangXiu>(self)) step(*form);
-        };
-    };
+    auto with = [self](std::function<void(ShuangXiu&)> step) { return WhileLive<ShuangXiu>(self, std::move(step)); };
     SetText(m_TipText, std::string());
     engine::DOText(m_TipText, ItemText::GS(kTipKey), 1.0f, true)
         .SetEase(engine::Ease::Linear)
@@ -131,11 +127,7 @@ void ShuangXiu::StartAni() {
 
 void ShuangXiu::ShuangXiuEnd() {
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto with = [self](std::function<void(ShuangXiu&)> step) {
-        return [self, step = std::move(step)] {
-            if (auto form = LiveForm<ShuangXiu>(self)) step(*form);
-        };
-    };
+    auto with = [self](std::function<void(ShuangXiu&)> step) { return WhileLive<ShuangXiu>(self, std::move(step)); };
     if (!isOver) {
         engine::DOFade(m_ScenePageImage, 0, 0.5f)
             .SetEase(engine::Ease::Linear)
