@@ -1138,6 +1138,8 @@ public:
     static std::shared_ptr<Config::DragonBoatFesMissionConfig> GetFesDBMissionConfig();
     // A ConfigQueryError when no mission has the id.
     static std::shared_ptr<Config::DragonBoatFesMissionData> GetFesDBMissionDataByID(int id);
+    // The same, null when no mission has the id (or the table is not loaded).
+    static std::shared_ptr<Config::DragonBoatFesMissionData> FindFesDBMissionDataByID(int id);
     // The tiers reached with count tokens and not yet granted, in table order; nothing without tiers.
     static std::optional<std::vector<Config::DragonBoatFesMissionRewardPart*>> GetFesDBUnlockRewardData(
         int count);

@@ -63,6 +63,13 @@ std::shared_ptr<DragonBoatFesMissionConfig> ConfigDataMgr::GetFesDBMissionConfig
     return GetConfig<DragonBoatFesMissionConfig>();
 }
 
+std::shared_ptr<Config::DragonBoatFesMissionData> ConfigDataMgr::FindFesDBMissionDataByID(int id) {
+    if (auto table = GetFesDBMissionConfig())
+        for (const auto& row : table->BaseItemList)
+            if (row && row->Id == id) return row;
+    return nullptr;
+}
+
 std::shared_ptr<Config::DragonBoatFesMissionData> ConfigDataMgr::GetFesDBMissionDataByID(int id) {
     return ConfigQuery::FirstOrFail(
         RequireConfig<DragonBoatFesMissionConfig>()->BaseItemList,

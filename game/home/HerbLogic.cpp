@@ -22,7 +22,6 @@
 #include "game/mainui/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
-#include "game/sect/SectFairyland.h"
 
 namespace Halvoran {
 
@@ -112,7 +111,6 @@ void HerbLogic::Grow(float years, Config::ElementType) {
                            Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))), true);
         SetBuffs();
         Post("HomeWndSetQualityRim", std::any(std::static_pointer_cast<HerbLogic>(weak_from_this().lock())));
-        SectFairyland::RefreshShtmQualityRim();
     } else {
         upgradeRate = std::min(upgradeRate + kBaseUpgradeRate, kMaxUpgradeRate);
     }

@@ -15,10 +15,7 @@ namespace Halvoran {
 FesDBMissionItemLogic::FesDBMissionItemLogic() = default;
 
 bool FesDBMissionItemLogic::Init(int32_t tmpId) {
-    std::shared_ptr<Config::DragonBoatFesMissionData> row;
-    if (auto table = ConfigDataMgr::GetFesDBMissionConfig())
-        for (const auto& each : table->BaseItemList)
-            if (each && each->Id == tmpId) row = each;
+    std::shared_ptr<Config::DragonBoatFesMissionData> row = ConfigDataMgr::FindFesDBMissionDataByID(tmpId);
     if (!row) {
         engine::Log::Error("FesDBMissionItemLogic: no festival mission row " + std::to_string(tmpId));
         return false;

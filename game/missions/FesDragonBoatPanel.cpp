@@ -61,13 +61,6 @@ constexpr const char* kFillingNameKeys[] = {
 };
 constexpr int kFillings = 6;
 
-std::shared_ptr<Config::DragonBoatFesMissionData> RowOf(int32_t id) {
-    if (auto table = ConfigDataMgr::GetFesDBMissionConfig())
-        for (const auto& row : table->BaseItemList)
-            if (row && row->Id == id) return row;
-    return nullptr;
-}
-
 // The first reward part the account has not taken, in table order.
 const Config::DragonBoatFesMissionRewardPart* NextPart() {
     auto table = ConfigDataMgr::GetFesDBMissionConfig();
@@ -118,7 +111,7 @@ std::string FesDBMissionItemUI::InfoText(const FesDBMissionItemLogic& mission) {
     const std::string progress = BagCommon::FillText(
         "FesDBMissionItemUI", "{0:0}/{1:0}",
         {std::min(mission.MissionProcessValue(), mission.MissionRequireValue()), mission.MissionRequireValue()});
-    std::shared_ptr<Config::DragonBoatFesMissionData> row = RowOf(mission.Id());
+    std::shared_ptr<Config::DragonBoatFesMissionData> row = ConfigDataMgr::FindFesDBMissionDataByID(mission.Id());
     std::string info = row ? row->Description : std::string("{0}");
     for (std::size_t at = info.find("{0}"); at != std::string::npos; at = info.find("{0}", at + progress.size()))
         info.replace(at, 3, progress);
@@ -127,7 +120,7 @@ std::string FesDBMissionItemUI::InfoText(const FesDBMissionItemLogic& mission) {
 
 void FesDBMissionItemUI::Refresh() {
     if (!misLogic) return;
-    std::shared_ptr<Config::DragonBoatFesMissionData> row = RowOf(misLogic->Id());
+    std::shared_ptr<Config::DragonBoatFesMissionData> row = ConfigDataMgr::FindFesDBMissionDataByID(misLogic->Id());
     SetText(txtMissionName, row ? row->Name : std::string());
     SetText(txtMissonInfo, InfoText(*misLogic));
     SetText(txtRewardCount,

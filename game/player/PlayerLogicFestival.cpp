@@ -29,13 +29,6 @@ bool MakesMoreThanOne(const MissionRow& row) {
     return row && row->RewardMakeCount > 1;
 }
 
-// A kept mission is one of the table's rows when its id names one (missions of older saves were made
-// without their row and keep id 0).
-bool NamesARow(const FesDBMissionItemLogic& mission, const Config::DragonBoatFesMissionConfig& table) {
-    for (const MissionRow& row : table.BaseItemList)
-        if (row && row->Id == mission.Id()) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -153,10 +146,11 @@ void PlayerLogic::RefreshFesDailyMission() {
         CreateOrRefreshDBMissionDaily();
         return;
     }
-    std::shared_ptr<Config::DragonBoatFesMissionConfig> table = ConfigDataMgr::GetFesDBMissionConfig();
-    if (!table) return;
+    if (!ConfigDataMgr::GetFesDBMissionConfig()) return;
+    // A kept mission is one of the table's rows when its id names one (missions of older saves were made
+    // without their row and keep id 0).
     for (const auto& mission : fesDBMission) {
-        if (mission && NamesARow(*mission, *table)) continue;
+        if (mission && ConfigDataMgr::FindFesDBMissionDataByID(mission->Id())) continue;
         engine::Log::Warning("PlayerLogic: a kept festival mission (id " +
                              std::to_string(mission ? mission->Id() : 0) +
                              ") names no mission row; today's missions are drawn again");

@@ -54,9 +54,8 @@ void SetRandEventsHeld(bool held) {
 
 SectFairyland* SectFairyland::Instance() { return instance_; }
 
-void SectFairyland::RefreshShtmQualityRim() {
-    if (instance_ && !instance_->IsDestroyed())
-        if (Shtm* spot = instance_->CurShtm()) spot->SetQualityRim();
+void SectFairyland::OnHerbQuality(const std::shared_ptr<HerbLogic>& herb) {
+    if (Shtm* spot = CurShtm(); spot && herb && spot->CurLogic() == herb) spot->SetQualityRim();
 }
 
 std::string SectFairyland::TemplateOf(SectFairylandType type) {
@@ -86,6 +85,8 @@ void SectFairyland::OnInit(const std::any& userData) {
     });
     SetActive(m_MaskImage, false);
     RegisterUIMessageReceiver("SectFairylandRefresh", MessageReceiver::Of(this, &SectFairyland::OnRefresh));
+    // The home window's news of a herb's rise serves the fairyland's herb too.
+    RegisterUIMessageReceiver("HomeWndSetQualityRim", MessageReceiver::Of(this, &SectFairyland::OnHerbQuality));
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player && player->SectLogic()) Refresh(player->CurFairylandType());
 }

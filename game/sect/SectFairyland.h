@@ -23,6 +23,7 @@ namespace Halvoran {
 
 class Cornucopia;
 class Cushion;
+class HerbLogic;
 class Shtm;
 class Statue;
 
@@ -43,9 +44,6 @@ public:
 
     // The form once made, open or not; null before the main screens start and after it goes.
     static SectFairyland* Instance();
-    // The herb spot's rim follows a herb whose quality rose.
-    static void RefreshShtmQualityRim();
-
     Config::SectFairylandType FairylandType() const { return fairylandType; }
     Shtm* CurShtm() const;
     static std::string TemplateOf(Config::SectFairylandType type);
@@ -65,6 +63,8 @@ public:
 
 private:
     void OnRefresh(const Config::SectFairylandType& type);
+    // The herb spot's rim follows its herb when the herb's quality rises.
+    void OnHerbQuality(const std::shared_ptr<HerbLogic>& herb);
     void DestroySpots();
 
     Config::SectFairylandType fairylandType = Config::SectFairylandType::Cushion;

@@ -118,6 +118,7 @@ const char* kFestival = R"({"BaseItemList": [
 TEST_F(AchieveTableTest, FestivalGetterGivesNothingAndQueriesFailWithoutTheTable) {
     EXPECT_EQ(ConfigDataMgr::GetFesDBMissionConfig(), nullptr);
     EXPECT_THROW(ConfigDataMgr::GetFesDBMissionDataByID(1), ConfigQueryError);
+    EXPECT_EQ(ConfigDataMgr::FindFesDBMissionDataByID(1), nullptr) << "the finder only answers";
     EXPECT_THROW(ConfigDataMgr::GetFesDBUnlockRewardData(10), ConfigQueryError);
     EXPECT_THROW(ConfigDataMgr::GetNextFesDBRewardData(10), ConfigQueryError);
 }
@@ -129,6 +130,8 @@ TEST_F(AchieveTableTest, FestivalMissionLookupFailsForAnUnknownId) {
     EXPECT_EQ(mission->MissionsRequires.Type, AchieveType::GotHalvoranFish);
     EXPECT_EQ(mission->RewardMakeCount, 2);
     EXPECT_THROW(ConfigDataMgr::GetFesDBMissionDataByID(3), ConfigQueryError);
+    EXPECT_EQ(ConfigDataMgr::FindFesDBMissionDataByID(2), mission);
+    EXPECT_EQ(ConfigDataMgr::FindFesDBMissionDataByID(3), nullptr);
 }
 
 TEST_F(AchieveTableTest, FestivalTiersReachedAndNextFollowTheGrantedList) {
