@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -55,7 +56,7 @@ enum class ScriptVerb {
 };
 
 struct ScriptRunner::Command {
-    int line = 0;
+    std::string where;  // the line's number, after its file's name for an included line
     std::string source;  // the line without its comment, as printed
     std::string verbName;
     ScriptVerb verb = ScriptVerb::Quit;
@@ -69,6 +70,7 @@ struct ScriptRunner::Command {
 namespace {
 
 constexpr int kDragSteps = 10;
+constexpr int kMaxIncludeDepth = 8;
 
 struct Word {
     std::string value;
@@ -259,7 +261,10 @@ int ScriptRunner::RunFile(const std::string& path) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    return Run(text.str());
+    base_ = std::filesystem::path(path).parent_path().string();
+    const int result = Run(text.str());
+    base_.clear();
+    return result;
 }
 
 int ScriptRunner::Run(const std::string& script) {
@@ -273,7 +278,7 @@ int ScriptRunner::Run(const std::string& script) {
     // A world that never ran a frame has started nothing and laid nothing out.
     if (Time::frameCount() == 0) Tick();
     for (const Command& c : commands) {
-        out_ << "script:" << c.line << ": " << c.source << std::endl;
+        out_ << "script:" << c.where << ": " << c.source << std::endl;
         bool quit = false;
         if (!Execute(c, quit)) {
             out_ << failure_ << std::endl;
@@ -285,14 +290,15 @@ int ScriptRunner::Run(const std::string& script) {
     return 0;
 }
 
-bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out) {
+bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out, const std::string& file, int depth) {
     std::istringstream in(script);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string prefix = "script:" + std::to_string(number) + ": ";
+        const std::string where = (file.empty() ? "" : file + ":") + std::to_string(number);
+        std::string prefix = "script:" + where + ": ";
         std::vector<Word> words;
         std::string error;
         if (!Split(line, words, error)) {
@@ -301,9 +307,32 @@ bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out) {
         }
         if (words.empty()) continue;
         Command c;
-        c.line = number;
+        c.where = where;
         c.source = line.substr(words.front().begin, words.back().end - words.front().begin);
         c.verbName = words[0].value;
+        if (c.verbName == "include") {
+            // Lines many scripts share stand in one file, read in place of this line.
+            if (words.size() != 2) {
+                failure_ = prefix + "include: expected one file (include FILE)";
+                return false;
+            }
+            if (depth >= kMaxIncludeDepth) {
+                failure_ = prefix + "include: files include each other too deep";
+                return false;
+            }
+            const std::string& name = words[1].value;
+            std::filesystem::path at(name);
+            if (at.is_relative() && !base_.empty()) at = std::filesystem::path(base_) / at;
+            std::ifstream included(at, std::ios::binary);
+            if (!included) {
+                failure_ = prefix + "include: " + name + " cannot be read";
+                return false;
+            }
+            std::stringstream text;
+            text << included.rdbuf();
+            if (!Parse(text.str(), out, name, depth + 1)) return false;
+            continue;
+        }
         const Syntax* syntax = nullptr;
         for (auto& s : kSyntax)
             if (c.verbName == s.name) syntax = &s;
@@ -405,7 +434,7 @@ bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out) {
 }
 
 bool ScriptRunner::Fail(const Command& c, const std::string& message) {
-    failure_ = "script:" + std::to_string(c.line) + ": " + c.verbName + (c.path.empty() ? "" : " " + c.path) +
+    failure_ = "script:" + c.where + ": " + c.verbName + (c.path.empty() ? "" : " " + c.path) +
                ": " + message;
     return false;
 }

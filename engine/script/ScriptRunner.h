@@ -19,6 +19,8 @@
 //   wait-call S NAME ARGS...  runs frames until the command holds, failing after S seconds
 //   dismiss PATH          from now on, whenever the object is active while the script waits (frames, seconds,
 //                         wait-*), it is clicked, as a player taps a toast away
+//   include FILE          the lines of FILE (beside the script) in place of this one; its lines are told as
+//                         "FILE:N"
 //
 // PATH is "Root/Child/..." from a scene root; the first active object that
 // matches is used. A word or TEXT may be written in double quotes (escaping
@@ -70,7 +72,8 @@ public:
 private:
     struct Command;
     static std::map<std::string, CommandFn>& Commands();
-    bool Parse(const std::string& script, std::vector<Command>& out);
+    // An included file's lines are told by its name; depth counts the includes around it.
+    bool Parse(const std::string& script, std::vector<Command>& out, const std::string& file = {}, int depth = 0);
     // Returns false with failure_ set.
     bool Execute(const Command& c, bool& quit);
     bool Fail(const Command& c, const std::string& message);
@@ -85,6 +88,8 @@ private:
     std::unique_ptr<LogCapture> log_;
     std::string failure_;
     std::vector<std::string> dismiss_;
+    // Where a file's includes are found: the folder of the file being run (else the working folder).
+    std::string base_;
 };
 
 }  // namespace engine

@@ -315,6 +315,40 @@ TEST_F(ScriptRunnerTest, DismissedObjectsAreTappedAwayWhileTheScriptWaits) {
     toast->SetActive(false);
 }
 
+// Lines several scripts share stand in a file beside them; a fault in it is told by its file and line.
+TEST_F(ScriptRunnerTest, AnIncludedFileRunsInPlaceAndItsFaultsNameIt) {
+    testing_support::TempDir dir;
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
+    int ran = 0;
+    ScriptRunner::AddCommand("count", [&](const std::vector<std::string>&) {
+        ++ran;
+        return std::string();
+    });
+    write("shared.part", "call count\nframes 1\ninclude inner.part\n");
+    write("inner.part", "# nothing but a comment and one call\ncall count\n");
+    write("main.script", "call count\ninclude shared.part\ncall count\n");
+    ASSERT_EQ(runner->RunFile(dir.File("main.script")), 0) << out.str();
+    EXPECT_EQ(ran, 4);
+    EXPECT_NE(out.str().find("script:shared.part:1: call count"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("script:inner.part:2: call count"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("script:3: call count"), std::string::npos) << "the script's own lines keep their numbers";
+
+    write("broken.part", "frames 1\nframes many\n");
+    write("uses-broken.script", "include broken.part\n");
+    ran = 0;
+    EXPECT_EQ(runner->RunFile(dir.File("uses-broken.script")), 1);
+    EXPECT_EQ(runner->failure(), "script:broken.part:2: frames: expected a whole number of frames, got \"many\" (frames N)");
+    write("missing.script", "call count\ninclude nowhere.part\n");
+    EXPECT_EQ(runner->RunFile(dir.File("missing.script")), 1);
+    EXPECT_EQ(runner->failure(), "script:2: include: nowhere.part cannot be read");
+    EXPECT_EQ(ran, 0) << "every line is checked before the first runs";
+    write("loop.part", "include loop.part\n");
+    write("loop.script", "include loop.part\n");
+    EXPECT_EQ(runner->RunFile(dir.File("loop.script")), 1);
+    EXPECT_NE(runner->failure().find("include: files include each other too deep"), std::string::npos)
+        << runner->failure();
+}
+
 TEST_F(ScriptRunnerTest, UnreadableFile) {
     EXPECT_EQ(runner->RunFile("/nonexistent/journey.script"), 2);
     EXPECT_EQ(runner->failure(), "script: /nonexistent/journey.script: cannot be read");
