@@ -34,6 +34,7 @@
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/ShippedTables.h"
+#include "tests/game/support/MakeReward.h"
 
 namespace hang_panel_tests {
 namespace {
@@ -45,15 +46,6 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 constexpr float kSpeed = 10;      // a game year is 0.2 s
 constexpr int kYearFrames = 12;   // at 60 frames a second
 constexpr const char* kClaimedKey = "[HangPanelLogic.d528f8e86a5b8c66bcfdbc8de90f9163]";
-
-std::shared_ptr<RewardLogic> Reward(RewardType type, float value, int quality = 0) {
-    auto reward = std::make_shared<RewardLogic>();
-    reward->Init(Config::RewardPara()
-                     .SetType(type)
-                     .SetValue(value)
-                     .SetQuality(static_cast<Config::ItemQuality>(quality)));
-    return reward;
-}
 
 float XOf(const MovingRewardUi* box) {
     return box->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x;
@@ -191,14 +183,14 @@ TEST_F(HangPanelTest, RewardsOfOneKindMergeIntoTheFirstRow) {
     HangPanel* panel = Load();
     ASSERT_NE(panel, nullptr);
     Pause(true);
-    auto herb = Reward(RewardType::Herb, 1, 3);
+    auto herb = game_test_support::MakeReward(RewardType::Herb, 1, 3);
     auto send = [](const std::shared_ptr<RewardLogic>& r) {
         HotFix::CoreHotFix::UI->SendUIMessage("HangPanelCreateHangRewardUI", std::any(r));
     };
-    send(Reward(RewardType::Money, 5));
+    send(game_test_support::MakeReward(RewardType::Money, 5));
     send(herb);
-    send(Reward(RewardType::Money, 7));
-    send(Reward(RewardType::Herb, 2, 0));
+    send(game_test_support::MakeReward(RewardType::Money, 7));
+    send(game_test_support::MakeReward(RewardType::Herb, 2, 0));
     Frames(5);
     ASSERT_EQ(player->HangRewards().size(), 2u);
     ASSERT_EQ(panel->rewardUis.size(), 2u);
@@ -210,8 +202,8 @@ TEST_F(HangPanelTest, RewardsOfOneKindMergeIntoTheFirstRow) {
 }
 
 TEST_F(HangPanelTest, SavedRewardsOfOneKindEachKeepARowAndArePaidOnce) {
-    player->AddHangReward(Reward(RewardType::Money, 5));
-    player->AddHangReward(Reward(RewardType::Money, 7));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Money, 5));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Money, 7));
     HangPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->rewardUis.size(), 2u);
@@ -244,7 +236,7 @@ TEST_F(HangPanelTest, ABagTooSmallClaimsNothing) {
     HangPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     Pause(true);
-    player->AddHangReward(Reward(RewardType::Herb, 1, 0));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Herb, 1, 0));
     player->SetBagSlotCount(player->GetUsedCount());
     player->SetCurHangTime(40);
     toasts.clear();
@@ -261,7 +253,7 @@ TEST_F(HangPanelTest, TheDoubleClaimsVideoFailsAtOnceWithItsToast) {
     HangPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     Pause(true);
-    player->AddHangReward(Reward(RewardType::Money, 9));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Money, 9));
     player->SetCurHangTime(40);
     const double money = player->Money();
     toasts.clear();

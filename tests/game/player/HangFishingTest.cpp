@@ -18,17 +18,12 @@
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/player/BagTestFixture.h"
+#include "tests/game/support/MakeReward.h"
 
 using namespace Halvoran;
 using Config::RewardType;
 
 namespace {
-
-std::shared_ptr<RewardLogic> Reward(RewardType type, float value) {
-    auto reward = std::make_shared<RewardLogic>();
-    reward->Init(Config::RewardPara().SetType(type).SetValue(value));
-    return reward;
-}
 
 std::shared_ptr<FishLogic> Fish(int id, Config::FishQuality quality) {
     Config::FishData row;
@@ -48,9 +43,9 @@ std::vector<int> Ids(const std::vector<std::shared_ptr<FishLogic>>& fishes) {
 using HangRewardsTest = BagTest;
 
 TEST_F(HangRewardsTest, TheClaimNeedsASlotForEachRewardThatIsAnItem) {
-    player->AddHangReward(Reward(RewardType::Herb, 1));
-    player->AddHangReward(Reward(RewardType::Money, 40));
-    player->AddHangReward(Reward(RewardType::Box, 1));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Herb, 1));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Money, 40));
+    player->AddHangReward(game_test_support::MakeReward(RewardType::Box, 1));
     player->SetBagSlotCount(player->GetUsedCount() + 1);
     toasts.clear();
     EXPECT_FALSE(player->JudgeGetHangRewardSlot());
@@ -76,7 +71,7 @@ TEST_F(HangRewardsTest, AClaimPaysEachRewardRoundedUpTimesTheRateAndEmptiesTheLi
     for (const Case& c : {Case{2, 10.2f, 22}, Case{1, 10.2f, 11}, Case{2, 5, 10}}) {
         SCOPED_TRACE(c.rate);
         player->SetMoney(0);
-        player->AddHangReward(Reward(RewardType::Money, c.value));
+        player->AddHangReward(game_test_support::MakeReward(RewardType::Money, c.value));
         player->GetHangReward(c.rate);
         Frames(2);
         EXPECT_DOUBLE_EQ(player->Money(), c.paid);
