@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/ProfessionData.h"
@@ -60,18 +59,7 @@ constexpr const char* kWinMiddleKey = "[SectPositionUI.c2d1398a0e2d5b1bcfe9ef3af
 // A challenge while another fight opens or runs, or with no opponent to make.
 constexpr const char* kBattleBusyKey = "[SectPositionUI.3d1c0b9e7a5f42c8b6e1d2a4f9c07b15]";
 
-std::string Format1(const std::string& format, const std::string& arg) {
-    std::string out = format;
-    const size_t at = out.find("{0}");
-    if (at != std::string::npos) out.replace(at, 3, arg);
-    return out;
-}
-
-std::string Whole(double v) {
-    std::ostringstream out;
-    out << static_cast<long long>(std::llround(v));
-    return out.str();
-}
+std::string Whole(double v) { return std::to_string(std::llround(v)); }
 
 void SetSpriteByName(engine::Image* image, const std::string& name) {
     ResMgr* res = ResMgr::Instance();
@@ -176,7 +164,9 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
     const std::shared_ptr<SectLogic>& sect = player->SectLogic();
     const double salary = ConfigDataMgr::GetSectPosSalary(logic->SectPosition()) *
                           (sect ? static_cast<int>(sect->SectLv()) + 1 : 1);
-    if (txtSalary) txtSalary->SetText(Format1(ItemText::GS(kSalaryKey), GameMgr::GetValueChineseString(salary, true, 2)));
+    if (txtSalary)
+        txtSalary->SetText(
+            ItemText::Format("SectPositionUI", kSalaryKey, {GameMgr::GetValueChineseString(salary, true, 2)}));
 }
 
 bool SectPositionUI::JudgePosition() {
