@@ -281,27 +281,32 @@ void SectChallengePanel::CreateSectPosition(const std::vector<std::shared_ptr<Se
     sectPosLines.clear();
     HasPlayer = false;
     built_ = true;
-    if (!logics.empty()) CreatePositionHelp(logics).Forget();
+    ++build_;
+    if (!logics.empty()) CreatePositionHelp(logics, build_).Forget();
 }
 
-engine::Task<> SectChallengePanel::CreatePositionHelp(std::vector<std::shared_ptr<SectPositionLogic>> logics) {
+engine::Task<> SectChallengePanel::CreatePositionHelp(std::vector<std::shared_ptr<SectPositionLogic>> logics,
+                                                      int build) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     for (SectPosition pos : {SectPosition::SectLeader, SectPosition::Elder, SectPosition::QinChuan, SectPosition::NeiMen}) {
-        if (weak.expired()) co_return;
-        co_await CreateSectPosLine(pos, logics);
+        auto self = LiveForm<SectChallengePanel>(weak);
+        if (!self || self->build_ != build) co_return;
+        co_await self->CreateSectPosLine(pos, logics, build);
     }
 }
 
 engine::Task<> SectChallengePanel::CreateSectPosLine(SectPosition pos,
-                                                     std::vector<std::shared_ptr<SectPositionLogic>>& logics) {
+                                                     std::vector<std::shared_ptr<SectPositionLogic>>& logics,
+                                                     int build) {
     std::weak_ptr<UIBase> weak = weak_from_this();
     engine::Ref<engine::GameObject> box(m_SectPosContentRectTransform ? m_SectPosContentRectTransform->gameObject()
                                                                       : nullptr);
     auto handle = UITemplateLoader::Instantiate(kLineTemplate, box.Get());
     engine::GameObject* go = co_await handle;
     auto self = LiveForm<SectChallengePanel>(weak);
-    if (!self || !box.Get() || !go) {
+    if (!self || !box.Get() || !go || self->build_ != build) {
         if (!go) engine::Log::Error(std::string("SectChallengePanel: the template \"") + kLineTemplate + "\" could not be made");
+        else if (self && self->build_ != build) engine::GameObject::Destroy(go);
         co_return;
     }
     go->SetName("SectPosLine" + std::to_string(static_cast<int>(pos)));
@@ -309,11 +314,11 @@ engine::Task<> SectChallengePanel::CreateSectPosLine(SectPosition pos,
     line->Init(pos);
     BaseContent::AddItemToContent(engine::RectTransform::Of(go), self->m_SectPosContentRectTransform, 20, 20, true);
     self->sectPosLines.push_back(line);
-    co_await self->CreateSectPos(pos, logics);
+    co_await self->CreateSectPos(pos, logics, build);
 }
 
 engine::Task<> SectChallengePanel::CreateSectPos(SectPosition pos,
-                                                 std::vector<std::shared_ptr<SectPositionLogic>>& logics) {
+                                                 std::vector<std::shared_ptr<SectPositionLogic>>& logics, int build) {
     std::vector<std::shared_ptr<SectPositionLogic>> candidates;
     for (const auto& l : logics)
         if (l && l->SectPosition() == pos) candidates.push_back(l);
@@ -325,8 +330,9 @@ engine::Task<> SectChallengePanel::CreateSectPos(SectPosition pos,
         auto handle = UITemplateLoader::Instantiate(kRowTemplate, box.Get());
         engine::GameObject* go = co_await handle;
         auto self = LiveForm<SectChallengePanel>(weak);
-        if (!self || !box.Get() || !go) {
+        if (!self || !box.Get() || !go || self->build_ != build) {
             if (!go) engine::Log::Error(std::string("SectChallengePanel: the template \"") + kRowTemplate + "\" could not be made");
+            else if (self && self->build_ != build) engine::GameObject::Destroy(go);
             co_return;
         }
         std::vector<SectPositionUI*>& rows = self->RowsOf(pos);

@@ -15,6 +15,9 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectBuildPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/sect/SectChallengePanel.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectWnd.h"
@@ -95,6 +98,27 @@ TEST_F(SectBuildPanelTest, ALeadersPromotionOpensTheStandPointChoiceWhichLeadsBa
     EXPECT_TRUE(sect->UpGradeStandPointChoosed());
     Seconds(1.5);
     EXPECT_EQ(panel->ShownArea(), kDonate);
+}
+
+TEST_F(SectBuildPanelTest, AChallengeListBuiltAgainWhileItLoadsShowsOneList) {
+    UseShippedTemplates({"ui/SectChallengePanel.json", "ui/SectPosLine.json", "ui/SectPositionUI.json"});
+    sect->RebuildSectPositions();
+    ASSERT_FALSE(sect->SectPositionLogics().empty());
+    auto* panel = OpenForm<Halvoran::SectChallengePanel>();
+    ASSERT_NE(panel, nullptr);
+    Frames(30);
+    ASSERT_EQ(panel->sectPosLines.size(), 4u);
+    std::size_t rows = 0;
+    for (const auto& [post, shown] : panel->sectPositionUis) rows += shown.size();
+    // Two builds in one frame (a refresh right behind the opening's): the older one gives way.
+    panel->CreateSectPosition(sect->SectPositionLogics());
+    panel->CreateSectPosition(sect->SectPositionLogics());
+    Frames(30);
+    EXPECT_EQ(panel->sectPosLines.size(), 4u) << "one header a post";
+    std::size_t again = 0;
+    for (const auto& [post, shown] : panel->sectPositionUis) again += shown.size();
+    EXPECT_EQ(again, rows);
+    EXPECT_EQ(static_cast<std::size_t>(panel->m_SectPosContentRectTransform->gameObject()->childCount()), 4 + rows) << "nothing of the older build is left";
 }
 
 TEST_F(SectBuildPanelTest, OnlyTheLeaderPromotes) {
