@@ -69,6 +69,23 @@ C* ChildComponent(engine::GameObject* root, const char* path) {
 
 // ------------------------------------------------------------------ unlock entries
 
+std::vector<UnlockInfoLogic> UnlockInfoLogic::EntriesOf(const std::vector<int32_t>& talents,
+                                                       const std::vector<int32_t>& equips,
+                                                       const std::vector<int32_t>& superEquips) {
+    std::vector<UnlockInfoLogic> entries;
+    auto add = [&entries](UnlockItemType type, const std::vector<int32_t>& ids) {
+        for (int32_t id : ids) {
+            UnlockInfoLogic entry;
+            entry.Init(type, id);
+            entries.push_back(entry);
+        }
+    };
+    add(UnlockItemType::Talent, talents);
+    add(UnlockItemType::Equip, equips);
+    add(UnlockItemType::SuperEquip, superEquips);
+    return entries;
+}
+
 void UnlockInfoLogic::Init(UnlockItemType t, int32_t itemId) {
     itemType = t;
     id = itemId;
@@ -234,18 +251,7 @@ void NextInfoUIGroup::RefreshInfo() {
 }
 
 std::vector<UnlockInfoLogic> NextInfoUIGroup::EntriesOf(const Config::AchieveLvData& level) {
-    std::vector<UnlockInfoLogic> entries;
-    auto add = [&entries](UnlockItemType type, const std::vector<int32_t>& ids) {
-        for (int32_t id : ids) {
-            UnlockInfoLogic entry;
-            entry.Init(type, id);
-            entries.push_back(entry);
-        }
-    };
-    add(UnlockItemType::Talent, level.UnlockTalent);
-    add(UnlockItemType::Equip, level.UnlockEquip);
-    add(UnlockItemType::SuperEquip, level.UnlockSuperEquip);
-    return entries;
+    return UnlockInfoLogic::EntriesOf(level.UnlockTalent, level.UnlockEquip, level.UnlockSuperEquip);
 }
 
 void NextInfoUIGroup::GenerateCells(std::vector<UnlockInfoLogic> list) {

@@ -44,6 +44,10 @@ public:
     std::shared_ptr<Config::ItemData> GetItemData() const;
     // The localized kind label; empty for a kind it does not know.
     std::string GetName() const;
+    // The entries a reward tier unlocks: its talents, then its equipment, then its super equipment.
+    static std::vector<UnlockInfoLogic> EntriesOf(const std::vector<int32_t>& talents,
+                                                  const std::vector<int32_t>& equips,
+                                                  const std::vector<int32_t>& superEquips);
 
 private:
     UnlockItemType itemType = UnlockItemType::Talent;

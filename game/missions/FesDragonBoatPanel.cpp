@@ -228,20 +228,9 @@ void NextInfoUIGroup::OnInit(const std::any& userData) {
 }
 
 std::vector<UnlockInfoLogic> NextInfoUIGroup::NextEntries() {
-    std::vector<UnlockInfoLogic> entries;
     const Config::DragonBoatFesMissionRewardPart* part = NextPart();
-    if (!part) return entries;
-    auto add = [&entries](UnlockItemType type, const std::vector<int32_t>& ids) {
-        for (int32_t id : ids) {
-            UnlockInfoLogic entry;
-            entry.Init(type, id);
-            entries.push_back(entry);
-        }
-    };
-    add(UnlockItemType::Talent, part->UnlockTalent);
-    add(UnlockItemType::Equip, part->UnlockEquip);
-    add(UnlockItemType::SuperEquip, part->UnlockSuperEquip);
-    return entries;
+    if (!part) return {};
+    return UnlockInfoLogic::EntriesOf(part->UnlockTalent, part->UnlockEquip, part->UnlockSuperEquip);
 }
 
 void NextInfoUIGroup::Open(const std::any& userData) {

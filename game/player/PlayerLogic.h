@@ -1023,7 +1023,6 @@ public:
     void AddFishCoin(float value);
     // The lake pearl of the tool table's first level, when none is held.
     void SetLakePearl();
-    float TotalHangTimeCap() const { return totalHangTime; }
     void AddHangReward(std::shared_ptr<RewardLogic> logic);
     // Idle years reward nothing by themselves: the idle form's boxes do.
     void AddRandHangRewardByYear(float year);

@@ -51,13 +51,13 @@ constexpr const char* kWho = "SectInfoDetail";
 std::vector<std::pair<StandPoint, int>> SectInfoDetail::RatePercents(const SectLogic& sect) {
     std::vector<std::pair<StandPoint, int>> out;
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    auto& dic = const_cast<SectLogic&>(sect).SectStandPointDic();
+    const auto& dic = sect.SectStandPointDic();
     auto rate = [&](StandPoint sp) {
         const float r = player ? player->GetStandPointRate(sp, &dic) : 0.0f;
         return static_cast<int>(100.0f * r);
     };
-    for (const auto& [sp, weight] : dic) {
-        (void)weight;
+    for (const auto& entry : dic) {
+        const StandPoint sp = entry.first;
         out.emplace_back(sp, sp == StandPoint::Evil ? 100 - rate(StandPoint::Justice) - rate(StandPoint::Normal) : rate(sp));
     }
     return out;
