@@ -14,7 +14,7 @@
 #include "framework/utilities/game/FilterHelp.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameScriptCommands.h"
+#include "journeys/JourneyCommands.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     // Before the start, so that expect-log sees every line the run writes.
     if (!options.script.empty()) {
         engine::ScriptRunner::Install();
-        Halvoran::GameScriptCommands::Install();
+        Halvoran::Journeys::InstallAll();
     }
     if (options.demo)
         engine::AppRunner::SetStartHook([] { engine::Demo::Show(); });

@@ -7,8 +7,8 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 
@@ -51,9 +51,9 @@ void ApoAttrRim::RefreshInfo(ApoAttrType type, const std::shared_ptr<CharacterLo
 
 std::string ApoAttrRim::GetAttrTitle(ApoAttrType type) {
     switch (type) {
-        case ApoAttrType::Atk: return ItemText::GS("[ApoAttrRim.7d0912fdef2f740186a51d4c78dcdaf5]");
-        case ApoAttrType::Def: return ItemText::GS("[ApoAttrRim.32775b3026a22dad3fd2b921d24b6586]");
-        case ApoAttrType::ExpSpeed: return ItemText::GS("[ApoAttrRim.fef184abf46e2b6df2180a9ed2444bd3]");
+        case ApoAttrType::Atk: return GameText::GS("[ApoAttrRim.7d0912fdef2f740186a51d4c78dcdaf5]");
+        case ApoAttrType::Def: return GameText::GS("[ApoAttrRim.32775b3026a22dad3fd2b921d24b6586]");
+        case ApoAttrType::ExpSpeed: return GameText::GS("[ApoAttrRim.fef184abf46e2b6df2180a9ed2444bd3]");
         default: return "";
     }
 }

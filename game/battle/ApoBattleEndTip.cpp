@@ -21,10 +21,10 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardLogic.h"
@@ -83,7 +83,7 @@ void ApoBattleEndTip::RefreshInfo() {
     const auto& player = PlayerLogic::Current();
     if (!player) return;
     m_NameText->SetText(player->Name());
-    m_RankInfoText->SetText(ItemText::Format("ApoBattleEndTip", kRankKey, {player->ApoRankLv()}));
+    m_RankInfoText->SetText(GameText::Format("ApoBattleEndTip", kRankKey, {player->ApoRankLv()}));
     if (ResMgr* res = ResMgr::Instance())
         res->SetSpriteHelp(m_HeadIconImage, "HeadPicture_" + std::to_string(static_cast<int>(player->CharacterSex())) +
                                                 "_" + std::to_string(player->HeadSymbol()));

@@ -44,7 +44,7 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"

@@ -27,9 +27,9 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -289,8 +289,8 @@ void ApoItemInfo::RefreshInfo() {
     }
     m_NameText->SetText(row->Name);
     m_QuaInfoText->SetText(ItemEnum::GetItemQualityName(row->Quality) +
-                           ItemText::GS("[ApoItemInfoLogic.5923c27f590f1ca33234f13abde0d382]"));
-    m_TypeinfoText->SetText(ItemText::GS(row->EquipType == Config::EquipType::Buff
+                           GameText::GS("[ApoItemInfoLogic.5923c27f590f1ca33234f13abde0d382]"));
+    m_TypeinfoText->SetText(GameText::GS(row->EquipType == Config::EquipType::Buff
                                              ? "[ApoItemInfoLogic.e59aff8fb34aacd6f038271638216600]"
                                              : "[ApoItemInfoLogic.f8b6f3080812f0b4f1e52810591114b7]"));
     m_DescText->SetText(row->Description);

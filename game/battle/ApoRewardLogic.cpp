@@ -11,7 +11,7 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -71,7 +71,7 @@ std::string ApoRewardLogic::GetDesc() const {
     std::string text;
     if (isAttr) {
         text = GetApoItemTypeName(attrType);
-        text += ItemText::GS(realValue >= 0 ? "[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]"
+        text += GameText::GS(realValue >= 0 ? "[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]"
                                             : "[ApoRewardLogic.cdf1249b48b4a1cefa30aeb585986fda]");
     } else {
         auto row = ConfigDataMgr::GetApoEquipDataById(gotItemId);
@@ -85,12 +85,12 @@ std::string ApoRewardLogic::GetDesc() const {
 
 std::string ApoRewardLogic::GetApoItemTypeName(ApoAttrType type) {
     switch (type) {
-        case ApoAttrType::Atk: return ItemText::GS("[ApoRewardLogic.7d0912fdef2f740186a51d4c78dcdaf5]");
-        case ApoAttrType::Def: return ItemText::GS("[ApoRewardLogic.32775b3026a22dad3fd2b921d24b6586]");
-        case ApoAttrType::ExpSpeed: return ItemText::GS("[ApoRewardLogic.fef184abf46e2b6df2180a9ed2444bd3]");
-        case ApoAttrType::HpLimit: return ItemText::GS("[ApoRewardLogic.791cbc6a11fa7d750808a284bc4160de]");
-        case ApoAttrType::Exp: return ItemText::GS("[ApoRewardLogic.cb493f3d162e4fac52e57e550cc0fe49]");
-        case ApoAttrType::Hp: return ItemText::GS("[ApoRewardLogic.37be5a59b15294d9393d8e6ab9c7b9f6]");
+        case ApoAttrType::Atk: return GameText::GS("[ApoRewardLogic.7d0912fdef2f740186a51d4c78dcdaf5]");
+        case ApoAttrType::Def: return GameText::GS("[ApoRewardLogic.32775b3026a22dad3fd2b921d24b6586]");
+        case ApoAttrType::ExpSpeed: return GameText::GS("[ApoRewardLogic.fef184abf46e2b6df2180a9ed2444bd3]");
+        case ApoAttrType::HpLimit: return GameText::GS("[ApoRewardLogic.791cbc6a11fa7d750808a284bc4160de]");
+        case ApoAttrType::Exp: return GameText::GS("[ApoRewardLogic.cb493f3d162e4fac52e57e550cc0fe49]");
+        case ApoAttrType::Hp: return GameText::GS("[ApoRewardLogic.37be5a59b15294d9393d8e6ab9c7b9f6]");
     }
     return "";
 }

@@ -19,7 +19,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/rewards/RewardImg.h"
 
 namespace Halvoran {

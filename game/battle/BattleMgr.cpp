@@ -20,7 +20,7 @@
 #include "game/character/NpcLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -21,8 +21,8 @@
 #include "game/battle/BattleMgr.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/sect/SectLogic.h"
 
 namespace Halvoran {
@@ -40,7 +40,7 @@ void SetSpriteByName(engine::Image* image, const std::string& name) {
 }
 
 std::string SectOr(const CharacterLogic& c, const char* noSectKey) {
-    return c.SectLogic() ? c.SectLogic()->Name() : ItemText::GS(noSectKey);
+    return c.SectLogic() ? c.SectLogic()->Name() : GameText::GS(noSectKey);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/mainui/PanelStatePara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 

@@ -47,8 +47,8 @@
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/missions/GuidePanel.h"
@@ -396,9 +396,9 @@ void MonsterFightPanel::GameSetting() {
     if (gameType == ExtraGameType::CloudGame3) title = kTitleCloud3, hint = kHintCloud3;
     if (gameType == ExtraGameType::CloudGame7) title = kTitleCloud7, hint = kHintCloud7;
     if (gameType == ExtraGameType::CloudGame8) title = kTitleCloud8, hint = kHintCloud8;
-    SetText(m_ProcessTitleText, ItemText::GS(title));
-    SetText(m_LeftHandTipText, ItemText::GS(hint));
-    SetText(m_RightHandTipText, ItemText::GS(hint));
+    SetText(m_ProcessTitleText, GameText::GS(title));
+    SetText(m_LeftHandTipText, GameText::GS(hint));
+    SetText(m_RightHandTipText, GameText::GS(hint));
     SetActive(m_CloudGameEnemy, gameType == ExtraGameType::CloudGame3);
 }
 
@@ -854,12 +854,12 @@ void MonsterFightPanel::FinishAni(bool isWin) {
     if (ResMgr::HasInstance())
         ResMgr::Instance()->SetSpriteHelp(m_OverTitleImage, std::string(isWin ? "WinTitle" : "LoseTitle"));
     const bool normal = gameType == ExtraGameType::Normal;
-    SetText(m_OverInfoText, ItemText::GS(isWin ? (normal ? kWonNormal : kWonOther) : (normal ? kLostNormal : kLostOther)));
+    SetText(m_OverInfoText, GameText::GS(isWin ? (normal ? kWonNormal : kWonOther) : (normal ? kLostNormal : kLostOther)));
     if (!isWin && normal)
         if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
             const double cost = std::ceil(player->LifeTime() * 0.2);
             player->SetLifeTime(player->LifeTime() - cost);
-            BagCommon::Toast(ItemText::Format(kWho, kLifeCost, {Whole(static_cast<float>(cost))}));
+            BagCommon::Toast(GameText::Format(kWho, kLifeCost, {Whole(static_cast<float>(cost))}));
         }
     engine::DOFade(m_FightOverInfoCanvasGroup, 1, kResultFadeSeconds).SetEase(engine::Ease::Linear);
 }

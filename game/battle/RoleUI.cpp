@@ -28,7 +28,7 @@
 #include "game/home/PetWidgets.h"
 #include "game/items/EquipItemUI.h"
 #include "game/mainui/SetEffectPara.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -12,10 +12,10 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/battle/SkillUI.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/TooltipPlacement.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 
@@ -76,7 +76,7 @@ void SkillInfo::RefreshInfo(SkillUI* ui) {
                     Config::EnumNamesOf(Config::ItemQuality{}).NameOf(static_cast<int>(skill->Quality()))));
     SetText(txtName, skill->GetName());
     SetText(txtDesc, skill->Description());
-    SetText(txtUpload, ItemText::GS(skill->CurState() == SkillState::Loaded ? kUnloadKey : kLoadKey));
+    SetText(txtUpload, GameText::GS(skill->CurState() == SkillState::Loaded ? kUnloadKey : kLoadKey));
 }
 
 }  // namespace Halvoran

@@ -5,8 +5,8 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/cultivation/LearntGongfaTip.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 
@@ -40,7 +40,7 @@ void SkillInfoArea::Show(const std::shared_ptr<SkillLogic>& skill) {
     SetText(txtName, skill->GetName());
     SetText(txtTag, skill->GetTags());
     SetText(txtDesc, skill->Description());
-    SetText(txtType, ItemText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
+    SetText(txtType, GameText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
 }
 
 void SkillInfoArea::ChangeInfoState(bool state) {

@@ -16,11 +16,11 @@
 #include "framework/ui/UIComponent.h"
 #include "game/battle/SkillLogic.h"
 #include "game/character/CharacterLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -113,7 +113,7 @@ void SkillUI::ConfirmUpLoad() {
     std::weak_ptr<Halvoran::SkillLogic> weak = skillLogic;
     const bool load = skillLogic->CurState() == SkillState::UnLoaded;
     ConfirmPara para;
-    para.SetConfirmInfo(ItemText::GS(load ? kLoadKey : kUnloadKey)).SetConfirmAction([weak, load] {
+    para.SetConfirmInfo(GameText::GS(load ? kLoadKey : kUnloadKey)).SetConfirmAction([weak, load] {
         auto skill = weak.lock();
         if (!skill) return;
         // Loading hands a passive skill to the player's passive skills, unloading takes it off.

@@ -8,7 +8,7 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/battle/ApoRewardLogic.h"
 #include "game/character/CharacterLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 
 namespace Halvoran {
 
@@ -52,7 +52,7 @@ void ApoBuffLogic::RefreshRound(int r) {
 
 std::string ApoBuffLogic::GetDesc() const {
     std::string text = ApoRewardLogic::GetApoItemTypeName(attrType);
-    text += ItemText::GS(value >= 0 ? "[ApoBuffLogic.491411e0ae5d09d5eca25a2b2f275e3b]"
+    text += GameText::GS(value >= 0 ? "[ApoBuffLogic.491411e0ae5d09d5eca25a2b2f275e3b]"
                                     : "[ApoBuffLogic.cdf1249b48b4a1cefa30aeb585986fda]");
     text += Text::Format("{0:0}", static_cast<double>(value));
     if (isPercent) text += "%";

@@ -7,7 +7,7 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 
 namespace Halvoran {
 
@@ -38,17 +38,17 @@ std::string ApoSpecialBuffLogic::GetDesc() const {
     std::string text;
     switch (buffType) {
         case ApoSpecialBuffType::RestorePercentLife:
-            text = Text::Format(ItemText::GS("[ApoSpecialBuffLogic.481cb31017d738cdc9b62d38be5d7d14]"), value);
+            text = Text::Format(GameText::GS("[ApoSpecialBuffLogic.481cb31017d738cdc9b62d38be5d7d14]"), value);
             break;
         case ApoSpecialBuffType::HurtByCurHp:
-            text = Text::Format(ItemText::GS("[ApoSpecialBuffLogic.89aaac876a083338d2a268adab7dcfa2]"), value);
+            text = Text::Format(GameText::GS("[ApoSpecialBuffLogic.89aaac876a083338d2a268adab7dcfa2]"), value);
             break;
         case ApoSpecialBuffType::Defense:
-            text = ItemText::GS("[ApoSpecialBuffLogic.81eeea29b3a1ca703b7b2a6b0f9a4cd1]");
+            text = GameText::GS("[ApoSpecialBuffLogic.81eeea29b3a1ca703b7b2a6b0f9a4cd1]");
             break;
     }
     if (durationType == Config::ApoBuffDurationType::Round)
-        text += Text::Format(ItemText::GS("[ApoSpecialBuffLogic.3fbf109749ae999fd67ea42a6e11f3db]"), round);
+        text += Text::Format(GameText::GS("[ApoSpecialBuffLogic.3fbf109749ae999fd67ea42a6e11f3db]"), round);
     return text;
 }
 

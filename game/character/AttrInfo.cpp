@@ -22,7 +22,7 @@
 #include "game/character/PartnerLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -54,7 +54,7 @@ constexpr const char* kLifeLimitValue = "[AttrInfo.7a0a4de116dfcf4a0370f486b5d04
 constexpr const char* kExpAddName = "[AttrInfo.de61f515074755254e39a0f02d730020]";
 
 std::string Filled(const char* key, const std::vector<Fmt::Arg>& args) {
-    return ItemText::Format("AttrInfo", key, args);
+    return GameText::Format("AttrInfo", key, args);
 }
 
 // Whole numbers as the row shows them: rounded half away from zero, never "-0".
@@ -128,15 +128,15 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
             std::string value = Whole(c.GetCurValue(attrType));
             switch (attrType) {
                 case AttributeType::PracticeInc:
-                    name = ItemText::GS(kPracticeIncName);
+                    name = GameText::GS(kPracticeIncName);
                     value = PercentForm(GetTotalValueOfCharacter(c, attrType));
                     break;
                 case AttributeType::ExpIncSpeed:
-                    name = ItemText::GS(kExpIncName);
+                    name = GameText::GS(kExpIncName);
                     value = PercentForm(GetTotalValueOfCharacter(c, attrType));
                     break;
                 case AttributeType::MoneyIncSpeed:
-                    name = ItemText::GS(kMoneyIncName);
+                    name = GameText::GS(kMoneyIncName);
                     value = PercentForm(GetTotalValueOfCharacter(c, attrType));
                     break;
                 case AttributeType::Hp:
@@ -147,7 +147,7 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
                         c.GetValueByChaAttrType(CharacterAttrType::Initial, AttributeType::LifeTime), false, 2);
                     break;
                 case AttributeType::CurLife: {
-                    name = ItemText::GS(kCurLifeName);
+                    name = GameText::GS(kCurLifeName);
                     value = Filled(kValueAndGrowth, {GameMgr::GetValueChineseString(c.LifeTime(), true, 0),
                                                      AddPlusSymbol(c.IsDead() ? 0 : c.GetCurLifeIncSpeed())});
                     lifeLink.Drop();
@@ -163,8 +163,8 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
             break;
         }
         case InfoType::Sect:
-            SetText(txtName, ItemText::GS(kSectName));
-            SetText(txtValue, c.SectLogic() ? c.SectLogic()->Name() : ItemText::GS(kNoSect));
+            SetText(txtName, GameText::GS(kSectName));
+            SetText(txtValue, c.SectLogic() ? c.SectLogic()->Name() : GameText::GS(kNoSect));
             break;
         case InfoType::StandPoint: {
             struct Row {
@@ -183,17 +183,17 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
             auto it = dic.find(row.point);
             const double weight = it != dic.end() ? it->second : 0.0;
             if (standPointIndex == 0)
-                SetText(txtName, ItemText::GS(kStandPointName));
+                SetText(txtName, GameText::GS(kStandPointName));
             else
                 SetActive(txtName, false);
-            SetText(txtValue, Fmt::Format(row.format, {ItemText::GS(row.word), Plain(weight)}));
+            SetText(txtValue, Fmt::Format(row.format, {GameText::GS(row.word), Plain(weight)}));
             break;
         }
         case InfoType::Favorability: {
             auto* partner = dynamic_cast<PartnerLogic*>(&c);
             if (!partner) break;
             SetActive(gameObject(), true);
-            SetText(txtName, ItemText::GS(kFavorName));
+            SetText(txtName, GameText::GS(kFavorName));
             SetHeartPart(partner->Favorability());
             if (imgValueSView) SetActive(imgValueSView, true);
             break;
@@ -203,7 +203,7 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
         case InfoType::Other:
             switch (otherInfoType) {
                 case ::Halvoran::OtherInfoType::Coin: {
-                    SetText(txtName, ItemText::GS(kMoneyName));
+                    SetText(txtName, GameText::GS(kMoneyName));
                     const std::string growth =
                         AddPlusSymbol(std::trunc(c.GetCurValue(AttributeType::MoneyIncSpeed)));
                     auto show = [this, growth](double money) {
@@ -215,18 +215,18 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
                     break;
                 }
                 case ::Halvoran::OtherInfoType::LifeAdd:
-                    SetText(txtName, ItemText::GS(kLifeAddName));
+                    SetText(txtName, GameText::GS(kLifeAddName));
                     SetText(txtValue, "+" + GameMgr::GetValueToPercentString(LifeGrowth(c), 2));
                     break;
                 case ::Halvoran::OtherInfoType::LifeLimit:
-                    SetText(txtName, ItemText::GS(kLifeLimitName));
+                    SetText(txtName, GameText::GS(kLifeLimitName));
                     SetText(txtValue, Plain(c.GetCurValue(AttributeType::LifeTime)) +
                                           Filled(kLifeLimitValue,
                                                  {GameMgr::GetValueToPercentString(LifeGrowth(c), 2),
                                                   GameMgr::GetValueChineseString(c.LifeTimeLimit(), true, 2)}));
                     break;
                 case ::Halvoran::OtherInfoType::ExpAdd:
-                    SetText(txtName, ItemText::GS(kExpAddName));
+                    SetText(txtName, GameText::GS(kExpAddName));
                     SetText(txtValue, Plain(c.GetCurValue(AttributeType::ExpIncSpeed)));
                     break;
                 default:

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -87,29 +87,29 @@ void AttributeInfo::SetInfo(double value) {
             break;
         case AttrGroupInfoType::ExpInc:
             name = kExpIncName;
-            shown += ItemText::GS(kPerYear);
+            shown += GameText::GS(kPerYear);
             break;
         case AttrGroupInfoType::Life: {
             name = kLifeName;
-            shown += ItemText::GS(kYears);
+            shown += GameText::GS(kYears);
             const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
             if (player && std::fabs(player->LifeTimeLimit() - player->LifeTime()) < kLifeFullMargin)
-                shown += ItemText::GS(kLifeFull);
+                shown += GameText::GS(kLifeFull);
             break;
         }
         case AttrGroupInfoType::LifeInc:
             name = kLifeIncName;
-            shown += ItemText::GS(kPerYear);
+            shown += GameText::GS(kPerYear);
             break;
         case AttrGroupInfoType::Money:
             name = kMoneyName;
             break;
         case AttrGroupInfoType::MoneyInc:
             name = kMoneyIncName;
-            shown += ItemText::GS(kPerYear);
+            shown += GameText::GS(kPerYear);
             break;
     }
-    SetText(txtName, ItemText::GS(name));
+    SetText(txtName, GameText::GS(name));
     SetText(txtValue, shown);
 }
 
@@ -165,7 +165,7 @@ void AttributeInfo::SetExpInfo(double pre, double now) {
             std::string shown = GameMgr::GetValueChineseString(now, true, 2);
             const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
             if (player && std::fabs(now - player->ExpLimit()) < 1 && BelowTopLevel(player->HighLv()))
-                shown += ItemText::GS(kExpFull);
+                shown += GameText::GS(kExpFull);
             SetText(txtValue, shown);
         });
 }

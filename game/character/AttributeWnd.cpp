@@ -34,11 +34,11 @@
 #include "game/character/PartnerLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/HasSameAttrItemLogic.h"
 #include "game/items/ItemInfo.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialWnd.h"
@@ -103,7 +103,7 @@ bool IsCurrentPlayer(const std::shared_ptr<CharacterLogic>& c) {
 }
 
 std::string Filled(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
-    return ItemText::Format("AttributeWnd", key, args);
+    return GameText::Format("AttributeWnd", key, args);
 }
 
 }  // namespace
@@ -335,9 +335,9 @@ void AttributeWnd::SetPortrait(engine::Image* image, const CharacterLogic& c) {
 void AttributeWnd::SetSectText(const std::shared_ptr<CharacterLogic>& c, bool isPlayer) {
     const auto& sect = c->SectLogic();
     if (isPlayer)
-        SetText(m_PSectNameText, sect ? Filled(kPlayerSectKey, {sect->Name()}) : ItemText::GS(kPlayerNoSectKey));
+        SetText(m_PSectNameText, sect ? Filled(kPlayerSectKey, {sect->Name()}) : GameText::GS(kPlayerNoSectKey));
     else
-        SetText(m_OSectNameText, sect ? sect->Name() : ItemText::GS(kOtherNoSectKey));
+        SetText(m_OSectNameText, sect ? sect->Name() : GameText::GS(kOtherNoSectKey));
 }
 
 void AttributeWnd::RefreshInfo(const std::shared_ptr<CharacterLogic>& c) {
@@ -456,7 +456,7 @@ void AttributeWnd::SetControls() {
     SetActive(m_LinkButton, alive);
     SetActive(m_DeadTalkButton, !alive);
     SetActive(m_TalkButton, alive);
-    SetText(m_BattleText, ItemText::GS(alive ? "[AttributeWnd.a1d96c95397ea50c378781f5ec823f21]"
+    SetText(m_BattleText, GameText::GS(alive ? "[AttributeWnd.a1d96c95397ea50c378781f5ec823f21]"
                                              : "[AttributeWnd.4c754ae1a9c1cee86c90934d819169bf]"));
     for (int i = 0; i < 3; ++i) SetActive(m_PageRects[i], i == 0);
     const bool isPlayer = IsCurrentPlayer(c);

@@ -15,7 +15,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "game/character/AttrInfo.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Button;

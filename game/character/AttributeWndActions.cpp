@@ -16,13 +16,14 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
 #include "game/items/AirBag.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemInfo.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/ShuangXiu.h"
 #include "game/social/TalkPanel.h"
@@ -66,7 +67,7 @@ constexpr const char* kShuangXiuDoneKey = "[AttributeWnd.Other.c638f37ad399ee106
 // What stands in until fights exist.
 
 std::string Filled(const char* key, const Args& args) {
-    return ItemText::Format("AttributeWnd", key, args);
+    return GameText::Format("AttributeWnd", key, args);
 }
 
 struct RelationText {
@@ -119,7 +120,7 @@ void AttributeWnd::SetSpecialStates() {
     SetActive(m_ShuangxiuButton, alive && c->RelationshipType() == RelationshipType::Partner);
     const bool deadly = partner && partner->Favorability() < kFightFavor;
     if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(m_FightIconImage, std::string(deadly ? "SiDou" : "XuanZhan"));
-    SetText(m_FightText, ItemText::GS(deadly ? kFightDeadlyKey : kFightKey));
+    SetText(m_FightText, GameText::GS(deadly ? kFightDeadlyKey : kFightKey));
 }
 
 engine::Button* AttributeWnd::RelationButton(RelationshipType type) const {
@@ -153,12 +154,12 @@ void AttributeWnd::SetRelationButtons() {
             const bool own = curCharacter->RelationshipType() == type;
             SetActive(RelationButton(type), own);
             if (own)
-                SetRelationLabel(type, ItemText::GS(type == RelationshipType::Partner
+                SetRelationLabel(type, GameText::GS(type == RelationshipType::Partner
                                                         ? "[AttributeWnd.0c79382d5ec2e364412635c7f5730ee5]"
                                                         : "[AttributeWnd.50ec697b5452372290e02bcadb729947]"));
         } else {
             SetActive(RelationButton(type), true);
-            SetRelationLabel(type, ItemText::GS(TextsOf(type)->offerOnPage));
+            SetRelationLabel(type, GameText::GS(TextsOf(type)->offerOnPage));
         }
     }
 }
@@ -239,13 +240,13 @@ void AttributeWnd::OnShuangxiu() {
         return;
     }
     std::shared_ptr<CharacterLogic> c = curCharacter;
-    Confirm(Filled(kShuangXiuAskKey, {c->Name()}), Guarded([c](AttributeWnd&) {
+    ConfirmPanel::Ask(Filled(kShuangXiuAskKey, {c->Name()}), Guarded([c](AttributeWnd&) {
         const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
         if (!p) return;
         p->SetShuangXiuCd(kShuangXiuCd);
         p->SetLifeTime(p->LifeTime() * kShuangXiuLifeRate);
         c->SetLifeTime(c->LifeTime() * kShuangXiuLifeRate);
-        Toast(ItemText::GS(kShuangXiuDoneKey));
+        Toast(GameText::GS(kShuangXiuDoneKey));
         if (CoreHotFix::UI) CoreHotFix::UI->Open<ShuangXiu>(OpenMode::Cover);
     }));
 }
@@ -255,10 +256,10 @@ void AttributeWnd::OnBattle() {
     if (!curCharacter || !player) return;
     if (curCharacter->IsDead()) {
         if (player->Money() >= kMournCost) {
-            Toast(ItemText::GS(kMournKey), true);
+            Toast(GameText::GS(kMournKey), true);
             player->SetMoney(player->Money() - kMournCost);
         } else {
-            Toast(ItemText::GS(kMournPoorKey));
+            Toast(GameText::GS(kMournPoorKey));
         }
         return;
     }
@@ -308,25 +309,25 @@ void AttributeWnd::OnRelationButton(RelationshipType type) {
             if (liked && partner->Exp() >= player->Exp())
                 ConfirmRelation(type, false);
             else
-                Toast(ItemText::GS(liked ? kMasterWeakerKey : kMasterFavorKey), true);
+                Toast(GameText::GS(liked ? kMasterWeakerKey : kMasterFavorKey), true);
             break;
         case RelationshipType::Brother:
             if (liked)
                 ConfirmRelation(type, false);
             else
-                Toast(ItemText::GS(kBrotherFavorKey), true);
+                Toast(GameText::GS(kBrotherFavorKey), true);
             break;
         case RelationshipType::Apprentice:
             if (liked && partner->Exp() <= player->Exp()) {
                 ConfirmRelation(type, false);
             } else if (liked) {
-                Toast(ItemText::GS(kApprenticeStrongerKey), true);
+                Toast(GameText::GS(kApprenticeStrongerKey), true);
                 partner->SetFavorability(partner->Favorability() - 2);
             } else {
                 partner->SetFavorability(partner->Favorability() - 2);
-                Toast(ItemText::GS(kApprenticeFavorKey), true);
+                Toast(GameText::GS(kApprenticeFavorKey), true);
                 const float now = partner->Favorability();
-                if (now == -2.0f || now == -1.0f) Toast(ItemText::GS(kDislikeKey), true);
+                if (now == -2.0f || now == -1.0f) Toast(GameText::GS(kDislikeKey), true);
             }
             break;
         default:
@@ -342,11 +343,11 @@ void AttributeWnd::ConfirmRelation(RelationshipType type, bool isBreak) {
                             : type == RelationshipType::Brother ? Filled(texts->formAsk, {})
                                                                 : Filled(texts->formAsk, {name});
     std::shared_ptr<CharacterLogic> c = curCharacter;
-    Confirm(ask, Guarded([type, isBreak, c, texts, name](AttributeWnd& w) {
+    ConfirmPanel::Ask(ask, Guarded([type, isBreak, c, texts, name](AttributeWnd& w) {
         for (RelationshipType each : {RelationshipType::Master, RelationshipType::Brother, RelationshipType::Partner,
                                       RelationshipType::Apprentice})
             w.SetActive(w.RelationButton(each), isBreak);
-        w.SetRelationLabel(type, ItemText::GS(isBreak ? texts->offer : kBreakLabelKey));
+        w.SetRelationLabel(type, GameText::GS(isBreak ? texts->offer : kBreakLabelKey));
         w.SetActive(w.RelationButton(type), true);
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         auto* partner = AsPartner(c);
@@ -371,8 +372,8 @@ void AttributeWnd::ConfirmBloodDeed() {
     PartnerLogic* partner = AsPartner(c);
     if (!player || !partner) return;
     if (Holds(player->GetCharactersByRelationshipType(RelationshipType::Partner), partner)) {
-        Confirm(ItemText::GS(kBloodBreakAskKey), Guarded([c](AttributeWnd& w) {
-            w.SetText(w.m_BloodDeedText, ItemText::GS(kBloodOfferKey));
+        ConfirmPanel::Ask(GameText::GS(kBloodBreakAskKey), Guarded([c](AttributeWnd& w) {
+            w.SetText(w.m_BloodDeedText, GameText::GS(kBloodOfferKey));
             w.SetActive(w.m_BaishiButton, true);
             w.SetActive(w.m_SwornButton, true);
             w.SetActive(w.m_ShoutuButton, true);
@@ -381,19 +382,19 @@ void AttributeWnd::ConfirmBloodDeed() {
         }));
         return;
     }
-    Confirm(ItemText::GS(kBloodAskKey), Guarded([c](AttributeWnd& w) {
+    ConfirmPanel::Ask(GameText::GS(kBloodAskKey), Guarded([c](AttributeWnd& w) {
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         auto* p = AsPartner(c);
         if (!player || !p) return;
         auto* partners = player->GetCharactersByRelationshipType(RelationshipType::Partner);
         if (partners && !partners->empty() && partners->front() && !partners->front()->IsDead()) {
-            Toast(ItemText::GS(kBloodHasPartnerKey));
+            Toast(GameText::GS(kBloodHasPartnerKey));
         } else if (p->CharacterSex() == player->CharacterSex()) {
-            Toast(ItemText::GS(kBloodSameSexKey));
+            Toast(GameText::GS(kBloodSameSexKey));
         } else if (p->Favorability() < kRelationFavor) {
-            Toast(ItemText::GS(kBloodFavorKey));
+            Toast(GameText::GS(kBloodFavorKey));
         } else {
-            w.SetText(w.m_BloodDeedText, ItemText::GS(kBloodBreakLabelKey));
+            w.SetText(w.m_BloodDeedText, GameText::GS(kBloodBreakLabelKey));
             p->Contract(player, RelationshipType::Partner);
             w.SetActive(w.m_ShuangxiuButton, true);
             w.SetActive(w.m_BaishiButton, false);

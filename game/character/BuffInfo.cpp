@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/events/EventBuffUI.h"
 #include "game/events/SacrificeBuffLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/TooltipPlacement.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 
@@ -23,7 +23,7 @@ void BuffInfo::Show(EventBuffUI* ui) {
     if (!ui) return;
     SetInfoPos(ui->transform());
     auto sacrifice = std::dynamic_pointer_cast<SacrificeBuffLogic>(ui->CurBuffLogic());
-    SetText(txtDesc, sacrifice ? sacrifice->Desc() : ItemText::GS(kNoDescKey));
+    SetText(txtDesc, sacrifice ? sacrifice->Desc() : GameText::GS(kNoDescKey));
 }
 
 void BuffInfo::SetInfoPos(engine::Transform* trans) {

@@ -15,7 +15,7 @@
 #include "game/character/CharacterLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -143,15 +143,15 @@ std::string BuffLogic::GetDesc(bool needDura) const {
     if (!needDura) return text;
     switch (buffDuraType) {
         case Config::DurationType::FixedTime:
-            text += ItemText::GS("[BuffLogic.c380bac1a5314e59ca676310fa6fdba7]") +
-                    Text::Format("{0:0}", duration) + ItemText::GS("[BuffLogic.465260fe80b0c3338d06194bb7a94446]");
+            text += GameText::GS("[BuffLogic.c380bac1a5314e59ca676310fa6fdba7]") +
+                    Text::Format("{0:0}", duration) + GameText::GS("[BuffLogic.465260fe80b0c3338d06194bb7a94446]");
             break;
         case Config::DurationType::ClickTimes:
-            text += ItemText::GS("[BuffLogic.c380bac1a5314e59ca676310fa6fdba7]") +
-                    Text::Format("{0:0}", clickTimes) + ItemText::GS("[BuffLogic.c019cb6b83f363a5546c2d5bd5bc4515]");
+            text += GameText::GS("[BuffLogic.c380bac1a5314e59ca676310fa6fdba7]") +
+                    Text::Format("{0:0}", clickTimes) + GameText::GS("[BuffLogic.c019cb6b83f363a5546c2d5bd5bc4515]");
             break;
         case Config::DurationType::InBattle:
-            text += ItemText::GS("[BuffLogic.4f16606920f6167c60f4d3da68a6a0ac]");
+            text += GameText::GS("[BuffLogic.4f16606920f6167c60f4d3da68a6a0ac]");
             break;
         default:
             break;

@@ -38,10 +38,10 @@
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/cloudgame/SurvivePanel.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialWnd.h"
@@ -220,7 +220,7 @@ void CharacterLogic::SetTotalLifeTime(double v) {
     if (!player->CanGetSuperBow() || player->HasGotSuperBow()) return;
     // Crossings, not exact values: a long offline update adds many years in one step.
     if (Crossed(old, v, kBowToastMark))
-        Toast(ItemText::GS("[CharacterLogic.7fb6dfb996559f1dd9aa646594775a8b]"));
+        Toast(GameText::GS("[CharacterLogic.7fb6dfb996559f1dd9aa646594775a8b]"));
     if (v > 0 && Crossed(old, v, 0)) {
         auto row = ConfigDataMgr::GetEquipDataById(104);
         if (!row) return;
@@ -228,7 +228,7 @@ void CharacterLogic::SetTotalLifeTime(double v) {
         bow->Init(*row);
         if (player->AddItem(bow, false, true, true)) {
             player->SetHasGotSuperBow(true);
-            Toast(ItemText::GS("[CharacterLogic.b328326f982a708df68095da8785c57a]"));
+            Toast(GameText::GS("[CharacterLogic.b328326f982a708df68095da8785c57a]"));
         }
     }
 }
@@ -347,7 +347,7 @@ void CharacterLogic::SetHasPartner(bool v) {
 void CharacterLogic::SetProfession(std::shared_ptr<ProfessionLogic> v) {
     profession = std::move(v);
     OnProfession.Invoke(profession ? profession->Name()
-                                   : ItemText::GS("[CharacterLogic.Profession.afb11ece0e5accb0589fca92f840d77e]"));
+                                   : GameText::GS("[CharacterLogic.Profession.afb11ece0e5accb0589fca92f840d77e]"));
     engine::Log::Debug("设置玩家职业为：" + (profession ? profession->ToString() : std::string()));
 }
 
@@ -415,7 +415,7 @@ void CharacterLogic::Advance() {
             IGameMgr::Current().ChangeTimePauseState(false);
         return;
     }
-    std::string info = Text::Format(ItemText::GS("[CharacterLogic.Practice.334025f2fb47c4aaebbafbe94c7a81d0]"),
+    std::string info = Text::Format(GameText::GS("[CharacterLogic.Practice.334025f2fb47c4aaebbafbe94c7a81d0]"),
                                     ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv));
     AdvanceHelp(info, [this] { PlainLevelUp(); });
 }
@@ -505,7 +505,7 @@ void CharacterLogic::InvokeActionOnStart() {
     if (OnPracticeClick.listenerCount() > 0) OnPracticeClick.Invoke(GetCurValue(AttributeType::PracticeInc));
     if (OnProfession.listenerCount() > 0)
         OnProfession.Invoke(profession ? profession->Name()
-                                       : ItemText::GS("[CharacterLogic.afb11ece0e5accb0589fca92f840d77e]"));
+                                       : GameText::GS("[CharacterLogic.afb11ece0e5accb0589fca92f840d77e]"));
     raise(OnLife, lifeTime);
     raise(OnDead, isDead);
     raise(OnTotalLifeTime, totalLifeTime);
@@ -580,7 +580,7 @@ void CharacterLogic::PlainLevelUp() {
 }
 
 void CharacterLogic::SurviveSuccess() {
-    std::string info = ItemText::GS("[CharacterLogic.Practice.ce0be020e25f57a794895294be1f2133]") +
+    std::string info = GameText::GS("[CharacterLogic.Practice.ce0be020e25f57a794895294be1f2133]") +
                        ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv);
     // The materials are those of the level the breakthrough starts from, read before the rise.
     const auto& player = PlayerLogic::Current();
@@ -595,7 +595,7 @@ void CharacterLogic::SurviveSuccess() {
 }
 
 void CharacterLogic::SurviveFail() {
-    Toast(ItemText::GS("[CharacterLogic.Practice.f08a06bd3e16c35ab79521d7b82c3e04]"), true);
+    Toast(GameText::GS("[CharacterLogic.Practice.f08a06bd3e16c35ab79521d7b82c3e04]"), true);
     SetExp(std::floor(exp * static_cast<double>(0.1f)));
     SetLifeTime(20);
     IGameMgr::Current().ChangeTimePauseState(false);
@@ -720,7 +720,7 @@ void CharacterLogic::GetSectSalary(float) {
         salary = ConfigDataMgr::GetSectPosSalary(sectPosition) * (level + 1);
     }
     if (dynamic_cast<PlayerLogic*>(this))
-        Toast(Text::Format(ItemText::GS("[CharacterLogic.Sect.2afa2fd3084ed6b1ab7335f17583c54d]"), salary), true);
+        Toast(Text::Format(GameText::GS("[CharacterLogic.Sect.2afa2fd3084ed6b1ab7335f17583c54d]"), salary), true);
     AddMoney(salary);
 }
 

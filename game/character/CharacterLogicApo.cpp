@@ -23,9 +23,9 @@
 #include "game/character/ApoSpecialBuffLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -140,7 +140,7 @@ void CharacterLogic::AddApoItem(int id, int count, bool showTip) {
     if (held == apoItems.end() && IsPlayerCharacter(this)) {
         const auto kinds = std::count_if(apoItems.begin(), apoItems.end(), [](const auto& e) { return e.second > 0; });
         if (kinds >= kPlayerMaxItemKinds) {
-            if (showTip) Toast(ItemText::GS("[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]"));
+            if (showTip) Toast(GameText::GS("[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]"));
             return;
         }
     }
@@ -151,7 +151,7 @@ void CharacterLogic::AddApoItem(int id, int count, bool showTip) {
     ApoItemTakeEffectHelp(id, count);
     if (!showTip) return;
     if (auto row = ConfigDataMgr::GetApoEquipDataById(id))
-        Toast(Text::Format(ItemText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"), count,
+        Toast(Text::Format(GameText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"), count,
                            row->Name));
 }
 
@@ -169,7 +169,7 @@ void CharacterLogic::UseApoItem(int id, int count) {
     if (n > 0 && row) {
         if (row->EquipType == Config::EquipType::Buff) {
             if (IsPlayerCharacter(this))
-                Toast(ItemText::GS("[CharacterLogic.Apotheosis.2f8b36524251726ce7dd21acb957098d]"));
+                Toast(GameText::GS("[CharacterLogic.Apotheosis.2f8b36524251726ce7dd21acb957098d]"));
             return;
         }
         auto logic = MakeItem(*row);

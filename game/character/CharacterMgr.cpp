@@ -26,9 +26,9 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialInfo.h"
@@ -271,7 +271,7 @@ void CharacterMgr::AddRelationship(const std::shared_ptr<CharacterLogic>& add,
         TipPara para;
         para.SetTipType(TipType::Relationship)
             .SetCharacter(add)
-            .SetInfo(Text::Format(ItemText::GS("[CharacterMgr.3b25fbc3222cc0d9f8b26e8f7c3ca0ef]"),
+            .SetInfo(Text::Format(GameText::GS("[CharacterMgr.3b25fbc3222cc0d9f8b26e8f7c3ca0ef]"),
                                   add->Name(), ItemEnum::GetRelationshipName(type)));
         if (roamEventCallBack) para.SetRoamCallBack(std::move(roamEventCallBack));
         Post("TipPanelShowTip", std::any(para));
@@ -284,7 +284,7 @@ void CharacterMgr::AddRelationship(const std::shared_ptr<CharacterLogic>& add,
     card->InitAimRole(*add);
     GeneralInfoLogic::Instance()->AddCard(card);
     TipPara para;
-    para.SetInfo(ItemText::GS("[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]")).SetNeedNote(false);
+    para.SetInfo(GameText::GS("[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]")).SetNeedNote(false);
     Post("TipPanelShowTip", std::any(para));
 }
 

@@ -15,13 +15,13 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/core/GameMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -75,19 +75,19 @@ void OtherAttr::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
             }
             break;
         case InfoType::Sect:
-            name = ItemText::GS(kSectName);
+            name = GameText::GS(kSectName);
             value = c.SectLogic() ? c.SectLogic()->Name() : std::string();
             break;
         case InfoType::StandPoint:
-            name = ItemText::GS(kStandPointName);
+            name = GameText::GS(kStandPointName);
             value = ItemEnum::GetStandPointLv(c.GetCurStandPoint(nullptr));
             break;
         case InfoType::Favorability:
-            name = ItemText::GS(kFavorName);
+            name = GameText::GS(kFavorName);
             value = Whole(partner->Favorability());
             break;
         case InfoType::HighLv:
-            name = ItemText::GS(kHighLvName);
+            name = GameText::GS(kHighLvName);
             value = ConfigDataMgr::GetPracticeLvNameByLv(c.HighLv(), c.CloudLv());
             break;
         default:

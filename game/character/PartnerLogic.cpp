@@ -23,9 +23,9 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/social/SocialWnd.h"
@@ -73,8 +73,8 @@ std::shared_ptr<PartnerLogic> PartnerLogic::New() {
 void PartnerLogic::InitNew() {
     NpcLogic::InitNew();
     // Names that generation replaces.
-    SetLastName(ItemText::GS("[PartnerLogic.671698ad5f2defce4172f5bba00695fc]"));
-    SetFirstName(ItemText::GS("[PartnerLogic.91e10022536835e470c88b4c513064b1]"));
+    SetLastName(GameText::GS("[PartnerLogic.671698ad5f2defce4172f5bba00695fc]"));
+    SetFirstName(GameText::GS("[PartnerLogic.91e10022536835e470c88b4c513064b1]"));
     SetHpLimit(5000);
     SetHp(HpLimit());
     SetLifeTimeLimit(60);
@@ -162,7 +162,7 @@ void PartnerLogic::Talk(float addFavor) {
     if (canTalkTimes <= 0) return;
     SetCanTalkTimes(canTalkTimes - 1);
     if (IsDead()) return;
-    Toast(Name() + ItemText::GS("[PartnerLogic.f1907d9a910f6c605aca2283f35d9c5a]") +
+    Toast(Name() + GameText::GS("[PartnerLogic.f1907d9a910f6c605aca2283f35d9c5a]") +
           (addFavor > 0 ? "+" : "") + Text::Format("{0}", addFavor), true);
 }
 
@@ -181,16 +181,16 @@ void PartnerLogic::BattleWithPartner(bool isDuel) {
 
 void PartnerLogic::EndPartnerBattle(bool isDuel, Kind kindBefore, Config::BattleEndType end) {
     role = FightRole::LeftLeader;
-    const std::string begin = ItemText::GS("[PartnerLogic.3b04598bd00dd36669cd0c86fb2c15b4]");
+    const std::string begin = GameText::GS("[PartnerLogic.3b04598bd00dd36669cd0c86fb2c15b4]");
     if (isDuel) {
         SetFavorability(favorability + 1);
-        Toast(begin + Name() + ItemText::GS("[PartnerLogic.79c89fa03d31ba977be7dbfc757c42db]"), true);
+        Toast(begin + Name() + GameText::GS("[PartnerLogic.79c89fa03d31ba977be7dbfc757c42db]"), true);
     } else {
         float before = favorability;
         if (before < kDeadlyFightFavor && end == Config::BattleEndType::Win)
             SetIsDead(true);
         else if (before >= kDeadlyFightFavor)
-            Toast(begin + Name() + ItemText::GS("[PartnerLogic.b414ce5caacaede839d50cc5312b8c49]"), true);
+            Toast(begin + Name() + GameText::GS("[PartnerLogic.b414ce5caacaede839d50cc5312b8c49]"), true);
         SetFavorability(favorability - kFightFavorLoss);
     }
     Post("SocialInfoLogicRefreshPartner", std::any(SocialWnd::GetGroupByRelationship(kindBefore)));
@@ -237,19 +237,19 @@ void PartnerLogic::GetOffTheContract(const std::shared_ptr<CharacterLogic>& logi
 
 void PartnerLogic::Steal() {
     if (favorability < kStealNeedFavor) {
-        Toast(Text::Format(ItemText::GS("[PartnerLogic.0b02f383bddf80fdf62784115f4a604d]"), Name()), false);
+        Toast(Text::Format(GameText::GS("[PartnerLogic.0b02f383bddf80fdf62784115f4a604d]"), Name()), false);
         return;
     }
     if (engine::Random::value() < kCaughtBelow) {
         SetFavorability(favorability - 1);
-        Toast(Text::Format(ItemText::GS("[PartnerLogic.6604ae8166041160e8f5aa3f14dcdb4c]"), Name()), true);
+        Toast(Text::Format(GameText::GS("[PartnerLogic.6604ae8166041160e8f5aa3f14dcdb4c]"), Name()), true);
         return;
     }
     const auto& player = PlayerLogic::Current();
     if (engine::Random::Range(0.0f, 2.0f) >= 1.0f) {
         double m = static_cast<double>(engine::Random::Range(100, 300)) * (HighLv() + 1);
         if (player) player->AddMoney(m);
-        Toast(Text::Format(ItemText::GS("[PartnerLogic.1a2d4a9a0171e3544753919765f530be]"), m), false);
+        Toast(Text::Format(GameText::GS("[PartnerLogic.1a2d4a9a0171e3544753919765f530be]"), m), false);
         return;
     }
     std::vector<ItemType> kinds;
@@ -277,12 +277,12 @@ void PartnerLogic::Steal() {
     }
     if (!item) {
         // Herbs and the other kinds take nothing; the player hears that the hands came back empty.
-        Toast(ItemText::GS("[PartnerLogic.9d8b8ca83bc41d21beea8a2560393adc]"), false);
+        Toast(GameText::GS("[PartnerLogic.9d8b8ca83bc41d21beea8a2560393adc]"), false);
         return;
     }
     if (player) player->AddItem(item, false, true, true);
     Post("AirBagRefreshSlotInfo", std::any());
-    Toast(Text::Format(ItemText::GS("[PartnerLogic.5460ca8e99ea3cbf1b4475cfb43d36a6]"), item->Name()), false);
+    Toast(Text::Format(GameText::GS("[PartnerLogic.5460ca8e99ea3cbf1b4475cfb43d36a6]"), item->Name()), false);
 }
 
 // ---------------------------------------------------------------- yearly steps

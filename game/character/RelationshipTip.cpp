@@ -15,10 +15,10 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/DeathTip.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/sect/SectLogic.h"
 
 namespace Halvoran {
@@ -30,7 +30,7 @@ using TextFormat = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 namespace {
 
 std::string Fill(const char* key, const std::string& value) {
-    std::string format = ItemText::GS(key);
+    std::string format = GameText::GS(key);
     try {
         return TextFormat::Format(format, value);
     } catch (const std::invalid_argument&) {
@@ -75,11 +75,11 @@ void RelationshipTip::Show(const std::shared_ptr<CharacterLogic>& character, con
     SetText(txtLv, Fill("[RelationshipTip.0531d58d92413ef56044bf0291f4e2d4]", PracticeLvName(*character)));
     const auto& sect = character->SectLogic();
     SetText(txtSect, sect ? Fill("[RelationshipTip.4ebfc0cd3ab0bc1f7f7d6883cf56dd5b]", sect->Name())
-                          : ItemText::GS("[RelationshipTip.1f36bc9694fe34fd9282dcc66a4c57be]"));
+                          : GameText::GS("[RelationshipTip.1f36bc9694fe34fd9282dcc66a4c57be]"));
     SetText(txtRelationship, dynamic_cast<const PartnerLogic*>(character.get())
                                  ? Fill("[RelationshipTip.8bd93b740b415d183684ecb9a712d8aa]",
                                         ItemEnum::GetRelationshipName(character->RelationshipType()))
-                                 : ItemText::GS("[RelationshipTip.8d7582f1703cd3727d0b427982148897]"));
+                                 : GameText::GS("[RelationshipTip.8d7582f1703cd3727d0b427982148897]"));
     SetText(txtInfo, info);
 }
 

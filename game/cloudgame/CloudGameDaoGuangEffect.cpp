@@ -10,7 +10,7 @@
 #include "engine/tween/DOVirtual.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/LibSounds.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 
 namespace Halvoran {
 namespace {

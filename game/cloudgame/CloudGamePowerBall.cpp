@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 
 namespace Halvoran {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 
 namespace Halvoran {
 namespace {

@@ -33,8 +33,8 @@
 #include "game/character/CharacterLogic.h"
 #include "game/cloudgame/SurviveWidgets.h"
 #include "game/core/GameMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -238,7 +238,7 @@ void SurvivePanel::OnSortOrderChanged(int sortOrder) {
 
 void SurvivePanel::ConfirmText() {
     std::string format;
-    for (const char* key : kConfirmKeys) format += ItemText::GS(key);
+    for (const char* key : kConfirmKeys) format += GameText::GS(key);
     const int cloudLv = curCharacter ? curCharacter->CloudLv() : 0;
     const int highLv = curCharacter ? curCharacter->HighLv() : 0;
     const double life = curCharacter ? curCharacter->LifeTime() : 0;
@@ -260,7 +260,7 @@ void SurvivePanel::Cancel() {
         engine::DOFade(form->m_BkgImage, 0, kFadeSeconds).OnComplete([self, run] {
             auto f = LiveForm<SurvivePanel>(self);
             if (!f || f->run_ != run) return;
-            BagCommon::Toast(ItemText::GS(kCancelKey), true);
+            BagCommon::Toast(GameText::GS(kCancelKey), true);
             if (CoreHotFix::UI) CoreHotFix::UI->Close<SurvivePanel>();
         });
     };
@@ -284,8 +284,8 @@ void SurvivePanel::Confirm() {
 }
 
 void SurvivePanel::RefreshTipInfo() {
-    if (tipTimes == 0) SetText(m_SurviveTipText, ItemText::GS(kFirstPageKey));
-    if (tipTimes == 1) SetText(m_SurviveTipText, ItemText::GS(kSecondPageKey));
+    if (tipTimes == 0) SetText(m_SurviveTipText, GameText::GS(kFirstPageKey));
+    if (tipTimes == 1) SetText(m_SurviveTipText, GameText::GS(kSecondPageKey));
     ++tipTimes;
 }
 
@@ -310,7 +310,7 @@ void SurvivePanel::StartSurvive() {
     SetActive(m_ClickBkg, true);
     SetActive(m_CurRoundTip, false);
     SetActive(m_SurviveClickInfo, false);
-    SetText(m_SurviveInfoText, ItemText::GS(kReadyKey));
+    SetText(m_SurviveInfoText, GameText::GS(kReadyKey));
     m_SurviveTipButton->SetInteractable(true);
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player && ResMgr::HasInstance())
@@ -376,7 +376,7 @@ void SurvivePanel::SpawnLightning(int run) {
                         ++f->blocked_;
                         PlaySound(LibSounds::DiDangTianJieSucess);
                     }
-                    f->m_SurviveClickInfo->ShowTip(ItemText::GS(blocked ? kBlockedKey : kMissedKey));
+                    f->m_SurviveClickInfo->ShowTip(GameText::GS(blocked ? kBlockedKey : kMissedKey));
                 },
                 false);
             form->curLighrning = bolt;
@@ -405,12 +405,12 @@ engine::Task<> SurvivePanel::RestButton(int run) {
         SurvivePanel* form = alive();
         if (!form) co_return;
         form->SetText(form->m_SurviveInfoText,
-                      ItemText::Format(kWho, kRestKey, {GameMgr::Sec_to_ms(static_cast<float>(left))}));
+                      GameText::Format(kWho, kRestKey, {GameMgr::Sec_to_ms(static_cast<float>(left))}));
         if (left == 0) break;
         co_await engine::Delay(1.0);
     }
     if (SurvivePanel* form = alive()) {
-        form->SetText(form->m_SurviveInfoText, ItemText::GS(kReadyKey));
+        form->SetText(form->m_SurviveInfoText, GameText::GS(kReadyKey));
         form->m_SurviveTipButton->SetInteractable(true);
     }
 }
@@ -428,7 +428,7 @@ void SurvivePanel::HurtPlayer() {
 }
 
 void SurvivePanel::ShowLife(double value) {
-    SetText(m_LifeText, Big(value) + ItemText::GS(kYearsKey));
+    SetText(m_LifeText, Big(value) + GameText::GS(kYearsKey));
 }
 
 void SurvivePanel::RefreshLife(double pre, double now) {
@@ -468,8 +468,8 @@ void SurvivePanel::SurviveOver(bool suc) {
     if (won) won();
     SetActive(m_OverBkgButton, true);
     SetActive(m_BkgImage, false);
-    SetText(m_SurviveTipText, ItemText::GS(kSurvivedKey));
-    SetText(m_OverInfoText, ItemText::GS(kSurvivedKey));
+    SetText(m_SurviveTipText, GameText::GS(kSurvivedKey));
+    SetText(m_OverInfoText, GameText::GS(kSurvivedKey));
     // After the success action: the trial's lifetime stands whatever that action did to it.
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->SetLifeTime(std::ceil(lifeTime));
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 
 namespace Halvoran {
 namespace {
@@ -51,7 +51,7 @@ void SurviveRoundTip::ResetState() {
 
 void SurviveRoundTip::ShowTip(int round, std::function<void()> ac) {
     ResetState();
-    SetText(txtRoundInfo, ItemText::Format("SurviveRoundTip", kRoundKey, {round}));
+    SetText(txtRoundInfo, GameText::Format("SurviveRoundTip", kRoundKey, {round}));
     SetActive(gameObject(), true);
     show_ = engine::Tween::Sequence()
                 .Append(engine::DOFillAmount(image_, 1, kFillSeconds))

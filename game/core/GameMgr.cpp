@@ -40,7 +40,7 @@
 #include "game/home/PetLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"

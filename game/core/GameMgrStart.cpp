@@ -24,19 +24,11 @@
 #include "framework/core/time/NetworkTime.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/FormsByName.h"
-#include "framework/ui/UIComponent.h"
-#include "framework/ui/UIFormType.h"
 #include "framework/ui/game/WndMgr.h"
 #include "framework/utilities/GameSpeed.h"
-#include "game/battle/BattleEndTip.h"
-#include "game/battle/BattleEventQueryContext.h"
 #include "game/battle/BattleMgr.h"
-#include "game/battle/BattleWnd.h"
-#include "game/battle/ApoBattleEndTip.h"
-#include "game/battle/ApoBattleWnd.h"
-#include "game/battle/ApoItemPanel.h"
-#include "game/cloudgame/SurvivePanel.h"
-#include "game/battle/MonsterFightPanel.h"
+#include "framework/ui/UIComponent.h"
+#include "game/Features.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/missions/GuidePanel.h"
@@ -44,53 +36,14 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/cultivation/ClimaxAni.h"
-#include "game/cultivation/PowerTransRoom.h"
-#include "game/missions/FesDragonBoatPanel.h"
-#include "game/missions/HangPanel.h"
-#include "game/cultivation/SelectMatPanel.h"
-#include "game/cultivation/LearnXinfaPanel.h"
-#include "game/cultivation/PracticeWnd.h"
 #include "game/events/EventGraphCheck.h"
-#include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
-#include "game/events/SacrificeWnd.h"
-#include "game/home/TreePanel.h"
-#include "game/home/HomeForms.h"
-#include "game/home/HomeWnd.h"
-#include "game/character/AttributeWnd.h"
-#include "game/cultivation/GongfaPanel.h"
-#include "game/items/AirBag.h"
-#include "game/items/BatchUsePanel.h"
-#include "game/items/GotSEquipPanel.h"
 #include "game/mainui/DialogPanel.h"
 #include "game/mainui/DialogPara.h"
-#include "game/items/ItemManual.h"
-#include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
-#include "game/mainui/ChangePanel.h"
-#include "game/mainui/ChooseSavePanel.h"
-#include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/DynamicWnd.h"
-#include "game/mainui/EffectWnd.h"
-#include "game/mainui/IOSMask.h"
-#include "game/mainui/Loading.h"
-#include "game/mainui/MainWnd.h"
-#include "game/mainui/OfflinePanel.h"
-#include "game/mainui/PlayerStatusWnd.h"
-#include "game/mainui/SettingActions.h"
 #include "game/mainui/TipPanel.h"
-#include "game/missions/AchieveTip.h"
-#include "game/missions/AchieveWnd.h"
 #include "game/missions/FesDBMissionProcessPara.h"
-#include "game/missions/MissionWnd.h"
 #include "game/player/PlayerLogic.h"
-#include "game/rewards/RewardBoxTip.h"
-#include "game/sect/ConfirmRefreshPanel.h"
-#include "game/sect/FindSectAni.h"
-#include "game/sect/SectWnd.h"
-#include "game/social/SocialForms.h"
-#include "game/weather/EnvironmentWnd.h"
 
 namespace Halvoran {
 namespace {
@@ -136,62 +89,8 @@ void GameMgr::RegisterScenes() {
 void GameMgr::RegisterStartUp() {
     RegisterScenes();
     GameQueryContext::Install();
-    BattleEventQueryContext::Install();
-    // The music follows the battle.
-    AudioController::InFightHook = [] { return BattleMgr::HasInstance() && BattleMgr::Instance()->IsInFight(); };
-    AudioController::InBattleHook = [] { return BattleMgr::InBattleNow(); };
-    NodeEditor::EventRuntime::Install();
     CardMakerContext::Install();
-    TipPanel::RegisterType();
-    ConfirmPanel::RegisterType();
-    BeginWnd::RegisterType();
-    EnvironmentWnd::RegisterType();
-    RewardBoxTip::RegisterType();
-    BattleEndTip::RegisterType();
-    BattleWnd::RegisterType();
-    ApoBattleWnd::RegisterType();
-    ApoItemPanel::RegisterType();
-    ApoItemInfo::RegisterType();
-    ApoBattleEndTip::RegisterType();
-    BeginPage::RegisterType();
-    Loading::RegisterType();
-    IOSMask::RegisterType();
-    ChooseSavePanel::RegisterType();
-    ChangePanel::RegisterType();
-    DynamicWnd::RegisterType();
-    EffectWnd::RegisterType();
-    MainWnd::RegisterType();
-    OfflinePanel::RegisterType();
-    PlayerStatusWnd::RegisterType();
-    GotSEquipPanel::RegisterType();
-    DialogPanel::RegisterType();
-    SurvivePanel::RegisterType();
-    MonsterFightPanel::RegisterType();
-    HomeWnd::RegisterType();
-    TreePanel::RegisterType();
-    HomeForms::RegisterTypes();
-    AirBag::RegisterType();
-    GongfaPanel::RegisterType();
-    AttributeWnd::RegisterType();
-    SocialForms::RegisterTypes();
-    BatchUsePanel::RegisterType();
-    ItemManual::RegisterType();
-    ConfirmRefreshPanel::RegisterType();
-    SacrificeWnd::RegisterType();
-    FindSectAni::RegisterType();
-    PracticeWnd::RegisterType();
-    LearnXinfaPanel::RegisterType();
-    ClimaxAni::RegisterType();
-    AchieveWnd::RegisterType();
-    AchieveTip::RegisterType();
-    GuidePanel::RegisterType();
-    SelectMatPanel::RegisterType();
-    PowerTransRoom::RegisterType();
-    SectWnd::RegisterType();
-    MissionWnd::RegisterType();
-    HangPanel::RegisterType();
-    FesDragonBoatPanel::RegisterType();
-    SettingActions::Install();
+    Features::RegisterAll();
 
     CenterHotFixComponent::Steps steps;
     steps.initGameManager = [] { return GameMgr::Instance()->InitAfterCorvaneFramework(); };

@@ -13,8 +13,8 @@
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -23,9 +23,9 @@
 #include "game/core/ProfileMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -282,12 +282,12 @@ bool GeneralInfoLogic::HasEmptyCardSlot() const {
 void GeneralInfoLogic::AddCard(std::shared_ptr<CardLogic> tmpCard) {
     if (!tmpCard) return;
     if (!HasEmptyCardSlot()) {
-        Toast(ItemText::GS("[GeneralInfoLogic.Card.3e4f4d8564bea7084d45bb26341e4670]"));
+        Toast(GameText::GS("[GeneralInfoLogic.Card.3e4f4d8564bea7084d45bb26341e4670]"));
         return;
     }
     std::string name = tmpCard->Name();
     cards.push_back(std::move(tmpCard));
-    Toast(Text::Format(ItemText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
+    Toast(Text::Format(GameText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
                            Text::Arg(name)));
     Save();
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -20,10 +20,10 @@
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -77,17 +77,17 @@ std::string ChooseXinfaUI::GetXinfaInfo(const XinfaLogic& logic) {
 }
 
 std::string ChooseXinfaUI::GetXinfaQualityName(const XinfaLogic& logic) {
-    return ItemEnum::GetItemQualityName(logic.Quality()) + ItemText::GS(kQualityEndKey);
+    return ItemEnum::GetItemQualityName(logic.Quality()) + GameText::GS(kQualityEndKey);
 }
 
 std::string ChooseXinfaUI::GetSpInfo(StandPoint sp) {
     switch (sp) {
         case StandPoint::Justice:
-            return ItemText::GS("[ChooseXinfaUI.0f756c3fad32e4bf2d50357afceaf678]");
+            return GameText::GS("[ChooseXinfaUI.0f756c3fad32e4bf2d50357afceaf678]");
         case StandPoint::Evil:
-            return ItemText::GS("[ChooseXinfaUI.c01ba2a5c9678f5df9e562700d6d0b99]");
+            return GameText::GS("[ChooseXinfaUI.c01ba2a5c9678f5df9e562700d6d0b99]");
         default:
-            return ItemText::GS("[ChooseXinfaUI.aed1dfbc31703955e64806b799b67645]");
+            return GameText::GS("[ChooseXinfaUI.aed1dfbc31703955e64806b799b67645]");
     }
 }
 
@@ -110,8 +110,8 @@ void ChooseXinfaUI::RefreshInfo(const std::shared_ptr<XinfaLogic>& logic, int lv
     const bool sprites = ResMgr::HasInstance();
     if (!logic) {
         SetActive(imgRim, false);
-        SetText(txtName, ItemText::GS(kEmptyNameKey));
-        SetText(txtQuality, ItemText::Format("ChooseXinfaUI", kEmptyQualityKey,
+        SetText(txtName, GameText::GS(kEmptyNameKey));
+        SetText(txtQuality, GameText::Format("ChooseXinfaUI", kEmptyQualityKey,
                                              {ConfigDataMgr::GetPracticeLvNameByLv(lv, 0)}));
         if (rect) rect->SetSizeDelta({kEmptyWidth, kHeight});
         return;
@@ -149,7 +149,7 @@ void ChooseXinfaUI::SetChooseInfo(const std::shared_ptr<XinfaLogic>& logic) {
             if (imgRim) ResMgr::Instance()->SetSpriteHelp(imgRim, "XinfaQuality_0");
         }
         SetText(txtName, "");
-        SetText(txtQuality, ItemText::GS(kClearedKey));
+        SetText(txtQuality, GameText::GS(kClearedKey));
     }
     SetActive(imgChooseTip, false);
     SetActive(txtChooseInfo, false);

@@ -15,7 +15,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -36,7 +36,7 @@ constexpr const char* kThirdWords[] = {"[ClimaxAniLogic.93e4af4a95b5fbe88862db95
 template <std::size_t N>
 std::vector<std::string> Localized(const char* const (&keys)[N]) {
     std::vector<std::string> words;
-    for (const char* key : keys) words.push_back(ItemText::GS(key));
+    for (const char* key : keys) words.push_back(GameText::GS(key));
     return words;
 }
 

@@ -17,8 +17,8 @@
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/LearntGongfaUI.h"
 #include "game/items/ItemSlot.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -101,11 +101,11 @@ void GongfaBagWnd::ChangeBagButton(ItemType type, ButtonState state) {
 void GongfaBagWnd::SetLeftInfo() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (curBagType == ItemType::Gongfa) {
-        SetText(txtLeftInfo, ItemText::GS(kGongfaLabelKey));
+        SetText(txtLeftInfo, GameText::GS(kGongfaLabelKey));
         SetText(txtLeftNum, std::to_string(learntGongfaUis.size()) + "/" +
                                 std::to_string(player ? player->CanLearnSkill() : 0));
     } else if (curBagType == ItemType::Xinfa) {
-        SetText(txtLeftInfo, ItemText::GS(kXinfaLabelKey));
+        SetText(txtLeftInfo, GameText::GS(kXinfaLabelKey));
         SetText(txtLeftNum, std::to_string(player ? player->LearntXinfas().size() : 0) + "/" +
                                 std::to_string(player ? player->GetCanLearnXinfaCount() : 0));
     } else {

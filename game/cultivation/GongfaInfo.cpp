@@ -10,8 +10,8 @@
 #include "framework/core/CoreMain.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/mainui/TooltipPlacement.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -22,7 +22,7 @@
 #include "game/cultivation/GongfaBagWnd.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaUI.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemSlot.h"
 #include "game/player/PlayerLogic.h"
 

@@ -8,10 +8,11 @@
 #include "game/battle/SkillLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/GongfaLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemSlot.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -44,7 +45,7 @@ void GongfaUI::InitComponent() {
         button->onClick().AddListener([this] {
             BagCommon::PlaySound(LibSounds::NormalButton);
             engine::Ref<GongfaUI> self(this);
-            BagCommon::Confirm(ItemText::GS(kLearnAskKey), [self] {
+            ConfirmPanel::Ask(GameText::GS(kLearnAskKey), [self] {
                 if (GongfaUI* ui = self.Get()) ui->ConfirmLearn();
             });
         });
@@ -55,11 +56,11 @@ void GongfaUI::ConfirmLearn() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!curLogic || !player) return;
     if (!player->JudgeCanLearnSkill()) {
-        BagCommon::Toast(ItemText::GS(kNoRoomKey));
+        BagCommon::Toast(GameText::GS(kNoRoomKey));
         return;
     }
     if (!curLogic->CanLearn()) {
-        BagCommon::Toast(ItemText::GS(kNeedLvKey) + curLogic->GetLearnNeedLv());
+        BagCommon::Toast(GameText::GS(kNeedLvKey) + curLogic->GetLearnNeedLv());
         return;
     }
     curLogic->LearnGongfa();

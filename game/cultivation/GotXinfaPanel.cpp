@@ -31,14 +31,14 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/XinfaUI.h"
 #include "game/cultivation/XinfaViews.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemSlot.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/TipPara.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -68,7 +68,7 @@ void Save() {
 
 void LearntToast(const XinfaLogic& art) {
     TipPara para;
-    para.SetTipType(TipType::News).SetInfo(ItemText::GS(kLearntKey) + art.ExtraName() + art.GetName());
+    para.SetTipType(TipType::News).SetInfo(GameText::GS(kLearntKey) + art.ExtraName() + art.GetName());
     BagCommon::Post("TipPanelShowTip", std::any(para));
 }
 
@@ -76,7 +76,7 @@ void LearntToast(const XinfaLogic& art) {
 
 std::string GotXinfaPanel::StudiedExtraName() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return (player ? player->LastName() : std::string()) + ItemText::GS(kExtraNameKey);
+    return (player ? player->LastName() : std::string()) + GameText::GS(kExtraNameKey);
 }
 
 float GotXinfaPanel::CooldownFill(float left, float limit) {
@@ -107,7 +107,7 @@ void GotXinfaPanel::Init() {
     isUpgradeLow = false;
     RegisterMessages();
     Subscribe();
-    SetText(txtLearnCost, ItemText::GS(kLearnLabelKey));
+    SetText(txtLearnCost, GameText::GS(kLearnLabelKey));
     SetXinfaCount();
     LoadXinfa();
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -194,7 +194,7 @@ void GotXinfaPanel::ConfirmLearnXinfa(const LearnPara& lPara) {
     if (lPara.NeedCost()) {
         if (!player->JudgeCanLearnXinfa(true)) return;
     } else if (!player->JudgeCanLearnMore()) {
-        BagCommon::Toast(ItemText::GS(kNoRoomKey));
+        BagCommon::Toast(GameText::GS(kNoRoomKey));
         return;
     }
     if (!CoreHotFix::UI) return;
@@ -288,21 +288,21 @@ void GotXinfaPanel::LearnXinfa(XinfaUI* const& ui) {
 
 void GotXinfaPanel::OnLearnCost() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (player && !player->IsLearnCD()) SetText(txtLearnCost, ItemText::GS(kLearnLabelKey));
+    if (player && !player->IsLearnCD()) SetText(txtLearnCost, GameText::GS(kLearnLabelKey));
 }
 
 void GotXinfaPanel::RefreshLearnCost() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(txtLearnCost, player->IsLearnCD() ? ItemText::Format("GotXinfaPanel", kCooldownKey, {player->LearnCD()})
-                                              : ItemText::GS(kLearnLabelKey));
+    SetText(txtLearnCost, player->IsLearnCD() ? GameText::Format("GotXinfaPanel", kCooldownKey, {player->LearnCD()})
+                                              : GameText::GS(kLearnLabelKey));
 }
 
 void GotXinfaPanel::RefreshTimeInfo() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || IsDestroyed()) return;
     if (!player->IsLearnCD()) {
-        SetText(txtLearnCost, ItemText::GS(kLearnLabelKey));
+        SetText(txtLearnCost, GameText::GS(kLearnLabelKey));
         if (player->JudgeCanLearnXinfa(false)) SetActive(tip, true);
         if (imgProcess) {
             engine::Tween::Kill(imgProcess);
@@ -310,7 +310,7 @@ void GotXinfaPanel::RefreshTimeInfo() {
         }
         return;
     }
-    SetText(txtLearnCost, ItemText::Format("GotXinfaPanel", kCooldownKey, {player->LearnCD()}));
+    SetText(txtLearnCost, GameText::Format("GotXinfaPanel", kCooldownKey, {player->LearnCD()}));
     if (!imgProcess) return;
     const float speed = GameMgr::HasInstance() ? GameMgr::Instance()->CurSpeedUp() : 1.0f;
     engine::Tween::Kill(imgProcess);

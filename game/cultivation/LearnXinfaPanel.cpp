@@ -23,8 +23,8 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/cultivation/LearnPara.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
@@ -110,11 +110,11 @@ void LearnXinfaPanel::AdLearnClick() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (!player->JudgeCanLearnMore()) {
-        BagCommon::Toast(ItemText::GS(kAdNoRoomKey));
+        BagCommon::Toast(GameText::GS(kAdNoRoomKey));
         return;
     }
     if (player->IsLearnCD()) {
-        BagCommon::Toast(ItemText::GS(kAdCoolingKey));
+        BagCommon::Toast(GameText::GS(kAdCoolingKey));
         return;
     }
     ADMgr::ShowRewardVideo(ADType::LearnXinfa, [] {
@@ -132,13 +132,13 @@ void LearnXinfaPanel::OnOpen(const std::any& userData) {
         m_EvilRateRimSpRateRim->SetInfo(StandPoint::Evil, e);
         m_NormalRateRimSpRateRim->SetInfo(StandPoint::Normal, n);
         m_JusticeRateRimSpRateRim->SetInfo(StandPoint::Justice, 100 - e - n);
-        SetText(m_CostInfoText, ItemText::GS(kCostLineKey) + GetLearnCost(LearnXinfaCostType::Exp) + "，" +
+        SetText(m_CostInfoText, GameText::GS(kCostLineKey) + GetLearnCost(LearnXinfaCostType::Exp) + "，" +
                                     GetLearnCost(LearnXinfaCostType::Life));
         SetShanEImg(player->GetEvilJusticeRate());
         SetQuaRateName();
         const bool compensated = player->IsTrigerCompensation();
-        SetText(m_CompensationText, compensated ? ItemText::GS(kCompensatedKey)
-                                                : ItemText::Format("LearnXinfaPanel", kUntilCompensationKey,
+        SetText(m_CompensationText, compensated ? GameText::GS(kCompensatedKey)
+                                                : GameText::Format("LearnXinfaPanel", kUntilCompensationKey,
                                                                    {player->CompensationCount()}));
         SetActive(m_RateLine_0RectTransform, compensated);
         SetActive(m_RateLine_1RectTransform, compensated);

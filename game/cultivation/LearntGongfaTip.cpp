@@ -10,9 +10,9 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/cultivation/GongfaLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 
@@ -55,8 +55,8 @@ void LearntGongfaTip::Show(const GongfaLogic& logic) {
         if (iconMain && skill->MainIcon()) SetSprite(iconMain, skill->MainIcon());
         if (iconRim && ResMgr::HasInstance())
             ResMgr::Instance()->SetSpriteHelp(iconRim, RimSpriteName(static_cast<int>(skill->Quality())));
-        SetText(txtTag, ItemText::GS(kTagKey) + skill->GetTags());
-        SetText(txtType, ItemText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
+        SetText(txtTag, GameText::GS(kTagKey) + skill->GetTags());
+        SetText(txtType, GameText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
     }
     SetText(txtName, logic.GetName());
     SetText(txtDesc, logic.Description());

@@ -7,8 +7,8 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/cultivation/LearntGongfaTip.h"
-#include "game/items/BagCommon.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/game/HtmlColor.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -26,9 +26,9 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -69,7 +69,7 @@ void PowerTransRewardUI::Init(Config::RewardType type) {
 std::string PowerTransRewardUI::CountText(Config::RewardType type, double value) {
     if (type == Config::RewardType::Exp) return "X" + Amount(value);
     if (type == Config::RewardType::RealLife)
-        return BagCommon::FillText("PowerTransRewardUI", ItemText::GS(kLifeCountKey), {Amount(value)});
+        return BagCommon::FillText("PowerTransRewardUI", GameText::GS(kLifeCountKey), {Amount(value)});
     return {};
 }
 
@@ -79,7 +79,7 @@ void PowerTransRewardUI::RefreshRewardValue() {
     const bool exp = rewardType == Config::RewardType::Exp;
     if (!exp && rewardType != Config::RewardType::RealLife) return;
     if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, exp ? kExpIcon : kLifeIcon);
-    SetText(txtTitle, ItemText::GS(exp ? kExpTitleKey : kLifeTitleKey));
+    SetText(txtTitle, GameText::GS(exp ? kExpTitleKey : kLifeTitleKey));
     SetText(txtCount, CountText(rewardType, exp ? player->PowerTransRoomGetExp() : player->PowerTransRoomGetRealLife()));
 }
 
@@ -217,7 +217,7 @@ void PowerTransRoom::RefreshRewardsRealLife(double) {
 }
 
 std::string PowerTransRoom::YearsText(float years) {
-    return BagCommon::FillText(kWho, ItemText::GS(kYearsKey), {years});
+    return BagCommon::FillText(kWho, GameText::GS(kYearsKey), {years});
 }
 
 void PowerTransRoom::RefreshPowerTransRoomEffectYears(float years) {
@@ -227,7 +227,7 @@ void PowerTransRoom::RefreshPowerTransRoomEffectYears(float years) {
 void PowerTransRoom::GetPowerTransRommRewards() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    BagCommon::Toast(BagCommon::FillText(kWho, ItemText::GS(kClaimToastKey),
+    BagCommon::Toast(BagCommon::FillText(kWho, GameText::GS(kClaimToastKey),
                                          {Amount(player->PowerTransRoomGetExp()),
                                           Amount(player->PowerTransRoomGetRealLife())}),
                      false);

@@ -29,9 +29,10 @@
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/UpgradeAni.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/BagCommon.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 
@@ -217,16 +218,16 @@ std::string PracticeWnd::ProgressLine(double x, double need, const std::string& 
 
 void PracticeWnd::OnBodyLv(int lv) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    SetText(m_BodyLvText, ItemText::GS(kBodyLvKey) + ConfigDataMgr::GetBodyLvName(lv));
+    SetText(m_BodyLvText, GameText::GS(kBodyLvKey) + ConfigDataMgr::GetBodyLvName(lv));
     const double increase = ConfigDataMgr::GetBodyLvIncrease(player ? player->BodyLv() : lv);
-    SetText(m_BodyEffectText, ItemText::GS(kBodyEffectKey) + Whole(increase) + ItemText::GS(kExpWordKey));
+    SetText(m_BodyEffectText, GameText::GS(kBodyEffectKey) + Whole(increase) + GameText::GS(kExpWordKey));
 }
 
 void PracticeWnd::OnLinggenLv(int lv) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    SetText(m_LgLvText, ItemText::GS(kLgLvKey) + ConfigDataMgr::GetLinggenLvName(lv));
+    SetText(m_LgLvText, GameText::GS(kLgLvKey) + ConfigDataMgr::GetLinggenLvName(lv));
     const int canLearn = player ? player->GetCanLearnXinfaCount() : 1;
-    SetText(m_LgEffectText, ItemText::GS(kLgEffectKey) + std::to_string(canLearn) + ItemText::GS(kLgEffectEndKey));
+    SetText(m_LgEffectText, GameText::GS(kLgEffectKey) + std::to_string(canLearn) + GameText::GS(kLgEffectEndKey));
 }
 
 void PracticeWnd::ShowBar(bool isBody, float x) {
@@ -241,9 +242,9 @@ void PracticeWnd::ShowBar(bool isBody, float x) {
     if (player->Exp() < need) return;
     const bool limited = isBody ? ConfigDataMgr::JudgeBodyIsLimited(lv) : ConfigDataMgr::JudgeLinggenIsLimited(lv);
     if (limited)
-        SetText(line, ItemText::GS(kMaxLineKey));
+        SetText(line, GameText::GS(kMaxLineKey));
     else
-        SetText(line, ItemText::GS(kNextKey) +
+        SetText(line, GameText::GS(kNextKey) +
                           (isBody ? ConfigDataMgr::GetBodyLvName(lv + 1) : ConfigDataMgr::GetLinggenLvName(lv + 1)));
     ShowUpButton(player->Exp());
 }
@@ -306,12 +307,12 @@ void PracticeWnd::BodyUpClick() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (ConfigDataMgr::JudgeBodyIsLimited(player->BodyLv())) {
-        BagCommon::Toast(ItemText::GS(kBodyMaxToastKey), true);
+        BagCommon::Toast(GameText::GS(kBodyMaxToastKey), true);
         return;
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
-    BagCommon::Confirm(ItemText::GS(kBodyCostKey) + NeedString(GetUpBodyNeed(player->BodyLv())) +
-                           ItemText::GS(kExpWordKey),
+    ConfirmPanel::Ask(GameText::GS(kBodyCostKey) + NeedString(GetUpBodyNeed(player->BodyLv())) +
+                           GameText::GS(kExpWordKey),
                        [this, weak] {
                            if (!weak.expired() && !IsDestroyed()) UpBodyLvClick();
                        });
@@ -322,12 +323,12 @@ void PracticeWnd::LinggenUpClick() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (ConfigDataMgr::JudgeLinggenIsLimited(player->LinggenLv())) {
-        BagCommon::Toast(ItemText::GS(kLgMaxToastKey), true);
+        BagCommon::Toast(GameText::GS(kLgMaxToastKey), true);
         return;
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
-    BagCommon::Confirm(ItemText::GS(kLgCostKey) + NeedString(GetUpLinggenNeed(player->LinggenLv())) +
-                           ItemText::GS(kExpWordKey),
+    ConfirmPanel::Ask(GameText::GS(kLgCostKey) + NeedString(GetUpLinggenNeed(player->LinggenLv())) +
+                           GameText::GS(kExpWordKey),
                        [this, weak] {
                            if (!weak.expired() && !IsDestroyed()) UpLinggenClick();
                        });
@@ -338,16 +339,16 @@ void PracticeWnd::UpBodyLvClick() {
     if (!player || ConfigDataMgr::JudgeBodyIsLimited(player->BodyLv())) return;
     const double need = GetUpBodyNeed(player->BodyLv());
     if (need > player->Exp()) {
-        BagCommon::Toast(ItemText::GS(kNoExpKey), false);
+        BagCommon::Toast(GameText::GS(kNoExpKey), false);
         return;
     }
     player->SetBodyLv(player->BodyLv() + 1);
     if (!hidePauseUpgrade) PauseUpgrade();
     player->SetExp(player->Exp() - need);
     const int lv = player->BodyLv();
-    BagCommon::Toast(BagCommon::FillText(kWho, ItemText::GS(kBodyRoseKey), {ConfigDataMgr::GetBodyLvName(lv)}),
+    BagCommon::Toast(BagCommon::FillText(kWho, GameText::GS(kBodyRoseKey), {ConfigDataMgr::GetBodyLvName(lv)}),
                      false);
-    if (ConfigDataMgr::JudgeBodyIsLimited(lv)) SetText(m_BodyNextText, ItemText::GS(kMaxLineKey));
+    if (ConfigDataMgr::JudgeBodyIsLimited(lv)) SetText(m_BodyNextText, GameText::GS(kMaxLineKey));
     ShowUpButton(player->Exp());
     ShowUpgradeTip();
     // Without an initial lifetime the product is 0: a life must never be cut to nothing by a rise.
@@ -370,15 +371,15 @@ void PracticeWnd::UpLinggenClick() {
     if (!player || ConfigDataMgr::JudgeLinggenIsLimited(player->LinggenLv())) return;
     const double need = GetUpLinggenNeed(player->LinggenLv());
     if (need > player->Exp()) {
-        BagCommon::Toast(ItemText::GS(kNoExpKey), false);
+        BagCommon::Toast(GameText::GS(kNoExpKey), false);
         return;
     }
     player->SetLinggenLv(player->LinggenLv() + 1);
     player->SetExp(player->Exp() - need);
     const int lv = player->LinggenLv();
     BagCommon::Toast(
-        BagCommon::FillText(kWho, ItemText::GS(kLgRoseKey), {ConfigDataMgr::GetLinggenLvName(lv)}), false);
-    if (ConfigDataMgr::JudgeLinggenIsLimited(lv)) SetText(m_LgNextText, ItemText::GS(kMaxLineKey));
+        BagCommon::FillText(kWho, GameText::GS(kLgRoseKey), {ConfigDataMgr::GetLinggenLvName(lv)}), false);
+    if (ConfigDataMgr::JudgeLinggenIsLimited(lv)) SetText(m_LgNextText, GameText::GS(kMaxLineKey));
     ShowUpButton(player->Exp());
     ShowUpgradeTip();
     ProfileMgr::Instance()->Save();
@@ -417,8 +418,8 @@ void PracticeWnd::ShowUpTipInfo(bool isBody, bool isLimit) {
     SetActive(isBody ? m_UpBodyInfoRectTransform : m_UpLinggenInfoRectTransform, true);
     SetActive(isBody ? m_BodyUpNeedRectTransform : m_LgUpNeedRectTransform, false);
     const std::string text =
-        isLimit ? ItemText::GS(kMaxCapKey)
-                : BagCommon::FillText(kWho, ItemText::GS(kCapKey),
+        isLimit ? GameText::GS(kMaxCapKey)
+                : BagCommon::FillText(kWho, GameText::GS(kCapKey),
                                       {ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv(), player->CloudLv())});
     SetText(isBody ? m_UpBodyInfoText : m_UpLinggenInfoText, text);
 }
@@ -446,7 +447,7 @@ void PracticeWnd::UpgradeLvClick() {
         return;
     }
     if (player->CloudLv() < ConfigDataMgr::GetCloudLvCount() - 1) {
-        BagCommon::Confirm(ItemText::GS(kLeaveCloudKey), [] {
+        ConfirmPanel::Ask(GameText::GS(kLeaveCloudKey), [] {
             const std::string guid = ConfigDataMgr::GetCurCloudOverEventGuid();
             if (!guid.empty()) ResMgr::Instance()->TriggerEventByGuid(guid, false);
         });
@@ -468,7 +469,7 @@ void PracticeWnd::PauseUpgradeClick() {
     if (player->CloudGameCd() > 0) {
         std::ostringstream years;
         years << player->CloudGameCd();
-        BagCommon::Toast(BagCommon::FillText(kWho, ItemText::GS(kCloudCdKey), {years.str()}), false);
+        BagCommon::Toast(BagCommon::FillText(kWho, GameText::GS(kCloudCdKey), {years.str()}), false);
         return;
     }
     if (player->HasTriggerCloudGameEvent()) {

@@ -8,7 +8,7 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/resources/AssetReferenceSpriteAsset.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -17,7 +17,7 @@ using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 void SamsaraLogic::Init() {
     curSamsaraCount = 1;
-    name = ItemText::GS(kNameKey);
+    name = GameText::GS(kNameKey);
     type = Config::ItemType::Samsara;
     InitMission();
     samsaraCDTime = ConfigDataMgr::GetSamsaraCdTime();
@@ -40,7 +40,7 @@ void SamsaraLogic::InitMission() {
 std::string SamsaraLogic::GetDescription() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return ItemLogic::GetDescription();
-    return Text::Format(ItemText::GS(kDescriptionKey), ConfigDataMgr::GetCloudLvNameByLv(player->CloudLv()),
+    return Text::Format(GameText::GS(kDescriptionKey), ConfigDataMgr::GetCloudLvNameByLv(player->CloudLv()),
                         player->PracticeRate());
 }
 

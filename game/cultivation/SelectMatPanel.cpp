@@ -25,8 +25,8 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/cultivation/LvIconInfo.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialRim.h"
 #include "game/player/PlayerLogic.h"
 
@@ -113,9 +113,9 @@ void SelectMatPanel::OnOpen(const std::any& userData) {
         const int highLv = player->HighLv();
         isBodyLimit = ConfigDataMgr::JudgeBodyIsUpgradeLimit(player->BodyLv(), highLv);
         isLinggenLimit = ConfigDataMgr::JudgeLinggenIsUpgradeLimit(player->LinggenLv(), highLv);
-        const std::string reached = ItemText::GS(kReachedKey);
-        const std::string notReached = ItemText::GS(kNotReachedKey);
-        SetText(m_NeedText, BagCommon::FillText(kWho, ItemText::GS(kNeedKey),
+        const std::string reached = GameText::GS(kReachedKey);
+        const std::string notReached = GameText::GS(kNotReachedKey);
+        SetText(m_NeedText, BagCommon::FillText(kWho, GameText::GS(kNeedKey),
                                                 {ConfigDataMgr::GetLimitBodyLvByLv(highLv),
                                                  isBodyLimit ? reached : notReached,
                                                  ConfigDataMgr::GetLimitLinggenLvByLv(highLv),
@@ -179,7 +179,7 @@ engine::Task<> SelectMatPanel::SpawnRims(std::vector<Config::UpgradeMaterial> ro
         form->handles.push_back(handle);
         go->SetName("MaterialRim" + std::to_string(i));
         if (row.IsHerb) {
-            rim->SetInfo(nullptr, BagCommon::FillText(kWho, ItemText::GS(kHerbNameKey), {row.HerbYears}),
+            rim->SetInfo(nullptr, BagCommon::FillText(kWho, GameText::GS(kHerbNameKey), {row.HerbYears}),
                          "0/" + std::to_string(row.NeedCount));
         } else {
             std::shared_ptr<Config::MaterialData> data = ConfigDataMgr::GetMaterialById(row.MaterialId);
@@ -202,7 +202,7 @@ bool SelectMatPanel::CheckCondition() {
                         : !isMaterialEligible ? kMaterialToastKey
                                               : nullptr;
     if (!fault) return true;
-    BagCommon::Toast(ItemText::GS(fault), false);
+    BagCommon::Toast(GameText::GS(fault), false);
     return false;
 }
 

@@ -10,7 +10,7 @@
 #include "game/cultivation/TalentTag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/HasSameAttrItemLogic.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {

@@ -9,9 +9,9 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/HasSameAttrItemLogic.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

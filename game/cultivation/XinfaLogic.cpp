@@ -22,7 +22,7 @@
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -114,9 +114,9 @@ void XinfaLogic::Init(Config::ItemQuality qua, StandPoint sp, const std::string&
 
     extraName = extra;
     name = full.Name;
-    if (Utf8Length(name) <= 1) name += ItemText::GS(kDefaultNameEndKey);
+    if (Utf8Length(name) <= 1) name += GameText::GS(kDefaultNameEndKey);
     tags = full.tags;
-    if (tags.empty()) tags.push_back(ItemText::GS(kDefaultTagKey));
+    if (tags.empty()) tags.push_back(GameText::GS(kDefaultTagKey));
 
     if (const Config::XinfaTemplateData* row = ConfigDataMgr::GetRandXinfaTemplateData()) SetTemplate(*row);
     InitStandPointValue();

@@ -13,9 +13,9 @@
 #include "game/character/CharacterLogic.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -35,18 +35,18 @@ constexpr float kDeviationRate = 0.1f;
 
 void XinfaLogic::AdvanceXinfa(bool showTip) {
     if (highLv >= ConfigDataMgr::GetXinfaMaxUpgradeLv()) {
-        if (showTip) Toast(ItemText::Format("XinfaLogic", kMaxLvKey, {GetName()}), false);
+        if (showTip) Toast(GameText::Format("XinfaLogic", kMaxLvKey, {GetName()}), false);
         return;
     }
     const auto& player = PlayerLogic::Current();
     const double need = GetHighAdvanceNeed();
     if (!player || need > player->Exp()) {
-        if (showTip) Toast(ItemText::GS(kNoExpKey), false);
+        if (showTip) Toast(GameText::GS(kNoExpKey), false);
         return;
     }
     player->SetExp(player->Exp() - need);
     XinfaAdvance();
-    if (showTip) Toast(ItemText::Format("XinfaLogic", kAdvancedKey, {GetName(), highLv}), true);
+    if (showTip) Toast(GameText::Format("XinfaLogic", kAdvancedKey, {GetName(), highLv}), true);
     LoadIconByPath();
     Post("AirBagRefreshSlotInfo");
 }

@@ -16,12 +16,13 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/TipPara.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -99,12 +100,12 @@ void XinfaUI::ShowLearnConfirm() {
     if (!player) return;
     if (!player->JudgeCanLearnMore()) {
         TipPara para;
-        para.SetInfo(ItemText::GS(kNoRoomKey));
+        para.SetInfo(GameText::GS(kNoRoomKey));
         BagCommon::Post("TipPanelShowTip", std::any(para));
         return;
     }
     engine::Ref<XinfaUI> self(this);
-    BagCommon::Confirm(ItemText::GS(kLearnConfirmKey), [self] {
+    ConfirmPanel::Ask(GameText::GS(kLearnConfirmKey), [self] {
         if (!self.Get() || !CoreHotFix::UI) return;
         ProcessPara process;
         process.SetAniType(ProcessAniType::LearnBook).SetFinishAction([self] {

@@ -19,10 +19,11 @@
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -75,14 +76,14 @@ void XinfaInfoArea::Show(const std::shared_ptr<XinfaLogic>& logic) {
     }
     SetActive(btnUpgrade, curLogic->HighLv() < ConfigDataMgr::GetXinfaMaxUpgradeLv());
     SetActive(gameObject(), true);
-    SetText(txtName, ItemText::Format("XinfaInfoArea", kNameLineKey,
+    SetText(txtName, GameText::Format("XinfaInfoArea", kNameLineKey,
                                       {curLogic->ExtraName() + curLogic->GetName(), curLogic->HighLv()}));
     const auto& main = curLogic->BaseEntryLogic();
     SetText(txtMain, main ? curLogic->GetEntryDesc(*main, Config::EntryType::Main, false) : std::string());
     const std::string a = curLogic->GetViceEntryDesc(false);
     const std::string b = curLogic->GetExtraAndSpEntryDesc(false);
     SetText(txtVice, !a.empty() && !b.empty() ? a + "\n" + b : a + b);
-    SetText(txtCost, ItemText::Format("XinfaInfoArea", kNeedLineKey,
+    SetText(txtCost, GameText::Format("XinfaInfoArea", kNeedLineKey,
                                       {GameMgr::GetValueChineseString(curLogic->GetHighAdvanceNeed(), true, 2)}));
 }
 
@@ -100,7 +101,7 @@ void XinfaInfoArea::AdvanceClick() {
         return;
     }
     engine::Ref<XinfaInfoArea> self(this);
-    BagCommon::Confirm(ItemText::GS(kDeviationKey), [self] {
+    ConfirmPanel::Ask(GameText::GS(kDeviationKey), [self] {
         if (XinfaInfoArea* area = self.Get()) area->ConfirmAdvance();
     });
 }
@@ -119,7 +120,7 @@ void XinfaInfoArea::ForgetClick() {
     BagCommon::PlaySound(LibSounds::NormalButton);
     if (!curLogic) return;
     engine::Ref<XinfaInfoArea> self(this);
-    BagCommon::Confirm(ItemText::GS(kForgetKey), [self] {
+    ConfirmPanel::Ask(GameText::GS(kForgetKey), [self] {
         if (XinfaInfoArea* area = self.Get()) area->ForgetXinfa();
     });
 }
@@ -194,7 +195,7 @@ void LearntXinfaUI::SetInfo() {
 
 void LearntXinfaUI::SetSPTextColor() {
     if (!xinfaLogic) return;
-    SetText(txtStandPoint, ItemText::GS(StandPointWordKey(xinfaLogic->XinfaStandPoint())));
+    SetText(txtStandPoint, GameText::GS(StandPointWordKey(xinfaLogic->XinfaStandPoint())));
     SetColorByHtmlStr(txtStandPoint, StandPointColor(xinfaLogic->XinfaStandPoint()));
 }
 

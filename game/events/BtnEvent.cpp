@@ -16,10 +16,10 @@
 #include "framework/utilities/GameSpeed.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -54,7 +54,7 @@ void BtnEvent::Init(std::shared_ptr<EventItemLogic> l, std::function<void()> rem
     }
     button = WidgetChild<engine::Button>(this, "");
     if (button) button->onClick().AddListener([this] { OnTap(); });
-    SetText(txtPreTime, ItemText::Format("BtnEvent", kCountdownKey, {preDura}));
+    SetText(txtPreTime, GameText::Format("BtnEvent", kCountdownKey, {preDura}));
     engine::Routines::Start(this, EventPreDuration());
 }
 
@@ -62,10 +62,10 @@ engine::Routine BtnEvent::EventPreDuration() {
     while (preDura > 0) {
         co_yield engine::WaitForSecondsRealtime(TickSeconds());
         preDura -= 1;
-        if (!isDestroy) SetText(txtPreTime, ItemText::Format("BtnEvent", kCountdownKey, {preDura}));
+        if (!isDestroy) SetText(txtPreTime, GameText::Format("BtnEvent", kCountdownKey, {preDura}));
     }
     if (isDestroy) co_return;
-    SetText(txtPreTime, ItemText::GS(kBegunKey));
+    SetText(txtPreTime, GameText::GS(kBegunKey));
     engine::Routines::Start(this, EventDuration());
 }
 
@@ -75,7 +75,7 @@ engine::Routine BtnEvent::EventDuration() {
         duration -= 1;
     }
     if (isDestroy) co_return;
-    Toast(ItemText::Format("BtnEvent", kEndedKey, {logic ? logic->Name() : std::string()}), true);
+    Toast(GameText::Format("BtnEvent", kEndedKey, {logic ? logic->Name() : std::string()}), true);
     if (RemoveAction) RemoveAction();
     // The run of the event ends without a choice, so its graph is let go.
     std::shared_ptr<EventItemLogic> unused = logic;
@@ -87,7 +87,7 @@ void BtnEvent::OnTap() {
     PlaySound(LibSounds::NormalButton);
     if (isDestroy || !logic) return;
     if (preDura > 0) {
-        Toast(ItemText::Format("BtnEvent", kNotYetKey, {logic->Name()}), false);
+        Toast(GameText::Format("BtnEvent", kNotYetKey, {logic->Name()}), false);
         return;
     }
     if (RemoveAction) RemoveAction();

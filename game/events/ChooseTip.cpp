@@ -16,7 +16,7 @@
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventOption.h"
 #include "game/events/RandEventMgr.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

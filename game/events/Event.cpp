@@ -26,8 +26,8 @@
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/events/nodegraph/AnyValue.h"
 #include "game/events/nodegraph/VariableBase.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 
 namespace Halvoran::NodeEditor {
 namespace {

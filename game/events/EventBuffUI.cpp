@@ -8,8 +8,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/resources/ResMgr.h"
 #include "game/events/SacrificeBuffLogic.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {

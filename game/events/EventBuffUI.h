@@ -6,7 +6,7 @@
 
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/game/UIRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Image;

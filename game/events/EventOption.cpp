@@ -14,8 +14,8 @@
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/events/ChooseTip.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/social/FavorDegree.h"
 #include "game/events/EventResult.h"
 #include "game/core/ProfileMgr.h"

@@ -13,9 +13,9 @@
 #include "game/battle/BattleMgr.h"
 #include "game/events/EventResult.h"
 #include "game/events/RandEventMgr.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/core/ProfileMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 

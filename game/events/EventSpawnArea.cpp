@@ -11,7 +11,7 @@
 #include "game/events/BtnEvent.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/RandEventMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 
 namespace Halvoran {

@@ -17,8 +17,8 @@
 #include "game/events/EventLibraryPick.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/nodegraph/Guid.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

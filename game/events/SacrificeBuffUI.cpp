@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/events/SacrificeBuffLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -34,7 +34,7 @@ void SacrificeBuffUI::SetInfo() {
     if (!curLogic) return;
     SetText(txtEffect, curLogic->Desc());
     Timer& timer = curLogic->BuffTimer();
-    SetText(txtYears, ItemText::Format("SacrificeBuffUI", kYearsLeftKey, {timer.MaxTime() - timer.CurTime()}));
+    SetText(txtYears, GameText::Format("SacrificeBuffUI", kYearsLeftKey, {timer.MaxTime() - timer.CurTime()}));
 }
 
 void SacrificeBuffUI::SetTime(float) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/ui/game/UIRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Text;

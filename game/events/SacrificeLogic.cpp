@@ -7,8 +7,8 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/events/SacrificeBuffLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -69,8 +69,8 @@ void SacrificeLogic::Init(const Config::SacrificeData& data) {
 std::string SacrificeLogic::GetReward() {
     std::string text;
     switch (sacrificeRewardType) {
-        case Config::SacrificeRewardType::Good: text = ItemText::GS(kGoodPrefixKey) + desc; break;
-        case Config::SacrificeRewardType::Bad: text = ItemText::GS(kBadPrefixKey) + desc; break;
+        case Config::SacrificeRewardType::Good: text = GameText::GS(kGoodPrefixKey) + desc; break;
+        case Config::SacrificeRewardType::Bad: text = GameText::GS(kBadPrefixKey) + desc; break;
         default: text = desc; break;
     }
     const std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();

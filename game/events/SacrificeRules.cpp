@@ -13,9 +13,9 @@
 #include "framework/ui/UIComponent.h"
 #include "game/events/SacrificeLogic.h"
 #include "game/events/SacrificeParas.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::SacrificeRules {
@@ -50,7 +50,7 @@ bool Judge(ConsumableType type) {
     if (!player) return false;
     if (type != ConsumableType::Money && type != ConsumableType::Life) return true;
     if (player->JudgeConsumablesNeed(type, kLeastOffering)) return true;
-    ShowTip(TipPara().SetInfo(ItemText::GS(type == ConsumableType::Money ? kNoMoneyKey : kNoLifeKey))
+    ShowTip(TipPara().SetInfo(GameText::GS(type == ConsumableType::Money ? kNoMoneyKey : kNoLifeKey))
                 .SetNeedNote(false));
     return false;
 }
@@ -79,7 +79,7 @@ std::string GetSacrificeReward(const SacrificePara& para) {
         if (!row) continue;
         SacrificeLogic logic;
         logic.Init(*row);
-        if (!text.empty()) text += ItemText::GS(kSeparatorKey);
+        if (!text.empty()) text += GameText::GS(kSeparatorKey);
         text += logic.GetReward();
     }
     ShowTip(TipPara().SetTipType(TipType::News).SetInfo(text));

@@ -28,8 +28,8 @@
 #include "game/events/SacrificeParas.h"
 #include "game/events/SacrificeRules.h"
 #include "game/events/TemplePanel.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
@@ -210,11 +210,11 @@ bool SacrificeWnd::CanEnter() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return false;
     if (player->IsSacrificeCd()) {
-        Toast(ItemText::Format("SacrificeWnd", kCdKey, {player->SacrificeCd()}));
+        Toast(GameText::Format("SacrificeWnd", kCdKey, {player->SacrificeCd()}));
         return false;
     }
     if (!player->JudgeHasEnoughSlot(1)) {
-        Toast(ItemText::GS(kBagFullKey));
+        Toast(GameText::GS(kBagFullKey));
         return false;
     }
     return true;
@@ -232,7 +232,7 @@ void SacrificeWnd::EnterSecretArea() {
 void SacrificeWnd::ShowLuckyTimes(int times) {
     if (IsDestroyed()) return;
     SetText(m_LuckyTimesText,
-            times <= 0 ? ItemText::GS(kNoLuckyKey) : ItemText::Format("SacrificeWnd", kLuckyKey, {times}));
+            times <= 0 ? GameText::GS(kNoLuckyKey) : GameText::Format("SacrificeWnd", kLuckyKey, {times}));
 }
 
 void SacrificeWnd::GetLucky() {
@@ -243,11 +243,11 @@ void SacrificeWnd::GetLucky() {
         [self] {
             if (auto form = LiveForm<SacrificeWnd>(self)) form->OnLuckyWatched();
         },
-        [] { Toast(ItemText::GS(kAdFailedKey)); });
+        [] { Toast(GameText::GS(kAdFailedKey)); });
 }
 
 void SacrificeWnd::OnLuckyWatched() {
-    Toast(ItemText::GS(kLuckyAddedKey));
+    Toast(GameText::GS(kLuckyAddedKey));
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
         player->SetGoodRateTimes(player->GoodRateTimes() + kLuckyAdTimes);
 }

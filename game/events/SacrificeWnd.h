@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Button;

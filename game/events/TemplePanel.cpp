@@ -14,8 +14,8 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "game/events/SacrificeParas.h"
 #include "game/events/SacrificeRules.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/player/PlayerLogic.h"
@@ -102,10 +102,10 @@ void TemplePanel::OnSortOrderChanged(int sortOrder) {
 void TemplePanel::ShowMoney(double money) {
     if (IsDestroyed()) return;
     if (money < SacrificeRules::kLeastOffering)
-        SetText(m_CostMoneyText, ItemText::GS(kNotEnoughKey));
+        SetText(m_CostMoneyText, GameText::GS(kNotEnoughKey));
     else
-        SetText(m_CostMoneyText, ItemText::Format("TemplePanel", kCostKey, {std::ceil(money * kShownShare)}));
-    SetText(m_MoneyText, ItemText::Format("TemplePanel", kMoneyKey, {money}));
+        SetText(m_CostMoneyText, GameText::Format("TemplePanel", kCostKey, {std::ceil(money * kShownShare)}));
+    SetText(m_MoneyText, GameText::Format("TemplePanel", kMoneyKey, {money}));
 }
 
 void TemplePanel::Enter() {

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/home/EarthArea.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

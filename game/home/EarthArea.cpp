@@ -26,10 +26,10 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/HerbLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -49,7 +49,7 @@ constexpr const char* kHarvestedKey = "[EarthArea.7e3ac15276244fa7238b9a235d2e9c
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
-    return ItemText::Format("EarthArea", key, args);
+    return GameText::Format("EarthArea", key, args);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ bool EarthArea::PlantByLife(float cost) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return false;
     if (player->LifeTime() < cost) {
-        Toast(ItemText::GS(kNoLifeKey), true);
+        Toast(GameText::GS(kNoLifeKey), true);
         return false;
     }
     // The row is drawn before paying: with no herb to plant nothing is taken.
@@ -195,7 +195,7 @@ void EarthArea::Harvest() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (!player->JudgeHasEnoughSlot(1)) {
-        Toast(ItemText::GS(kBagFullKey), false);
+        Toast(GameText::GS(kBagFullKey), false);
         return;
     }
     Toast(Fill(kHarvestedKey, {curLogic->Name(), curLogic->CurLv()}), true);

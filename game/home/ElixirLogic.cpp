@@ -14,9 +14,9 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/BuffLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -70,10 +70,10 @@ void ElixirLogic::TakeEffect(CharacterLogic* character) {
     const std::string info = GetEffectInfo();
     TipPara tip;
     if (info.empty())
-        tip.SetInfo(ItemText::GS("[ElixirLogic.1d13f714d8ab568711a72320179a7cc5]"));
+        tip.SetInfo(GameText::GS("[ElixirLogic.1d13f714d8ab568711a72320179a7cc5]"));
     else
-        tip.SetInfo(ItemText::GS("[ElixirLogic.82b591ee30f9b1dfd1cb7d1f4818f4dd]") + Name() +
-                    ItemText::GS("[ElixirLogic.02574cf1bf7233a660821549d649fdf4]") + info);
+        tip.SetInfo(GameText::GS("[ElixirLogic.82b591ee30f9b1dfd1cb7d1f4818f4dd]") + Name() +
+                    GameText::GS("[ElixirLogic.02574cf1bf7233a660821549d649fdf4]") + info);
     Post("TipPanelShowTip", std::any(tip));
 }
 

@@ -36,11 +36,11 @@
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/home/PetLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/missions/GuidePanel.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectLogic.h"
@@ -93,7 +93,7 @@ constexpr engine::Vector2 kShadowStart{880, -85};
 constexpr engine::Vector2 kShadowEnd{0, -85};
 
 std::string Fill(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
-    return ItemText::Format("FindPetPanel", key, args);
+    return GameText::Format("FindPetPanel", key, args);
 }
 
 engine::RectTransform* RectOf(engine::Component* c) {
@@ -237,7 +237,7 @@ void FindPetPanel::RefreshEntry() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     SetText(m_TitleText, ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv(), player->CloudLv()) +
-                             ItemText::GS(kTitleKey));
+                             GameText::GS(kTitleKey));
     SetActive(m_TitleText, true);
     const bool ready = player->FindPetCd() <= 0;
     if (ready) {
@@ -260,7 +260,7 @@ void FindPetPanel::RefreshCdTime() {
         return;
     }
     SetText(m_CdText, Fill(kReadyKey, {GameMgr::GetValueChineseString(EntryPrice(), true, 2)}));
-    News(ItemText::GS(kReadyNewsKey));
+    News(GameText::GS(kReadyNewsKey));
     Post("ChangePanelSetFindPetCd", std::any(std::string()));
     RefreshCanFoundPets();
     RefreshEntry();
@@ -271,16 +271,16 @@ void FindPetPanel::Enter() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (player->FindPetCd() > 0) {
-        Toast(ItemText::GS(kCoolingKey));
+        Toast(GameText::GS(kCoolingKey));
         return;
     }
     if (static_cast<int>(player->Pets().size()) > kEntryPetLimit) {
-        Toast(ItemText::GS(kTooManyKey));
+        Toast(GameText::GS(kTooManyKey));
         return;
     }
     const double price = EntryPrice();
     if (!player->JudgeConsumablesNeed(Config::ConsumableType::Money, price)) {
-        Toast(ItemText::GS(kNoMoneyKey));
+        Toast(GameText::GS(kNoMoneyKey));
         return;
     }
     IGameMgr::Current().ChangeTimePauseState(true);
@@ -312,7 +312,7 @@ engine::Task<> FindPetPanel::FindPetAni(int run) {
     SetActive(m_ButtonPartRectTransform, false);
     SetActive(m_ShadowRectTransform, false);
     SetActive(m_PetPartRectTransform, false);
-    SetText(m_SearchText, ItemText::GS(kSearchStartKey));
+    SetText(m_SearchText, GameText::GS(kSearchStartKey));
     double d = engine::Random::Range(0.7f, 1.5f);
     int dots = 1;
     while (d > 0) {
@@ -322,7 +322,7 @@ engine::Task<> FindPetPanel::FindPetAni(int run) {
         if (!form) co_return;
         d -= 0.3;
         dots = dots % 6 + 1;
-        std::string text = ItemText::GS(kSearchingKey);
+        std::string text = GameText::GS(kSearchingKey);
         text.append(static_cast<std::size_t>(dots), '.');
         form->SetText(form->m_SearchText, text);
     }
@@ -334,7 +334,7 @@ engine::Task<> FindPetPanel::FindPetAni(int run) {
         form->ShowCatchPet();
         co_return;
     }
-    Toast(ItemText::GS(kNothingFoundKey));
+    Toast(GameText::GS(kNothingFoundKey));
     if (!form->tamedPets.empty()) {
         form->OverChoose();
         co_return;
@@ -359,7 +359,7 @@ void FindPetPanel::ShowCatchPet() {
     }
     curPetLogic = pet;
     SetActive(m_PetPartRectTransform, true);
-    SetText(m_PetNameText, ItemText::GS(kNameKey) + pet->Name());
+    SetText(m_PetNameText, GameText::GS(kNameKey) + pet->Name());
     SetActive(m_PetIconImage, true);
     pet->SetIconHelp(m_PetIconImage);
     SetActive(m_ShadowRectTransform, true);
@@ -412,7 +412,7 @@ void FindPetPanel::Operate(FindPetOperate op) {
     }
     if (isShowInteract) return;
     if (operateCount[op] <= 0) {
-        Toast(ItemText::GS(kNoUsesKey));
+        Toast(GameText::GS(kNoUsesKey));
         return;
     }
     PlaySound(LibSounds::NormalButton);
@@ -500,11 +500,11 @@ void FindPetPanel::ApplyOperate(FindPetOperate op) {
             if (pet->CurTameValue() > 99) {
                 tamedPets.push_back(pet);
                 DropPet();
-                Toast(ItemText::GS(kCaughtKey));
+                Toast(GameText::GS(kCaughtKey));
                 ShowEmoji(PetEmojiType::Happy);
                 AfterCatch();
             } else {
-                Toast(ItemText::GS(kNotTameHeadKey) + name + ItemText::GS(kNotTameTailKey));
+                Toast(GameText::GS(kNotTameHeadKey) + name + GameText::GS(kNotTameTailKey));
                 DropPet();
             }
             return;
@@ -566,7 +566,7 @@ void FindPetPanel::FindBack() {
         return;
     }
     ++findRun_;
-    Toast(ItemText::GS(kEmptyHandedKey));
+    Toast(GameText::GS(kEmptyHandedKey));
     if (CoreHotFix::UI) CoreHotFix::UI->Close<FindPetPanel>();
     RestartCd();
 }

@@ -37,9 +37,9 @@
 #include "game/home/ElixirLogic.h"
 #include "game/home/FurnaceWidgets.h"
 #include "game/home/HerbLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -64,7 +64,7 @@ constexpr const char* kHerbTemplate = "ui/ChooseHerb.json";
 constexpr float kFadeOut = 0.2f;
 
 void Notify(const std::string& key, bool note) {
-    Toast(ItemText::GS(key), note);
+    Toast(GameText::GS(key), note);
 }
 
 HerbLogic* HerbIn(const ReadyHerbSlot* slot) {
@@ -237,7 +237,7 @@ void FurnacePanel::RefreshTotalYear() {
     double years = 0;
     for (const HerbLogic* herb : {HerbIn(m_LeftSlotReadyHerbSlot), HerbIn(m_RightSlotReadyHerbSlot)})
         if (herb) years += herb->CurLv();
-    SetText(m_YearsText, ItemText::Format("FurnacePanel", kYearsKey, {std::floor(years)}));
+    SetText(m_YearsText, GameText::Format("FurnacePanel", kYearsKey, {std::floor(years)}));
 }
 
 void FurnacePanel::RefreshRates() {
@@ -246,11 +246,11 @@ void FurnacePanel::RefreshRates() {
     const std::string level = ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv(), player->CloudLv());
     const Config::FurnaceData* row = ConfigDataMgr::GetFurnaceDateByLv(player->HighLv());
     if (!row) {
-        SetText(m_RatesText, ItemText::Format("FurnacePanel", kNoRowRatesKey, {level}));
+        SetText(m_RatesText, GameText::Format("FurnacePanel", kNoRowRatesKey, {level}));
         return;
     }
     const double refine = player->GetCurValue(Config::AttributeType::RefineRate);
-    SetText(m_RatesText, ItemText::Format("FurnacePanel", kRatesKey,
+    SetText(m_RatesText, GameText::Format("FurnacePanel", kRatesKey,
                                           {level, std::min(refine + std::floor(row->MinRate), 100.0),
                                            std::min(refine + std::floor(row->MaxRate), 100.0)}));
 }

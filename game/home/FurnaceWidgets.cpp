@@ -17,9 +17,9 @@
 #include "framework/resources/ResMgr.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -134,7 +134,7 @@ void RefineFinishInfo::ShowInfo(bool success, const std::shared_ptr<ElixirLogic>
         SetActive(imgIcon, false);
         SetText(txtName, "");
         SetText(txtYears, "");
-        SetText(txtOverTip, ItemText::GS(kFailTipKey));
+        SetText(txtOverTip, GameText::GS(kFailTipKey));
         if (txtOverTip) engine::DOFade(txtOverTip, 1, kFade);
         return;
     }
@@ -144,9 +144,9 @@ void RefineFinishInfo::ShowInfo(bool success, const std::shared_ptr<ElixirLogic>
         elixir->SetIconHelp(imgIcon, {});
         engine::DOFade(imgIcon, 1, kFade);
     }
-    SetText(txtOverTip, ItemText::GS(kSuccessTipKey));
+    SetText(txtOverTip, GameText::GS(kSuccessTipKey));
     SetText(txtName, elixir->Name());
-    SetText(txtYears, ItemText::Format("RefineFinishInfo", kYearsKey, {std::ceil(years)}));
+    SetText(txtYears, GameText::Format("RefineFinishInfo", kYearsKey, {std::ceil(years)}));
     for (engine::Text* t : {txtName, txtYears, txtOverTip})
         if (t) engine::DOFade(t, 1, kFade);
 }

@@ -8,9 +8,9 @@
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/home/PetLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 
@@ -37,13 +37,13 @@ void GetPetTip::ShowPet() {
     const auto& pet = pets[static_cast<std::size_t>(curIndex)];
     SetWndState(true);
     const std::string name = pet ? pet->Name() : std::string();
-    SetText(txtTitle, ItemText::GS("[GetPetTip.8e0a0b69d3aae8d38584ecb7ad45160f]") + name);
-    SetText(txtEffect, ItemText::GS("[GetPetTip.59ce1b4ecdbbc217d0aed432b7d36621]") + (pet ? pet->GetEffectDesc() : ""));
+    SetText(txtTitle, GameText::GS("[GetPetTip.8e0a0b69d3aae8d38584ecb7ad45160f]") + name);
+    SetText(txtEffect, GameText::GS("[GetPetTip.59ce1b4ecdbbc217d0aed432b7d36621]") + (pet ? pet->GetEffectDesc() : ""));
     SetText(txtDescription,
-            ItemText::GS("[GetPetTip.150eef3553f63271a2a27a6d16911743]") + (pet ? pet->Description() : ""));
+            GameText::GS("[GetPetTip.150eef3553f63271a2a27a6d16911743]") + (pet ? pet->Description() : ""));
     if (pet && imgIcon) pet->SetIconHelp(imgIcon);
     const bool more = curIndex + 1 < static_cast<int>(pets.size());
-    SetText(txtConfirm, ItemText::GS(more ? "[GetPetTip.76ba11a2c0e734033be4e156edb21b68]"
+    SetText(txtConfirm, GameText::GS(more ? "[GetPetTip.76ba11a2c0e734033be4e156edb21b68]"
                                           : "[GetPetTip.38cf16f2204ffab8a6e0187070558721]"));
 }
 

@@ -24,11 +24,11 @@
 #include "game/home/EarthArea.h"
 #include "game/home/HerbLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ArrowTipAni.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
 
@@ -51,8 +51,8 @@ constexpr const char* kLimitRim = "HarvestTipRim_0";
 constexpr const char* kGrowRim = "HarvestTipRim_1";
 
 std::string ValueText(HerbLogic& herb) {
-    return ItemText::GS(kValueKey) + Text::Format("{0:0}", herb.GetEvalutionValue(false)) +
-           ItemText::GS(kValueEndKey);
+    return GameText::GS(kValueKey) + Text::Format("{0:0}", herb.GetEvalutionValue(false)) +
+           GameText::GS(kValueEndKey);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void HarvestTip::OnClickHarvest() {
     if (!player || !player->JudgeHasEnoughSlot(1)) {
         if (HotFix::CoreHotFix::UI)
             HotFix::CoreHotFix::UI->SendUIMessage(
-                "TipPanelShowTip", std::any(TipPara().SetInfo(ItemText::GS(kBagFullKey)).SetNeedNote(false)));
+                "TipPanelShowTip", std::any(TipPara().SetInfo(GameText::GS(kBagFullKey)).SetNeedNote(false)));
         return;
     }
     if (type_ == PlantTipType::Home) {
@@ -150,7 +150,7 @@ void HarvestTip::Fill() {
         return;
     }
     SetText(txtName, herb->Name());
-    SetText(txtYears, GameMgr::GetValueChineseString(herb->CurLv(), true, 2) + ItemText::GS(kYearsKey));
+    SetText(txtYears, GameMgr::GetValueChineseString(herb->CurLv(), true, 2) + GameText::GS(kYearsKey));
     if (txtElement) {
         if (herb->Eles().empty()) {
             SetActive(txtElement, false);
@@ -160,7 +160,7 @@ void HarvestTip::Fill() {
             if (imgEleIcon && ResMgr::Instance())
                 ResMgr::Instance()->SetSpriteHelp(
                     imgEleIcon, std::string(Config::EnumNamesOf(element).NameOf(static_cast<int>(element))));
-            SetText(txtElement, ItemEnum::GetElementTypeName(element) + ItemText::GS(kElementKey));
+            SetText(txtElement, ItemEnum::GetElementTypeName(element) + GameText::GS(kElementKey));
         }
     }
     SetText(txtValue, ValueText(*herb));
@@ -169,12 +169,12 @@ void HarvestTip::Fill() {
 }
 
 void HarvestTip::OnLv(double age) {
-    SetText(txtYears, GameMgr::GetValueChineseString(age, true, 2) + ItemText::GS(kYearsKey));
+    SetText(txtYears, GameMgr::GetValueChineseString(age, true, 2) + GameText::GS(kYearsKey));
     if (std::shared_ptr<HerbLogic> herb = CurHerb()) SetText(txtValue, ValueText(*herb));
 }
 
 void HarvestTip::OnLimit(bool isLimit) {
-    SetText(txtTitle, ItemText::GS(isLimit ? kLimitTitleKey : kGrowTitleKey));
+    SetText(txtTitle, GameText::GS(isLimit ? kLimitTitleKey : kGrowTitleKey));
     if (auto* rim = rimGo ? rimGo->gameObject()->GetComponent<engine::Image>() : nullptr;
         rim && ResMgr::Instance())
         ResMgr::Instance()->SetSpriteHelp(rim, isLimit ? kLimitRim : kGrowRim);

@@ -17,9 +17,9 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/BuffLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -107,7 +107,7 @@ void HerbLogic::Grow(float years, Config::ElementType) {
     if (engine::Random::value() < upgradeRate) {
         quality = static_cast<ItemQuality>(static_cast<int>(quality) + 1);
         SetUpgradeLimit();
-        Toast(Text::Format(ItemText::GS("[HerbLogic.9a189e5c7aea3f043ac8ec2d66378aae]").c_str(),
+        Toast(Text::Format(GameText::GS("[HerbLogic.9a189e5c7aea3f043ac8ec2d66378aae]").c_str(),
                            Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))), true);
         SetBuffs();
         Post("HomeWndSetQualityRim", std::any(std::static_pointer_cast<HerbLogic>(weak_from_this().lock())));
@@ -168,7 +168,7 @@ void HerbLogic::TakeEffect(CharacterLogic* character) {
 
 void HerbLogic::Use() {
     TakeEffect(PlayerLogic::Current().get());
-    Toast(Text::Format(ItemText::GS("[HerbLogic.7f597487f3834799047d60df728c780a]").c_str(),
+    Toast(Text::Format(GameText::GS("[HerbLogic.7f597487f3834799047d60df728c780a]").c_str(),
                        Text::Arg(Name()), Text::Arg(GetEffectInfo())), true);
     ItemLogic::Use();
 }
@@ -206,7 +206,7 @@ std::string HerbLogic::GetTags() const {
 }
 
 std::string HerbLogic::GetEffectInfo() const {
-    if (buffs.empty() && rewards.empty()) return ItemText::GS("[HerbLogic.6c0045155bcae122dadb1a23f46347ba]");
+    if (buffs.empty() && rewards.empty()) return GameText::GS("[HerbLogic.6c0045155bcae122dadb1a23f46347ba]");
     return JoinEffectDescs(buffs, rewards);
 }
 
@@ -222,7 +222,7 @@ std::string HerbLogic::GetDescription() {
     if (!text.empty()) text += "\n";
     if (!buffs.empty() || !rewards.empty())
         text +=
-            ItemText::GS("[HerbLogic.dc177dabd84a3da2f3eec58a32298115]") + GetBuffDesc() + GetRewardDesc();
+            GameText::GS("[HerbLogic.dc177dabd84a3da2f3eec58a32298115]") + GetBuffDesc() + GetRewardDesc();
     return text;
 }
 

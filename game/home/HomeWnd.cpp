@@ -43,13 +43,13 @@
 #include "game/home/PlantTip.h"
 #include "game/home/ReikiLvLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/Bubble.h"
 #include "game/mainui/ConfirmInputPanel.h"
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/PanelStatePara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -88,7 +88,7 @@ constexpr std::array<engine::Vector2, 9> kPositions{
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
-    return ItemText::Format("HomeWnd", key, args);
+    return GameText::Format("HomeWnd", key, args);
 }
 
 // What one addition must reach to raise the reiki quality: the level row of that id, halves to even.
@@ -205,16 +205,16 @@ void HomeWnd::RefreshInfo(const std::shared_ptr<HomeLogic>& home) {
     RefreshEarth(home);
     curHomeLogic = home;
     if (!home) return;
-    SetText(m_NameText, home->Name() + ItemText::GS(kNameEndKey));
+    SetText(m_NameText, home->Name() + GameText::GS(kNameEndKey));
     const int32_t quality = home->ReikiQuality();
-    SetText(m_QualityText, ItemText::GS(quality >= 0 && quality < static_cast<int32_t>(kQualityKeys.size())
+    SetText(m_QualityText, GameText::GS(quality >= 0 && quality < static_cast<int32_t>(kQualityKeys.size())
                                             ? kQualityKeys[static_cast<std::size_t>(quality)]
                                             : kOtherQualityKey));
     SetText(m_CurReikiText, Fill(kCurReikiKey, {home->CurReiki()}));
     const std::shared_ptr<ReikiLvLogic>& level = home->ReikiLvLogic();
     const int32_t levelId = level ? level->Id() : 0;
     if (ConfigDataMgr::JudgeIsQiLvLimit(levelId))
-        SetText(m_UpgradeReikiNeedText, ItemText::GS(kTopLevelKey));
+        SetText(m_UpgradeReikiNeedText, GameText::GS(kTopLevelKey));
     else
         SetText(m_UpgradeReikiNeedText,
                 Fill(kUpgradeNeedKey,
@@ -350,7 +350,7 @@ void HomeWnd::AddReiki(float amount) {
     }
     const double n = std::floor(static_cast<double>(amount));
     if (player->LifeTime() <= n) {
-        Toast(ItemText::GS(kNoLifeKey), false);
+        Toast(GameText::GS(kNoLifeKey), false);
         return;
     }
     Toast(Fill(kReikiAddedKey, {n}), false);
@@ -426,7 +426,7 @@ void HomeWnd::OnAddReikiClick() {
     if (!CoreHotFix::UI) return;
     std::weak_ptr<UIBase> self = weak_from_this();
     ConfirmInputPara para;
-    para.SetInfo(ItemText::GS(kAddReikiAskKey)).SetFinishAc([self](float amount) {
+    para.SetInfo(GameText::GS(kAddReikiAskKey)).SetFinishAc([self](float amount) {
         if (auto form = LiveForm<HomeWnd>(self)) form->AddReiki(amount);
     });
     CoreHotFix::UI->Open<ConfirmInputPanel>(OpenMode::Cover, std::any(para));

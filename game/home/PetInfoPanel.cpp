@@ -1,3 +1,4 @@
+#include "game/mainui/ConfirmPanel.h"
 #include "game/home/PetInfoPanel.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@
 #include "game/home/MoodLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/home/PetWidgets.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -59,7 +60,7 @@ constexpr const char* kFreeWalkingKey = "[PetInfoPanelLogic.94054d6be9bbf16a44e3
 constexpr const char* kFreeAskKey = "[PetInfoPanelLogic.133834c16e889c50f0d0b7747e8afc8d]";
 
 std::string Fill(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
-    return ItemText::Format("PetInfoPanel", key, args);
+    return GameText::Format("PetInfoPanel", key, args);
 }
 
 void SpriteOn(engine::Image* image, const std::string& name) {
@@ -178,15 +179,15 @@ void PetInfoPanel::RefreshPetInfo(const std::shared_ptr<PetLogic>& pet) {
         SetText(m_ProgressText, "0/0");
         if (m_ExpBarImage) m_ExpBarImage->SetFillAmount(0);
         for (auto* line : petEntryInfos) line->Show(nullptr, true);
-        SetText(m_PersonalityText, ItemText::GS(kNoPetKey));
+        SetText(m_PersonalityText, GameText::GS(kNoPetKey));
         SpriteOn(m_HeartImage, "HeiXin");
         SpriteOn(m_CarryButton ? m_CarryButton->gameObject()->GetComponent<engine::Image>() : nullptr,
                  "Btn_Black_Small");
-        SetText(m_CarryText, ItemText::GS(kCarryKey));
+        SetText(m_CarryText, GameText::GS(kCarryKey));
         SetText(m_FeedCostText, "");
         return;
     }
-    SetText(m_LvText, ItemText::GS(kLvKey) + std::to_string(pet->Lv() + 1));
+    SetText(m_LvText, GameText::GS(kLvKey) + std::to_string(pet->Lv() + 1));
     SetActive(m_IconImage, true);
     pet->SetIconHelp(m_IconImage);
     RefreshExp();
@@ -196,7 +197,7 @@ void PetInfoPanel::RefreshPetInfo(const std::shared_ptr<PetLogic>& pet) {
     SetText(m_MoodText, mood ? mood->Name() + "\n" + mood->Desc() : std::string());
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const char* state = pet->IsWalk() ? kWalkingKey : player && player->HomeLogic() ? kAtHomeKey : kHomelessKey;
-    SetText(m_StateText, ItemText::GS(state));
+    SetText(m_StateText, GameText::GS(state));
     RefreshHeart();
     SetText(m_PersonalityText, pet->PersonalityName());
     RefreshCarry();
@@ -234,7 +235,7 @@ void PetInfoPanel::RefreshCarry() {
     const bool carried = curPetLogic && curPetLogic->IsCarried();
     SpriteOn(m_CarryButton ? m_CarryButton->gameObject()->GetComponent<engine::Image>() : nullptr,
              carried ? "Btn_Red_Small" : "Btn_Black_Small");
-    SetText(m_CarryText, ItemText::GS(carried ? kPutDownKey : kCarryKey));
+    SetText(m_CarryText, GameText::GS(carried ? kPutDownKey : kCarryKey));
 }
 
 void PetInfoPanel::RefreshFeedCost() {
@@ -278,12 +279,12 @@ void PetInfoPanel::Feed() {
         return;
     }
     if (curPetLogic->Lv() >= kMaxFeedLv) {
-        Toast(curPetLogic->Name() + ItemText::GS(kMaxLvKey), false);
+        Toast(curPetLogic->Name() + GameText::GS(kMaxLvKey), false);
         return;
     }
     const double cost = FeedCost(*curPetLogic);
     if (player->LifeTime() <= cost) {
-        Toast(ItemText::GS(kNoLifeKey), false);
+        Toast(GameText::GS(kNoLifeKey), false);
         return;
     }
     player->SetLifeTime(player->LifeTime() - cost);
@@ -302,7 +303,7 @@ void PetInfoPanel::FreePet() {
         return;
     }
     std::shared_ptr<PetLogic> pet = curPetLogic;
-    Confirm(ItemText::GS(kFreeAskKey), [pet] {
+    ConfirmPanel::Ask(GameText::GS(kFreeAskKey), [pet] {
         pet->Free();
         if (CoreHotFix::UI) CoreHotFix::UI->Close<PetInfoPanel>();
     });

@@ -25,9 +25,9 @@
 #include "game/home/HomeBuffLogic.h"
 #include "game/home/MoodLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -53,7 +53,7 @@ constexpr float kHappyFarewellMood = 50;
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<Text::Arg>& args) {
-    return ItemText::Format("PetLogic", key, args);
+    return GameText::Format("PetLogic", key, args);
 }
 
 // To the nearest whole number, halves to the even one.

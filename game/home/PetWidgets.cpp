@@ -29,10 +29,10 @@
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/MoodLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ArrowTipAni.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -110,7 +110,7 @@ void HomePetTip::Show(std::shared_ptr<PetLogic> pet) {
     if (arrow) arrow->ArrowMove();
     SetText(txtName, curLogic->Name());
     const std::string mood = curLogic->CurMoodLogic() ? curLogic->CurMoodLogic()->Name() : std::string();
-    SetText(txtMood, ItemText::GS(kTipMoodKey) + mood);
+    SetText(txtMood, GameText::GS(kTipMoodKey) + mood);
     SetText(txtEffect, curLogic->GetEffectDesc());
     if (rim) GameMgr::DoFadeImgAndTxtInChildren(rim->gameObject(), 1, 0.3f);
 }

@@ -17,8 +17,8 @@
 #include "game/core/GameMgr.h"
 #include "game/home/EarthArea.h"
 #include "game/mainui/ArrowTipAni.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/sect/FairylandSpots.h"
 
 namespace Halvoran {

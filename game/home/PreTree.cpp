@@ -21,8 +21,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 
 namespace Halvoran {
 
@@ -74,9 +74,9 @@ void PreTree::RefreshInfo(const Config::TreeData& row) {
     for (Config::RewardType type : types) {
         if (!names.empty()) names += "、";
         names +=
-            type == Config::RewardType::Material ? ItemText::GS(kMaterialKey) : ItemEnum::GetRewardName(type);
+            type == Config::RewardType::Material ? GameText::GS(kMaterialKey) : ItemEnum::GetRewardName(type);
     }
-    const std::string format = ItemText::GS(kEffectKey);
+    const std::string format = GameText::GS(kEffectKey);
     try {
         effectInfo = Text::Format(format, row.Duration, names);
     } catch (const std::exception&) {

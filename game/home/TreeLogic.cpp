@@ -18,9 +18,9 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -45,7 +45,7 @@ constexpr float kArcheryHealthLoss = 5;
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const Text::Arg& a, const Text::Arg& b) {
-    return ItemText::Format("TreeLogic", key, {a, b});
+    return GameText::Format("TreeLogic", key, {a, b});
 }
 
 bool TreeTableLoaded() {
@@ -228,18 +228,18 @@ void TreeLogic::ChangeTabuValue(float change) {
     }
     if (curTabuValue <= 0) return;
     SetCurTabuValue(curTabuValue + change);
-    if (curTabuValue < 1) Toast(ItemText::GS(kTabuLostKey), false);
+    if (curTabuValue < 1) Toast(GameText::GS(kTabuLostKey), false);
 }
 
 void TreeLogic::RepairTabu() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || player->Exp() < repairNeed) {
-        Toast(ItemText::GS(kRepairRefusedKey), false);
+        Toast(GameText::GS(kRepairRefusedKey), false);
         return;
     }
     player->SetExp(player->Exp() - repairNeed);
     SetCurTabuValue(tabuLimit);
-    Toast(ItemText::GS(kRepairedKey), false);
+    Toast(GameText::GS(kRepairedKey), false);
 }
 
 bool TreeLogic::JudgeBenefit(const std::vector<std::shared_ptr<ItemLogic>>& items) const {
@@ -272,7 +272,7 @@ void TreeLogic::Water() {
         Post("TreePanelRefreshState");
     else
         RemoveState(TreeStateType::PestOrDry);
-    Toast(ItemText::GS(kWateredKey), false);
+    Toast(GameText::GS(kWateredKey), false);
 }
 
 void TreeLogic::Deinsectization() {
@@ -281,7 +281,7 @@ void TreeLogic::Deinsectization() {
         Post("TreePanelRefreshState");
     else
         RemoveState(TreeStateType::PestOrDry);
-    Toast(ItemText::GS(kPestsRemovedKey), false);
+    Toast(GameText::GS(kPestsRemovedKey), false);
 }
 
 void TreeLogic::TriggerDurationEffect() {
@@ -303,7 +303,7 @@ void TreeLogic::Upgrade() {
     if (lv >= ConfigDataMgr::GetTreeLvLimit()) return;
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || player->LifeTime() <= upgradeNeed) {
-        Toast(ItemText::GS(kUpgradeRefusedKey), false);
+        Toast(GameText::GS(kUpgradeRefusedKey), false);
         return;
     }
     player->SetLifeTime(player->LifeTime() - upgradeNeed);
@@ -329,10 +329,10 @@ std::string TreeLogic::GetUpgradeInfo() const {
     const Config::TreeLvData* next = ConfigDataMgr::GetTreeLvDataByLv(lv + 1);
     if (!next) return {};
     std::string text;
-    if (static_cast<int32_t>(next->SlotQuality) > slotQuality) text += ItemText::GS(kSlotQualityUpKey);
+    if (static_cast<int32_t>(next->SlotQuality) > slotQuality) text += GameText::GS(kSlotQualityUpKey);
     if (next->SlotCount > slotCount) {
         if (!text.empty()) text += "、";
-        text += ItemText::GS(kSlotCountUpKey);
+        text += GameText::GS(kSlotCountUpKey);
     }
     return text;
 }

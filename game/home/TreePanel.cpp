@@ -40,11 +40,11 @@
 #include "game/home/TreeLogic.h"
 #include "game/home/TreeSlot.h"
 #include "game/home/TreeStateUI.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
@@ -89,7 +89,7 @@ std::shared_ptr<TreeLogic> CurTree() {
 }
 
 std::string LvText(int32_t lv) {
-    return std::to_string(lv) + ItemText::GS(kLvSuffixKey);
+    return std::to_string(lv) + GameText::GS(kLvSuffixKey);
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ void TreePanel::OnInit(const std::any& userData) {
     on(m_StartChooseButton, click, [](TreePanel& f) { f.StartChoose(); });
     on(m_ConfirmChooseButton, click, [](TreePanel& f) {
         if (!f.curChosenTree) {
-            Toast(ItemText::GS(kNoCardKey));
+            Toast(GameText::GS(kNoCardKey));
             return;
         }
         f.ConfirmChooseTree(f.curChosenTree->CurTreeId());
@@ -314,14 +314,14 @@ void TreePanel::OnLvUpCost() {
     const auto& player = PlayerLogic::Current();
     auto tree = CurTree();
     if (!player || !tree) return;
-    SetText(m_LvUpCostText, FormatOr(ItemText::GS(kLvUpCostKey),
+    SetText(m_LvUpCostText, FormatOr(GameText::GS(kLvUpCostKey),
                                      {static_cast<float>(player->LifeTime()), tree->UpgradeNeed()}));
 }
 
 void TreePanel::SetRepairInfo() {
     auto tree = CurTree();
     if (!tree) return;
-    SetText(m_RepairInfoText, FormatOr(ItemText::GS(kRepairInfoKey),
+    SetText(m_RepairInfoText, FormatOr(GameText::GS(kRepairInfoKey),
                                        {GameMgr::GetValueChineseString(tree->RepairNeed(), false, 0)}));
 }
 
@@ -439,7 +439,7 @@ void TreePanel::ChangePage(TreePanelPage page) {
             if (tree && tree->Lv() < ConfigDataMgr::GetTreeLvLimit())
                 OpenCultivatePart(true);
             else
-                Toast(ItemText::GS(kMaxLvKey));
+                Toast(GameText::GS(kMaxLvKey));
             break;
         }
         case TreePanelPage::Bury:
@@ -514,7 +514,7 @@ void TreePanel::AskRepair() {
     auto tree = CurTree();
     if (!tree || !CoreHotFix::UI) return;
     ConfirmPara para;
-    para.SetConfirmInfo(FormatOr(ItemText::GS(kRepairAskKey),
+    para.SetConfirmInfo(FormatOr(GameText::GS(kRepairAskKey),
                                  {GameMgr::GetValueChineseString(tree->RepairNeed(), true, 2)}))
         .SetConfirmAction([] {
             if (auto t = CurTree()) t->RepairTabu();
@@ -525,7 +525,7 @@ void TreePanel::AskRepair() {
 void TreePanel::AskChange() {
     if (isChangeTree || !CoreHotFix::UI) return;
     ConfirmPara para;
-    para.SetConfirmInfo(ItemText::GS(kChangeAskKey)).SetConfirmAction(Guarded([](TreePanel& f) {
+    para.SetConfirmInfo(GameText::GS(kChangeAskKey)).SetConfirmAction(Guarded([](TreePanel& f) {
         if (f.isChangeTree) return;
         f.isChangeTree = true;
         f.SetActive(f.m_ChangeTreeRectTransform, true);

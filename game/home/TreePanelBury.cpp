@@ -19,10 +19,10 @@
 #include "game/home/TreeSlot.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/PlayerItemSlot.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -86,12 +86,12 @@ void TreePanel::SetBuryTip() {
     if (tree) {
         const auto items = Buried(*player);
         if (!items.empty()) {
-            if (!tree->JudgeBenefit(items)) tip = ItemText::GS(kOverQuaKey);
+            if (!tree->JudgeBenefit(items)) tip = GameText::GS(kOverQuaKey);
             if (player->JudgeOverSlot()) {
                 if (!tip.empty()) tip += "\n";
-                tip += ItemText::GS(kOverSlotKey);
+                tip += GameText::GS(kOverSlotKey);
             }
-            if (!tip.empty()) tip += ItemText::GS(kTipEndKey);
+            if (!tip.empty()) tip += GameText::GS(kTipEndKey);
         }
     }
     SetText(m_BuryTipText, tip);
@@ -144,15 +144,15 @@ void TreePanel::ShowBuryPanelByState(bool isIn) {
         ClearChosenItem();
         ClearChosenSlot();
         SetActive(m_HistoryButton, false);
-        SetText(m_ChooseSlotTitleText, ItemText::GS(kBuryTitleKey));
-        SetText(m_ChooseSlotTipText, ItemText::GS(kBuryTipKey));
+        SetText(m_ChooseSlotTitleText, GameText::GS(kBuryTitleKey));
+        SetText(m_ChooseSlotTipText, GameText::GS(kBuryTipKey));
         SetActive(m_ChooseSlotTipText, true);
         return;
     }
     isBuryIn = false;
     SetBuryPanelState(BuryPanelState::ChooseSlot);
-    SetText(m_ChooseSlotTitleText, ItemText::GS(kTakeTitleKey));
-    SetText(m_ChooseSlotTipText, ItemText::GS(kTakeTipKey));
+    SetText(m_ChooseSlotTitleText, GameText::GS(kTakeTitleKey));
+    SetText(m_ChooseSlotTipText, GameText::GS(kTakeTipKey));
     const auto tree = player ? player->TreeLogic() : nullptr;
     SetActive(m_ChooseSlotTipText,
               tree && (HasState(*tree, TreeStateType::OverCount) || HasState(*tree, TreeStateType::OverQua)));
@@ -217,7 +217,7 @@ void TreePanel::ChooseItem(PlayerItemSlot* const& card) {
 
 void TreePanel::ConfirmItem() {
     if (!curChosenLogic) {
-        Toast(ItemText::GS(kNoItemKey));
+        Toast(GameText::GS(kNoItemKey));
         return;
     }
     SetBuryPanelState(BuryPanelState::ChooseSlot);
@@ -242,7 +242,7 @@ void TreePanel::ChooseSlot(TreeSlot* slot) {
     if (slot->SlotPos() == TreeSlotPos::Third)
         TreeSlot::OfferThirdSlot("TreePanelLogic");
     else
-        Toast(ItemText::GS(kLockedKey));
+        Toast(GameText::GS(kLockedKey));
 }
 
 void TreePanel::ClearChosenSlot() {
@@ -259,7 +259,7 @@ void TreePanel::ReturnChoSlot() {
 void TreePanel::ConfirmSlot() {
     const auto& player = PlayerLogic::Current();
     if (!curChosenSlot) {
-        Toast(ItemText::GS(kNoSlotKey));
+        Toast(GameText::GS(kNoSlotKey));
         return;
     }
     if (!player) return;
@@ -274,7 +274,7 @@ void TreePanel::ConfirmSlot() {
         Post("AirBagRefreshSlotInfo");
         player->TakeOutTreeItem(pos);
     } else {
-        Toast(ItemText::GS(kBagFullKey));
+        Toast(GameText::GS(kBagFullKey));
     }
     curChosenSlot->SetChosen(false);
     curChosenSlot = nullptr;

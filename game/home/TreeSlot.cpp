@@ -22,11 +22,11 @@
 #include "game/core/ProfileMgr.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -137,7 +137,7 @@ void TreeSlot::OnClickSlot() {
     if (slotPos == TreeSlotPos::Third)
         OfferThirdSlot("TreeSlot");
     else
-        Toast(ItemText::GS(Key("TreeSlot", kLockedHash)));
+        Toast(GameText::GS(Key("TreeSlot", kLockedHash)));
 }
 
 void TreeSlot::OfferThirdSlot(const std::string& scope) {
@@ -145,7 +145,7 @@ void TreeSlot::OfferThirdSlot(const std::string& scope) {
     // The advertising offer form comes with the advertisements; for this offer it plays no video, so the
     // confirm dialog stands in with the same label and the same accept action.
     ConfirmPara para;
-    para.SetConfirmInfo(FormatPrice(ItemText::GS(Key(scope, kOfferHash)))).SetConfirmAction([scope] {
+    para.SetConfirmInfo(FormatPrice(GameText::GS(Key(scope, kOfferHash)))).SetConfirmAction([scope] {
         BuyThirdSlot(scope);
         ProfileMgr::Instance()->Save();
     });
@@ -157,13 +157,13 @@ bool TreeSlot::BuyThirdSlot(const std::string& scope) {
     const auto& account = GeneralInfoLogic::Instance();
     if (!player || !account) return false;
     if (account->XianShiCount() < kThirdSlotPrice) {
-        Toast(ItemText::GS(Key(scope, kTooFewHash)));
+        Toast(GameText::GS(Key(scope, kTooFewHash)));
         return false;
     }
     account->SetXianShiCount(account->XianShiCount() - kThirdSlotPrice);
     player->UnlockTreeSlot(TreeSlotPos::Third);
     Post("TreePanelRefreshSlotInfo", std::any());
-    Toast(FormatPrice(ItemText::GS(Key(scope, kBoughtHash))));
+    Toast(FormatPrice(GameText::GS(Key(scope, kBoughtHash))));
     return true;
 }
 

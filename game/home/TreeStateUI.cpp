@@ -20,9 +20,9 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/home/TreeLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -83,7 +83,7 @@ void TreeStateUI::RefreshInfo(TreeStateType type) {
     if (auto* image = gameObject()->GetComponent<engine::Image>(); image && ResMgr::Instance())
         ResMgr::Instance()->SetSpriteHelp(
             image, "TreeState_" + std::string(EnumNamesOf(TreeStateType{}).NameOf(static_cast<int>(type))));
-    SetText(txtInfo, ItemText::GS(InfoKey(type)));
+    SetText(txtInfo, GameText::GS(InfoKey(type)));
     if (txtInfo) SetActive(txtInfo, false);
     ShowInfoAni();
 }
@@ -118,7 +118,7 @@ void TreeStateUI::OnClickBadge() {
     const auto& player = PlayerLogic::Current();
     const auto& tree = player ? player->TreeLogic() : nullptr;
     if (!tree || !CoreHotFix::UI) return;
-    const std::string format = ItemText::GS(kHealthKey);
+    const std::string format = GameText::GS(kHealthKey);
     std::string info;
     try {
         info =

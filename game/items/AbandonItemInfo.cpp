@@ -1,3 +1,4 @@
+#include "game/mainui/ConfirmPanel.h"
 #include "game/items/AbandonItemInfo.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/player/PlayerLogic.h"
 
@@ -128,11 +129,11 @@ void AbandonItemInfo::Hide() {
 
 void AbandonItemInfo::AbandonSeceletItems() {
     if (selectedItemSlots.empty()) {
-        Toast(ItemText::GS(kNothingKey));
+        Toast(GameText::GS(kNothingKey));
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    Confirm(ItemText::Format("AbandonItemInfo", kAskKey, {static_cast<int>(selectedItemSlots.size())}), [this, alive] {
+    ConfirmPanel::Ask(GameText::Format("AbandonItemInfo", kAskKey, {static_cast<int>(selectedItemSlots.size())}), [this, alive] {
         if (alive.expired()) return;
         const auto& player = PlayerLogic::Current();
         std::vector<std::shared_ptr<ItemLogic>> items;

@@ -23,13 +23,13 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/AbandonItemInfo.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ChangePage.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemInfo.h"
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemSlot.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
@@ -146,7 +146,7 @@ void AirBag::OnInit(const std::any& userData) {
     SetSpriteAlpha(m_MaskImage, 1);
     m_TipRect->SetAnchoredPosition({kTipFoldedX, kTipY});
     SetActive(m_BagTipRect, false);
-    SetText(m_BatchAbandonTextText, ItemText::GS(kBatchAbandonKey));
+    SetText(m_BatchAbandonTextText, GameText::GS(kBatchAbandonKey));
     Subscribe();
 
     const auto& player = PlayerLogic::Current();
@@ -301,7 +301,7 @@ void AirBag::ChangeBagState() {
         });
         return;
     }
-    SetText(m_BatchAbandonTextText, ItemText::GS(kBatchAbandonKey));
+    SetText(m_BatchAbandonTextText, GameText::GS(kBatchAbandonKey));
     AbandonItemInfo::IsBatchAbandon = false;
     RefreshSlotInfo(false);
     isChanging = true;
@@ -455,12 +455,12 @@ void AirBag::BatchAbandon() {
     AbandonItemInfo::IsBatchAbandon = !AbandonItemInfo::IsBatchAbandon;
     SetActive(m_AbandonItemInfoRect, AbandonItemInfo::IsBatchAbandon);
     HideInfo();
-    std::string tip = ItemText::GS(kBatchTipKey);
+    std::string tip = GameText::GS(kBatchTipKey);
     if (AbandonItemInfo::IsBatchAbandon) {
-        SetText(m_BatchAbandonTextText, ItemText::GS(kInBatchKey));
+        SetText(m_BatchAbandonTextText, GameText::GS(kInBatchKey));
     } else {
-        SetText(m_BatchAbandonTextText, ItemText::GS(kOutBatchKey));
-        tip = ItemText::GS(kOutBatchTipKey);
+        SetText(m_BatchAbandonTextText, GameText::GS(kOutBatchKey));
+        tip = GameText::GS(kOutBatchTipKey);
         RefreshSlotInfo(false);
         m_AbandonItemInfoAbandonItemInfo->ClearSelectedItemsList();
     }
@@ -468,7 +468,7 @@ void AirBag::BatchAbandon() {
 }
 
 void AirBag::ResetBatchAbandonBtn() {
-    SetText(m_BatchAbandonTextText, ItemText::GS(kOutBatchKey));
+    SetText(m_BatchAbandonTextText, GameText::GS(kOutBatchKey));
 }
 
 void AirBag::SetBatchAbandonBtnState(const bool& state) {
@@ -511,7 +511,7 @@ void AirBag::HideAbandonItemInfo() {
 void AirBag::RefreshCardCount() {
     auto account = GeneralInfoLogic::Instance();
     if (!account) return;
-    SetText(m_CardCountText, ItemText::Format("AirBag", kCardCountKey,
+    SetText(m_CardCountText, GameText::Format("AirBag", kCardCountKey,
                                               {static_cast<int>(account->Cards().size()), account->CardSlotCount()}));
 }
 

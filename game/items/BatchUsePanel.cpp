@@ -15,9 +15,9 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -44,7 +44,7 @@ constexpr const char* kBoxTipKey = "[BatchUsePanelLogic.dc281e1ec8d72849d6bcda97
 constexpr const char* kMaterialTipKey = "[BatchUsePanelLogic.c81e52f65fba1442e2f3b3040e3d9f9c]";
 
 std::string Filled(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
-    return ItemText::Format("BatchUsePanel", key, args);
+    return GameText::Format("BatchUsePanel", key, args);
 }
 
 // Drops the last character of a UTF-8 text, whole.
@@ -199,7 +199,7 @@ int BatchUsePanel::GetCurUseCountByCurValue(float value) const {
 void BatchUsePanel::OnConfirm() {
     PlaySound(LibSounds::NormalButton);
     if (setUseCount == 0) {
-        Toast(ItemText::GS(kNoneChosenKey));
+        Toast(GameText::GS(kNoneChosenKey));
         return;
     }
     auto commit = confirmAc;
@@ -210,7 +210,7 @@ void BatchUsePanel::OnConfirm() {
 
 void BatchUsePanel::ReSplicingBoxRewardDesc(const std::vector<std::shared_ptr<RewardInfoPara>>& list) {
     resultTipInfo.clear();
-    const std::string spirit = ItemText::GS(kSpiritName);
+    const std::string spirit = GameText::GS(kSpiritName);
     for (const auto& reward : list) {
         if (!reward) continue;
         if (reward->RewardName() == spirit)

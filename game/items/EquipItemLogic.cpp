@@ -21,12 +21,12 @@
 #include "game/character/CharacterLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/home/HomeLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/SEquipEntryLogic.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -190,13 +190,13 @@ engine::Task<> EquipItemLogic::GetReward(CharacterLogic* c) {
 std::string EquipItemLogic::GetDesc() {
     std::string text = Description();
     if (!buffs.empty() || !rewards.empty()) {
-        text += ItemText::GS("[EquipItemLogic.696c9515ae79433088d1cb8928c9d869]");
+        text += GameText::GS("[EquipItemLogic.696c9515ae79433088d1cb8928c9d869]");
         text += JoinEffectDescs(buffs, rewards);
     }
     if (!areaIds.empty()) {
-        text += ItemText::GS("[EquipItemLogic.e81b2d597a929e17642ee88c0b5d7551]") +
+        text += GameText::GS("[EquipItemLogic.e81b2d597a929e17642ee88c0b5d7551]") +
                 std::to_string(areaIds.size()) +
-                ItemText::GS("[EquipItemLogic.e7e160441d4be158c8b7f9c0354ec3f5]");
+                GameText::GS("[EquipItemLogic.e7e160441d4be158c8b7f9c0354ec3f5]");
     }
     return text;
 }
@@ -205,7 +205,7 @@ void EquipItemLogic::Refine() {
     if (isRefine) return;
     std::weak_ptr<ItemLogic> weak = weak_from_this();
     ConfirmPara para;
-    para.SetConfirmInfo(Text::Format(ItemText::GS("[EquipItemLogic.2998d6960b8f0b89aadfacc88b5dd609]"),
+    para.SetConfirmInfo(Text::Format(GameText::GS("[EquipItemLogic.2998d6960b8f0b89aadfacc88b5dd609]"),
                                      Text::Arg(Name()), Text::Arg(static_cast<int>(areaIds.size()))))
         .SetConfirmAction([weak] {
             if (auto self = std::static_pointer_cast<EquipItemLogic>(weak.lock())) self->DirectRefine();
@@ -217,7 +217,7 @@ void EquipItemLogic::DirectRefine() {
     isRefine = true;
     TipPara tip;
     tip.SetInfo(
-           Text::Format(ItemText::GS("[EquipItemLogic.d6c1df675ef29fea2c478510d071fb5c]"), Text::Arg(Name())))
+           Text::Format(GameText::GS("[EquipItemLogic.d6c1df675ef29fea2c478510d071fb5c]"), Text::Arg(Name())))
         .SetNeedNote(true);
     Post("TipPanelShowTip", std::any(tip));
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
@@ -233,7 +233,7 @@ void EquipItemLogic::ResetRefine() {
     if (!isRefine) return;
     std::weak_ptr<ItemLogic> weak = weak_from_this();
     ConfirmPara para;
-    para.SetConfirmInfo(ItemText::GS("[EquipItemLogic.6f7fc09db2bc3e940856789984369672]"))
+    para.SetConfirmInfo(GameText::GS("[EquipItemLogic.6f7fc09db2bc3e940856789984369672]"))
         .SetConfirmAction([weak] {
             if (auto self = std::static_pointer_cast<EquipItemLogic>(weak.lock())) self->FinishResetRefine();
         });

@@ -28,11 +28,11 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/SEquipPara.h"
 #include "game/items/SEquipUI.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/LifeHooks.h"
@@ -128,8 +128,8 @@ void GotSEquipPanel::RefreshInfo() {
     const int count = player ? player->RefreshSEquipCount() : 0;
     const bool none = count <= 0;
     SetActive(m_ADIconImage, none);
-    SetText(m_RefreshCountText, FormatOr(ItemText::GS(kCountKey), count));
-    SetText(m_RefreshInfoText, ItemText::GS(none ? kInfoNoCountKey : kInfoKey));
+    SetText(m_RefreshCountText, FormatOr(GameText::GS(kCountKey), count));
+    SetText(m_RefreshInfoText, GameText::GS(none ? kInfoNoCountKey : kInfoKey));
     m_RefreshInfoRect->SetSizeDelta({none ? kInfoWidthNoCount : kInfoWidth, kInfoHeight});
 }
 
@@ -198,7 +198,7 @@ void GotSEquipPanel::ChooseEquip(const std::shared_ptr<SEquipUI>& card) {
     if (curChosenSEquip) curChosenSEquip->SetChosen(false);
     curChosenSEquip = card;
     card->SetChosen(true);
-    Post("DialogPanelRefreshInfo", std::any(FormatOr(ItemText::GS(kChosenKey), card->CurLogic()->Name())));
+    Post("DialogPanelRefreshInfo", std::any(FormatOr(GameText::GS(kChosenKey), card->CurLogic()->Name())));
 }
 
 void GotSEquipPanel::OnRefresh() {
@@ -219,7 +219,7 @@ void GotSEquipPanel::OnRefresh() {
         });
         return;
     }
-    LifeHooks::offerAd(ADType::RefreshSEquip, ItemText::GS(kAdKey), "",
+    LifeHooks::offerAd(ADType::RefreshSEquip, GameText::GS(kAdKey), "",
                        [self] {
                            if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
                        },
@@ -235,7 +235,7 @@ void GotSEquipPanel::OnAdWatched() {
 void GotSEquipPanel::OnConfirm() {
     PlaySound(LibSounds::NormalButton);
     if (!curChosenSEquip) {
-        Toast(ItemText::GS(kNoChoiceKey));
+        Toast(GameText::GS(kNoChoiceKey));
         return;
     }
     FadeThenClose();

@@ -1,3 +1,4 @@
+#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemInfo.h"
 
 #include <cmath>
@@ -27,12 +28,12 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
@@ -92,7 +93,7 @@ bool Child(engine::GameObject* go, const char* path, C*& field) {
 }
 
 std::string Filled(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
-    return ItemText::Format("ItemInfo", key, args);
+    return GameText::Format("ItemInfo", key, args);
 }
 
 // With arts learned, fewer than the character may learn; with none, any may be learned at all.
@@ -218,7 +219,7 @@ void ItemInfo::SetBtnState() {
                                          static_cast<engine::Component*>(btnGive), static_cast<engine::Component*>(btnRefine),
                                          static_cast<engine::Component*>(txtYears), static_cast<engine::Component*>(txtCost)})
                 SetActive(c, false);
-            SetText(txtQuality, ItemText::GS(kSamsaraQualityKey));
+            SetText(txtQuality, GameText::GS(kSamsaraQualityKey));
             SetDescriptionHeight(370);
             RefreshSamsaraTime();
             return;
@@ -237,11 +238,11 @@ void ItemInfo::SetBtnState() {
             if (refined) {
                 SetActive(btnGive, false);
                 btnUse->SetInteractable(false);
-                SetText(txtRefine, ItemText::GS(kRefinedKey));
+                SetText(txtRefine, GameText::GS(kRefinedKey));
                 SetColorByHtmlStr(txtRefine, "#FF5E5E");
             } else {
                 btnUse->SetInteractable(true);
-                SetText(txtRefine, ItemText::GS(kRefineKey));
+                SetText(txtRefine, GameText::GS(kRefineKey));
                 SetColorByHtmlStr(txtRefine, "#FFFFFF");
             }
             SetActive(btnSamsara, false);
@@ -254,8 +255,8 @@ void ItemInfo::SetBtnState() {
             float years = 0;
             if (auto* herb = dynamic_cast<HerbLogic*>(item)) years = herb->CurLv();
             if (auto* elixir = dynamic_cast<ElixirLogic*>(item)) years = elixir->Years();
-            SetText(txtYears, ItemText::GS(kYearsHeadKey) + std::to_string(static_cast<int64_t>(std::ceil(years))) +
-                                  ItemText::GS(kYearsTailKey));
+            SetText(txtYears, GameText::GS(kYearsHeadKey) + std::to_string(static_cast<int64_t>(std::ceil(years))) +
+                                  GameText::GS(kYearsTailKey));
             SetActive(txtYears, true);
             SetActive(txtCost, true);
             SetText(txtCost, Filled(kCostKey, {item->GetEvalutionValue(false)}));
@@ -286,7 +287,7 @@ void ItemInfo::OnClickAbandon() {
 void ItemInfo::Abandon() {
     if (!curLogic) return;
     std::shared_ptr<ItemLogic> item = curLogic;
-    Confirm(ItemText::GS(kAbandonAskKey) + item->Name(), [this, item, guard = GuardToken()] {
+    ConfirmPanel::Ask(GameText::GS(kAbandonAskKey) + item->Name(), [this, item, guard = GuardToken()] {
         item->Abandon();
         if (const auto& player = PlayerLogic::Current()) player->RemoveItem(item);
         Post("AirBagRefreshSlotInfo");
@@ -320,7 +321,7 @@ void ItemInfo::Use() {
             };
             if (CoreHotFix::UI) CoreHotFix::UI->Open<BatchUsePanel>(OpenMode::Cover, std::any(para));
         } else {
-            Confirm(FillText("ItemInfo", ItemText::GS(kOpenBoxKey) + box->Name(), {}), [this, guard, box] {
+            ConfirmPanel::Ask(FillText("ItemInfo", GameText::GS(kOpenBoxKey) + box->Name(), {}), [this, guard, box] {
                 if (!guard.expired()) UseRewardBoxLogic(box, 1, false).Forget();
             });
         }
@@ -330,10 +331,10 @@ void ItemInfo::Use() {
     if (auto xinfa = std::dynamic_pointer_cast<XinfaLogic>(item)) {
         const auto& player = PlayerLogic::Current();
         if (player && !CanLearnMore(*player)) {
-            Toast(ItemText::GS(kCannotLearnKey), true);
+            Toast(GameText::GS(kCannotLearnKey), true);
             return;
         }
-        Confirm(ItemText::GS(kLearnAskKey), [xinfa, clearIfShown] {
+        ConfirmPanel::Ask(GameText::GS(kLearnAskKey), [xinfa, clearIfShown] {
             OpenProcess(ProcessAniType::LearnBook, [xinfa, clearIfShown] {
                 xinfa->Use();
                 RemoveWhenUsedUp(xinfa);
@@ -347,10 +348,10 @@ void ItemInfo::Use() {
     const bool eaten = dynamic_cast<HerbLogic*>(item.get()) || dynamic_cast<ElixirLogic*>(item.get()) ||
                        dynamic_cast<EquipItemLogic*>(item.get());
     if (eaten) {
-        Confirm(Filled(kUseAskKey, {item->Name()}), [item, clearIfShown] {
+        ConfirmPanel::Ask(Filled(kUseAskKey, {item->Name()}), [item, clearIfShown] {
             auto* attrItem = dynamic_cast<HasSameAttrItemLogic*>(item.get());
             if (attrItem && !attrItem->JudgeHasEnoughSlot()) {
-                Toast(ItemText::Format("ItemInfo", kNoSlotKey, {attrItem->GetNeedCount()}));
+                Toast(GameText::Format("ItemInfo", kNoSlotKey, {attrItem->GetNeedCount()}));
                 return;
             }
             OpenProcess(ProcessAniType::Eat, [item, clearIfShown] {
@@ -378,7 +379,7 @@ void ItemInfo::Use() {
             };
             if (CoreHotFix::UI) CoreHotFix::UI->Open<BatchUsePanel>(OpenMode::Cover, std::any(para));
         } else {
-            Confirm(Filled(kUseAskKey, {material->Name()}), [this, guard, material] {
+            ConfirmPanel::Ask(Filled(kUseAskKey, {material->Name()}), [this, guard, material] {
                 if (!guard.expired()) UseMaterialLogic(material, 1, false);
             });
         }
@@ -429,9 +430,9 @@ engine::Task<> ItemInfo::UseRewardBoxLogic(std::shared_ptr<RewardBoxLogic> box, 
             engine::Log::Debug("ItemInfo: no bow fragment event yet");
             if (!guard.expired() && curLogic == box) curLogic = nullptr;
         } else if (!box->JudgeHasEnoughSlot()) {
-            Toast(ItemText::Format("ItemInfo", kNoSlotKey, {box->GetNeedCount()}));
+            Toast(GameText::Format("ItemInfo", kNoSlotKey, {box->GetNeedCount()}));
         } else {
-            Toast(ItemText::GS(kBoxEmptyKey), true);
+            Toast(GameText::GS(kBoxEmptyKey), true);
             Post("AirBagRefreshSlotInfo");
             if (!guard.expired() && curLogic == box) curLogic = nullptr;
         }
@@ -469,7 +470,7 @@ void ItemInfo::Give() {
         return;
     }
     auto guard = GuardToken();
-    Confirm(
+    ConfirmPanel::Ask(
         Filled(kGiveAskKey, {item->Name(), partner->Name()}),
         [this, guard, item, partner, gift] {
             partner->SetCanGiveTimes(partner->CanGiveTimes() - 1);
@@ -478,9 +479,9 @@ void ItemInfo::Give() {
             if (record < gift->UsefulGiveTimes) {
                 partner->SetFavorability(partner->Favorability() + gift->AddFavorability);
                 ++record;
-                answer = ItemText::GS(kGiftLikedKey);
+                answer = GameText::GS(kGiftLikedKey);
             } else {
-                answer = ItemText::GS(kGiftNoFavourKey);
+                answer = GameText::GS(kGiftNoFavourKey);
             }
             if (!guard.expired()) OnGive.Invoke();
             if (const auto& player = PlayerLogic::Current()) player->RemoveItem(item);
@@ -511,11 +512,11 @@ void ItemInfo::SamsaraClick() {
     auto samsara = std::dynamic_pointer_cast<SamsaraLogic>(curLogic);
     if (!samsara || samsara->Type() != ItemType::Samsara) return;
     if (samsara->CurSamsaraTime() < 1) {
-        Confirm(ItemText::GS(kRebirthAskKey), [] {
+        ConfirmPanel::Ask(GameText::GS(kRebirthAskKey), [] {
             if (const auto& player = PlayerLogic::Current()) player->ReSamsara();
         });
     } else {
-        Toast(ItemText::GS(kRebirthNotYetKey));
+        Toast(GameText::GS(kRebirthNotYetKey));
     }
 }
 
@@ -523,9 +524,9 @@ void ItemInfo::RefreshSamsaraTime() {
     const auto& player = PlayerLogic::Current();
     const float t = player && player->SamsaraLogic() ? player->SamsaraLogic()->CurSamsaraTime() : 0;
     if (t > 0)
-        SetText(txtSamsara, ItemText::Format("ItemInfo", kSamsaraTimeKey, {t}));
+        SetText(txtSamsara, GameText::Format("ItemInfo", kSamsaraTimeKey, {t}));
     else
-        SetText(txtSamsara, ItemText::GS(kSamsaraReadyKey));
+        SetText(txtSamsara, GameText::GS(kSamsaraReadyKey));
 }
 
 }  // namespace Halvoran

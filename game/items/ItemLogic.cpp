@@ -27,7 +27,7 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 
 namespace Halvoran {
 
@@ -46,7 +46,7 @@ std::string Demangle(const std::type_info& type) {
 std::string ItemLogic::Description() const {
     auto* equip = dynamic_cast<const EquipItemLogic*>(this);
     if (equip && equip->HasTriggerSpEffect())
-        return description + ItemText::GS("[ItemLogic.fbb466978609014a9ae33cbb2d70f2f5]");
+        return description + GameText::GS("[ItemLogic.fbb466978609014a9ae33cbb2d70f2f5]");
     return description;
 }
 

@@ -26,10 +26,10 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 
 namespace Halvoran {
 
@@ -135,14 +135,14 @@ void ManualSlot::OnClickSlot() {
     if (hasGot)
         Post("ItemManualShowItemInfo", std::any(this));
     else
-        Toast(ItemText::GS(kNotOwnedKey));
+        Toast(GameText::GS(kNotOwnedKey));
 }
 
 namespace ItemManualNS {
 
 std::string ManualInfoUIGroup::GetManualTypeName(ManualType type) {
-    if (type == ManualType::SuperEquip) return ItemText::GS(kSuperNameKey);
-    if (type == ManualType::Equip) return ItemText::GS(kEquipNameKey);
+    if (type == ManualType::SuperEquip) return GameText::GS(kSuperNameKey);
+    if (type == ManualType::Equip) return GameText::GS(kEquipNameKey);
     return "";
 }
 
@@ -297,7 +297,7 @@ void ItemManual::RefreshManualByType(ManualType type) {
     rows = SortedRows(std::move(rows));
     for (std::size_t i = 0; i < rows.size(); ++i)
         RefreshSlotInfo(ManualSlotPara().SetData(rows[i]).SetGotState(Contains(got, rows[i]->Id)), static_cast<int>(i));
-    SetText(m_CountText, ItemText::Format("ItemManual", kCountKey,
+    SetText(m_CountText, GameText::Format("ItemManual", kCountKey,
                                           {static_cast<int>(got.size()), static_cast<int>(rows.size())}));
 }
 

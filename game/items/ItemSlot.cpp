@@ -1,3 +1,4 @@
+#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemSlot.h"
 
 #include <string>
@@ -15,12 +16,12 @@
 #include "game/core/GameMgr.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/items/AbandonItemInfo.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ChangePage.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemInfo.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -171,7 +172,7 @@ double ItemSlot::GetUnlockNeed() const {
 
 void ItemSlot::OnClickUnlock() {
     PlaySound(LibSounds::NormalButton);
-    Confirm(ItemText::Format("ItemSlot", kUnlockKey, {GetUnlockNeed()}), [] {
+    ConfirmPanel::Ask(GameText::Format("ItemSlot", kUnlockKey, {GetUnlockNeed()}), [] {
         const auto& player = PlayerLogic::Current();
         if (!player) return;
         const double price = UnlockPrice(player->BagSlotCount(), player->HasAdBag());
@@ -179,7 +180,7 @@ void ItemSlot::OnClickUnlock() {
             player->SetMoney(player->Money() - price);
             Post("AirBagUnLockSlot", std::any(3));
         } else {
-            Toast(ItemText::GS(kNoMoneyKey));
+            Toast(GameText::GS(kNoMoneyKey));
         }
     });
 }
@@ -196,7 +197,7 @@ void ItemSlot::ShowInfo() {
     if (!slotLogic) return;
     const std::shared_ptr<ItemLogic>& item = slotLogic->CurLogic();
     if (ItemInfo::IsGift && (IsLakePearl() || (item && item->Type() == ItemType::Samsara))) {
-        Toast(ItemText::GS(kGiftRefusedKey));
+        Toast(GameText::GS(kGiftRefusedKey));
         return;
     }
     if (item) {
@@ -209,18 +210,18 @@ void ItemSlot::ShowInfo() {
 void ItemSlot::AddAbandonItem() {
     if (!slotLogic) return;
     if (IsLakePearl()) {
-        Toast(ItemText::GS(kPearlKey));
+        Toast(GameText::GS(kPearlKey));
         return;
     }
     // An empty slot holds nothing to mark, and is never read.
     const std::shared_ptr<ItemLogic> item = slotLogic->CurLogic();
     if (!item) return;
     if (item->Type() == ItemType::Samsara) {
-        Toast(ItemText::GS(kSamsaraKey));
+        Toast(GameText::GS(kSamsaraKey));
         return;
     }
     if (IsRefined(item.get())) {
-        Toast(ItemText::GS(kRefinedKey));
+        Toast(GameText::GS(kRefinedKey));
         return;
     }
     item->SetIsBatchAbandonChoosed(!item->IsBatchAbandonChoosed());

@@ -12,8 +12,8 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -59,7 +59,7 @@ engine::Task<> MaterialLogic::Use(bool isBatchUse) {
     if (isBatchUse || !HotFix::CoreHotFix::UI) co_return;
     TipPara tip;
     tip.SetInfo(
-        Text::Format(ItemText::GS("[MaterialLogic.52b98d77a545b404b0f9c3cb244603ed]"), Text::Arg(years)));
+        Text::Format(GameText::GS("[MaterialLogic.52b98d77a545b404b0f9c3cb244603ed]"), Text::Arg(years)));
     HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
 }
 

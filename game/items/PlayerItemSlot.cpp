@@ -14,9 +14,9 @@
 #include "framework/resources/ResMgr.h"
 #include "game/fishing/FishLogic.h"
 #include "game/items/AirBag.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -159,17 +159,17 @@ void PlayerItemSlot::OnClickCardReward() {
     PlaySound(LibSounds::NormalButton);
     if (!curReward) return;
     if (!canGetReward) {
-        Toast(ItemText::GS(kNotYetKey));
+        Toast(GameText::GS(kNotYetKey));
         return;
     }
     if (curReward->HasGetReward()) {
-        Toast(ItemText::GS(kCollectedKey));
+        Toast(GameText::GS(kCollectedKey));
         return;
     }
     const auto& player = PlayerLogic::Current();
     if (!player) return;
     if (AirBag::IsRealItem(curReward->RewardType()) && !player->JudgeHasEnoughSlot(1)) {
-        Toast(ItemText::GS(kBagFullKey));
+        Toast(GameText::GS(kBagFullKey));
         return;
     }
     engine::Task<> grant = curReward->GetReward(player.get(), false, false, true, nullptr);

@@ -17,7 +17,7 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/SEquipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 
 namespace Halvoran {
 

@@ -17,8 +17,8 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

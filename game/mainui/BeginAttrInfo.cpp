@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -34,7 +34,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/missions/GuidePanel.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
@@ -42,12 +42,12 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/AbilityTag.h"
 #include "game/mainui/BeginTalent.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/TipPara.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/LifeHooks.h"
@@ -129,7 +129,7 @@ bool IsChinese(int32_t codePoint) {
 }
 
 std::string GS(const char* key) {
-    return ItemText::GS(key);
+    return GameText::GS(key);
 }
 
 std::string Fill(const char* key, const CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg& arg) {

@@ -9,7 +9,7 @@
 #include "framework/core/CoreMain.h"
 #include "framework/resources/ResMgr.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 
 namespace Halvoran {
 

@@ -28,15 +28,15 @@
 #include "game/core/GameMgr.h"
 #include "game/home/HomePara.h"
 #include "game/home/TreeLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/ChangePanelForms.h"
 #include "game/mainui/MountainType.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/mainui/NotePara.h"
 #include "game/mainui/PanelStatePara.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -170,7 +170,7 @@ void ChangePanel::OnSortOrderChanged(int sortOrder) {
 void ChangePanel::WireShortcuts() {
     auto hideBag = [this] { SendUIMessage("AirBagHideBag", std::any()); };
     auto toast = [this](const char* key) {
-        Toast(ItemText::GS(key));
+        Toast(GameText::GS(key));
     };
     m_HangButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
@@ -351,7 +351,7 @@ void ChangePanel::OnSpeedUpTime(float value) {
         SetActive(m_SpeedUpTimeText, false);
         return;
     }
-    SetText(m_SpeedUpTimeText, ItemText::GS(kSpeedUpPrefixKey) + GameMgr::Sec_to_hms(value));
+    SetText(m_SpeedUpTimeText, GameText::GS(kSpeedUpPrefixKey) + GameMgr::Sec_to_hms(value));
 }
 
 void ChangePanel::SetTreeIcon() {

@@ -19,11 +19,11 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgrHooks.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ChangePanelForms.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -90,7 +90,7 @@ bool ChangePanelButton::JudgeUnlockHelp(int lv) {
     if (player && player->HighLv() >= lv) return true;
     if (!player && lv < 0) return true;
     std::string name = ConfigDataMgr::GetPracticeLvNameByLv(lv, player ? player->CloudLv() : 0);
-    std::string text = ItemText::GS(kLockedKey);
+    std::string text = GameText::GS(kLockedKey);
     try {
         text = TextFormat::Format(text, TextFormat::Arg(name));
     } catch (const std::invalid_argument&) {

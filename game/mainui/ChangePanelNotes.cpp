@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ChangePanel.h"
 #include "game/mainui/NotePara.h"
 #include "game/player/PlayerLogic.h"
@@ -26,7 +26,7 @@ constexpr float kNoteMargin = 20;
 std::string NoteText(const NotePara& para) {
     if (!para.needYear) return para.info;
     const auto& player = PlayerLogic::Current();
-    const std::string format = ItemText::GS(kAgePrefixKey);
+    const std::string format = GameText::GS(kAgePrefixKey);
     try {
         return TextFormat::Format(format, player ? player->TotalLifeTime() : 0.0, para.info);
     } catch (const std::invalid_argument&) {

@@ -27,14 +27,14 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/ConfirmInputPanel.h"
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/HeadSlot.h"
 #include "game/mainui/Loading.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/Mail.h"
 #include "game/platform/SupportMailSettings.h"
@@ -51,7 +51,7 @@ using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using CorvaneUtility::Runtime::RuntimeUtilities;
 
 std::string GS(const char* key) {
-    return ItemText::GS(key);
+    return GameText::GS(key);
 }
 
 std::string Fill(const char* key, const RuntimeUtilities::Text::Arg& arg) {

@@ -17,11 +17,11 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/game/FilterHelp.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ConfirmInputPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 
 namespace Halvoran {
 namespace {
@@ -34,7 +34,7 @@ constexpr const char* kNotChineseKey = "[ConfirmInputPanel.e079c16b853eb4cfc79b9
 constexpr const char* kSensitiveKey = "[ConfirmInputPanel.4f1c35dc00770bc2c173360c258b5077]";
 
 void Toast(const char* key) {
-    Halvoran::Toast(ItemText::GS(key));
+    Halvoran::Toast(GameText::GS(key));
 }
 
 void CloseForm() {

@@ -17,8 +17,8 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/setting/SettingHooks.h"
 #include "game/events/RandEventMgr.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/UiPost.h"
 
 namespace Halvoran {
 namespace {
@@ -36,6 +36,13 @@ void ConfirmPanel::Ask(const ConfirmPara& para) {
         CoreHotFix::UI->Open<ConfirmPanel>(OpenMode::Cover, std::any(para));
     else
         engine::Log::Error("ConfirmPanel: no UI to ask \"" + para.ConfirmInfo() + "\"");
+}
+
+void ConfirmPanel::Ask(const std::string& text, std::function<void()> confirm, std::function<void()> cancel) {
+    ConfirmPara para;
+    para.SetConfirmInfo(text).SetConfirmAction(std::move(confirm));
+    if (cancel) para.SetCancelAction(std::move(cancel));
+    Ask(para);
 }
 
 void ConfirmPanel::RegisterType() {

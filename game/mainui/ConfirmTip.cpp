@@ -8,8 +8,8 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -5,7 +5,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

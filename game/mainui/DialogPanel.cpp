@@ -31,7 +31,7 @@
 #include "game/items/GotSEquipPanel.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/Loading.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -13,10 +13,10 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -96,7 +96,7 @@ void HeadSlot::AskDelete() {
     if (!CoreHotFix::UI) return;
     engine::Ref<HeadSlot> ref(this);
     ConfirmPara para;
-    para.SetConfirmInfo(ItemText::GS(kDeleteAskKey)).SetConfirmAction([ref] {
+    para.SetConfirmInfo(GameText::GS(kDeleteAskKey)).SetConfirmAction([ref] {
         HeadSlot* slot = ref.Get();
         if (!slot) return;
         ProfileMgr::Instance()->DeleteSave(slot->symbol);

@@ -41,8 +41,8 @@
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/PlayerPracticeAni.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 

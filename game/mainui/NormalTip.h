@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "framework/ui/game/UIRoot.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 
 namespace engine {
 class Image;

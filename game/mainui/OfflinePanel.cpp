@@ -27,9 +27,9 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
@@ -147,7 +147,7 @@ engine::Task<> OfflinePanel::RefreshInfo() {
         }
         const float t = player->GetOfflineTime(1);
         form->SetText(form->m_InfoText, player->GetOfflineInfo(t));
-        std::string time = ItemText::GS(kTimeKey);
+        std::string time = GameText::GS(kTimeKey);
         try {
             time = RuntimeUtilities::Text::Format(time, GameMgr::Sec_to_hms(t + t), t);
         } catch (const std::exception&) {
@@ -181,7 +181,7 @@ void OfflinePanel::OnAdSuccess() {
 }
 
 void OfflinePanel::OnAdFail() {
-    Toast(ItemText::GS(kAdFailedKey));
+    Toast(GameText::GS(kAdFailedKey));
 }
 
 void OfflinePanel::OnGetReward() {
@@ -213,7 +213,7 @@ void OfflinePanel::OnGetDouble() {
 }
 
 void OfflinePanel::RetryNetwork() {
-    Toast(ItemText::GS(kNoNetworkKey));
+    Toast(GameText::GS(kNoNetworkKey));
     RefreshNetworkTime();
     RefreshInfo().Forget();
 }

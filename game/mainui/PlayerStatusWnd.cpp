@@ -40,11 +40,11 @@
 #include "game/core/YearClock.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/mainui/PracticeTip.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -232,14 +232,14 @@ void PlayerStatusWnd::PracticeClick(const engine::Vector3& screenPosition) {
 
     if (player->Exp() >= player->ExpLimit() && !isShowTip &&
         Query([&] { return player->HighLv() < ConfigDataMgr::GetPracticeLvNameCount() - 1; })) {
-        std::string text = ItemText::GS(kExpFullKey);
+        std::string text = GameText::GS(kExpFullKey);
         if (!Query([&] {
                 return ConfigDataMgr::JudgeLinggenIsUpgradeLimit(player->LinggenLv(), player->HighLv());
             }))
-            text += ItemText::GS(kLinggenKey);
+            text += GameText::GS(kLinggenKey);
         if (!Query(
                 [&] { return ConfigDataMgr::JudgeBodyIsUpgradeLimit(player->BodyLv(), player->HighLv()); }))
-            text += ItemText::GS(kBodyKey);
+            text += GameText::GS(kBodyKey);
         TipPara tip;
         tip.SetInfo(std::move(text)).SetNeedNote(false);
         Post("TipPanelShowTip", std::any(tip));
@@ -377,15 +377,15 @@ double PlayerStatusWnd::JudgeLimitHelp(double pre, double min, double max) {
 
 void PlayerStatusWnd::OnTotalLife(double t) {
     SetText(m_TotalLifeValueText,
-            GameMgr::GetValueChineseString(std::floor(t), false, 2) + ItemText::GS(kYearsKey));
+            GameMgr::GetValueChineseString(std::floor(t), false, 2) + GameText::GS(kYearsKey));
 }
 
 void PlayerStatusWnd::OnStandpoint(Config::StandPoint sp) {
-    SetText(m_StandPointValueText, ItemText::GS(kStandPointKey) + ItemEnum::GetStandPointLv(sp));
+    SetText(m_StandPointValueText, GameText::GS(kStandPointKey) + ItemEnum::GetStandPointLv(sp));
 }
 
 void PlayerStatusWnd::OnSect(const std::shared_ptr<SectLogic>& sect) {
-    SetText(m_SectValueText, sect ? ItemText::GS(kSectKey) + sect->Name() : ItemText::GS(kNoSectKey));
+    SetText(m_SectValueText, sect ? GameText::GS(kSectKey) + sect->Name() : GameText::GS(kNoSectKey));
 }
 
 void PlayerStatusWnd::OnName(const std::string& name) {

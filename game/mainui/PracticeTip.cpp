@@ -11,8 +11,8 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {

@@ -10,10 +10,10 @@
 #include "framework/ui/setting/SettingHooks.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/Loading.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -25,7 +25,7 @@ using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 void ShowTip(const std::string& key) {
     if (!CoreHotFix::UI) return;
     TipPara tip;
-    tip.SetInfo(ItemText::GS(key));
+    tip.SetInfo(GameText::GS(key));
     CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
 }
 

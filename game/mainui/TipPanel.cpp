@@ -31,16 +31,16 @@
 #include "game/events/EventItemLogic.h"
 #include "game/home/GetPetTip.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmTip.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/NotePara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/AuctionOverItemTip.h"
-#include "game/roam/AuctionOverPara.h"
+#include "game/common/AuctionOverPara.h"
 
 namespace Halvoran {
 namespace {
@@ -59,7 +59,7 @@ constexpr const char* kAuctionFeeRateKey = "[TipPanelLogic.afdf28010a97d61fa769f
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::vector<TextFormat::Arg>& args) {
-    std::string format = ItemText::GS(key);
+    std::string format = GameText::GS(key);
     try {
         return TextFormat::Format(format, args);
     } catch (const std::invalid_argument&) {
@@ -289,7 +289,7 @@ void TipPanel::ShowDeathTip(const std::shared_ptr<CharacterLogic>& character) {
         }
         partner->SetDeathDesIndex(index);
         const std::string pronoun =
-            ItemText::GS(partner->CharacterSex() == Config::SexType::Male ? kHeKey : kSheKey);
+            GameText::GS(partner->CharacterSex() == Config::SexType::Male ? kHeKey : kSheKey);
         const std::string name = partner->Name();
         const std::string description =
             Fill(kDeathDescriptionKey, {name, player ? player->TotalLifeTime() : 0.0, pronoun,

@@ -15,7 +15,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 
 namespace Halvoran {
 

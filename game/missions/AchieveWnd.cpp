@@ -30,8 +30,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/missions/AchieveLogic.h"
 
 namespace Halvoran {
@@ -106,11 +106,11 @@ std::shared_ptr<Config::ItemData> UnlockInfoLogic::GetItemData() const {
 std::string UnlockInfoLogic::GetName() const {
     switch (itemType) {
         case UnlockItemType::Talent:
-            return ItemText::GS(kTalentKindKey);
+            return GameText::GS(kTalentKindKey);
         case UnlockItemType::Equip:
-            return ItemText::GS(kEquipKindKey);
+            return GameText::GS(kEquipKindKey);
         case UnlockItemType::SuperEquip:
-            return ItemText::GS(kSuperEquipKindKey);
+            return GameText::GS(kSuperEquipKindKey);
     }
     return "";
 }
@@ -153,7 +153,7 @@ void AchieveCell::UpdateContent(const std::shared_ptr<AchieveLogic>& achieve) {
     m_NameText->SetText(row ? row->Name : "");
     m_InfoText->SetText(InfoText(*achieve));
     const bool reached = achieve->HasGotReward();
-    m_CountText->SetText(reached ? ItemText::GS(kReachedKey) : std::to_string(row ? row->TrophyCount : 0));
+    m_CountText->SetText(reached ? GameText::GS(kReachedKey) : std::to_string(row ? row->TrophyCount : 0));
     if (m_FinishMask) m_FinishMask->SetActive(reached);
 }
 
@@ -242,7 +242,7 @@ void NextInfoUIGroup::RefreshInfo() {
         engine::Log::Error(std::string("NextInfoUIGroup: no achievement levels: ") + e.what());
     }
     if (!level) {
-        BagCommon::Toast(ItemText::GS(kNoFurtherLevelKey));
+        BagCommon::Toast(GameText::GS(kNoFurtherLevelKey));
         closed_ = true;
         Close({}, [] {});
         return;
@@ -340,9 +340,9 @@ void AchieveWnd::RefreshInfo() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("AchieveWnd: no achievement levels: ") + e.what());
     }
-    SetText(m_NextNeedText, level ? ItemText::Format("AchieveWnd", kNextNeedKey,
+    SetText(m_NextNeedText, level ? GameText::Format("AchieveWnd", kNextNeedKey,
                                                      {level->TrophyCount - record->TrophyCount()})
-                                  : ItemText::GS(kAllLevelsKey));
+                                  : GameText::GS(kAllLevelsKey));
     if (!record->Achieves().empty()) {
         SortAchieves(record->Achieves());
         GenerateCells(record->Achieves());

@@ -28,9 +28,9 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/missions/CellTemplate.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -85,7 +85,7 @@ void XianLiaoSlot::Init(XianLiaoType tmpType) {
     chooseTip = tip ? tip->gameObject() : nullptr;
     const int at = static_cast<int>(type);
     if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, "XianLiao_" + std::to_string(at));
-    if (at >= 0 && at < kFillings) SetText(txtName, ItemText::GS(kFillingNameKeys[at]));
+    if (at >= 0 && at < kFillings) SetText(txtName, GameText::GS(kFillingNameKeys[at]));
     if (chooseTip) SetActive(chooseTip, false);
 }
 
@@ -124,7 +124,7 @@ void FesDBMissionItemUI::Refresh() {
     SetText(txtMissionName, row ? row->Name : std::string());
     SetText(txtMissonInfo, InfoText(*misLogic));
     SetText(txtRewardCount,
-            BagCommon::FillText("FesDBMissionItemUI", ItemText::GS(kRewardCountKey), {misLogic->RewardMakeCount()}));
+            BagCommon::FillText("FesDBMissionItemUI", GameText::GS(kRewardCountKey), {misLogic->RewardMakeCount()}));
     if (imgFinishMask) SetActive(imgFinishMask->gameObject(), misLogic->HasFinished());
     if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, "ZongZi");
 }
@@ -191,7 +191,7 @@ void MakingPanelUIGroup::Open(const std::any& userData) {
 void MakingPanelUIGroup::RefreshMakeCount() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     m_MakeCountTextText->SetText(
-        BagCommon::FillText(kWho, ItemText::GS(kMakeCountKey), {player ? player->GotMakeZongZiCount() : 0}));
+        BagCommon::FillText(kWho, GameText::GS(kMakeCountKey), {player ? player->GotMakeZongZiCount() : 0}));
 }
 
 void MakingEndPanelUIGroup::InstallField() {
@@ -236,7 +236,7 @@ std::vector<UnlockInfoLogic> NextInfoUIGroup::NextEntries() {
 void NextInfoUIGroup::Open(const std::any& userData) {
     std::vector<UnlockInfoLogic> entries = NextEntries();
     if (entries.empty()) {
-        BagCommon::Toast(ItemText::GS(kAllTakenKey));
+        BagCommon::Toast(GameText::GS(kAllTakenKey));
         return;
     }
     UiGroupRoot::Open(userData);
@@ -319,18 +319,18 @@ int FesDragonBoatPanel::NextNeedCount() {
 
 std::string FesDragonBoatPanel::TimeLeftText(const engine::DateTime& now) {
     const int64_t left = GameMgr::FesDBEndTime.Ticks() - now.Ticks();
-    if (now.Ticks() <= GameMgr::FesDBBeginTime.Ticks() || left <= 0) return ItemText::GS(kClosedKey);
+    if (now.Ticks() <= GameMgr::FesDBBeginTime.Ticks() || left <= 0) return GameText::GS(kClosedKey);
     const int64_t hours = left / (engine::DateTime::kTicksPerSecond * 3600);
-    return BagCommon::FillText(kWho, ItemText::GS(kTimeLeftKey), {static_cast<int>(hours / 24), static_cast<int>(hours % 24)});
+    return BagCommon::FillText(kWho, GameText::GS(kTimeLeftKey), {static_cast<int>(hours / 24), static_cast<int>(hours % 24)});
 }
 
 void FesDragonBoatPanel::RefreshInfo() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     SetText(m_CurCountText,
-            BagCommon::FillText(kWho, ItemText::GS(kCurCountKey), {player ? player->GotZongZiCount() : 0}));
+            BagCommon::FillText(kWho, GameText::GS(kCurCountKey), {player ? player->GotZongZiCount() : 0}));
     const int need = NextNeedCount();
-    SetText(m_NeedCountText, need > 0 ? BagCommon::FillText(kWho, ItemText::GS(kNeedCountKey), {need})
-                                      : ItemText::GS(kAllTakenKey));
+    SetText(m_NeedCountText, need > 0 ? BagCommon::FillText(kWho, GameText::GS(kNeedCountKey), {need})
+                                      : GameText::GS(kAllTakenKey));
     SetText(m_LeftMakeTimeText, std::to_string(player ? player->GotMakeZongZiCount() : 0));
     SetText(m_TimeLeftText, TimeLeftText(GameMgr::NetworkNow()));
     ClearMissions();

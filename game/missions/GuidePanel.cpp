@@ -21,7 +21,7 @@
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

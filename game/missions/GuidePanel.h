@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 #include "game/missions/GuidePara.h"
 
 namespace engine {

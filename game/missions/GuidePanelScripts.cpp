@@ -23,8 +23,8 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/cultivation/LearnXinfaPanel.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
@@ -243,7 +243,7 @@ void GuidePanel::SetStepTrans(GuideType type) {
         curGuideTrans.push_back(GetStepPara(page, useNormal, std::move(ac)));
     };
     auto label = [this](engine::Text* text, const char* key) {
-        return [this, text, key] { SetText(text, ItemText::GS(key)); };
+        return [this, text, key] { SetText(text, GameText::GS(key)); };
     };
     auto post = [](const char* key) { return [key] { Post(key); }; };
     switch (type) {
@@ -320,18 +320,18 @@ void GuidePanel::ShowExtras(GuideType type) {
             break;
         }
         case GuideType::Tree:
-            SetText(m_NextTreeInfoText, ItemText::GS(kFirstNextKey));
+            SetText(m_NextTreeInfoText, GameText::GS(kFirstNextKey));
             SetActive(m_TreeStepRectTransforms[2], false);
             SetActive(m_TreeStepRectTransforms[0], true);
             break;
         case GuideType::Fishing:
-            SetText(m_FishingNextInfoText, ItemText::GS(kFirstNextKey));
+            SetText(m_FishingNextInfoText, GameText::GS(kFirstNextKey));
             SetActive(m_FishingStepRectTransforms[2], false);
             SetActive(m_FishingStepRectTransforms[1], false);
             SetActive(m_FishingStepRectTransforms[0], true);
             break;
         case GuideType::CardBattle:
-            SetText(m_CardBattleNextStepInfoText, ItemText::GS(kCardFirstNextKey));
+            SetText(m_CardBattleNextStepInfoText, GameText::GS(kCardFirstNextKey));
             SetActive(m_CardBattleStep_1RectTransform, false);
             SetActive(m_CardBattleStep_0RectTransform, true);
             break;
@@ -341,7 +341,7 @@ void GuidePanel::ShowExtras(GuideType type) {
 }
 
 void GuidePanel::SetPracticePrompt(double exp) {
-    const std::string format = ItemText::GS(kPracticePromptKey);
+    const std::string format = GameText::GS(kPracticePromptKey);
     try {
         SetText(m_ClickScreenTextText, Text::Format(format.c_str(), exp));
     } catch (const std::exception&) {

@@ -37,13 +37,13 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -273,7 +273,7 @@ void HangPanel::RegisterType() {
 }
 
 std::string HangPanel::YearsText(float year) {
-    return BagCommon::FillText(kWho, "{0:0}", {year}) + ItemText::GS(kYearsKey);
+    return BagCommon::FillText(kWho, "{0:0}", {year}) + GameText::GS(kYearsKey);
 }
 
 void HangPanel::InstallField() {
@@ -304,7 +304,7 @@ void HangPanel::OnInit(const std::any& userData) {
     m_CloseButton->onClick().AddListener([this] { CloseClick(); });
 
     std::vector<std::string> tips;
-    for (const char* key : kTipKeys) tips.push_back(ItemText::GS(key));
+    for (const char* key : kTipKeys) tips.push_back(GameText::GS(key));
     m_RoundTip->Init(std::move(tips), kTipInterval);
     m_RoundTip->StartRoundTip().Forget();
 
@@ -501,7 +501,7 @@ void HangPanel::GetReward(int rate) {
         for (std::size_t i = rewardUis.size(); i-- > 0;)
             if (rewardUis[i]) engine::GameObject::Destroy(rewardUis[i]->gameObject());
         rewardUis.clear();
-        BagCommon::Toast(ItemText::GS(kClaimedKey), true);
+        BagCommon::Toast(GameText::GS(kClaimedKey), true);
     }
     player->SetCurHangTime(0);
 }
@@ -511,7 +511,7 @@ void HangPanel::GetDoubleReward() {
     auto& cooldowns = ADMgr::AdCdDic();
     auto cd = cooldowns.find(ADType::HangDouble);
     if (cd != cooldowns.end() && cd->second > 0) {
-        BagCommon::Toast(BagCommon::FillText(kWho, ItemText::GS(kCooldownKey), {cd->second}), false);
+        BagCommon::Toast(BagCommon::FillText(kWho, GameText::GS(kCooldownKey), {cd->second}), false);
         return;
     }
     std::weak_ptr<UIBase> self = weak_from_this();
@@ -526,7 +526,7 @@ void HangPanel::GetDoubleReward() {
                 ++player->ShowAdTimes()[ADType::HangDouble];
             GameMgr::EventLogByEventType(EventLogType::AdSuc);
         },
-        [] { BagCommon::Toast(ItemText::GS(kVideoFailedKey), false); });
+        [] { BagCommon::Toast(GameText::GS(kVideoFailedKey), false); });
 }
 
 engine::Task<> HangPanel::ShowGasAni() {
@@ -564,7 +564,7 @@ void HangPanel::RefreshAdCd() {
     const int left = cd == cooldowns.end() ? 0 : cd->second;
     if (auto* image = m_GetDoubleRewardButton->gameObject()->GetComponent<engine::Image>())
         image->SetColor(left <= 0 ? engine::Color{1, 1, 1, 1} : engine::Color{0.7843f, 0.7843f, 0.7843f, 0.5f});
-    std::string label = ItemText::GS(kDoubleKey);
+    std::string label = GameText::GS(kDoubleKey);
     if (left > 0) label += BagCommon::FillText(kWho, "({0})", {left});
     SetText(m_GetDoubleRewardInfoText, label);
 }

@@ -14,7 +14,7 @@
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
 #include "framework/utilities/Timer.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Animator;

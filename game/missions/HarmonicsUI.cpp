@@ -23,9 +23,9 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GetMissionRewardPara.h"
 #include "game/missions/MissionLogic.h"
@@ -167,7 +167,7 @@ void HarmonicsUI::Claim() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!missionLogic || !player) return;
     if (!player->JudgeHasEnoughSlot(1)) {
-        BagCommon::Toast(ItemText::GS(kBagFullKey));
+        BagCommon::Toast(GameText::GS(kBagFullKey));
         return;
     }
     BagCommon::Post("MissionWndGetMissionReward",

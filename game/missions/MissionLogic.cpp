@@ -10,8 +10,8 @@
 #include "engine/io/Random.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/AirBag.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -106,7 +106,7 @@ void MissionLogic::GetReward() {
         for (const auto& reward : *list) {
             if (!reward) continue;
             const std::string desc = reward->GetRewardDesc(true, 0);
-            if (!desc.empty()) text += text.empty() ? ItemText::GS(kGotLeadKey) : kComma;
+            if (!desc.empty()) text += text.empty() ? GameText::GS(kGotLeadKey) : kComma;
             reward->GetReward(player, true, false, true, nullptr).Forget();
             text += desc;
         }
@@ -116,14 +116,14 @@ void MissionLogic::GetReward() {
 }
 
 std::string MissionLogic::GetMainRewardDesc(bool isFirst) {
-    if (mainRewards.empty()) return ItemText::GS(kNoMainRewardKey);
+    if (mainRewards.empty()) return GameText::GS(kNoMainRewardKey);
     if (isFirst) {
         RewardLogic& first = *mainRewards.front();
         if (first.RewardType() != Config::RewardType::Box) return first.GetRewardDesc(true, 0);
         return ConfigDataMgr::GetBoxNameByBoxLv(static_cast<Config::RewardBoxLv>(first.BoxLv())) + "×" +
                std::to_string(static_cast<long long>(std::ceil(first.Value())));
     }
-    if (mainRewards.size() == 1) return ItemText::GS(kNoMainRewardKey);
+    if (mainRewards.size() == 1) return GameText::GS(kNoMainRewardKey);
     std::string lines;
     for (std::size_t i = 1; i < mainRewards.size(); ++i) {
         const std::string desc = mainRewards[i]->GetRewardDesc(true, 0);

@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "game/core/GameMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/missions/MissionLogic.h"
 #include "game/player/PlayerLogic.h"
 
@@ -38,7 +38,7 @@ std::string Plain(const std::string& text) {
 }
 
 std::string Filled(const char* key, const Text::Arg& arg) {
-    return ItemText::Format("MissionUINew", key, {arg});
+    return GameText::Format("MissionUINew", key, {arg});
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void MissionUINew::StartMission() {
     BagCommon::PlaySound(LibSounds::NormalButton);
     if (!logic || logic->IsDoing() || logic->IsFinished()) return;
     if (!logic->JudgeMissionCanDo()) {
-        BagCommon::Toast(ItemText::GS(kNoHarmonicsKey));
+        BagCommon::Toast(GameText::GS(kNoHarmonicsKey));
         return;
     }
     // Running from the tap on: a second tap before the token's clock starts must not start it again.
@@ -137,7 +137,7 @@ void MissionUINew::GetMissionReward() {
     std::shared_ptr<MissionLogic> mission = logic;
     if (!mission || !mission->IsFinished()) return;
     if (!HasEnoughRewardSlot()) {
-        BagCommon::Toast(ItemText::GS(kBagShortKey));
+        BagCommon::Toast(GameText::GS(kBagShortKey));
         return;
     }
     mission->GetReward();

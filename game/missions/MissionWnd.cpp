@@ -30,9 +30,9 @@
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GetMissionRewardPara.h"
 #include "game/missions/HarmonicsUI.h"
@@ -475,7 +475,7 @@ void MissionWnd::ChangeBtnState(const MissionType& type) {
 void MissionWnd::RefreshTextTime() {
     if (IsDestroyed()) return;
     if (curMissionType == MissionType::RushJob) {
-        std::string text = ItemText::GS(kRushTimeKey);
+        std::string text = GameText::GS(kRushTimeKey);
         if (!rushJobList.empty() && rushJobList.front())
             text += GameMgr::Sec_to_hms(rushJobList.front()->Duration());
         SetText(m_RefreshTimeText, text);
@@ -484,7 +484,7 @@ void MissionWnd::RefreshTextTime() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     SetText(m_RefreshTimeText,
-            ItemText::GS(kRefreshTimeKey) + GameMgr::Sec_to_hms(player->CurRefreshMissionTime()));
+            GameText::GS(kRefreshTimeKey) + GameMgr::Sec_to_hms(player->CurRefreshMissionTime()));
 }
 
 void MissionWnd::RefreshCanDoNum() {
@@ -493,7 +493,7 @@ void MissionWnd::RefreshCanDoNum() {
     if (!player) return;
     const int canDo = player->MissionCanDo();
     const int doing = player->CurDoingMissionCount();
-    std::string text = ItemText::GS(kCanDoKey);
+    std::string text = GameText::GS(kCanDoKey);
     text += canDo == doing ? std::string("<color=#FF6161>0</color>") : std::to_string(canDo - doing);
     text += "/" + std::to_string(canDo);
     SetText(m_CanDoNumText, text);
@@ -532,7 +532,7 @@ engine::Routine MissionWnd::RushJobRoutine(std::weak_ptr<UIBase> weak) {
         auto self = LiveForm<MissionWnd>(weak);
         if (!self) co_return;
         if (!self->StepRushCd(cd)) continue;
-        Toast(ItemText::GS(kRushJobKey));
+        Toast(GameText::GS(kRushJobKey));
         Post("ChangePanelShowTip", std::any(WndName::MissionWnd));
         self->CreateRushJob().Forget();
         cd = ConfigDataMgr::GetRandRushJobCd();

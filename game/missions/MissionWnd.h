@@ -14,7 +14,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Button;

@@ -24,11 +24,12 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/items/AirBag.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/common/GameText.h"
 #include "game/mainui/BeginTip.h"
 #include "game/mainui/TransitionsPanel.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -147,13 +148,13 @@ void RushJobUI::TakeJob() {
         return;
     }
     engine::Ref<RushJobUI> self(this);
-    BagCommon::Confirm(ItemText::Format("RushJobUI", kNeedSlotsKey, {need}), [self] {
+    ConfirmPanel::Ask(GameText::Format("RushJobUI", kNeedSlotsKey, {need}), [self] {
         RushJobUI* job = self.Get();
         if (!job || job->isBeginning) return;
         if (job->beginTip)
             job->PlayBeginTip();
         else
-            BagCommon::Toast(ItemText::GS(kNoBeginTipKey));
+            BagCommon::Toast(GameText::GS(kNoBeginTipKey));
     });
 }
 

@@ -1,8 +1,8 @@
 #include "game/platform/ADMgr.h"
 
 #include "engine/core/Log.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
 
@@ -25,7 +25,7 @@ void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& watched) {
 }
 
 void ADMgr::ToastVideoFailed() {
-    BagCommon::Toast(ItemText::GS(kAdFailedKey));
+    BagCommon::Toast(GameText::GS(kAdFailedKey));
 }
 
 void ADMgr::ShowRewardVideo(ADType type, const std::function<void()>& /*watched*/,

@@ -25,7 +25,7 @@
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/YearSteps.h"
 #include "game/rewards/RewardLogic.h"
@@ -52,8 +52,8 @@ const std::shared_ptr<PlayerLogic>& PlayerLogic::Current() { return CurrentSlot(
 void PlayerLogic::SetCurrent(std::shared_ptr<PlayerLogic> player) { CurrentSlot() = std::move(player); }
 
 PlayerLogic::PlayerLogic() {
-    lastName = ItemText::GS("[PlayerLogic.cd17386891c87617df85a271259e297a]");
-    firstName = ItemText::GS("[PlayerLogic.427034659a1ba05f529b72e639b4481f]");
+    lastName = GameText::GS("[PlayerLogic.cd17386891c87617df85a271259e297a]");
+    firstName = GameText::GS("[PlayerLogic.427034659a1ba05f529b72e639b4481f]");
     hpLimit = 5000;
     hp = hpLimit;
     lifeTimeLimit = 100;

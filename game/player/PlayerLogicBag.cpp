@@ -20,10 +20,10 @@
 #include "game/home/HomeLogic.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/RushJobRewardInfoPara.h"
 #include "game/platform/ADMgr.h"
@@ -115,7 +115,7 @@ bool PlayerLogic::AddItem(std::shared_ptr<ItemLogic> logic, bool isLoad, bool ne
         AddItemToAirBag(logic);
         return true;
     }
-    Toast(ItemText::GS(kBagFullKey), false);
+    Toast(GameText::GS(kBagFullKey), false);
     return false;
 }
 
@@ -287,7 +287,7 @@ void PlayerLogic::DealRewards(RushJobRewardInfoPara& p) {
     GetRewardsNeedAirBagCount(p);
     std::string text;
     if (p.MissionSuccess()) {
-        text = ItemText::GS(kJobDoneKey);
+        text = GameText::GS(kJobDoneKey);
         std::string listed;
         // Every reward is granted; one that records no text at once is only left out of the list.
         for (const auto& reward : p.Rewards()) {
@@ -299,7 +299,7 @@ void PlayerLogic::DealRewards(RushJobRewardInfoPara& p) {
         if (!listed.empty()) listed.pop_back();
         text += listed;
     } else {
-        text = ItemText::GS(kJobFailedKey);
+        text = GameText::GS(kJobFailedKey);
     }
     if (!text.empty()) Toast(std::move(text), true);
 }

@@ -22,11 +22,11 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/Loading.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/mainui/TransitionsPanel.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -89,7 +89,7 @@ void PlayerLogic::Dead() {
 
 void PlayerLogic::NaturalDead(bool isInitiative) {
     CharacterLogic::NaturalDead(isInitiative);
-    BeginSamsara(false, true, ItemText::GS(kSamsaraTipKey));
+    BeginSamsara(false, true, GameText::GS(kSamsaraTipKey));
 }
 
 void PlayerLogic::Ascension() {
@@ -157,7 +157,7 @@ void PlayerLogic::ReSamsara() {
     TakeSummary(*this, summaryNum);
     Save();
     std::weak_ptr<CharacterLogic> weak = weak_from_this();
-    Toast(ItemText::GS(kSamsaraTipKey), TipType::Confirm, true, [weak] {
+    Toast(GameText::GS(kSamsaraTipKey), TipType::Confirm, true, [weak] {
         if (auto self = weak.lock()) static_cast<PlayerLogic&>(*self).ChangeToBegin(StartGame);
     });
 }
@@ -205,8 +205,8 @@ void PlayerLogic::DeadBySunBird(ADType aDType, bool isInitiative, const std::str
             cancelled();
         });
     else
-        LifeHooks::offerAd(aDType, ItemText::GS("[PlayerLogic.Samsara.a85b2337d4fe3cbc19cd3df4280d8a04]"),
-                           ItemText::GS("[PlayerLogic.Samsara.e29341ea6fb3b8225d039d94a4b04b20]"), watched,
+        LifeHooks::offerAd(aDType, GameText::GS("[PlayerLogic.Samsara.a85b2337d4fe3cbc19cd3df4280d8a04]"),
+                           GameText::GS("[PlayerLogic.Samsara.e29341ea6fb3b8225d039d94a4b04b20]"), watched,
                            cancelled);
 }
 
@@ -260,7 +260,7 @@ void PlayerLogic::Nirvana() {
     auto equip = UnfiredEquip(*this, kPhoenixEquipId);
     if (!equip) return;
     equip->SetHasTriggerSpEffect(true);
-    Toast(ItemText::GS("[PlayerLogic.Special.bd13adc3b03376503e3f4a679b942057]"), TipType::Normal, true);
+    Toast(GameText::GS("[PlayerLogic.Special.bd13adc3b03376503e3f4a679b942057]"), TipType::Normal, true);
     Save();
 }
 
@@ -269,7 +269,7 @@ void PlayerLogic::BlockMadOnce() {
     auto equip = UnfiredEquip(*this, kBlockMadEquipId);
     if (!equip) return;
     equip->SetHasTriggerSpEffect(true);
-    Toast(ItemText::GS("[PlayerLogic.Special.6d9ab75a4dfa26cc4ec2df48722fcfd8]"), TipType::Normal, true);
+    Toast(GameText::GS("[PlayerLogic.Special.6d9ab75a4dfa26cc4ec2df48722fcfd8]"), TipType::Normal, true);
     Save();
 }
 

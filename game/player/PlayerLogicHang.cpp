@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/items/AirBag.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -29,7 +29,7 @@ bool PlayerLogic::JudgeGetHangRewardSlot() {
     for (const auto& reward : hangRewards)
         if (reward && AirBag::IsRealItem(reward->RewardType())) ++items;
     if (JudgeHasEnoughSlot(items)) return true;
-    BagCommon::Toast(BagCommon::FillText("PlayerLogic", ItemText::GS(kNeedSlotsKey), {items}), false);
+    BagCommon::Toast(BagCommon::FillText("PlayerLogic", GameText::GS(kNeedSlotsKey), {items}), false);
     return false;
 }
 

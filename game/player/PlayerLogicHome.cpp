@@ -16,7 +16,7 @@
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/home/ReikiLvLogic.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -11,8 +11,8 @@
 #include "game/core/GameMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -38,7 +38,7 @@ constexpr float kLifePriceShare = 0.1f;
 void Refuse(bool needTip, const char* key) {
     if (!needTip || !HotFix::CoreHotFix::UI) return;
     TipPara para;
-    para.SetInfo(ItemText::GS(key)).SetNeedNote(false);
+    para.SetInfo(GameText::GS(key)).SetNeedNote(false);
     HotFix::CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(std::move(para)));
 }
 
@@ -70,11 +70,11 @@ double PlayerLogic::GetLearnXinfaCostLife() const {
 }
 
 std::string PlayerLogic::GetLearnCostExp() const {
-    return GameMgr::GetValueChineseString(learnCost, true, 2) + ItemText::GS(kExpWordKey);
+    return GameMgr::GetValueChineseString(learnCost, true, 2) + GameText::GS(kExpWordKey);
 }
 
 std::string PlayerLogic::GetLearnCostLife() const {
-    return GameMgr::GetValueChineseString(GetLearnXinfaCostLife(), true, 2) + ItemText::GS(kYearsWordKey);
+    return GameMgr::GetValueChineseString(GetLearnXinfaCostLife(), true, 2) + GameText::GS(kYearsWordKey);
 }
 
 void PlayerLogic::RefreshLearnXinfaCost() {

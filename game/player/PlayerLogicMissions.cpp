@@ -11,7 +11,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -7,7 +7,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -58,14 +58,14 @@ std::string PlayerLogic::GetOfflineInfo(float year) const {
         change = LifeTimeLimit() - LifeTime();
     }
     const float years = static_cast<float>(y);
-    std::string text = ItemText::GS("[PlayerLogic.122e92e70fdb2eb3a544f8f30e5871d3]");
+    std::string text = GameText::GS("[PlayerLogic.122e92e70fdb2eb3a544f8f30e5871d3]");
     text += GameMgr::GetValueChineseString(std::ceil(GetTotalExp(years)), true, 2) + "</b>\n";
-    text += ItemText::GS("[PlayerLogic.56d76b650db93c21f6d44508dc1c9ff4]");
+    text += GameText::GS("[PlayerLogic.56d76b650db93c21f6d44508dc1c9ff4]");
     text += GameMgr::GetValueChineseString(GetCurMoneyIncSpeed() * y, true, 2) + "</b>\n";
-    text += ItemText::GS("[PlayerLogic.a82e0820ca5271476f9c67181443023b]") + Whole(change);
-    text += ItemText::GS("[PlayerLogic.465260fe80b0c3338d06194bb7a94446]") + "</b>\n";
-    text += ItemText::GS("[PlayerLogic.4f8b48610053854e94ad5dff8bfb3fef]") + Whole(shownLife);
-    text += ItemText::GS("[PlayerLogic.c2852498b4e50e83ecd021f92d0a51c5]");
+    text += GameText::GS("[PlayerLogic.a82e0820ca5271476f9c67181443023b]") + Whole(change);
+    text += GameText::GS("[PlayerLogic.465260fe80b0c3338d06194bb7a94446]") + "</b>\n";
+    text += GameText::GS("[PlayerLogic.4f8b48610053854e94ad5dff8bfb3fef]") + Whole(shownLife);
+    text += GameText::GS("[PlayerLogic.c2852498b4e50e83ecd021f92d0a51c5]");
     return text;
 }
 

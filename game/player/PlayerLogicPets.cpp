@@ -17,9 +17,9 @@
 #include "framework/ui/UIComponent.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -57,7 +57,7 @@ void PlayerLogic::SetGetNewPetCounts(int32_t v) {
     box->Init(*row, Config::MissionType::Normal, Config::StandPoint::Normal);
     AddItem(box, false, true, true);
     Post("AirBagRefreshSlotInfo", std::any());
-    Toast(ItemText::GS(kPetBoxKey));
+    Toast(GameText::GS(kPetBoxKey));
 }
 
 void PlayerLogic::ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet) {
@@ -70,15 +70,15 @@ void PlayerLogic::ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet) {
     }
     std::string text;
     if (pet->IsCarried()) {
-        text = pet->Name() + ItemText::GS(kPutDownKey);
+        text = pet->Name() + GameText::GS(kPutDownKey);
     } else {
         auto carried =
             std::find_if(list.begin(), list.end(), [](const auto& p) { return p && p->IsCarried(); });
         if (carried != list.end()) {
             (*carried)->ChangeCarriedState();
-            text = (*carried)->Name() + ItemText::GS(kSwappedOutKey);
+            text = (*carried)->Name() + GameText::GS(kSwappedOutKey);
         }
-        text += ItemText::GS(kCarriedKey) + pet->Name();
+        text += GameText::GS(kCarriedKey) + pet->Name();
         SortCarriedPet(pet);
     }
     pet->ChangeCarriedState();

@@ -13,7 +13,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/SEEntryLogic.h"
 #include "game/items/SEquipEntryLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -70,7 +70,7 @@ void PlayerLogic::InitSuperEquip() {
             continue;
         }
         GameMgr::Log(
-            ItemText::GS(kMissingRowKey) + std::to_string(equip->Id()) + ItemText::GS(kMissingRowEndKey),
+            GameText::GS(kMissingRowKey) + std::to_string(equip->Id()) + GameText::GS(kMissingRowEndKey),
             "FF0000");
     }
 }

@@ -18,9 +18,9 @@
 #include "game/home/TreeLogic.h"
 #include "game/items/AirBag.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "framework/ui/FormsByName.h"
@@ -167,7 +167,7 @@ void PlayerLogic::AddTreeNote(const std::string& info) {
 void PlayerLogic::StartTreeGuide() {
     if (std::find(finishGuides.begin(), finishGuides.end(), GuideType::FindTree) != finishGuides.end())
         return;
-    std::string format = ItemText::GS(kTreeGuideNoteKey);
+    std::string format = GameText::GS(kTreeGuideNoteKey);
     try {
         AddTreeNote(Text::Format(format, TotalLifeTime()));
     } catch (const std::invalid_argument&) {

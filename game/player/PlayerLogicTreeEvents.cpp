@@ -25,8 +25,8 @@
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -48,7 +48,7 @@ constexpr const char* kCultivateAddKey = "[PlayerLogic.Tree.2dd982324fd23146bec0
 
 // A broken text in the dictionary must not lose the note: the unfilled text stands in.
 std::string FormatOrKeep(const char* key, const Text::Arg& a, const Text::Arg& b = 0) {
-    std::string format = ItemText::GS(key);
+    std::string format = GameText::GS(key);
     try {
         return Text::Format(format, a, b);
     } catch (const std::invalid_argument&) {

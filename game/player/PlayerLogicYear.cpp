@@ -10,9 +10,9 @@
 #include "game/core/GameMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/home/HerbLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/player/YearSteps.h"
@@ -45,7 +45,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
         SetLifeTime(100);
         TipPara para;
         para.SetTipType(TipType::Normal)
-            .SetInfo(ItemText::GS("[PlayerLogic.78bb2d665da12a0badcce2f07b39afe0]"));
+            .SetInfo(GameText::GS("[PlayerLogic.78bb2d665da12a0badcce2f07b39afe0]"));
         Post("TipPanelShowTip", std::any(para));
     } else {
         SetLifeTime(1);

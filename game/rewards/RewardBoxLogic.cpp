@@ -13,9 +13,9 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/items/AirBag.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardLogic.h"
@@ -40,7 +40,7 @@ RewardBoxLogic::RewardList MakeRewards(const std::vector<Config::RewardData>& ro
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::string& arg) {
-    return ItemText::Format("RewardBoxLogic", key, {arg});
+    return GameText::Format("RewardBoxLogic", key, {arg});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardTipItem.h"

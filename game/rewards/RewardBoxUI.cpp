@@ -8,11 +8,11 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/OpenMode.h"
 #include "framework/ui/UIComponent.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardBoxTip.h"
@@ -44,7 +44,7 @@ void RewardBoxUI::RewardClick() {
     if (isInBag) {
         engine::Ref<RewardBoxUI> self(this);
         ConfirmPara para;
-        para.SetConfirmInfo(ItemText::GS(kAskOpenKey) + box->Name()).SetConfirmAction([self] {
+        para.SetConfirmInfo(GameText::GS(kAskOpenKey) + box->Name()).SetConfirmAction([self] {
             RewardBoxUI* widget = self.Get();
             if (!widget) return;
             widget->GetReward().Forget();
@@ -54,7 +54,7 @@ void RewardBoxUI::RewardClick() {
         return;
     }
     TipPara tip;
-    tip.SetInfo(ItemText::GS(kTakenKey) + box->Name());
+    tip.SetInfo(GameText::GS(kTakenKey) + box->Name());
     Post("TipPanelShowTip", std::any(tip));
     // The action may take this widget down; the box is held locally.
     if (FinishedAction) FinishedAction();

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/resources/ResMgr.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -1,5 +1,5 @@
 #include "game/core/ProfileMgr.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/UiPost.h"
 #include "game/rewards/RewardLogic.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
@@ -74,7 +74,7 @@ std::string Large(double n) {
 
 // A localized format filled in; a text that is no valid format is logged and shown as it stands.
 std::string Fill(const char* key, const std::string& arg) {
-    return ItemText::Format("RewardLogic", key, {arg});
+    return GameText::Format("RewardLogic", key, {arg});
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ engine::Task<> RewardLogic::GetReward(CharacterLogic* c, bool hasCreatedReward, 
         case RewardType::Xinfa:
             for (int i = 0; i < static_cast<int>(amount); ++i) {
                 const int level = engine::Random::Range(minLv, maxLv + 1);
-                if (!GameMgr::SpawnXinfa(target, level, standPoint, ItemText::GS(kXinfaExtraNameKey)))
+                if (!GameMgr::SpawnXinfa(target, level, standPoint, GameText::GS(kXinfaExtraNameKey)))
                     continue;
                 const std::string name =
                     ItemEnum::GetItemQualityName(static_cast<Config::ItemQuality>(level)) +
@@ -467,9 +467,9 @@ std::string RewardLogic::GetRewardDesc(bool hasCreatedReward, double count) {
 std::string RewardLogic::DescOf(double n) const {
     if (IsExpBySpeed()) {
         if (rewardType == RewardType::Exp)
-            return WholeNumber(std::ceil(value)) + ItemText::GS(kExpBySpeedKey);
+            return WholeNumber(std::ceil(value)) + GameText::GS(kExpBySpeedKey);
         if (rewardType == RewardType::ExpIncSpeed)
-            return Fmt::Format("{0:0.00}", value * 100) + ItemText::GS(kSpeedBySpeedKey);
+            return Fmt::Format("{0:0.00}", value * 100) + GameText::GS(kSpeedBySpeedKey);
     }
     n = std::ceil(n);
     if (std::fabs(n) < 0.1) return std::string();
@@ -479,13 +479,13 @@ std::string RewardLogic::DescOf(double n) const {
 std::string RewardLogic::GetRewardName() const {
     switch (rewardType) {
         case RewardType::Standpoint:
-            return ItemEnum::GetStandPointLv(standPoint) + ItemText::GS(kStandPointSuffixKey);
+            return ItemEnum::GetStandPointLv(standPoint) + GameText::GS(kStandPointSuffixKey);
         case RewardType::ExtraAttribute:
             return ItemEnum::GetAttrName(attrType);
         case RewardType::Box:
             return ConfigDataMgr::GetBoxNameByBoxLv(static_cast<Config::RewardBoxLv>(boxLv));
         case RewardType::Material:
-            return ItemText::GS(matType == Config::MaterialType::Pneuma ? kPneumaKey : kInspirationKey);
+            return GameText::GS(matType == Config::MaterialType::Pneuma ? kPneumaKey : kInspirationKey);
         case RewardType::CardTicket:
             return Fill(kCardTicketKey, ItemEnum::GetCardTicketName(curCardTicketType));
         default:
@@ -494,7 +494,7 @@ std::string RewardLogic::GetRewardName() const {
 }
 
 std::string RewardLogic::GetHangRewardDesc() {
-    if (rewardType == RewardType::Exp) return "×" + WholeNumber(std::ceil(value)) + ItemText::GS(kHangExpKey);
+    if (rewardType == RewardType::Exp) return "×" + WholeNumber(std::ceil(value)) + GameText::GS(kHangExpKey);
     const double n = std::ceil(GetRewardValue());
     if (std::fabs(n) < 0.1) return std::string();
     return "×" + Large(n);

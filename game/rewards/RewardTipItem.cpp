@@ -8,8 +8,8 @@
 #include "framework/resources/AssetReferenceSpriteAsset.h"
 #include "framework/resources/ResMgr.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/rewards/RewardInfoPara.h"
 
 namespace Halvoran {
@@ -22,7 +22,7 @@ constexpr const char* kMoneyNameKey = "[ItemEnum.GetName.54bc568640a4569fbc19720
 // Large amounts of the two currencies read better with the number suffixes.
 std::string CountText(const RewardInfoPara& para) {
     const std::string& name = para.RewardName();
-    if (name != ItemText::GS(kExpNameKey) && name != ItemText::GS(kMoneyNameKey)) return "×" + para.Count();
+    if (name != GameText::GS(kExpNameKey) && name != GameText::GS(kMoneyNameKey)) return "×" + para.Count();
     const char* begin = para.Count().c_str();
     char* end = nullptr;
     const double n = std::strtod(begin, &end);

@@ -1,7 +1,7 @@
 #include "game/roam/AuctionOverItemTip.h"
 
 #include "engine/ui/Text.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -19,9 +19,9 @@
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 
@@ -130,7 +130,7 @@ void ConfirmRefreshPanel::OnAdSuccess() {
 }
 
 void ConfirmRefreshPanel::OnAdFail() {
-    Toast(ItemText::GS(kAdFailedKey));
+    Toast(GameText::GS(kAdFailedKey));
     LoadNextVideo();
 }
 

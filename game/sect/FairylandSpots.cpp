@@ -35,11 +35,12 @@
 #include "game/home/HarvestTip.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/PlantTip.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/sect/SectLogic.h"
@@ -112,7 +113,7 @@ namespace FairylandRules {
 bool Cooling(const char* toastKey) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || player->SectFairylandCd() <= 0) return false;
-    Toast(ItemText::GS(toastKey));
+    Toast(GameText::GS(toastKey));
     return true;
 }
 
@@ -134,7 +135,7 @@ void Cushion::Init() {
 void Cushion::OnClickPractice() {
     PlaySound(LibSounds::NormalButton);
     if (FairylandRules::Cooling(kCushionCoolingKey)) return;
-    BagCommon::Confirm(ItemText::GS(kCushionConfirmKey), Call(this, &Cushion::PracticeClick));
+    ConfirmPanel::Ask(GameText::GS(kCushionConfirmKey), Call(this, &Cushion::PracticeClick));
 }
 
 void Cushion::PracticeClick() {
@@ -144,13 +145,13 @@ void Cushion::PracticeClick() {
     if (!outcome) {
         // Nothing to practise: the cool-down is not spent either.
         engine::Log::Error("Cushion: the fairyland table has no practice outcome");
-        Toast(ItemText::GS(kNoOutcomeKey));
+        Toast(GameText::GS(kNoOutcomeKey));
         return;
     }
     practiceId = outcome->Id;
     player->AddExp(player->GetCurValue(Config::AttributeType::ExpIncSpeed) * outcome->PracticeYear);
     player->SetSectFairylandCd(CdOf(Config::SectFairylandType::Cushion));
-    Toast(ItemText::Format("Cushion", kPractisedKey, {outcome->PracticeYear}));
+    Toast(GameText::Format("Cushion", kPractisedKey, {outcome->PracticeYear}));
 }
 
 // ------------------------------------------------------------------ statue
@@ -234,7 +235,7 @@ void Cornucopia::OnClickCornucopia() {
     if (!player) return;
     // The bag comes first: a full bag is told even while the spot cools down.
     if (!player->JudgeHasEnoughSlot(1)) {
-        Toast(ItemText::GS(kBagFullKey));
+        Toast(GameText::GS(kBagFullKey));
         return;
     }
     TakeTreasure();
@@ -256,7 +257,7 @@ void Cornucopia::TakeTreasure() {
     if (!row) {
         // Nothing to take: the cool-down is not spent either.
         engine::Log::Error("Cornucopia: no treasure serves sect grade " + std::to_string(static_cast<int>(lv)));
-        Toast(ItemText::GS(kNoTreasureKey));
+        Toast(GameText::GS(kNoTreasureKey));
         return;
     }
     std::vector<std::shared_ptr<RewardLogic>> rewards;
@@ -272,7 +273,7 @@ void Cornucopia::TakeTreasure() {
         buff->Init(data, Config::SacrificeRewardType::Nothing, "");
         buff->TakeEffect(player.get(), true);
     }
-    Toast(row->Desc.empty() ? ItemText::GS(kDefaultTreasureKey) : row->Desc);
+    Toast(row->Desc.empty() ? GameText::GS(kDefaultTreasureKey) : row->Desc);
     player->SetSectFairylandCd(CdOf(Config::SectFairylandType::Cornucopia));
     ShowPot(kCornucopiaEmpty);
 }
@@ -334,7 +335,7 @@ engine::Task<> Shtm::Init() {
 void Shtm::ClickQuadripod() {
     PlaySound(LibSounds::NormalButton);
     if (curLogic) {
-        Toast(ItemText::GS(kGrowingKey));
+        Toast(GameText::GS(kGrowingKey));
         return;
     }
     if (PlantTip* tip = curPlantTip.Get()) tip->Show(this);
@@ -345,14 +346,14 @@ bool Shtm::PlantByLife(float years) {
     if (!player) return false;
     if (curLogic) return false;
     if (player->LifeTime() < years) {
-        Toast(ItemText::GS(kNoLifeKey));
+        Toast(GameText::GS(kNoLifeKey));
         return false;
     }
     // The row is drawn before paying: with no herb to plant nothing is taken.
     std::shared_ptr<Config::HerbData> row = ConfigDataMgr::GetHerbDataByCost(years);
     if (!row) {
         engine::Log::Error("Shtm: no herb can be planted for " + std::to_string(years) + " years");
-        Toast(ItemText::GS(kNoHerbKey));
+        Toast(GameText::GS(kNoHerbKey));
         return false;
     }
     player->SetLifeTime(player->LifeTime() - years);
@@ -363,7 +364,7 @@ bool Shtm::PlantByLife(float years) {
         SetActive(imgHerb, true);
         herb->SetIconHelp(imgHerb, {});
     }
-    Toast(ItemText::Format("Shtm", kPlantedKey, {herb->Name()}));
+    Toast(GameText::Format("Shtm", kPlantedKey, {herb->Name()}));
     Follow();
     SetTime();
     SetQualityRim();
@@ -390,7 +391,7 @@ void Shtm::LoadHerb(std::shared_ptr<HerbLogic> herb) {
 void Shtm::SetTime(double) {
     if (!timeRim) return;
     SetActive(timeRim, curLogic != nullptr);
-    if (curLogic) SetText(txtTime, ItemText::Format("Shtm", kAgeKey, {curLogic->CurLv()}));
+    if (curLogic) SetText(txtTime, GameText::Format("Shtm", kAgeKey, {curLogic->CurLv()}));
 }
 
 void Shtm::SetQualityRim() {
@@ -434,7 +435,7 @@ engine::Task<> Shtm::SetHerbTags() {
 void Shtm::Harvest() {
     if (!curLogic) return;
     std::shared_ptr<HerbLogic> herb = curLogic;
-    Toast(ItemText::Format("Shtm", kHarvestedKey, {herb->Name(), herb->CurLv()}));
+    Toast(GameText::Format("Shtm", kHarvestedKey, {herb->Name(), herb->CurLv()}));
     herb->Harvest();
     StopFollowing();
     curLogic = nullptr;

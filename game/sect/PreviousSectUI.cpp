@@ -28,10 +28,10 @@
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
@@ -128,13 +128,13 @@ void PreviousSectUI::RefreshInfo() {
     SetText(txtDesc, logic->Description());
 
     SetText(txtStandPointNeed,
-            FormatOr(ItemText::GS(kStandPointNeedKey), ItemEnum::GetStandPointLv(logic->SectStandPoint())));
+            FormatOr(GameText::GS(kStandPointNeedKey), ItemEnum::GetStandPointLv(logic->SectStandPoint())));
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const int cloudLv = player ? player->CloudLv() : 0;
-    SetText(txtHighLvNeed, FormatOr(ItemText::GS(kHighLvNeedKey),
+    SetText(txtHighLvNeed, FormatOr(GameText::GS(kHighLvNeedKey),
                                     ConfigDataMgr::GetPracticeLvNameByLv(logic->HighLvNeed(), cloudLv)));
     RefreshConditionInfo();
-    SetText(txtPlaces, ItemText::GS(kPlacesPrefixKey) + NumberText(placeCount));
+    SetText(txtPlaces, GameText::GS(kPlacesPrefixKey) + NumberText(placeCount));
 
     // A second showing restarts the count-down rather than running two.
     if (placeRoutine.IsRunning()) engine::Routines::Stop(placeRoutine);
@@ -169,15 +169,15 @@ bool PreviousSectUI::IsSuit() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!logic || !player) return false;
     if (placeCount < 1) {
-        Toast(ItemText::GS(kNoPlaceTipKey));
+        Toast(GameText::GS(kNoPlaceTipKey));
         return false;
     }
     if (player->HighLv() < logic->HighLvNeed()) {
-        Toast(FormatOr(ItemText::GS(kLvLowTipKey), logic->Name()));
+        Toast(FormatOr(GameText::GS(kLvLowTipKey), logic->Name()));
         return false;
     }
     if (!JudgeStandPointSuit()) {
-        Toast(FormatOr(ItemText::GS(kStandPointTipKey), logic->Name()));
+        Toast(FormatOr(GameText::GS(kStandPointTipKey), logic->Name()));
         return false;
     }
     return true;
@@ -196,7 +196,7 @@ void PreviousSectUI::JoinIn() {
     sect->JoinOrDefect(true, *player);
     Post("SectWndChangeInfo", std::any(true));
     Post("SectWndRefreshInfo");
-    News(ItemText::GS(kJoinNewsKey) + sect->Name());
+    News(GameText::GS(kJoinNewsKey) + sect->Name());
     Post("SectFairylandRefresh", std::any(player->CurFairylandType()));
     Post("MissionWndRefreshMissionByType", std::any(Config::MissionType::Sect));
     ProfileMgr::Instance()->Save();
@@ -265,9 +265,9 @@ engine::Routine PreviousSectUI::RefreshPlace(engine::Ref<PreviousSectUI> row) {
 
 void PreviousSectUI::ShowPlaces(float shown) {
     if (shown > 0)
-        SetText(txtPlaces, FormatOr(ItemText::GS(kPlacesFormatKey), static_cast<int>(std::ceil(shown))));
+        SetText(txtPlaces, FormatOr(GameText::GS(kPlacesFormatKey), static_cast<int>(std::ceil(shown))));
     else
-        SetText(txtPlaces, ItemText::GS(kNoPlacesKey));
+        SetText(txtPlaces, GameText::GS(kNoPlacesKey));
 }
 
 void PreviousSectUI::OnDestroy() {

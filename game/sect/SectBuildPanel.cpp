@@ -28,11 +28,11 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectHallPanel.h"
@@ -101,7 +101,7 @@ std::string SectBuildPanel::StandPointLine(const SectLogic& sect, const std::str
                                            const std::string& detachedKey) {
     return std::string(ColourTag(sect.SectStandPoint())) + ItemEnum::GetStandPointLv(sect.SectStandPoint()) +
            "</color> " + ItemEnum::GetSectLv(sect.SectLv()) +
-           ItemText::Format(kWho, sect.IsDetached() ? detachedKey : normalKey, {});
+           GameText::Format(kWho, sect.IsDetached() ? detachedKey : normalKey, {});
 }
 
 void SectBuildPanel::InstallField() {
@@ -174,7 +174,7 @@ void SectBuildPanel::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("SectBuildPanelResetPanelUI", MessageReceiver::Of(this, &SectBuildPanel::ResetPanelUI));
     InitNotePad(false);
     if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_TitleImage, kTitleSprite, true);
-    SetText(m_StateDescText, ItemText::Format(kWho, kDefaultStateKey, {}));
+    SetText(m_StateDescText, GameText::Format(kWho, kDefaultStateKey, {}));
 }
 
 void SectBuildPanel::OnOpen(const std::any& userData) {
@@ -256,7 +256,7 @@ void SectBuildPanel::ResetDonateConsumeText() {
     if (!sect) return;
     auto& cost = sect->DonateConsume();
     auto title = [&](engine::Text* t, const char* key, SectDonateType type) {
-        SetText(t, ItemText::Format(kWho, key, {cost.contains(type) ? cost[type] : 0.0}));
+        SetText(t, GameText::Format(kWho, key, {cost.contains(type) ? cost[type] : 0.0}));
     };
     title(m_CoinTypeTitleText, kCoinTitleKey, SectDonateType::Coin);
     title(m_QiTypeTitleText, kQiTitleKey, SectDonateType::Qi);
@@ -270,7 +270,7 @@ void SectBuildPanel::OnSectLv(SectLv lv) {
         res->SetSpriteHelp(m_SectIconImage, "SectLevel_" + std::to_string(static_cast<int>(lv)));
     SetText(m_SectLvText, ItemEnum::GetSectLv(lv));
     const std::string next = lv == SectLv::One ? "" : ItemEnum::GetSectLv(static_cast<SectLv>(static_cast<int>(lv) + 1));
-    SetText(m_PromotionBtnTextText, ItemText::Format(kWho, kPromotionBtnKey, {next}));
+    SetText(m_PromotionBtnTextText, GameText::Format(kWho, kPromotionBtnKey, {next}));
     SetText(m_SectAttrText, StandPointLine(*sect, kNormalSuffixKey, kDetachedSuffixKey));
 }
 
@@ -298,10 +298,10 @@ void SectBuildPanel::OnSectDetails(double value) {
     else
         fill = static_cast<float>(value) / static_cast<float>(curDetailsLimit);
     if (m_CountFillImage) m_CountFillImage->SetFillAmount(fill);
-    SetText(m_SectDetailInfoText, ItemText::Format(kWho, kPointsKey,
+    SetText(m_SectDetailInfoText, GameText::Format(kWho, kPointsKey,
                                                    {Num(value), curDetailsLimit == kTopLimit ? std::string("--")
                                                                                               : Num(curDetailsLimit)}));
-    SetText(m_PromotionDescText, ItemText::GS(kPromotionDescKey));
+    SetText(m_PromotionDescText, GameText::GS(kPromotionDescKey));
 }
 
 engine::Routine SectBuildPanel::AsyncMouseDown(SectDonateType type) {
@@ -337,7 +337,7 @@ void SectBuildPanel::DonateByType(SectDonateType type) {
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!player || !sect) return;
     if (curDetails >= curDetailsLimit) {
-        Toast(ItemText::GS(kThresholdKey));
+        Toast(GameText::GS(kThresholdKey));
         return;
     }
     auto& costs = sect->DonateConsume();
@@ -346,7 +346,7 @@ void SectBuildPanel::DonateByType(SectDonateType type) {
                         : type == SectDonateType::Qi ? player->LifeTime()
                                                      : player->Renown();
     if (have < cost) {
-        Toast(ItemText::GS(type == SectDonateType::Coin ? kNoMoneyKey
+        Toast(GameText::GS(type == SectDonateType::Coin ? kNoMoneyKey
                            : type == SectDonateType::Qi ? kNoLifeKey
                                                         : kNoRenownKey));
         return;
@@ -382,7 +382,7 @@ void SectBuildPanel::Promotion() {
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!player || !sect) return;
     if (player->SectPosition() != Config::SectPosition::SectLeader) {
-        Toast(ItemText::GS(kLeaderOnlyKey));
+        Toast(GameText::GS(kLeaderOnlyKey));
         return;
     }
     m_PromotionButton->SetInteractable(false);
@@ -394,7 +394,7 @@ void SectBuildPanel::Promotion() {
         if (!form) return;
         form->SetActive(form->m_PromotionButton, false);
         form->m_PromotionButton->SetInteractable(true);
-        form->SetText(form->m_PromotionDescText, ItemText::Format(kWho, kPromotedKey, {}));
+        form->SetText(form->m_PromotionDescText, GameText::Format(kWho, kPromotedKey, {}));
         engine::DOFade(form->m_PromotionAreaCanvasGroup, 1, kFade).OnComplete([self] {
             auto form = self();
             if (!form) return;
@@ -444,7 +444,7 @@ engine::Task<> SectBuildPanel::InitNotePadAsync(bool isNewSect) {
     }
     auto self = LiveForm<SectBuildPanel>(weak);
     if (!self || !isNewSect) co_return;
-    self->SetText(self->m_StateDescText, ItemText::Format(kWho, kDefaultStateKey, {}));
+    self->SetText(self->m_StateDescText, GameText::Format(kWho, kDefaultStateKey, {}));
     sect = PlayerSect();
     if (sect && sect != self->addSubscribed_.lock()) self->WatchNewRecords(sect);
     for (SectNoteCell* cell : self->sectNoteCellList)
@@ -456,7 +456,7 @@ void SectBuildPanel::OnSectEventRecordListAddAction(const std::shared_ptr<SectEv
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect || !record) return;
     if (auto row = ConfigDataMgr::GetSectEventConfigById(record->ID()))
-        SetText(m_StateDescText, ItemText::Format(kWho, kNewEventKey, {row->State}));
+        SetText(m_StateDescText, GameText::Format(kWho, kNewEventKey, {row->State}));
     const std::vector<std::string>& notes = sect->SectNoteList();
     if (static_cast<int>(sectNoteCellList.size()) >= kMaxNoteCells) {
         // An older save may hold fewer notes than cells until its next trim: read only what exists.
@@ -476,7 +476,7 @@ void SectBuildPanel::OnSectEventRecordListRemoveAction(const std::shared_ptr<Sec
         if (auto row = ConfigDataMgr::GetSectEventConfigById(records.back()->ID())) SetText(m_StateDescText, row->State);
         return;
     }
-    SetText(m_StateDescText, ItemText::Format(kWho, kDefaultStateKey, {}));
+    SetText(m_StateDescText, GameText::Format(kWho, kDefaultStateKey, {}));
 }
 
 void SectBuildPanel::ResetPanelUI() { ShowArea(1); }

@@ -28,12 +28,12 @@
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectPositionLogic.h"
@@ -153,8 +153,8 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
         if (btnChallenge) btnChallenge->gameObject()->SetActive(true);
         if (txtName) txtName->SetText(logic->LastName() + logic->FirstName());
         if (txtChallengeNeed)
-            txtChallengeNeed->SetText(ItemText::GS(kNeedBeforeKey) + Whole(logic->ChallengeNeed()) +
-                                      ItemText::GS(kNeedAfterKey));
+            txtChallengeNeed->SetText(GameText::GS(kNeedBeforeKey) + Whole(logic->ChallengeNeed()) +
+                                      GameText::GS(kNeedAfterKey));
         const Config::ProfessionData* row = ConfigDataMgr::GetProfessionDataById(logic->ProfessionId());
         if (txtLv)
             txtLv->SetText(lvLine(ConfigDataMgr::GetPracticeLvNameByLv(logic->CurHighLv(), player->CloudLv()),
@@ -166,17 +166,17 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
                           (sect ? static_cast<int>(sect->SectLv()) + 1 : 1);
     if (txtSalary)
         txtSalary->SetText(
-            ItemText::Format("SectPositionUI", kSalaryKey, {GameMgr::GetValueChineseString(salary, true, 2)}));
+            GameText::Format("SectPositionUI", kSalaryKey, {GameMgr::GetValueChineseString(salary, true, 2)}));
 }
 
 bool SectPositionUI::JudgePosition() {
     switch (JudgeChallenge(*logic)) {
         case ChallengeRefusal::None: return true;
-        case ChallengeRefusal::Contribution: Toast(ItemText::GS(kNoContributionKey)); return false;
-        case ChallengeRefusal::SamePost: Toast(ItemText::GS(kSamePostKey)); return false;
-        case ChallengeRefusal::BelowPost: Toast(ItemText::GS(kBelowKey)); return false;
-        case ChallengeRefusal::TooHigh: Toast(ItemText::GS(kTooHighKey)); return false;
-        case ChallengeRefusal::BattleBusy: Toast(ItemText::GS(kBattleBusyKey)); return false;
+        case ChallengeRefusal::Contribution: Toast(GameText::GS(kNoContributionKey)); return false;
+        case ChallengeRefusal::SamePost: Toast(GameText::GS(kSamePostKey)); return false;
+        case ChallengeRefusal::BelowPost: Toast(GameText::GS(kBelowKey)); return false;
+        case ChallengeRefusal::TooHigh: Toast(GameText::GS(kTooHighKey)); return false;
+        case ChallengeRefusal::BattleBusy: Toast(GameText::GS(kBattleBusyKey)); return false;
     }
     return false;
 }
@@ -189,7 +189,7 @@ void SectPositionUI::ChallengeClick() {
     BattleMgr* battles = BattleMgr::Instance();
     std::shared_ptr<CharacterLogic> opponent = logic->GetCharacter();
     if (!battles || !opponent) {
-        Toast(ItemText::GS(kBattleBusyKey));
+        Toast(GameText::GS(kBattleBusyKey));
         return;
     }
     if (CoreHotFix::UI) CoreHotFix::UI->Close<SectChallengePanel>();
@@ -202,8 +202,8 @@ void SectPositionUI::ChallengeClick() {
                                           if (!p) return;
                                           p->SetSectPosition(holder->SectPosition());
                                           p->ResethSectSalaryTime();
-                                          News(ItemText::GS(kWinFirstKey) + holder->LastName() +
-                                                   holder->FirstName() + ItemText::GS(kWinMiddleKey) +
+                                          News(GameText::GS(kWinFirstKey) + holder->LastName() +
+                                                   holder->FirstName() + GameText::GS(kWinMiddleKey) +
                                                    ItemEnum::GetSectPosition(holder->SectPosition()),
                                                false);
                                       });

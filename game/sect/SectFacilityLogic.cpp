@@ -12,8 +12,8 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -41,7 +41,7 @@ std::string TypeName(SectFacilityType type) {
 
 std::optional<std::string> SectFacilityLogic::GetLevelName(int32_t level) {
     if (level < kMinLevel || level > kMaxLevel) return std::nullopt;
-    return ItemText::GS(kLevelNameKeys[level - kMinLevel]);
+    return GameText::GS(kLevelNameKeys[level - kMinLevel]);
 }
 
 void SectFacilityLogic::SetLevel(int32_t v) {

@@ -23,11 +23,11 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
@@ -161,16 +161,16 @@ void SectFacilityUI::OnLevel(int32_t level) {
 }
 
 void SectFacilityUI::FacilityUpgradeHelp(SectFacilityLogic& f) {
-    std::string tip = ItemText::Format(kWho, kNoPointsKey, {});
+    std::string tip = GameText::Format(kWho, kNoPointsKey, {});
     switch (TryUpgrade(f)) {
         case FacilityUpgrade::NotEnoughPoints: break;
-        case FacilityUpgrade::LeaderOnly: tip = ItemText::GS(kLeaderOnlyKey); break;
-        case FacilityUpgrade::AboveHall: tip = ItemText::Format(kWho, kAboveHallKey, {}); break;
+        case FacilityUpgrade::LeaderOnly: tip = GameText::GS(kLeaderOnlyKey); break;
+        case FacilityUpgrade::AboveHall: tip = GameText::Format(kWho, kAboveHallKey, {}); break;
         case FacilityUpgrade::TopReached:
-            tip = ItemText::Format(kWho, kTopKey, {f.Name()});
+            tip = GameText::Format(kWho, kTopKey, {f.Name()});
             if (btnUpGrade) btnUpGrade->gameObject()->SetActive(false);
             break;
-        case FacilityUpgrade::Upgraded: tip = ItemText::Format(kWho, kUpgradedKey, {f.Name(), f.LevelDesc()}); break;
+        case FacilityUpgrade::Upgraded: tip = GameText::Format(kWho, kUpgradedKey, {f.Name(), f.LevelDesc()}); break;
     }
     Toast(tip);
 }
@@ -211,7 +211,7 @@ void SectFacilityPanel::OnInit(const std::any& userData) {
         if (raised)
             ResetBuildPoints();
         else
-            Toast(ItemText::GS(kNothingToResetKey));
+            Toast(GameText::GS(kNothingToResetKey));
     });
     InitFacilitiesUI().Forget();
     SetOnBuildPoints();
@@ -277,7 +277,7 @@ void SectFacilityPanel::SetOnBuildPoints() {
 }
 
 void SectFacilityPanel::OnBuildPoints(int32_t value) {
-    SetText(m_BuildPointsText, ItemText::Format(kWho, kBuildPointsKey, {value}));
+    SetText(m_BuildPointsText, GameText::Format(kWho, kBuildPointsKey, {value}));
 }
 
 void SectFacilityPanel::ResetFacilities(SectLogic& sect) {

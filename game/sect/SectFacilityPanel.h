@@ -9,7 +9,7 @@
 
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 #include "framework/ui/game/UIRoot.h"
 
 namespace engine {

@@ -22,8 +22,8 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
 
@@ -214,15 +214,15 @@ void SectFairyland::SetInfo() {
         RefreshCornucopiaIcon();
         return;
     }
-    SetText(m_InfoText, ItemText::GS(kCdPrefixKey) + Text::Format("{0:0}", cd) + ItemText::GS(kCdSuffixKey));
+    SetText(m_InfoText, GameText::GS(kCdPrefixKey) + Text::Format("{0:0}", cd) + GameText::GS(kCdSuffixKey));
 }
 
 std::string SectFairyland::GetFairylandDesc() const {
     switch (fairylandType) {
-        case SectFairylandType::Cushion: return ItemText::GS(kDescCushionKey);
-        case SectFairylandType::Statue: return ItemText::GS(kDescStatueKey);
-        case SectFairylandType::Cornucopia: return ItemText::GS(kDescCornucopiaKey);
-        case SectFairylandType::Shtm: return ItemText::GS(kDescShtmKey);
+        case SectFairylandType::Cushion: return GameText::GS(kDescCushionKey);
+        case SectFairylandType::Statue: return GameText::GS(kDescStatueKey);
+        case SectFairylandType::Cornucopia: return GameText::GS(kDescCornucopiaKey);
+        case SectFairylandType::Shtm: return GameText::GS(kDescShtmKey);
     }
     return {};
 }

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Button;

@@ -10,7 +10,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/sect/SectChallengePanel.h"
 #include "game/sect/SectInfoDetail.h"
 

@@ -19,9 +19,9 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectBuildPanel.h"
 #include "game/sect/SectFacilityPanel.h"
@@ -201,8 +201,8 @@ void SectInfoDetail::OnSectLv(SectLv lv) {
         res->SetSpriteHelp(m_SectImgImage, "SectLevel_" + std::to_string(static_cast<int>(lv)));
     const std::string name = ItemEnum::GetSectLv(lv);
     SetText(m_SectLvText, name);
-    SetText(m_CurLevelText, ItemText::Format(kWho, kCurLevelKey, {name}));
-    SetText(m_ContributionDescText, ItemText::GS(kContributionDescKey));
+    SetText(m_CurLevelText, GameText::Format(kWho, kCurLevelKey, {name}));
+    SetText(m_ContributionDescText, GameText::GS(kContributionDescKey));
     if (std::shared_ptr<SectLogic> sect = PlayerSect()) OnSectDetails(sect->SectDetails());
 }
 

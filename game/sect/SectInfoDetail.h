@@ -11,7 +11,7 @@
 #include "config/tables/SectEnums.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Button;

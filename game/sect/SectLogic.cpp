@@ -26,9 +26,9 @@
 #include "game/events/RandEventMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectFacilityLogic.h"
@@ -355,7 +355,7 @@ void SectLogic::DonateByType(SectDonateType type, CharacterLogic& c) {
     auto found = donateConsume.find(type);
     double cost = found == donateConsume.end() ? 0 : found->second;
     std::string info =
-        Text::Format(ItemText::GS(kDonateHeadKey), ItemEnum::GetSectDonateTypeName(type), Money(cost));
+        Text::Format(GameText::GS(kDonateHeadKey), ItemEnum::GetSectDonateTypeName(type), Money(cost));
     const char* leftKey = nullptr;
     double left = 0;
     switch (type) {
@@ -366,7 +366,7 @@ void SectLogic::DonateByType(SectDonateType type, CharacterLogic& c) {
             break;
         case SectDonateType::Qi:
             c.SetLifeTime(c.LifeTime() - cost);
-            info += Text::Format(ItemText::GS(kDonateQiKey), Money(cost));
+            info += Text::Format(GameText::GS(kDonateQiKey), Money(cost));
             leftKey = kDonateLeftLifeKey;
             left = c.LifeTime();
             break;
@@ -379,7 +379,7 @@ void SectLogic::DonateByType(SectDonateType type, CharacterLogic& c) {
     if (leftKey) {
         if (const std::shared_ptr<SectLogic>& sect = c.SectLogic())
             sect->SetSectDetails(sect->SectDetails() + cost);
-        info += "\n" + Text::Format(ItemText::GS(leftKey), Money(cost), Money(left));
+        info += "\n" + Text::Format(GameText::GS(leftKey), Money(cost), Money(left));
     }
     Toast(info, true);
 }

@@ -11,7 +11,7 @@
 #include "engine/io/Random.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectLogic.h"
@@ -46,7 +46,7 @@ std::shared_ptr<Config::SectEventData> EventRow(int32_t id) {
 }
 
 std::string FormatOrKeep(const char* key, const std::vector<Text::Arg>& args) {
-    return ItemText::Format("SectLogic", key, args);
+    return GameText::Format("SectLogic", key, args);
 }
 
 void ApplyEffect(SectLogic& sect, const SectEffect& effect) {

@@ -1,3 +1,4 @@
+#include "game/mainui/ConfirmPanel.h"
 #include "game/sect/SectWnd.h"
 
 #include <algorithm>
@@ -36,13 +37,13 @@
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
 #include "game/home/FindPetPanel.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/mainui/TipPara.h"
-#include "game/mainui/UiPost.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
@@ -325,7 +326,7 @@ void SectWnd::RefreshInfo() {
 void SectWnd::RefreshContribution() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(m_ContributionText, ItemText::GS(kContributionKey) +
+    SetText(m_ContributionText, GameText::GS(kContributionKey) +
                                     std::to_string(static_cast<long long>(player->SectContribution())));
 }
 
@@ -365,7 +366,7 @@ void SectWnd::RefreshSectLvByPara(const std::shared_ptr<SectFacilityLogic>& faci
 
 void SectWnd::ShowFindSectButton() {
     if (!m_FindSectButton || m_FindSectButton->gameObject()->activeSelf()) return;
-    SetText(m_CharacterText, ItemText::GS(kReadyKey));
+    SetText(m_CharacterText, GameText::GS(kReadyKey));
     SetActive(m_FindSectButton, true);
     auto animate = [weak = weak_from_this()] {
         auto self = LiveForm<SectWnd>(weak);
@@ -420,20 +421,20 @@ void SectWnd::HideFindSectButton() {
 void SectWnd::RefreshFindSectButton() {
     SetCharacterState(false);
     SetActive(m_PreviousSView, false);
-    SetText(m_TimeDesText, ItemText::GS(kWaitCaptionKey));
-    SetText(m_TimerText, ItemText::GS(kWaitTimerKey));
+    SetText(m_TimeDesText, GameText::GS(kWaitCaptionKey));
+    SetText(m_TimerText, GameText::GS(kWaitTimerKey));
 }
 
 void SectWnd::RefreshFindSectInfo() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (player->IsFindSectCd()) {
-        SetText(m_TimerText, ItemText::Format("SectWnd", kCdFormatKey,
+        SetText(m_TimerText, GameText::Format("SectWnd", kCdFormatKey,
                                               {static_cast<int>(std::floor(player->FindSectCd()))}));
         SetActive(m_RefreshTimerImage, true);
         return;
     }
-    const std::string again = ItemText::GS(kSeekAgainKey);
+    const std::string again = GameText::GS(kSeekAgainKey);
     SetText(m_CharacterText, again);
     News(again);
     ShowFindSectButton();
@@ -460,7 +461,7 @@ void SectWnd::FoundSect() {
     AutoRefreshSect(true);
     SetActive(m_PreviousSView, true);
     SetCharacterState(true);
-    SetText(m_CharacterText, ItemText::GS(kFoundKey));
+    SetText(m_CharacterText, GameText::GS(kFoundKey));
     HideFindSectButton();
     GuidePanel::Request(GuideType::FindSect);
 }
@@ -578,7 +579,7 @@ void SectWnd::RefreshSectByRenown() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (player->Renown() < kRefreshRenown) {
-        Toast(ItemText::GS(kRenownShortKey));
+        Toast(GameText::GS(kRenownShortKey));
         return;
     }
     player->SetRenown(player->Renown() - kRefreshRenown);
@@ -687,7 +688,7 @@ void SectWnd::ResetSectHarmonic() {
 // ------------------------------------------------------------------ the buttons
 
 void SectWnd::Defect() {
-    Confirm(ItemText::GS(kLeaveKey), [weak = weak_from_this()] {
+    ConfirmPanel::Ask(GameText::GS(kLeaveKey), [weak = weak_from_this()] {
         auto self = LiveForm<SectWnd>(weak);
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         if (!self || !player) return;

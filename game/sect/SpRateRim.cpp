@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

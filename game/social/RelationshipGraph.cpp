@@ -23,10 +23,10 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/core/GameMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/DeathTip.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

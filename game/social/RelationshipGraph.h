@@ -11,7 +11,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class GameObject;

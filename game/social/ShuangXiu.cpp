@@ -22,8 +22,8 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -111,14 +111,14 @@ void ShuangXiu::StartAni() {
     std::weak_ptr<UIBase> self = weak_from_this();
     auto with = [self](std::function<void(ShuangXiu&)> step) { return WhileLive<ShuangXiu>(self, std::move(step)); };
     SetText(m_TipText, std::string());
-    engine::DOText(m_TipText, ItemText::GS(kTipKey), 1.0f, true)
+    engine::DOText(m_TipText, GameText::GS(kTipKey), 1.0f, true)
         .SetEase(engine::Ease::Linear)
         .OnComplete(with([with](ShuangXiu& f) {
             f.SetActive(f.m_TipText, false);
             engine::DOFade(f.m_ScenePageGroup, 1, 0.5f)
                 .SetEase(engine::Ease::Linear)
                 .OnComplete(with([with](ShuangXiu& g) {
-                    engine::DOText(g.m_DialogInfoText, ItemText::GS(kFirstKey), 1.0f, true)
+                    engine::DOText(g.m_DialogInfoText, GameText::GS(kFirstKey), 1.0f, true)
                         .SetEase(engine::Ease::Linear)
                         .OnComplete(with([](ShuangXiu& h) { h.m_DialogInfoPartButton->SetInteractable(true); }));
                 }));
@@ -139,7 +139,7 @@ void ShuangXiu::ShuangXiuEnd() {
                     .SetEase(engine::Ease::Linear)
                     .OnComplete(with([](ShuangXiu& g) {
                         g.SetText(g.m_DialogInfoText, std::string());
-                        engine::DOText(g.m_DialogInfoText, ItemText::GS(kSecondKey), 0.5f, true)
+                        engine::DOText(g.m_DialogInfoText, GameText::GS(kSecondKey), 0.5f, true)
                             .SetEase(engine::Ease::Linear);
                     }));
             }));
@@ -150,7 +150,7 @@ void ShuangXiu::ShuangXiuEnd() {
     TransitionsPara para;
     para.SetMidAction([] {
         const std::string got = GrantRewards();
-        if (!got.empty()) Toast(ItemText::GS(kRewardKey) + got);
+        if (!got.empty()) Toast(GameText::GS(kRewardKey) + got);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ShuangXiu>();
     });
     CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(para));

@@ -35,14 +35,14 @@
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/SocialWnd.h"
 
@@ -144,14 +144,14 @@ void RelationshipInfo::RefreshInfo(bool isTransaction) {
     if (deadTip) SetActive(deadTip, dead);
     SetText(txtName, curLogic->Name());
     SetText(txtLv, LevelName(*curLogic));
-    SetText(txtRelationship, ItemText::GS(kRelationKey) + ItemEnum::GetRelationshipName(type));
+    SetText(txtRelationship, GameText::GS(kRelationKey) + ItemEnum::GetRelationshipName(type));
     auto* partner = dynamic_cast<PartnerLogic*>(curLogic.get());
     OnFavorability(partner ? partner->Favorability() : 0);
 }
 
 void RelationshipInfo::OnFavorability(float value) {
     if (!dynamic_cast<PartnerLogic*>(curLogic.get())) {
-        SetText(txtFavorability, ItemText::GS(kNoFavorKey));
+        SetText(txtFavorability, GameText::GS(kNoFavorKey));
         return;
     }
     std::string name;
@@ -160,7 +160,7 @@ void RelationshipInfo::OnFavorability(float value) {
     } catch (const Config::ConfigQueryError& e) {
         engine::Log::Error(std::string("RelationshipInfo: ") + e.what());
     }
-    SetText(txtFavorability, ItemText::Format("RelationshipInfo", kFavorKey, {name}));
+    SetText(txtFavorability, GameText::Format("RelationshipInfo", kFavorKey, {name}));
 }
 
 void RelationshipInfo::SetChoosedRimState(bool shown) {
@@ -275,12 +275,12 @@ void SocialInfo::SetSpSocialInfoRelative(RelationshipGroup group, bool isInit) {
 }
 
 void SocialInfo::SetRoamRelative(bool state) {
-    SetText(m_GeneralBeginTextLocalizedText, ItemText::GS(kRoamBeginKey));
+    SetText(m_GeneralBeginTextLocalizedText, GameText::GS(kRoamBeginKey));
     SetActive(m_GeneralBeginRect, state);
 }
 
 void SocialInfo::SetTransactionRelative(bool state) {
-    SetText(m_GeneralBeginTextLocalizedText, ItemText::GS(kTradeBeginKey));
+    SetText(m_GeneralBeginTextLocalizedText, GameText::GS(kTradeBeginKey));
     SetActive(m_GeneralBeginRect, state);
 }
 
@@ -413,11 +413,11 @@ void SocialInfo::OnTransactionBegin() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (!player->JudgeAirBagHasCanTransactionItem()) {
-        Toast(ItemText::GS(kNoTradeItemKey));
+        Toast(GameText::GS(kNoTradeItemKey));
         return;
     }
     if (!choosedCharacter) {
-        Toast(ItemText::GS(kNoChoiceKey));
+        Toast(GameText::GS(kNoChoiceKey));
         return;
     }
     std::shared_ptr<CharacterLogic> chosen = choosedCharacter;
@@ -429,7 +429,7 @@ void SocialInfo::GoRoam() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (!player->JudgeHasEnoughSlot(1)) {
-        Toast(ItemText::GS(kBagFullKey));
+        Toast(GameText::GS(kBagFullKey));
         return;
     }
     const auto& guides = player->FinishGuides();
@@ -450,7 +450,7 @@ void SocialInfo::GoRoam() {
         GameMgr::EventLogByEventType(EventLogType::OpenAuctionPage);
         if (auto* partner = dynamic_cast<PartnerLogic*>(chosen.get())) {
             partner->SetFavorability(partner->Favorability() + kRoamFavor);
-            Toast(ItemText::Format(kWho, kRoamFavorKey, {chosen->Name(), chosen->Name()}), true);
+            Toast(GameText::Format(kWho, kRoamFavorKey, {chosen->Name(), chosen->Name()}), true);
         }
     });
     if (CoreHotFix::UI) CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(para));

@@ -12,7 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
-#include "game/character/SignalLink.h"
+#include "game/common/SignalLink.h"
 #include "game/items/ItemEnumTypes.h"
 
 namespace engine {

@@ -13,10 +13,10 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "game/character/CharacterLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/DeathTip.h"
-#include "game/mainui/WidgetChild.h"
+#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/SocialWnd.h"
 

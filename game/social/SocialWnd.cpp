@@ -18,9 +18,9 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/BagCommon.h"
+#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -159,17 +159,17 @@ void SocialWnd::OnCanRoamTimeCD(float cd) {
     const auto& account = GeneralInfoLogic::Instance();
     if (!player) return;
     if (account && player->CanRoamTime() >= account->CanRoamTimeLimit())
-        SetText(m_RefreshTimeText, ItemText::Format(kWho, kRoamFullKey, {}));
+        SetText(m_RefreshTimeText, GameText::Format(kWho, kRoamFullKey, {}));
     else
-        SetText(m_RefreshTimeText, ItemText::Format(kWho, kRoamCdKey, {cd}));
+        SetText(m_RefreshTimeText, GameText::Format(kWho, kRoamCdKey, {cd}));
 }
 
 void SocialWnd::ShowRelationshipInfo(const RelationshipGroup& type) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || IsDestroyed()) return;
     if (player->GetRelationshipGroupCount(type) <= 0) {
-        std::string text = ItemText::GS(kEmptyGroupKey) + ItemEnum::GetRelationshipGroupName(type);
-        if (type == RelationshipGroup::Partner) text += ItemText::GS(kNoCompanionKey);
+        std::string text = GameText::GS(kEmptyGroupKey) + ItemEnum::GetRelationshipGroupName(type);
+        if (type == RelationshipGroup::Partner) text += GameText::GS(kNoCompanionKey);
         Toast(text);
         return;
     }
@@ -206,7 +206,7 @@ void SocialWnd::OnRoamEntry() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (player->CanRoamTime() <= 0) {
-        Toast(ItemText::GS(kNoRoamKey));
+        Toast(GameText::GS(kNoRoamKey));
         return;
     }
     if (ChangePanelButton::JudgeUnlockHelp(kRoamLevel)) FormsByName::Open(kWho, "RoamChoose");
@@ -217,7 +217,7 @@ void SocialWnd::OnTransaction() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (!player->JudgeHasCanTransactionPartner()) {
-        Toast(ItemText::GS(kNoTradeKey));
+        Toast(GameText::GS(kNoTradeKey));
         return;
     }
     FormsByName::Open(kWho, "SocialInfo", std::any(RelationshipGroup::TransactionPartner));

@@ -24,8 +24,8 @@
 #include "game/character/ApoSpecialBuffLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/events/EventResult.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
@@ -208,7 +208,7 @@ TEST_F(ApoDuelTest, ThePlayerHoldsEightKindsARivalMoreAndAHeldKindIsNotGotAgain)
     toasts.clear();
     player->AddApoItem(9, 1, true);
     EXPECT_FALSE(player->ApoItems().contains(9));
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{ItemText::GS("[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]")});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS("[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]")});
     EXPECT_FALSE(toasts.front().needNote);
     for (int id = 1; id <= 9; ++id) rival->AddApoItem(id, 1, false);
     EXPECT_EQ(rival->ApoItems().size(), 9u);
@@ -231,7 +231,7 @@ TEST_F(ApoDuelTest, GettingAnItemSwitchesItsHeldBuffsOnAndTellsThePlayer) {
     EXPECT_FLOAT_EQ(player->GetApoRealAttr(ApoAttrType::Def), std::ceil(def + 6));
     EXPECT_EQ(player->ApoBuffLogics().size(), 2u);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Text::Format(ItemText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"),
+    EXPECT_EQ(toasts[0].info, Text::Format(GameText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"),
                                            2, ConfigDataMgr::GetApoEquipDataById(kTassel)->Name));
     EXPECT_EQ(Posted("ApoItemPanelRefreshItem"), 2);
     // An id without a row is stored but does nothing.
@@ -276,7 +276,7 @@ TEST_F(ApoDuelTest, AHeldItemCannotBeUsedAndARandomUseSpendsOneOfAHeldKind) {
     player->UseApoItem(kJade, 1);
     EXPECT_EQ(player->ApoItems()[kJade], 1);
     EXPECT_FLOAT_EQ(player->GetApoRealAttr(ApoAttrType::HpLimit), limit);
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{ItemText::GS("[CharacterLogic.Apotheosis.2f8b36524251726ce7dd21acb957098d]")});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS("[CharacterLogic.Apotheosis.2f8b36524251726ce7dd21acb957098d]")});
 
     auto rival = std::make_shared<CharacterLogic>();
     rival->ResetApoAttr();
@@ -422,7 +422,7 @@ TEST_F(ApoDuelTest, BuffAndItemTextsNameTheAttributeTheDirectionAndTheAmount) {
     ApoBuffLogic buff;
     buff.Init(fall);
     const std::string def = ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Def);
-    EXPECT_EQ(buff.GetDesc(), def + ItemText::GS("[ApoBuffLogic.cdf1249b48b4a1cefa30aeb585986fda]") + "-5");
+    EXPECT_EQ(buff.GetDesc(), def + GameText::GS("[ApoBuffLogic.cdf1249b48b4a1cefa30aeb585986fda]") + "-5");
 
     Config::ApoEquipData row;
     row.Name = "Test";
@@ -445,8 +445,8 @@ TEST_F(ApoDuelTest, BuffAndItemTextsNameTheAttributeTheDirectionAndTheAmount) {
     EXPECT_FLOAT_EQ(Addition(*c, ApoAttrType::HpLimit, 1), 30);
     EXPECT_EQ(c->ApoSpecialBuffLogics().size(), 1u) << "the special buff once";
     // Rewards tell their last grant, buffs their amount per use.
-    const std::string rise = ItemText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
-    const std::string riseBuff = ItemText::GS("[ApoBuffLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
+    const std::string rise = GameText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
+    const std::string riseBuff = GameText::GS("[ApoBuffLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
     const std::string expected = ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Atk) + rise + "15，" +
                                  ApoRewardLogic::GetApoItemTypeName(ApoAttrType::HpLimit) + rise + "30%，" + def +
                                  riseBuff + "3，" + item.SpeBuffLogics()[0]->GetDesc();
@@ -478,7 +478,7 @@ TEST_F(ApoDuelTest, RewardsRollTheirRateAndAmountsBelowOneBecomeOne) {
     fall.GetReward(*c, 1);
     EXPECT_FLOAT_EQ(Addition(*c, ApoAttrType::Def, 0), 6) << "a fall keeps its sign";
     EXPECT_EQ(fall.GetDesc(), ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Def) +
-                                  ItemText::GS("[ApoRewardLogic.cdf1249b48b4a1cefa30aeb585986fda]") + "-4");
+                                  GameText::GS("[ApoRewardLogic.cdf1249b48b4a1cefa30aeb585986fda]") + "-4");
 
     ApoRewardLogic exp;
     exp.Init(AttrRow(ApoAttrType::Exp, 20000));
@@ -539,7 +539,7 @@ TEST_F(ApoDuelTest, TheEventResultGrantsEveryoneAndShowsOnlyThePlayersAttributeG
     EXPECT_EQ(partner->ApoItems().size(), 1u);
     const std::any* shown = HotFix::CoreHotFix::UI->OpenParameter<ApoRewardTip>();
     ASSERT_TRUE(shown);
-    const std::string rise = ItemText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
+    const std::string rise = GameText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
     EXPECT_EQ(std::any_cast<std::string>(*shown), ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Atk) + rise +
                                                       "7\n" + ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Def) +
                                                       rise + "4");

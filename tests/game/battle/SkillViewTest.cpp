@@ -26,7 +26,7 @@
 #include "game/battle/SkillUI.h"
 #include "game/character/SkillBuffLogic.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/mainui/DynamicWnd.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/battle/BattleFixtures.h"

@@ -10,9 +10,9 @@
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
-#include "game/roam/AuctionOverPara.h"
+#include "game/common/AuctionOverPara.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
 using namespace Halvoran;

@@ -37,9 +37,9 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/ItemInfo.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/ShuangXiu.h"
 #include "game/social/TalkPanel.h"
@@ -56,7 +56,7 @@ using Halvoran::AttributeWnd;
 using Halvoran::CharacterLogic;
 using Halvoran::InfoType;
 using Halvoran::ItemInfo;
-using Halvoran::ItemText;
+using Halvoran::GameText;
 using Halvoran::OtherInfoType;
 using Halvoran::PartnerLogic;
 using Halvoran::PlayerLogic;
@@ -153,8 +153,8 @@ TEST_F(AttributeWndTest, ThePlayerShowsItsHeaderAndElevenRowsInOrderAndTheBackKe
     EXPECT_TRUE(Active(wnd->m_AttrRect));
     EXPECT_FALSE(Active(wnd->m_OtherAttributeRect));
     EXPECT_EQ(Text(wnd->m_PlayerNameText), "林一");
-    EXPECT_EQ(Text(wnd->m_PSectNameText), ItemText::GS("[AttributeWnd.1f36bc9694fe34fd9282dcc66a4c57be]"));
-    EXPECT_EQ(Text(wnd->m_RenownText), ItemText::Format("t", "[AttributeWnd.4f65bda36265d65485c39b7351c8350e]", {12.0}));
+    EXPECT_EQ(Text(wnd->m_PSectNameText), GameText::GS("[AttributeWnd.1f36bc9694fe34fd9282dcc66a4c57be]"));
+    EXPECT_EQ(Text(wnd->m_RenownText), GameText::Format("t", "[AttributeWnd.4f65bda36265d65485c39b7351c8350e]", {12.0}));
     struct Row {
         InfoType info;
         AttributeType attr;
@@ -227,7 +227,7 @@ TEST_F(AttributeWndTest, AnotherCharacterShowsItsHeaderFourRowsAndTheFirstPage) 
     EXPECT_FALSE(Active(wnd->m_PartnerNamePartRect));
     EXPECT_EQ(Text(wnd->m_OtherNameText), "苏青");
     EXPECT_EQ(Text(wnd->m_SexIconTipText), "♀");
-    EXPECT_EQ(Text(wnd->m_OSectNameText), ItemText::GS("[AttributeWnd.d81bb206a889656035b929cd8bb1ef10]"));
+    EXPECT_EQ(Text(wnd->m_OSectNameText), GameText::GS("[AttributeWnd.d81bb206a889656035b929cd8bb1ef10]"));
     EXPECT_EQ(Text(wnd->m_FavValueText), Halvoran::ConfigDataMgr::GetFavorNameByValue(5));
     EXPECT_TRUE(Active(wnd->m_PageRects[0]));
     EXPECT_FALSE(Active(wnd->m_PageRects[1]));
@@ -255,7 +255,7 @@ TEST_F(AttributeWndTest, ABloodDeedPartnerShowsItsNameInThePartnerPartAndMayDual
     // A contract partner's page three offers only to break the deed.
     EXPECT_TRUE(Active(wnd->m_BloodDeedButton));
     EXPECT_FALSE(Active(wnd->m_BaishiButton));
-    EXPECT_EQ(Text(wnd->m_BloodDeedText), ItemText::GS("[AttributeWnd.0c79382d5ec2e364412635c7f5730ee5]"));
+    EXPECT_EQ(Text(wnd->m_BloodDeedText), GameText::GS("[AttributeWnd.0c79382d5ec2e364412635c7f5730ee5]"));
 }
 
 TEST_F(AttributeWndTest, ADeadPartnerWithoutADeathTextShowsNoneAndNoExperienceDetails) {
@@ -341,7 +341,7 @@ TEST_F(AttributeWndTest, BecomingADiscipleNeedsFavourTenAndAStrongerMaster) {
     ShowPage(wnd, 2);
     toasts.clear();
     wnd->m_BaishiButton->Press();
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{ItemText::GS("[AttributeWnd.Other.8304039cf3c50a9056de83a8ac9801cb]")});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS("[AttributeWnd.Other.8304039cf3c50a9056de83a8ac9801cb]")});
 }
 
 TEST_F(AttributeWndTest, MourningTheDeadCostsFiftyAndRefusesWithLess) {

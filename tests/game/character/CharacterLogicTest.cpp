@@ -15,7 +15,7 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/SEEntryLogic.h"
 #include "game/items/SEquipEntryLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/cloudgame/SurvivePanel.h"
 #include "config/tables/MaterialConfig.h"
 #include "game/items/MaterialLogic.h"

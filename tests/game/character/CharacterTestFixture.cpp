@@ -9,7 +9,7 @@
 #include "framework/ui/UIConfig.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 

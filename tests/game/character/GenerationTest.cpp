@@ -24,7 +24,7 @@
 #include "game/character/PartnerLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"

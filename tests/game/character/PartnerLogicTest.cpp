@@ -15,7 +15,7 @@
 #include "game/battle/BattleMgr.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/input/KeyCode.h"
 #include "game/core/GameMgr.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 #include "tests/game/support/AskedConfirm.h"

@@ -10,7 +10,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
 
@@ -117,12 +117,12 @@ TEST_F(OfflineRewardTest, ReturningToTheGamePaysTheTimeAwayNotTheStartsYearsAgai
 
 std::string Info(const std::string& exp, const std::string& money, const std::string& change,
                  const std::string& life) {
-    return ItemText::GS("[PlayerLogic.122e92e70fdb2eb3a544f8f30e5871d3]") + exp + "</b>\n" +
-           ItemText::GS("[PlayerLogic.56d76b650db93c21f6d44508dc1c9ff4]") + money + "</b>\n" +
-           ItemText::GS("[PlayerLogic.a82e0820ca5271476f9c67181443023b]") + change +
-           ItemText::GS("[PlayerLogic.465260fe80b0c3338d06194bb7a94446]") + "</b>\n" +
-           ItemText::GS("[PlayerLogic.4f8b48610053854e94ad5dff8bfb3fef]") + life +
-           ItemText::GS("[PlayerLogic.c2852498b4e50e83ecd021f92d0a51c5]");
+    return GameText::GS("[PlayerLogic.122e92e70fdb2eb3a544f8f30e5871d3]") + exp + "</b>\n" +
+           GameText::GS("[PlayerLogic.56d76b650db93c21f6d44508dc1c9ff4]") + money + "</b>\n" +
+           GameText::GS("[PlayerLogic.a82e0820ca5271476f9c67181443023b]") + change +
+           GameText::GS("[PlayerLogic.465260fe80b0c3338d06194bb7a94446]") + "</b>\n" +
+           GameText::GS("[PlayerLogic.4f8b48610053854e94ad5dff8bfb3fef]") + life +
+           GameText::GS("[PlayerLogic.c2852498b4e50e83ecd021f92d0a51c5]");
 }
 
 TEST_F(OfflineRewardTest, TheInfoShowsTheLifeChangeAndTheNewLife) {

@@ -18,7 +18,7 @@
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaUI.h"
 #include "game/items/ItemSlot.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 

@@ -23,7 +23,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 

@@ -23,7 +23,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/cultivation/SelectMatPanel.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/items/MaterialRim.h"
 #include "game/player/PlayerLogic.h"
@@ -164,7 +164,7 @@ TEST_F(SelectMatPanelTest, ChecksTheRootThenTheBodyThenTheMaterialsAndStaysOpen)
         Tap(panel->m_ConfirmButton->gameObject());
         Seconds(1.5);
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(c.toastKey));
+        EXPECT_EQ(toasts[0].info, GameText::GS(c.toastKey));
         EXPECT_FALSE(toasts[0].needNote);
         EXPECT_TRUE(IsOpen());
         EXPECT_TRUE(panel->canConfirm);

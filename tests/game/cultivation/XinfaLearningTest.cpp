@@ -22,7 +22,7 @@
 #include "game/cultivation/XinfaViews.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 

@@ -19,7 +19,7 @@
 #include "game/events/RandEventConditionBase.h"
 #include "game/events/RandEventMgr.h"
 #include "game/events/SpawnEventBtnPara.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/events/TestGraphs.h"
 #include "tests/game/events/TestVocabulary.h"

@@ -18,7 +18,7 @@
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
 #include "tests/game/events/TestGraphs.h"

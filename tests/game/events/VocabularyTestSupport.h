@@ -23,7 +23,7 @@
 #include "game/events/EventVocabulary.h"
 #include "game/events/ResultBase.h"
 #include "game/events/nodegraph/VariableView.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 

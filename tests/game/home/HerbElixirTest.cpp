@@ -15,8 +15,8 @@
 #include "engine/save/SaveGraph.h"
 #include "game/character/BuffLogic.h"
 #include "game/home/ElixirLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/home/HomeTestFixture.h"
@@ -140,8 +140,8 @@ TEST_F(ElixirTest, UsingAnElixirAppliesItsEffectsAndSaysWhatItDid) {
     EXPECT_DOUBLE_EQ(player->Money(), money + 10);
     EXPECT_EQ(elixir->Count(), 2);
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[ElixirLogic.82b591ee30f9b1dfd1cb7d1f4818f4dd]") + "试验丹" +
-                                  ItemText::GS("[ElixirLogic.02574cf1bf7233a660821549d649fdf4]") + info);
+    EXPECT_EQ(toasts[0].info, GameText::GS("[ElixirLogic.82b591ee30f9b1dfd1cb7d1f4818f4dd]") + "试验丹" +
+                                  GameText::GS("[ElixirLogic.02574cf1bf7233a660821549d649fdf4]") + info);
     EXPECT_TRUE(toasts[0].needNote);
 
     auto plain = Make(200);
@@ -149,7 +149,7 @@ TEST_F(ElixirTest, UsingAnElixirAppliesItsEffectsAndSaysWhatItDid) {
     toasts.clear();
     plain->Use();
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[ElixirLogic.1d13f714d8ab568711a72320179a7cc5]"));
+    EXPECT_EQ(toasts[0].info, GameText::GS("[ElixirLogic.1d13f714d8ab568711a72320179a7cc5]"));
     EXPECT_FLOAT_EQ(elixir->GetEvalutionValue(true),
                     elixir->EvaHelpValue() * ConfigDataMgr::GetItemCostByYears(50, true));
 }

@@ -17,8 +17,8 @@
 #include "game/character/BuffLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/support/TestSupport.h"
@@ -207,7 +207,7 @@ TEST_F(HomeTest, AtTheCapEachMissRaisesTheChanceUntilALuckyRollLiftsTheQuality) 
     EXPECT_EQ(std::any_cast<std::shared_ptr<HerbLogic>>(homeMessages.back().second), herb);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].info,
-              Text::Format(ItemText::GS("[HerbLogic.9a189e5c7aea3f043ac8ec2d66378aae]").c_str(),
+              Text::Format(GameText::GS("[HerbLogic.9a189e5c7aea3f043ac8ec2d66378aae]").c_str(),
                            Text::Arg(std::string("试验草")),
                            Text::Arg(ItemEnum::GetItemQualityName(ItemQuality::Orange))));
     EXPECT_TRUE(toasts[0].needNote);
@@ -260,7 +260,7 @@ TEST_F(HomeTest, UsingAHerbAppliesItsEffectsAndSaysWhatItDid) {
     EXPECT_EQ(herb->Count(), 1);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts[0].info,
-              Text::Format(ItemText::GS("[HerbLogic.7f597487f3834799047d60df728c780a]").c_str(),
+              Text::Format(GameText::GS("[HerbLogic.7f597487f3834799047d60df728c780a]").c_str(),
                            Text::Arg(std::string("试验草")), Text::Arg(info)));
 }
 
@@ -272,11 +272,11 @@ TEST_F(HomeTest, HerbTexts) {
     white->SetEles({});
     EXPECT_EQ(white->GetTags(), "");
     EXPECT_EQ(white->GetDescription(), "试验用的灵草\n" +
-                                           ItemText::GS("[HerbLogic.dc177dabd84a3da2f3eec58a32298115]") +
+                                           GameText::GS("[HerbLogic.dc177dabd84a3da2f3eec58a32298115]") +
                                            white->Buffs()[0]->GetDesc(true) + "\n" + white->GetRewardDesc());
 
     auto blue = Herb(200);  // no effects at Blue
-    EXPECT_EQ(blue->GetEffectInfo(), ItemText::GS("[HerbLogic.6c0045155bcae122dadb1a23f46347ba]"));
+    EXPECT_EQ(blue->GetEffectInfo(), GameText::GS("[HerbLogic.6c0045155bcae122dadb1a23f46347ba]"));
     EXPECT_EQ(blue->GetDescription(), "试验用的灵草\n");
     blue->SetDescription("");
     EXPECT_EQ(blue->GetDescription(), "");

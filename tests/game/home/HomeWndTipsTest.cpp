@@ -10,7 +10,7 @@
 #include "game/core/GameMgr.h"
 #include "game/home/HarvestTip.h"
 #include "game/home/PlantTip.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/game/home/HomeWndTest.h"
 
 namespace home_wnd_tests {

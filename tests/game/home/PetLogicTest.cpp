@@ -20,8 +20,8 @@
 #include "game/home/MoodLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/PetTestFixture.h"
 
@@ -282,10 +282,10 @@ TEST_F(PetTest, AWalkLastsOneHundredYearlyUpdatesAndBringsThePetBackHappy) {
     EXPECT_EQ(Sent("PetInfoPanelRefreshPetInfo"), 1);
     EXPECT_EQ(Sent("HomeWndRefreshPetIcon"), 1);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[PetLogic.a1c470a46096dc0d989760d1de5f2a98]"));
+    EXPECT_EQ(toasts[0].info, GameText::GS("[PetLogic.a1c470a46096dc0d989760d1de5f2a98]"));
     pet->Walk();
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(toasts[1].info, ItemText::GS("[PetLogic.615aab0f9ce70928a08df1279ff8db2f]"));
+    EXPECT_EQ(toasts[1].info, GameText::GS("[PetLogic.615aab0f9ce70928a08df1279ff8db2f]"));
     EXPECT_EQ(Sent("HomeWndRefreshPetIcon"), 1);
 
     struct Step {
@@ -302,7 +302,7 @@ TEST_F(PetTest, AWalkLastsOneHundredYearlyUpdatesAndBringsThePetBackHappy) {
         EXPECT_FLOAT_EQ(pet->MoodValue(), s.mood) << s.updates;
     }
     ASSERT_EQ(toasts.size(), 3u);
-    EXPECT_EQ(toasts[2].info, ItemText::GS("[PetLogic.11aa4c2ed74ae8c3054eb1a7ae1d56ea]"));
+    EXPECT_EQ(toasts[2].info, GameText::GS("[PetLogic.11aa4c2ed74ae8c3054eb1a7ae1d56ea]"));
 }
 
 TEST_F(PetTest, ReleasingTakesBackExactlyWhatTheCarriedPetAdds) {
@@ -336,7 +336,7 @@ TEST_F(PetTest, AReleaseSaysGoodbyeByMoodAndIgnoresAStrayPet) {
         toasts.clear();
         pet->Free();
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(c.key)) << c.mood;
+        EXPECT_EQ(toasts[0].info, GameText::GS(c.key)) << c.mood;
     }
     auto stray = NewPet();
     stray->ChangeCarriedState();

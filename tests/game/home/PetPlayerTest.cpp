@@ -17,8 +17,8 @@
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/support/TestSupport.h"
 #include "tests/game/home/PetTestFixture.h"
@@ -42,14 +42,14 @@ TEST_F(PetTest, CarryingASecondPetPutsTheFirstDownAndLeadsTheList) {
 
     player->ChangePetCarriedState(b);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kCarriedKey) + "阿白");
+    EXPECT_EQ(toasts[0].info, GameText::GS(kCarriedKey) + "阿白");
     EXPECT_FALSE(toasts[0].needNote);
     EXPECT_EQ(player->Pets(), (std::vector<std::shared_ptr<PetLogic>>{b, a, c}));
     EXPECT_DOUBLE_EQ(EntryCell(AttributeType::Atk, 0), 5);
 
     player->ChangePetCarriedState(c);
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(toasts[1].info, "阿白" + ItemText::GS(kSwappedOutKey) + ItemText::GS(kCarriedKey) + "阿花");
+    EXPECT_EQ(toasts[1].info, "阿白" + GameText::GS(kSwappedOutKey) + GameText::GS(kCarriedKey) + "阿花");
     EXPECT_FALSE(b->IsCarried());
     EXPECT_TRUE(c->IsCarried());
     EXPECT_EQ(player->Pets(), (std::vector<std::shared_ptr<PetLogic>>{c, b, a}));
@@ -59,7 +59,7 @@ TEST_F(PetTest, CarryingASecondPetPutsTheFirstDownAndLeadsTheList) {
 
     player->ChangePetCarriedState(c);
     ASSERT_EQ(toasts.size(), 3u);
-    EXPECT_EQ(toasts[2].info, "阿花" + ItemText::GS(kPutDownKey));
+    EXPECT_EQ(toasts[2].info, "阿花" + GameText::GS(kPutDownKey));
     EXPECT_FALSE(c->IsCarried());
     EXPECT_DOUBLE_EQ(EntryCell(AttributeType::Atk, 0), 0);
     EXPECT_FLOAT_EQ(HomeCell(HomeBuffType::CostReikiSpeed, 0), 0);
@@ -221,6 +221,6 @@ TEST_F(PetTest, EverySixthNewPetResetsTheCountAndBringsASuperBox) {
     const auto& box = player->GotItems().find(Config::ItemType::Box)->second.front();
     EXPECT_EQ(box->Id(), row->Id);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[PlayerLogic.Special.609dcbfa8fbaaea9848a9dd32f5ca6cc]"));
+    EXPECT_EQ(toasts[0].info, GameText::GS("[PlayerLogic.Special.609dcbfa8fbaaea9848a9dd32f5ca6cc]"));
     EXPECT_FALSE(toasts[0].needNote);
 }

@@ -15,8 +15,8 @@
 #include "engine/save/SaveGraph.h"
 #include "game/core/GameMgr.h"
 #include "game/home/TreeLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/TreeTestFixture.h"
 
@@ -296,7 +296,7 @@ TEST_F(TreeTest, TheTabooValueStaysBetweenZeroAndItsLimit) {
         EXPECT_FLOAT_EQ(tree->CurTabuValue(), c.expected);
         EXPECT_EQ(toasts.size(), c.toast ? 1u : 0u);
         if (c.toast) {
-            EXPECT_EQ(toasts[0].info, ItemText::GS(kTabuLostKey));
+            EXPECT_EQ(toasts[0].info, GameText::GS(kTabuLostKey));
             EXPECT_FALSE(toasts[0].needNote);
         }
         if (!raised.empty()) {
@@ -332,7 +332,7 @@ TEST_F(TreeTest, RepairingTheTabooCostsExactlyTheLevelsExperience) {
         EXPECT_DOUBLE_EQ(player->Exp(), c.expLeft);
         EXPECT_FLOAT_EQ(tree->CurTabuValue(), c.tabu);
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(c.key));
+        EXPECT_EQ(toasts[0].info, GameText::GS(c.key));
         EXPECT_FALSE(toasts[0].needNote);
     }
 }
@@ -364,7 +364,7 @@ TEST_F(TreeTest, WaterAndPestControlEachEndTheirOwnTrouble) {
         EXPECT_EQ(present, c.stays);
         EXPECT_EQ(Sent("TreePanelRefreshState"), 1);
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(c.key));
+        EXPECT_EQ(toasts[0].info, GameText::GS(c.key));
         EXPECT_FALSE(toasts[0].needNote);
     }
 }
@@ -386,7 +386,7 @@ TEST_F(TreeTest, TheRewardCycleGrantsTheWeightedPickAndRestarts) {
         EXPECT_DOUBLE_EQ(player->Money() - before, amounts[expected]);
         EXPECT_FLOAT_EQ(tree->Duration(), 100);
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(kCycleRewardKey));
+        EXPECT_EQ(toasts[0].info, GameText::GS(kCycleRewardKey));
         EXPECT_TRUE(toasts[0].needNote);
     }
     EXPECT_EQ(picked, (std::set<int>{0, 1})) << "both weighted rewards come up; the zero weight never";
@@ -446,7 +446,7 @@ TEST_F(TreeTest, UpgradingCostsMoreThanTheLevelsLifetime) {
             continue;
         }
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].info, ItemText::GS(c.key));
+        EXPECT_EQ(toasts[0].info, GameText::GS(c.key));
         EXPECT_EQ(toasts[0].needNote, c.key == kUpgradedKey);
     }
     EXPECT_DOUBLE_EQ(tree->RepairNeed(), 1800);
@@ -455,8 +455,8 @@ TEST_F(TreeTest, UpgradingCostsMoreThanTheLevelsLifetime) {
 }
 
 TEST_F(TreeTest, TheUpgradeTextNamesWhatTheNextLevelImproves) {
-    const std::string quality = ItemText::GS(kSlotQualityUpKey);
-    const std::string count = ItemText::GS(kSlotCountUpKey);
+    const std::string quality = GameText::GS(kSlotQualityUpKey);
+    const std::string count = GameText::GS(kSlotCountUpKey);
     player->SetLifeTimeLimit(1e7);
     player->SetLifeTime(1e7);
     const std::string expected[] = {quality, quality + "、" + count, ""};

@@ -15,7 +15,7 @@
 #include "game/home/TreePanel.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/items/ItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
@@ -112,7 +112,7 @@ bool TreePanelTest::InBag(const std::shared_ptr<ItemLogic>& item) const {
 }
 
 std::string TreePanelTest::T(const std::string& key) {
-    return ItemText::GS(key);
+    return GameText::GS(key);
 }
 
 int TreePanelTest::ToastsOf(const std::string& key) const {

@@ -17,7 +17,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/items/ItemTestFixture.h"

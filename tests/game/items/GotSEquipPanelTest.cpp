@@ -25,7 +25,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
@@ -181,7 +181,7 @@ TEST_F(GotSEquipPanelTest, TheLastReRollDrawsANewOfferAndThenOnlyAVideoIsOffered
     Tap(form->m_RefreshButton->gameObject());
     EXPECT_TRUE(log.Contains("ADMgr: no rewarded video on this platform (RefreshSEquip)"));
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
     EXPECT_EQ(player->RefreshSEquipCount(), 0);
     EXPECT_EQ(player->AppearSEquipId(), offer);
 

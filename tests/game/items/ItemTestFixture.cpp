@@ -14,7 +14,7 @@
 #include "framework/ui/UIConfig.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {

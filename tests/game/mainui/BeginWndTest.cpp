@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/utilities/game/FilterHelp.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
@@ -296,7 +296,7 @@ TEST_F(BeginWndTest, TheExtraTalentWithNoOfferFormFailsItsVideoWithAToast) {
     Tap(form->m_TalentADButton->gameObject());
     Frames(6);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
     EXPECT_FALSE(player->HasExtraTalent());
     EXPECT_EQ(form->curTalents.size(), 3u);
     EXPECT_TRUE(Active(form->m_TalentADButton));

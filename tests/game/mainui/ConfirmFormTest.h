@@ -14,7 +14,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/support/TestSupport.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include "framework/ui/setting/SettingHooks.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 

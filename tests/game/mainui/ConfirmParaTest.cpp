@@ -7,7 +7,7 @@
 #include "framework/core/CoreMain.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "game/mainui/ConfirmInputPara.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {

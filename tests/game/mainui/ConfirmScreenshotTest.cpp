@@ -17,7 +17,7 @@
 #include "game/mainui/ConfirmInputPanel.h"
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/mainui/ConfirmPara.h"
+#include "game/common/ConfirmPara.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TransitionsPanel.h"

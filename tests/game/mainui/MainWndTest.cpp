@@ -55,7 +55,7 @@
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/PlayerPracticeAni.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"

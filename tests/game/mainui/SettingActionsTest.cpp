@@ -20,8 +20,8 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 
@@ -90,7 +90,7 @@ TEST_F(SettingActionsTest, SavingWritesTheLifeAndTheAccount) {
 
 TEST_F(SettingActionsTest, ToastsShowTheTextOfTheirKeyAndTheIdIsTheAccounts) {
     SettingHooks::ShowTip(Setting::kNoWebPageKey);
-    EXPECT_EQ(tips, (std::vector<std::string>{ItemText::GS(Setting::kNoWebPageKey)}));
+    EXPECT_EQ(tips, (std::vector<std::string>{GameText::GS(Setting::kNoWebPageKey)}));
     account->SetVuskUserId("vusk-7");
     EXPECT_EQ(SettingHooks::VuskUserId(), "vusk-7");
 }

@@ -9,10 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/roam/AuctionOverItemTip.h"
-#include "game/roam/AuctionOverPara.h"
-#include "game/roam/SoldPara.h"
+#include "game/common/AuctionOverPara.h"
+#include "game/common/SoldPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {

@@ -15,7 +15,7 @@
 #include "game/home/GetPetTip.h"
 #include "game/home/PetLogic.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/TipFormTest.h"
 

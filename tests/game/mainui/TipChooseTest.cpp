@@ -13,7 +13,7 @@
 #include "game/events/EventOption.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/mainui/ConfirmTip.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {

@@ -9,7 +9,7 @@
 #include "game/character/PartnerLogic.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/TipFormTest.h"
 

@@ -39,7 +39,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/TipFormTest.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {

@@ -25,7 +25,7 @@
 #include "framework/ui/UIFormType.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/AchieveTip.h"
 #include "game/missions/AchieveWnd.h"
@@ -152,7 +152,7 @@ TEST_F(AchieveFormsTest, OpeningSortsTheAccountListAndEachCellShowsItsAchievemen
         {"勤修不辍", "点击修炼7/20次", "3", false},
         {"小有积蓄", "获得灵石999/1000枚", "1", false},
         {"", "7/40", "0", false},
-        {"初窥门径", "点击修炼10次", Halvoran::ItemText::GS("[AchieveCell.c7d41e9a2b6f4c08a3e5d9b1f0a2c847]"), true},
+        {"初窥门径", "点击修炼10次", Halvoran::GameText::GS("[AchieveCell.c7d41e9a2b6f4c08a3e5d9b1f0a2c847]"), true},
     };
     std::vector<AchieveCell*> cells = Cells(*wnd);
     ASSERT_EQ(cells.size(), expected.size());
@@ -199,12 +199,12 @@ TEST_F(AchieveFormsTest, TheNextLevelPanelListsTalentsThenEquipmentThenSuperEqui
 
     std::vector<UnlockInfoCell*> cells = UnlockCells(*wnd);
     ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[0]->m_NameText->text(), Halvoran::ItemText::GS("[UnlockInfoLogic.1a9e4c7b2d5f48e0b6c3a9d2e1f7b054]") + "：灵根天成");
-    EXPECT_EQ(cells[1]->m_NameText->text(), Halvoran::ItemText::GS("[UnlockInfoLogic.5d2b8e1c9a4f47b3a0e6c2d9b1f8e473]") + "：青锋剑");
+    EXPECT_EQ(cells[0]->m_NameText->text(), Halvoran::GameText::GS("[UnlockInfoLogic.1a9e4c7b2d5f48e0b6c3a9d2e1f7b054]") + "：灵根天成");
+    EXPECT_EQ(cells[1]->m_NameText->text(), Halvoran::GameText::GS("[UnlockInfoLogic.5d2b8e1c9a4f47b3a0e6c2d9b1f8e473]") + "：青锋剑");
     // Equipment 404 has no row: its cell is blank.
     EXPECT_EQ(cells[2]->m_NameText->text(), "");
     EXPECT_EQ(cells[2]->m_ItemIconImage->sprite(), nullptr);
-    EXPECT_EQ(cells[3]->m_NameText->text(), Halvoran::ItemText::GS("[UnlockInfoLogic.9c6f3a2e1b8d4075b4a1e7c3d2f9a608]") + "：昆吾镜");
+    EXPECT_EQ(cells[3]->m_NameText->text(), Halvoran::GameText::GS("[UnlockInfoLogic.9c6f3a2e1b8d4075b4a1e7c3d2f9a608]") + "：昆吾镜");
 
     // The background closes the panel after its fade; a second tap while it fades changes nothing.
     Tap(panel.m_NextBkgButton->gameObject());
@@ -244,13 +244,13 @@ TEST_F(AchieveFormsTest, WithEveryLevelReachedTheWindowSaysSoAndTheNextButtonOnl
     record->SetTrophyCount(20);
     AchieveWnd* wnd = OpenForm<AchieveWnd>();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_EQ(wnd->m_NextNeedText->text(), Halvoran::ItemText::GS("[AchieveWnd.8b2e6d1f4a9c47e3b5d0c1a2e9f7b634]"));
+    EXPECT_EQ(wnd->m_NextNeedText->text(), Halvoran::GameText::GS("[AchieveWnd.8b2e6d1f4a9c47e3b5d0c1a2e9f7b634]"));
     Tap(wnd->m_CheckNextButton->gameObject());
     Frames(30);
     EXPECT_FALSE(wnd->m_NextInfoUIGroup->EngineObject()->activeSelf());
     EXPECT_FALSE(wnd->m_NextInfoUIGroup->isShowAni);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[NextInfoUIGroup.e4a7b1c9d2f3408eb5c6a1d9e2f7b315]"));
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[NextInfoUIGroup.e4a7b1c9d2f3408eb5c6a1d9e2f7b315]"));
 }
 
 TEST_F(AchieveFormsTest, AChainReachedInOneGoShowsOneBannerAfterAnotherInOrderThenCloses) {

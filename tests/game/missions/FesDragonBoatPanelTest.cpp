@@ -16,8 +16,8 @@
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/player/PlayerLogic.h"
@@ -104,7 +104,7 @@ TEST_F(FesDragonBoatPanelTest, ShowsTheDaysMissionsCountsAndTimeLeft) {
     EXPECT_EQ(panel->m_LeftMakeTimeText->text(), std::to_string(player->GotMakeZongZiCount()));
     // From noon on the tenth to the end of the twenty-first: 11 days and 12 hours.
     EXPECT_EQ(panel->m_TimeLeftText->text(),
-              BagCommon::FillText("test", ItemText::GS("[FesDragonBoatPanel.9ccd7154f2d10c4c1231dbbb14945bcf]"),
+              BagCommon::FillText("test", GameText::GS("[FesDragonBoatPanel.9ccd7154f2d10c4c1231dbbb14945bcf]"),
                                   {11, 12}));
     const screen_check::Shown shown = stage_.Shot("festival.png");
     screen_check::ExpectTextDrawn(shown, panel->m_CurCountText->text());
@@ -139,7 +139,7 @@ TEST_F(FesDragonBoatPanelTest, TheNextUnlocksAndTheFillingsOpenOverTheForm) {
 }
 
 TEST_F(FesDragonBoatPanelTest, OutsideTheWindowTheTimeLineSaysSo) {
-    const std::string closed = ItemText::GS("[FesDragonBoatPanel.252ab043e16c1447d4f5afd858e47ec8]");
+    const std::string closed = GameText::GS("[FesDragonBoatPanel.252ab043e16c1447d4f5afd858e47ec8]");
     EXPECT_EQ(FesDragonBoatPanel::TimeLeftText({2022, 6, 3}), closed);
     EXPECT_EQ(FesDragonBoatPanel::TimeLeftText({2022, 6, 22}), closed);
     EXPECT_EQ(FesDragonBoatPanel::TimeLeftText({2026, 12, 27}), closed);

@@ -26,9 +26,9 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/RandEventMgr.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/missions/HangPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
@@ -216,7 +216,7 @@ TEST_F(HangPanelTest, SavedRewardsOfOneKindEachKeepARowAndArePaidOnce) {
     EXPECT_TRUE(player->HangRewards().empty());
     EXPECT_TRUE(panel->rewardUis.empty());
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kClaimedKey));
+    EXPECT_EQ(toasts[0].info, GameText::GS(kClaimedKey));
     EXPECT_TRUE(toasts[0].needNote);
     EXPECT_EQ(player->CurHangTime(), 0);
 }
@@ -245,7 +245,7 @@ TEST_F(HangPanelTest, ABagTooSmallClaimsNothing) {
     EXPECT_EQ(player->CurHangTime(), 40);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().info,
-              BagCommon::FillText("PlayerLogic", ItemText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {1}))
+              BagCommon::FillText("PlayerLogic", GameText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {1}))
         << "the one slot the claim needs";
 }
 
@@ -259,13 +259,13 @@ TEST_F(HangPanelTest, TheDoubleClaimsVideoFailsAtOnceWithItsToast) {
     toasts.clear();
     Tap(panel->m_GetDoubleRewardButton->gameObject());
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[HangPanelLogic.c0e6de6562f2a4ec1046fd108ca0fc9c]"));
+    EXPECT_EQ(toasts[0].info, GameText::GS("[HangPanelLogic.c0e6de6562f2a4ec1046fd108ca0fc9c]"));
     EXPECT_FALSE(toasts[0].needNote);
     EXPECT_EQ(player->HangRewards().size(), 1u);
     EXPECT_DOUBLE_EQ(player->Money(), money);
     EXPECT_EQ(player->CurHangTime(), 40);
     EXPECT_EQ(panel->m_GetDoubleRewardInfoText->text(),
-              ItemText::GS("[HangPanelLogic.3c867aeee73df49bb1243a6a8727ddd4]"));
+              GameText::GS("[HangPanelLogic.3c867aeee73df49bb1243a6a8727ddd4]"));
 }
 
 TEST_F(HangPanelTest, OpenItHoldsEventsAndPracticeBackButNotTime) {

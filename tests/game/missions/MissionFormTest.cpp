@@ -17,7 +17,7 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/missions/HarmonicsUI.h"
 #include "game/missions/MissionLogic.h"
 #include "game/missions/MissionUINew.h"
@@ -29,7 +29,7 @@ namespace {
 
 using Halvoran::GameMgr;
 using Halvoran::HarmonicsUI;
-using Halvoran::ItemText;
+using Halvoran::GameText;
 using Halvoran::MissionUINew;
 using Halvoran::Config::ItemType;
 
@@ -103,7 +103,7 @@ TEST_F(MissionFormTest, AMissionStartedFromItsCardRunsAtGameSpeedAndPaysIntoTheB
     EXPECT_TRUE(cards.empty());
     EXPECT_TRUE(tokens.empty());
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back().info.rfind(ItemText::GS(kGotLeadKey), 0), 0u) << toasts.back().info;
+    EXPECT_EQ(toasts.back().info.rfind(GameText::GS(kGotLeadKey), 0), 0u) << toasts.back().info;
     EXPECT_TRUE(toasts.back().needNote);
 }
 
@@ -131,7 +131,7 @@ TEST_F(MissionFormTest, TooFewFreeHarmonicsColourTheCostAndRefuseTheStart) {
     EXPECT_EQ(Posted("MissionWndSpawnHarmonics"), 0);
     EXPECT_FALSE(mission->IsDoing());
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kNoHarmonicsKey));
+    EXPECT_EQ(toasts[0].info, GameText::GS(kNoHarmonicsKey));
     EXPECT_FALSE(toasts[0].needNote);
     // The account's extra harmonics count as free.
     account->SetExtraMisCanDoCount(1);
@@ -153,7 +153,7 @@ TEST_F(MissionFormTest, AClaimShortOfBagRoomKeepsTheMissionFinishedAndUnpaid) {
     EXPECT_FALSE(Shown(card->timeNeed));
     Tap(card->btnGetReward->gameObject());
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back().info, ItemText::GS(kBagShortKey));
+    EXPECT_EQ(toasts.back().info, GameText::GS(kBagShortKey));
     EXPECT_TRUE(mission->IsFinished());
     EXPECT_EQ(player->FinishMisCount(), 0);
     EXPECT_EQ(MaterialsInBag(), 0);
@@ -227,7 +227,7 @@ TEST_F(MissionFormTest, AFullBagRefusesTheTokensClaimWithItsOwnToast) {
     token->button->Press();
     EXPECT_EQ(Posted("MissionWndGetMissionReward"), 0);
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back().info, ItemText::GS("[HarmonicsUI.c5cc5e9959673f107bd1d459ded45fac]"));
+    EXPECT_EQ(toasts.back().info, GameText::GS("[HarmonicsUI.c5cc5e9959673f107bd1d459ded45fac]"));
 }
 
 }  // namespace

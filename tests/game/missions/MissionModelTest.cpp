@@ -14,7 +14,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/missions/MissionLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
@@ -24,7 +24,7 @@ namespace mission_tests {
 namespace {
 
 using Halvoran::ConfigDataMgr;
-using Halvoran::ItemText;
+using Halvoran::GameText;
 using Halvoran::MissionLogic;
 using Halvoran::PlayerLogic;
 using Halvoran::Config::MissionType;
@@ -76,15 +76,15 @@ TEST_F(MissionModelTest, TimeRunsDownByTicksAndFinishesBelowOneSecond) {
 TEST_F(MissionModelTest, TheCardsRewardLinesFollowTheMainRewards) {
     MissionLogic none;
     none.Init(*Row(9104, 60, {}), MissionType::Normal);
-    EXPECT_EQ(none.GetMainRewardDesc(true), ItemText::GS(kNoMainRewardKey));
-    EXPECT_EQ(none.GetMainRewardDesc(false), ItemText::GS(kNoMainRewardKey));
+    EXPECT_EQ(none.GetMainRewardDesc(true), GameText::GS(kNoMainRewardKey));
+    EXPECT_EQ(none.GetMainRewardDesc(false), GameText::GS(kNoMainRewardKey));
 
     auto boxRow = Reward(RewardType::Box, 1.2f);
     boxRow.BoxLv = RewardBoxLv::Middle;
     MissionLogic one;
     one.Init(*Row(9105, 60, {boxRow}), MissionType::Normal);
     EXPECT_EQ(one.GetMainRewardDesc(true), ConfigDataMgr::GetBoxNameByBoxLv(RewardBoxLv::Middle) + "×2");
-    EXPECT_EQ(one.GetMainRewardDesc(false), ItemText::GS(kNoMainRewardKey)) << "one main reward has no further lines";
+    EXPECT_EQ(one.GetMainRewardDesc(false), GameText::GS(kNoMainRewardKey)) << "one main reward has no further lines";
 
     MissionLogic three;
     three.Init(*Row(9106, 60, {Reward(RewardType::Money, 30), Reward(RewardType::Money, 0), Reward(RewardType::Exp, 8)}),
@@ -105,7 +105,7 @@ TEST_F(MissionModelTest, AClaimGrantsEveryRewardAndStartsItsTextAtTheFirstThatSa
     Frames(1);
     EXPECT_DOUBLE_EQ(player->Money(), before + 75);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kGotLeadKey) + mission.MainRewards()[1]->GetRewardDesc(true, 0) + "，" +
+    EXPECT_EQ(toasts[0].info, GameText::GS(kGotLeadKey) + mission.MainRewards()[1]->GetRewardDesc(true, 0) + "，" +
                                   mission.NormalRewards()[0]->GetRewardDesc(true, 0));
     EXPECT_TRUE(toasts[0].needNote);
     EXPECT_FLOAT_EQ(toasts[0].dura, 1.2f);

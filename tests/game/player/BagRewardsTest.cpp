@@ -8,8 +8,8 @@
 
 #include "config/model/ConfigEnums.h"
 #include "game/items/AirBag.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/missions/RushJobRewardInfoPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -114,7 +114,7 @@ TEST_F(BagTest, ASuccessfulJobGrantsEveryRewardEvenAfterOneWithoutText) {
     }
     EXPECT_EQ(job.RealItemCounts(), 1);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kJobDoneKey) + "Exp 10,Herb,Herb again");
+    EXPECT_EQ(toasts[0].info, GameText::GS(kJobDoneKey) + "Exp 10,Herb,Herb again");
     EXPECT_TRUE(toasts[0].needNote);
 }
 
@@ -124,7 +124,7 @@ TEST_F(BagTest, AJobWhoseRewardsRecordNothingShowsTheHeadingWhole) {
     job.Rewards() = {std::make_shared<ScriptedReward>(std::vector<std::string>{})};
     player->DealRewards(job);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kJobDoneKey));
+    EXPECT_EQ(toasts[0].info, GameText::GS(kJobDoneKey));
 }
 
 TEST_F(BagTest, AFailedJobGrantsNothingAndSaysSo) {
@@ -135,6 +135,6 @@ TEST_F(BagTest, AFailedJobGrantsNothingAndSaysSo) {
     player->DealRewards(job);
     EXPECT_EQ(reward->grants, 0);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS(kJobFailedKey));
+    EXPECT_EQ(toasts[0].info, GameText::GS(kJobFailedKey));
     EXPECT_TRUE(toasts[0].needNote);
 }

@@ -21,9 +21,9 @@
 #include "game/home/HomeLogic.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -122,7 +122,7 @@ TEST_F(BagTest, AFullBagTakesOnlyMoreOfAStackItHolds) {
         toasts.clear();
         EXPECT_FALSE(player->AddItem(refused, false, true, true));
         ASSERT_EQ(toasts.size(), 2u);
-        EXPECT_EQ(toasts[1].info, ItemText::GS(kBagFullKey));
+        EXPECT_EQ(toasts[1].info, GameText::GS(kBagFullKey));
         EXPECT_FALSE(toasts[1].needNote);
     }
     EXPECT_EQ(player->GetUsedCount(), 1);

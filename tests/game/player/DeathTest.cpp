@@ -28,12 +28,12 @@
 #include "game/events/RandEventMgr.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/DialogPanel.h"
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPanel.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
@@ -146,7 +146,7 @@ TEST_F(LifeTest, SamsaraItemDropsTheLastSuperEquipment) {
     EXPECT_EQ(p->SuperEquip()[0], first);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().type, TipType::Confirm);
-    EXPECT_EQ(toasts.back().info, ItemText::GS("[PlayerLogic.Samsara.17d72675b503c7bed1feb2f63afd2045]"));
+    EXPECT_EQ(toasts.back().info, GameText::GS("[PlayerLogic.Samsara.17d72675b503c7bed1feb2f63afd2045]"));
 }
 
 namespace {
@@ -397,7 +397,7 @@ TEST_F(LifeTest, PhoenixRevivalUsesItsCountAndMarksOneEquipment) {
         EXPECT_EQ(static_cast<int>(toasts.size()), c.toasts) << c.name;
         EXPECT_EQ(saves, c.saves) << c.name;
         if (c.toasts == 1) {
-            EXPECT_EQ(toasts[0].info, ItemText::GS("[PlayerLogic.Special.bd13adc3b03376503e3f4a679b942057]"));
+            EXPECT_EQ(toasts[0].info, GameText::GS("[PlayerLogic.Special.bd13adc3b03376503e3f4a679b942057]"));
             EXPECT_TRUE(std::dynamic_pointer_cast<EquipItemLogic>(list[0])->HasTriggerSpEffect());
         }
     }
@@ -416,7 +416,7 @@ TEST_F(LifeTest, BlockMadOnceUsesItsCountEvenWithoutEquipment) {
     p->BlockMadOnce();
     EXPECT_EQ(p->CanBlockMadTime(), 0);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, ItemText::GS("[PlayerLogic.Special.6d9ab75a4dfa26cc4ec2df48722fcfd8]"));
+    EXPECT_EQ(toasts[0].info, GameText::GS("[PlayerLogic.Special.6d9ab75a4dfa26cc4ec2df48722fcfd8]"));
     EXPECT_TRUE(toasts[0].needNote);
     EXPECT_EQ(saves, 1);
 }
@@ -489,7 +489,7 @@ TEST_F(LifeTest, ArcheryDeathWithNoOfferFormFailsTheVideoAndEndsTheLife) {
     toasts.clear();
     p->DeadBySunBird(ADType::ArcheryRestart, false, "shot down");
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.front().info, ItemText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
+    EXPECT_EQ(toasts.front().info, GameText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
     const std::function<void()> behind = ActionOf<TransitionsPanel>();
     ASSERT_TRUE(behind);
     behind();

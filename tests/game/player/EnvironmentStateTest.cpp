@@ -19,7 +19,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"

@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/fishing/FishLogic.h"
-#include "game/items/BagCommon.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/player/BagTestFixture.h"
@@ -51,7 +51,7 @@ TEST_F(HangRewardsTest, TheClaimNeedsASlotForEachRewardThatIsAnItem) {
     EXPECT_FALSE(player->JudgeGetHangRewardSlot());
     ASSERT_FALSE(toasts.empty());
     const std::string need = BagCommon::FillText("PlayerLogic",
-                                                 ItemText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {2});
+                                                 GameText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {2});
     EXPECT_EQ(toasts.back().info, need);
     EXPECT_FALSE(toasts.back().needNote);
     EXPECT_EQ(player->HangRewards().size(), 3u) << "nothing is claimed";

@@ -20,8 +20,8 @@
 #include "game/home/HomeBuffLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/TreeLogic.h"
-#include "game/items/ItemText.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
 #include "game/sect/SectLogic.h"
@@ -198,7 +198,7 @@ TEST_F(LifeTest, OfflineYearsNeverEndTheLife) {
         {"more than 60 offline years give 100", 30, 61, true, 100, false, true},
         {"exactly 60 offline years leave 1", 30, 60, true, 1, false, false},
     };
-    const std::string rescue = ItemText::GS("[PlayerLogic.78bb2d665da12a0badcce2f07b39afe0]");
+    const std::string rescue = GameText::GS("[PlayerLogic.78bb2d665da12a0badcce2f07b39afe0]");
     for (const auto& c : cases) {
         auto p = MakeCurrentPlayer();
         p->SetLifeTime(c.life);
@@ -388,5 +388,5 @@ TEST_F(LifeTest, NewLifeDiesWhenItsLifetimeEnds) {
     EXPECT_EQ(p->SamsaraLogic()->CurSamsaraCount(), 2);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().type, TipType::Confirm);
-    EXPECT_EQ(toasts.back().info, ItemText::GS("[PlayerLogic.Samsara.17d72675b503c7bed1feb2f63afd2045]"));
+    EXPECT_EQ(toasts.back().info, GameText::GS("[PlayerLogic.Samsara.17d72675b503c7bed1feb2f63afd2045]"));
 }

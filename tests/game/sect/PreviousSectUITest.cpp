@@ -30,7 +30,7 @@
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/PreviousSectUI.h"

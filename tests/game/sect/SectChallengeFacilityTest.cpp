@@ -12,7 +12,7 @@
 #include "config/tables/FacilityGradeConfig.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/BattleMgr.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectChallengePanel.h"
 #include "game/sect/SectFacilityLogic.h"

@@ -19,7 +19,7 @@
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/TipPara.h"
+#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectFacilityLogic.h"

@@ -24,7 +24,7 @@
 #include "game/character/PartnerLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/items/ItemText.h"
+#include "game/common/GameText.h"
 #include "game/mainui/Bubble.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/FavorDegree.h"
@@ -150,13 +150,13 @@ TEST_F(SocialFormsTest, AnEmptyGroupIsRefusedWithItsToastAndAFullRoamCountSaysSo
     Frames(2);
     EXPECT_FALSE(ui->Has<SocialInfo>());
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[SocialWndLogic.7be39f8dd14abd327d11266afa2fb98a]") +
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[SocialWndLogic.7be39f8dd14abd327d11266afa2fb98a]") +
                                   Halvoran::ItemEnum::GetRelationshipGroupName(RelationshipGroup::Partner) +
-                                  Halvoran::ItemText::GS("[SocialWndLogic.f4c4ce31680a7a2a5abc8f44b26d1d3b]"));
+                                  Halvoran::GameText::GS("[SocialWndLogic.f4c4ce31680a7a2a5abc8f44b26d1d3b]"));
     player->SetCanRoamTime(account->CanRoamTimeLimit());
     wnd->OnCanRoamTimeCD(37);
     EXPECT_EQ(wnd->m_RefreshTimeText->text(),
-              Halvoran::ItemText::GS("[SocialWndLogic.62a50bdcbb9e471397347b35820c0344]"));
+              Halvoran::GameText::GS("[SocialWndLogic.62a50bdcbb9e471397347b35820c0344]"));
 }
 
 TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChooserIsNotBuilt) {
@@ -165,7 +165,7 @@ TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChoose
     player->SetCanRoamTime(0);
     wnd->m_RoamEntryButton->Press();
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::ItemText::GS("[SocialWndLogic.26ebe0f0a819014a8319c233702a1c4f]"));
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[SocialWndLogic.26ebe0f0a819014a8319c233702a1c4f]"));
     account->SetCanRoamTimeLimit(3);
     player->SetCanRoamTime(1);
     player->SetHighLv(3);
@@ -191,7 +191,7 @@ TEST_F(SocialFormsTest, TheListPutsTheDeadLastAndARefreshDuringARebuildMakesNoRo
     EXPECT_EQ(Names(*list), (std::vector<std::string>{"母", "父"}));
     EXPECT_EQ(list->m_InfoContentRect->gameObject()->childCount(), 2) << "no row is left over from a rebuild";
     EXPECT_EQ(list->Infos()[1]->txtFavorability->text(),
-              Halvoran::ItemText::Format("RelationshipInfo", "[RelationshipInfo.391e0c69fb76bfa91e6c10441284dbe4]",
+              Halvoran::GameText::Format("RelationshipInfo", "[RelationshipInfo.391e0c69fb76bfa91e6c10441284dbe4]",
                                          {Halvoran::ConfigDataMgr::GetFavorNameByValue(father->Favorability())}));
     father->SetFavorability(600);
     EXPECT_NE(list->Infos()[1]->txtFavorability->text().find(Halvoran::ConfigDataMgr::GetFavorNameByValue(600)),

@@ -1,0 +1,26 @@
+#pragma once
+// The commands journeys call (`call NAME ARGS...`): each feature installs its own from
+// journeys/<feature>/<Feature>Journeys.cpp. Adding a feature adds one sorted line here.
+#define HALVORAN_JOURNEY_FEATURES(X) \
+    X(Battle) \
+    X(Character) \
+    X(CloudGame) \
+    X(Core) \
+    X(Cultivation) \
+    X(Events) \
+    X(Home) \
+    X(MainUi) \
+    X(Missions) \
+    X(Sect) \
+    X(Social)
+
+namespace Halvoran::Journeys {
+
+#define HALVORAN_DECLARE_JOURNEY_FEATURE(F) void Install##F();
+HALVORAN_JOURNEY_FEATURES(HALVORAN_DECLARE_JOURNEY_FEATURE)
+#undef HALVORAN_DECLARE_JOURNEY_FEATURE
+
+// Every feature's commands; the script runner must be installed first.
+void InstallAll();
+
+}  // namespace Halvoran::Journeys

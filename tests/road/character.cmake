@@ -1,0 +1,2 @@
+# Journeys of the character feature.
+halvoran_journey(character character.script)

@@ -1,0 +1,5 @@
+# Journeys of the events feature.
+halvoran_journey(events events.script ARGS --seed 20261303)
+halvoran_journey(offering offering.script THEN offering-kept.script ARGS --seed 20261227)
+halvoran_journey(eventlives eventlives.script ARGS --seed 20261228)
+set_tests_properties(road.eventlives PROPERTIES TIMEOUT 900)
