@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <string>
 
+#include "config/model/ConfigDataMgr.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Scene.h"
 #include "engine/script/Demo.h"
-#include "config/model/ConfigDataMgr.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
 #include "framework/resources/ContentCheck.h"
 #include "framework/utilities/game/FilterHelp.h"
-#include "engine/core/Scene.h"
 #include "game/core/GameMgr.h"
-#include "journeys/JourneyCommands.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
+#include "journeys/JourneyCommands.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;

@@ -2,16 +2,16 @@
 // The commands journeys call (`call NAME ARGS...`): each feature installs its own from
 // journeys/<feature>/<Feature>Journeys.cpp. Adding a feature adds one sorted line here.
 #define HALVORAN_JOURNEY_FEATURES(X) \
-    X(Battle) \
-    X(Character) \
-    X(CloudGame) \
-    X(Core) \
-    X(Cultivation) \
-    X(Events) \
-    X(Home) \
-    X(MainUi) \
-    X(Missions) \
-    X(Sect) \
+    X(Battle)                        \
+    X(Character)                     \
+    X(CloudGame)                     \
+    X(Core)                          \
+    X(Cultivation)                   \
+    X(Events)                        \
+    X(Home)                          \
+    X(MainUi)                        \
+    X(Missions)                      \
+    X(Sect)                          \
     X(Social)
 
 namespace Halvoran::Journeys {

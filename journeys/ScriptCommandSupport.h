@@ -42,9 +42,15 @@ inline std::optional<double> Number(const std::string& word) {
 }
 
 // What a text shows; "<no text>" without one, so that a failure says so.
-inline std::string TextOf(const engine::Text* text) { return text ? text->text() : std::string("<no text>"); }
+inline std::string TextOf(const engine::Text* text) {
+    return text ? text->text() : std::string("<no text>");
+}
 
-inline bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-inline bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+inline bool Shown(const engine::GameObject* go) {
+    return go && go->activeInHierarchy();
+}
+inline bool Shown(const engine::Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
 
 }  // namespace Halvoran::ScriptCommandSupport

@@ -648,7 +648,8 @@ public:
     static std::shared_ptr<Config::EventConfig> GetEventConfig();
     static std::shared_ptr<Config::EventItemData> GetEventItemDataById(int id);
     // A new list, empty when no row has the type.
-    static std::vector<std::shared_ptr<Config::EventItemData>> GetAllEventItemDataByType(Config::EventType type);
+    static std::vector<std::shared_ptr<Config::EventItemData>> GetAllEventItemDataByType(
+        Config::EventType type);
     // A uniform pick among the rows of the type whose trigger rules hold; nothing when none does. The
     // chosen row's toast text goes to tip (empty when it has none): judging shows nothing, the caller
     // that takes the event shows it once.
@@ -674,7 +675,8 @@ public:
     static std::shared_ptr<Config::HerbData> GetHerbDataByCost(float cost);
     static std::shared_ptr<Config::ElixirConfig> GetElixirConfig();
     // A uniform pick among the elixirs holding every element of types (all elixirs for none).
-    static std::shared_ptr<Config::ElixirData> GetElixirDataByEle(const std::vector<Config::ElementType>& types);
+    static std::shared_ptr<Config::ElixirData> GetElixirDataByEle(
+        const std::vector<Config::ElementType>& types);
     // A uniform pick among the elixirs with CanRoll; nothing when none.
     static std::shared_ptr<Config::ElixirData> GetRandElixirData();
     static std::shared_ptr<Config::ElixirData> GetElixirDataById(int id);
@@ -763,7 +765,8 @@ public:
     // point open to sp, of cloud level at most cloudLv, neither on offer nor in progress, and for sect
     // missions not above the rank of the player's sect. Nothing when none is left.
     static std::shared_ptr<Config::MissionData> GetRandMissionDataByPlayer(Config::MissionType type,
-                                                                           Config::StandPoint sp, int cloudLv);
+                                                                           Config::StandPoint sp,
+                                                                           int cloudLv);
     // Normal, then the stand point's own side; for Normal and Rand both sides.
     static std::vector<Config::StandPoint> GetMissionSPHelp(Config::StandPoint sp);
     static std::shared_ptr<Config::MissionLvConfig> GetMissionLvConfig();
@@ -840,7 +843,7 @@ public:
     static std::string GetSectFacilityLevelDesc(Config::SectFacilityType type, int lv);
     // Nothing when the facility has no grade of the level.
     static Config::FacilityGradeConfig* GetLevelConfigByIdAndAimLevel(Config::SectFacilityType type,
-                                                                     int level);
+                                                                      int level);
     // 2 plus the mission reserves of the mission hall's grades below lv.
     static int32_t GetSectMissionCountByScretLv(int lv);
     // The goods of the treasure pavilion's grade; a ConfigQueryError without that grade or its effect.
@@ -1001,7 +1004,8 @@ public:
     // without parts, is a Config::ConfigQueryError.
     static Config::TransactionItemPart* GetRandomTransactionItemData(int id);
     // The table's own remarks for the result; a Config::ConfigQueryError when it has none.
-    static std::vector<std::string>& GetTransactionWordsByReusltType(Config::TransactionResultType resultType);
+    static std::vector<std::string>& GetTransactionWordsByReusltType(
+        Config::TransactionResultType resultType);
     static std::vector<Config::RewardData>& GetShuangXiuRewards();
     // --- end offering, fairyland, cornucopia, social and trade queries ---
 

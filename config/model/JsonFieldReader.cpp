@@ -258,7 +258,8 @@ private:
 namespace {
 
 template <typename Target>
-bool ReadText(Target& target, std::string_view text, const std::string& source, std::vector<std::string>& errors) {
+bool ReadText(Target& target, std::string_view text, const std::string& source,
+              std::vector<std::string>& errors) {
     json root;
     try {
         root = json::parse(text.begin(), text.end());

@@ -27,9 +27,10 @@ void CheckWornBuffs(const std::vector<std::shared_ptr<EquipItemData>>& rows, con
         for (std::size_t b = 0; b < rows[i]->BuffDatas.size(); ++b) {
             DurationType type = rows[i]->BuffDatas[b].DuraType;
             if (type != DurationType::Forever && type != DurationType::SpWeather)
-                problems.push_back(list + "[" + std::to_string(i) + "].BuffDatas[" + std::to_string(b) +
-                                   "].DuraType: " + std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))) +
-                                   ", but a worn piece's buff lasts while it is worn (Forever)");
+                problems.push_back(
+                    list + "[" + std::to_string(i) + "].BuffDatas[" + std::to_string(b) +
+                    "].DuraType: " + std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))) +
+                    ", but a worn piece's buff lasts while it is worn (Forever)");
         }
     }
 }
@@ -68,12 +69,13 @@ void CheckLimitedUnlocks(const std::vector<ConfigTable*>& tables, std::vector<st
             for (const auto& lv : archery.LvDatas) found = found || Names(lv.UnlockEquip, piece.Id);
         return found;
     };
-    const char* how = "is limited, but no unlock (achievement, festival, archery) names it, so it is never drawn";
+    const char* how =
+        "is limited, but no unlock (achievement, festival, archery) names it, so it is never drawn";
     for (std::size_t i = 0; i < equips.EquipItamDatas.size(); ++i) {
         const auto& piece = equips.EquipItamDatas[i];
         if (piece && piece->IsLimited() && !unlocked(*piece, false))
-            problems.push_back("EquipItamDatas[" + std::to_string(i) + "]: equipment " + std::to_string(piece->Id) +
-                               " " + how);
+            problems.push_back("EquipItamDatas[" + std::to_string(i) + "]: equipment " +
+                               std::to_string(piece->Id) + " " + how);
     }
     for (std::size_t i = 0; i < supers.BaseItemList.size(); ++i) {
         const auto& piece = supers.BaseItemList[i];

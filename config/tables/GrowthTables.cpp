@@ -89,7 +89,8 @@ void CheckTemplates(ConfigTable& t, std::vector<std::string>& problems) {
     for (std::size_t i = 0; i < table.Datas.size(); ++i)
         if ((table.Datas[i].Id == 3 || table.Datas[i].Id == 4) && table.Datas[i].Role != RoleType::Enemy)
             problems.push_back("Datas[" + std::to_string(i) + "].Role: template " +
-                               std::to_string(table.Datas[i].Id) + " is a roam battle's enemy, so its Role is Enemy");
+                               std::to_string(table.Datas[i].Id) +
+                               " is a roam battle's enemy, so its Role is Enemy");
 }
 
 // A special role comes up when creation draws its portrait: creation draws 0 to 32 but never 28 to 30,
@@ -115,8 +116,8 @@ void CheckEnvironment(ConfigTable& t, std::vector<std::string>& problems) {
         if (!row) continue;
         for (std::size_t b = 0; b < row->Buffs.size(); ++b)
             RowChecks::CheckFlatLifetime(
-                row->Buffs[b], "BaseItemList[" + std::to_string(i) + "].Buffs[" + std::to_string(b) + "].Type",
-                problems);
+                row->Buffs[b],
+                "BaseItemList[" + std::to_string(i) + "].Buffs[" + std::to_string(b) + "].Type", problems);
         bool weighed =
             std::any_of(table.WeatherPowerParts.begin(), table.WeatherPowerParts.end(),
                         [&](const WeatherPowerPart& p) { return p.WeatherType == row->WeatherType; });
@@ -131,7 +132,7 @@ void CheckEnvironment(ConfigTable& t, std::vector<std::string>& problems) {
 // One ladder (body or spiritual root) as the practice window climbs it.
 struct Ladder {
     const char* name;
-    std::size_t levels;  // the top level is levels - 1
+    std::size_t levels;                              // the top level is levels - 1
     std::function<bool(int32_t, int32_t)> cappedAt;  // (level, practice level)
     std::function<double(int32_t)> need;
 };
@@ -161,10 +162,10 @@ void WalkLadder(const Ladder& ladder, const std::vector<double>& limits, std::ve
         for (; level < cap; ++level) {
             double need = ladder.need(level);
             if (need > limits[p])
-                problems.push_back(at + "raising the " + ladder.name + " from level " + std::to_string(level) +
-                                   " costs " + std::to_string(static_cast<long long>(need)) +
-                                   ", above the experience limit " +
-                                   std::to_string(static_cast<long long>(limits[p])));
+                problems.push_back(
+                    at + "raising the " + ladder.name + " from level " + std::to_string(level) + " costs " +
+                    std::to_string(static_cast<long long>(need)) + ", above the experience limit " +
+                    std::to_string(static_cast<long long>(limits[p])));
         }
     }
 }
@@ -229,8 +230,8 @@ void RegisterGrowthTables(ConfigSchema& schema) {
         .Table<EnvironmentConfig>(ConfigType::EnvironmentConfig);
 
     // Rows the code names: the new life's weather (1) and the lasting one (4); the friend templates
-    // 0 and 1, the roam enemies 3 and 4 and the duel opponent 0; the profession of the apotheosis bonus (1); the cloud games 2
-    // to 10.
+    // 0 and 1, the roam enemies 3 and 4 and the duel opponent 0; the profession of the apotheosis bonus (1);
+    // the cloud games 2 to 10.
     schema.RequireKeys(ConfigType::EnvironmentConfig, "BaseItemList[].Id", {1, 4})
         .RequireKeys(ConfigType::CharacterTemplateConfig, "Datas[].Id", {0, 1, 3, 4})
         .RequireKeys(ConfigType::ProfessionConfig, "Professions[].Id", {1})

@@ -94,8 +94,9 @@ void CheckRushJobs(ConfigTable& table, std::vector<std::string>& problems) {
             int birds = 0;
             for (const auto& part : job->archeryMisData.Birds) birds += part.Count;
             if (birds > kArcheryTargets)
-                problems.push_back(at + ".archeryMisData.Birds: " + std::to_string(birds) + " birds, the game flies " +
-                                   std::to_string(kArcheryTargets) + ", so the later ones never appear");
+                problems.push_back(at + ".archeryMisData.Birds: " + std::to_string(birds) +
+                                   " birds, the game flies " + std::to_string(kArcheryTargets) +
+                                   ", so the later ones never appear");
         }
     }
 }

@@ -41,10 +41,12 @@ void CheckPetMoods(ConfigTable& table, std::vector<std::string>& problems) {
         const auto& effects = moods.BaseItemList[i]->BuffDatas;
         for (std::size_t j = 0; j < effects.size(); ++j) {
             const HomeBuffData& e = effects[j];
-            const std::string at = "BaseItemList[" + std::to_string(i) + "].BuffDatas[" + std::to_string(j) + "]";
+            const std::string at =
+                "BaseItemList[" + std::to_string(i) + "].BuffDatas[" + std::to_string(j) + "]";
             const bool standing = e.Rate >= 1;
             if (e.BuffType == HomeBuffType::HerbUpgradeSpeed)
-                problems.push_back(at + ".BuffType: no rule reads HerbUpgradeSpeed, so the effect gives nothing");
+                problems.push_back(at +
+                                   ".BuffType: no rule reads HerbUpgradeSpeed, so the effect gives nothing");
             if (e.BuffType == HomeBuffType::ChangeMoodSpeed) {
                 if (!standing)
                     problems.push_back(at + ".Rate: a mood speed works only as a standing effect (Rate 1)");
@@ -77,8 +79,9 @@ void CheckTrees(ConfigTable& table, std::vector<std::string>& problems) {
         for (std::size_t k = 0; trees.BaseItemList[i] && k < trees.BaseItemList[i]->StateDatas.size(); ++k) {
             const auto& state = trees.BaseItemList[i]->StateDatas[k];
             if (state.Type == TreeStateType::PestOrDry && state.IsDuration)
-                problems.push_back("BaseItemList[" + std::to_string(i) + "].StateDatas[" + std::to_string(k) +
-                                   "].IsDuration: pests and drought end by watering and pest removal, not by time");
+                problems.push_back(
+                    "BaseItemList[" + std::to_string(i) + "].StateDatas[" + std::to_string(k) +
+                    "].IsDuration: pests and drought end by watering and pest removal, not by time");
         }
     for (std::size_t i = 1; i < trees.TreeLvDatas.size(); ++i)
         if (trees.TreeLvDatas[i].Lv <= trees.TreeLvDatas[i - 1].Lv)
@@ -106,8 +109,9 @@ void CheckTreeEvents(ConfigTable& table, std::vector<std::string>& problems) {
                     RewardType type = buff.Rewards[r].RewardType;
                     if (type != RewardType::Xinfa && type != RewardType::Herb && type != RewardType::Elixir &&
                         type != RewardType::Equip)
-                        problems.push_back(at + ".Rewards[" + std::to_string(r) +
-                                           "].RewardType: a tree buries herbs, elixirs, equipment and arts only");
+                        problems.push_back(
+                            at + ".Rewards[" + std::to_string(r) +
+                            "].RewardType: a tree buries herbs, elixirs, equipment and arts only");
                 }
             if (buff.Type == TreeBuffType::EquipUpgrade && buff.Value != 1)
                 problems.push_back(at + ".Value: an upgrade buff upgrades once, whatever its value");
@@ -122,8 +126,7 @@ void RegisterPetTables(ConfigSchema& schema) {
     schema.Table<PetConfig>(ConfigType::PetConfig)
         .RequireKeys(ConfigType::PetConfig, "PetDatas[].Id", {6, 9, 11, 14, 15, 17, 24, 27, 28, 29, 30})
         .AddCheck(ConfigType::PetConfig, CheckPets);
-    schema.Table<PetMoodConfig>(ConfigType::PetMoodConfig)
-        .AddCheck(ConfigType::PetMoodConfig, CheckPetMoods);
+    schema.Table<PetMoodConfig>(ConfigType::PetMoodConfig).AddCheck(ConfigType::PetMoodConfig, CheckPetMoods);
     schema.Table<PetPersonalityConfig>(ConfigType::PetPersonalityConfig)
         .AddCheck(ConfigType::PetPersonalityConfig, CheckRowIds<PetPersonalityConfig>);
     for (const char* mood : {"HighestMood", "HighMood", "LowMood", "LowestMood"})

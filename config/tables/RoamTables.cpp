@@ -13,8 +13,8 @@
 #include "config/tables/ApoBattleRewardConfig.h"
 #include "config/tables/ApoEquipConfig.h"
 #include "config/tables/ApoRewardOptionData.h"
-#include "config/tables/EquipConfig.h"
 #include "config/tables/DialogOptionEffectData.h"
+#include "config/tables/EquipConfig.h"
 #include "config/tables/EventOptionEffectData.h"
 #include "config/tables/GetRewardOptionEffectData.h"
 #include "config/tables/HawkerShopOptionEffectData.h"
@@ -90,8 +90,8 @@ void CheckOptionEffects(const RoamEventConfig& events, std::vector<std::string>&
                     CheckRewardRow(*dialog, at, problems);
                 if (auto* ticket = dynamic_cast<const TownTicketOptionEffectData*>(effect);
                     ticket && ticket->Cost != kTownTicketCost)
-                    problems.push_back(at + ".Cost: " + std::to_string(ticket->Cost) + " shown, the town charges " +
-                                       std::to_string(kTownTicketCost));
+                    problems.push_back(at + ".Cost: " + std::to_string(ticket->Cost) +
+                                       " shown, the town charges " + std::to_string(kTownTicketCost));
             }
     }
 }
@@ -120,8 +120,8 @@ void CheckApoItems(ConfigTable& table, std::vector<std::string>& problems) {
         const auto& item = items.BaseItemList[i];
         if (!item) continue;
         std::string at = At("BaseItemList", i);
-        if (item->EquipType == EquipType::Usable && !item->SpeEffectDatas.empty() && item->RewardData.empty() &&
-            item->UseBuffData.empty() && item->ApoSpeBuffData.empty())
+        if (item->EquipType == EquipType::Usable && !item->SpeEffectDatas.empty() &&
+            item->RewardData.empty() && item->UseBuffData.empty() && item->ApoSpeBuffData.empty())
             problems.push_back(at + ".EquipType: Usable, but its only effect acts while it is held");
         for (std::size_t e = 0; e < item->SpeEffectDatas.size(); ++e)
             if (item->SpeEffectDatas[e].EffectType == ApoSpeEffectType::AtkByHpLimit &&
@@ -135,8 +135,9 @@ void CheckApoItems(ConfigTable& table, std::vector<std::string>& problems) {
         for (std::size_t r = 0; r < item->RewardData.size(); ++r)
             if (item->RewardData[r].IsAttr && item->RewardData[r].AttrType == ApoAttrType::Hp &&
                 item->RewardData[r].IsPercent)
-                problems.push_back(at + ".RewardData[" + std::to_string(r) +
-                                   "].IsPercent: a percentage of Hp scales the hit points left, not the limit");
+                problems.push_back(
+                    at + ".RewardData[" + std::to_string(r) +
+                    "].IsPercent: a percentage of Hp scales the hit points left, not the limit");
     }
 }
 
@@ -161,8 +162,9 @@ void CheckRewardEquipment(const std::vector<ConfigTable*>& tables, std::vector<s
             bool found = false;
             for (const auto& piece : equips.EquipItamDatas)
                 for (EquipTag tag : piece ? piece->Tags : std::vector<EquipTag>{})
-                    found = found || (piece->EquipQuality == list[r].Quality &&
-                                      std::find(list[r].Tags.begin(), list[r].Tags.end(), tag) != list[r].Tags.end());
+                    found = found ||
+                            (piece->EquipQuality == list[r].Quality &&
+                             std::find(list[r].Tags.begin(), list[r].Tags.end(), tag) != list[r].Tags.end());
             if (!found)
                 problems.push_back(At("BaseItemList", i) + ".Rewards[" + std::to_string(r) +
                                    "]: no equipment of its quality carries its tags");

@@ -39,7 +39,8 @@ void CheckSects(ConfigTable& table, std::vector<std::string>& problems) {
         // A sect of grade g takes practice level 2 g + 1 to join: the band offers sects its levels can join.
         int32_t need = 2 * static_cast<int32_t>(band.SectLv) + 1;
         if (band.LowLv < need)
-            problems.push_back("SectCompensations[" + std::to_string(i) + "].LowLv: " + std::to_string(band.LowLv) +
+            problems.push_back("SectCompensations[" + std::to_string(i) +
+                               "].LowLv: " + std::to_string(band.LowLv) +
                                ", but its sects take practice level " + std::to_string(need) + " to join");
     }
 }
@@ -89,8 +90,8 @@ void CheckFacilities(ConfigTable& table, std::vector<std::string>& problems) {
         for (std::size_t e = 0; e < f->GradeConfigs[top].GradeEffect.size(); ++e) {
             const auto& effect = f->GradeConfigs[top].GradeEffect[e];
             if (effect.Type == GradeEffectType::AddSectMissionReserve && effect.Value != 0)
-                problems.push_back("BaseItemList[" + std::to_string(i) + "].GradeConfigs[" + std::to_string(top) +
-                                   "].GradeEffect[" + std::to_string(e) +
+                problems.push_back("BaseItemList[" + std::to_string(i) + "].GradeConfigs[" +
+                                   std::to_string(top) + "].GradeEffect[" + std::to_string(e) +
                                    "].Value: the top grade's missions would count only above the top level");
         }
     }

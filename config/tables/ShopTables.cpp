@@ -39,7 +39,8 @@ bool ShopRolls(ItemType type) {
     return type == ItemType::Xinfa || type == ItemType::Box || type == ItemType::Equip;
 }
 bool AuctionLots(ItemType type) {
-    return type == ItemType::Xinfa || type == ItemType::Herb || type == ItemType::Elixir || type == ItemType::Equip;
+    return type == ItemType::Xinfa || type == ItemType::Herb || type == ItemType::Elixir ||
+           type == ItemType::Equip;
 }
 constexpr int32_t kTopCreditLv = 2;
 

@@ -12,8 +12,8 @@
 #include "config/model/RowChecks.h"
 #include "config/tables/BowFragConfig.h"
 #include "config/tables/GiftConfig.h"
-#include "config/tables/PayingRoleConfig.h"
 #include "config/tables/NameConfig.h"
+#include "config/tables/PayingRoleConfig.h"
 #include "config/tables/RewardBoxConfig.h"
 #include "config/tables/TalentConfig.h"
 
@@ -50,7 +50,8 @@ void CheckTalents(ConfigTable& table, std::vector<std::string>& problems) {
             const auto& special = talent->SpecialRewards[r];
             std::string place = at + ".SpecialRewards[" + std::to_string(r) + "]";
             if (special.SpecialType == SpecialRewardType::ShopDiscount && special.Value <= 1)
-                problems.push_back(place + ".Value: the discount is a percentage of the price (90 is 10 % off)");
+                problems.push_back(place +
+                                   ".Value: the discount is a percentage of the price (90 is 10 % off)");
             if (special.SpecialType == SpecialRewardType::ClicksPerYear && special.Multiplicity < 1)
                 problems.push_back(place + ".Multiplicity: a number of practice clicks a year");
         }

@@ -30,8 +30,8 @@ std::optional<std::vector<CatalogEntry>> CatalogTool::LoadFragments(const std::s
     bool ok = true;
     // Each list checks its own names; two lists must not share one either, or one asset would hide the other.
     std::map<std::string, std::string> addresses, guids;
-    auto claim = [&](std::map<std::string, std::string>& seen, const std::string& key, const std::string& place,
-                     const char* field) {
+    auto claim = [&](std::map<std::string, std::string>& seen, const std::string& key,
+                     const std::string& place, const char* field) {
         if (key.empty()) return;
         if (auto [it, fresh] = seen.emplace(key, place); !fresh) {
             errors.push_back(place + "." + field + ": \"" + key + "\" already used by " + it->second);

@@ -3,7 +3,9 @@
 namespace engine {
 
 bool IsGuidText(std::string_view text) {
-    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    auto hex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
     if (text.size() == 32) {
         for (char c : text)
             if (!hex(c)) return false;

@@ -1,5 +1,6 @@
 #pragma once
-// Typed asset references name their asset by GUID: 32 hexadecimal digits, with or without the 8-4-4-4-12 dashes.
+// Typed asset references name their asset by GUID: 32 hexadecimal digits, with or without the 8-4-4-4-12
+// dashes.
 #include <string_view>
 
 namespace engine {

@@ -114,8 +114,12 @@ bool FrameLoop::RunUntil(const std::function<bool()>& done, double maxSeconds, d
     return true;
 }
 
-int FrameLoop::targetFrameRate() { return gTargetFrameRate; }
-void FrameLoop::SetTargetFrameRate(int fps) { gTargetFrameRate = fps; }
+int FrameLoop::targetFrameRate() {
+    return gTargetFrameRate;
+}
+void FrameLoop::SetTargetFrameRate(int fps) {
+    gTargetFrameRate = fps;
+}
 
 void FrameLoop::RunRealtime() {
     using clock = std::chrono::steady_clock;
@@ -134,8 +138,12 @@ void FrameLoop::RunRealtime() {
     }
 }
 
-void FrameLoop::Quit() { gQuit = true; }
-bool FrameLoop::quitRequested() { return gQuit; }
+void FrameLoop::Quit() {
+    gQuit = true;
+}
+bool FrameLoop::quitRequested() {
+    return gQuit;
+}
 
 void FrameLoop::ResetTime() {
     Time::deltaTime_ = 0;

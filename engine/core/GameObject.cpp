@@ -235,7 +235,8 @@ void GameObject::Destroy(GameObject* go) {
     // Components see OnDisable while still in place; the rest happens at the safe point.
     World::Instance().QueueDestroy(self);
     go->MarkDestroyed();
-    if (it != list.end()) list.erase(std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; }));
+    if (it != list.end())
+        list.erase(std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; }));
 }
 
 void GameObject::Destroy(Component* c) {
@@ -258,7 +259,8 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
     if (!go || go->destroyed_) return;
     GameObject* root = go;
     while (root->parent_) root = root->parent_;
-    if (root != go) Log::Warning("DontDestroyOnLoad only works for root objects: moving the root of " + go->GetPath());
+    if (root != go)
+        Log::Warning("DontDestroyOnLoad only works for root objects: moving the root of " + go->GetPath());
     Scene* survivors = SceneManager::DontDestroyOnLoadScene();
     if (root->scene_ == survivors) return;
     auto& list = root->scene_->roots_;

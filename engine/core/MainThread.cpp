@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Log.h"
-#include <vector>
 
 namespace engine {
 namespace {
@@ -34,8 +34,12 @@ int MainThread::Drain() {
     return static_cast<int>(batch.size());
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == gMainId; }
-void MainThread::BindCurrentThread() { gMainId = std::this_thread::get_id(); }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == gMainId;
+}
+void MainThread::BindCurrentThread() {
+    gMainId = std::this_thread::get_id();
+}
 
 std::size_t MainThread::Pending() {
     std::lock_guard<std::mutex> lock(gMutex);

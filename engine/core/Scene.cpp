@@ -31,9 +31,13 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
-bool SceneManager::HasScene(const std::string& name) { return Builders().count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) {
+    return Builders().count(name) > 0;
+}
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto it = Builders().find(name);
@@ -119,7 +123,9 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return out;
 }
 
-Scene* SceneManager::DontDestroyOnLoadScene() { return World::Instance().survivors_.get(); }
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    return World::Instance().survivors_.get();
+}
 
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
     int id = gNextListener++;

@@ -10,8 +10,12 @@ std::string Demangle(const std::type_info& type);
 std::string ShortTypeName(const std::type_info& type);
 
 template <typename T>
-std::string TypeNameOf() { return Demangle(typeid(T)); }
+std::string TypeNameOf() {
+    return Demangle(typeid(T));
+}
 template <typename T>
-std::string ShortTypeNameOf() { return ShortTypeName(typeid(T)); }
+std::string ShortTypeNameOf() {
+    return ShortTypeName(typeid(T));
+}
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
-#include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -81,12 +81,20 @@ void World::Enlist(Component* c) {
     updateList_.push_back(c->weak_from_this());
 }
 
-void World::Delist(Component*) { updateListDirty_ = true; }
+void World::Delist(Component*) {
+    updateListDirty_ = true;
+}
 
-void World::QueueStart(Component* c) { startQueue_.push_back(c->weak_from_this()); }
+void World::QueueStart(Component* c) {
+    startQueue_.push_back(c->weak_from_this());
+}
 
-void World::QueueDestroy(std::shared_ptr<GameObject> go) { destroyObjects_.push_back(std::move(go)); }
-void World::QueueDestroy(std::shared_ptr<Component> c) { destroyComponents_.push_back(std::move(c)); }
+void World::QueueDestroy(std::shared_ptr<GameObject> go) {
+    destroyObjects_.push_back(std::move(go));
+}
+void World::QueueDestroy(std::shared_ptr<Component> c) {
+    destroyComponents_.push_back(std::move(c));
+}
 
 void World::RunPendingStarts() {
     WalkGuard guard(walkDepth_);

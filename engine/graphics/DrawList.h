@@ -30,8 +30,8 @@ struct DrawQuad {
 };
 
 struct DrawTextRun {
-    std::string text;  // UTF-8, no markup
-    Vector2 position;  // top-left of the run's line box, screen pixels
+    std::string text;   // UTF-8, no markup
+    Vector2 position;   // top-left of the run's line box, screen pixels
     int fontSize = 32;  // screen pixels
     Color color = Color::White();
     bool bold = false;

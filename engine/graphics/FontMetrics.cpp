@@ -14,9 +14,13 @@ float FontMetrics::Advance(char32_t cp, int fontSize) const {
     return fontSize * (wide ? 1.0f : 0.55f);
 }
 
-float FontMetrics::LineHeight(int fontSize) const { return fontSize * 1.2f; }
+float FontMetrics::LineHeight(int fontSize) const {
+    return fontSize * 1.2f;
+}
 
-const FontMetrics& FontMetrics::Current() { return *Installed(); }
+const FontMetrics& FontMetrics::Current() {
+    return *Installed();
+}
 
 void FontMetrics::Install(std::shared_ptr<FontMetrics> metrics) {
     Installed() = metrics ? std::move(metrics) : std::make_shared<FontMetrics>();

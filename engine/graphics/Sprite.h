@@ -16,8 +16,9 @@ struct SpriteBorder {
 class Sprite {
 public:
     // rect is in texture pixels with y from the bottom, as sprite sheets are authored.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f, SpriteBorder border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                          SpriteBorder border = {});
     // The whole texture as one sprite.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture);
 

@@ -29,7 +29,9 @@ std::shared_ptr<Texture2D> FromSurface(SDL_Surface* loaded, const std::string& n
     return tex;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path) {
     return FromSurface(s, path);
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromPngBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+std::shared_ptr<Texture2D> Texture2D::FromPngBytes(const std::vector<uint8_t>& bytes,
+                                                   const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {
@@ -64,8 +67,8 @@ std::shared_ptr<Texture2D> Texture2D::FromPngBytes(const std::vector<uint8_t>& b
 }
 
 bool Texture2D::SavePng(const std::string& path) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_,
+                                                        32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error("Screenshot " + path + ": " + SDL_GetError());
         return false;

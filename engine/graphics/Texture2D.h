@@ -17,7 +17,8 @@ public:
 
     // Decodes a PNG file; null (and a logged reason) when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::string& path);
-    static std::shared_ptr<Texture2D> FromPngBytes(const std::vector<uint8_t>& bytes, const std::string& nameForLog);
+    static std::shared_ptr<Texture2D> FromPngBytes(const std::vector<uint8_t>& bytes,
+                                                   const std::string& nameForLog);
     bool SavePng(const std::string& path) const;
 
     int width() const { return width_; }
@@ -27,7 +28,10 @@ public:
 
     // Pixel rows from the top, 4 bytes per pixel (R, G, B, A).
     const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& mutablePixels() { ++version_; return pixels_; }
+    std::vector<uint8_t>& mutablePixels() {
+        ++version_;
+        return pixels_;
+    }
     Color GetPixel(int x, int y) const;  // y from the top; out of range gives Clear
     void SetPixel(int x, int y, Color c);
     // Bumped on every pixel change so backends know when to upload again.

@@ -58,8 +58,9 @@ bool UdpClient::Exchange(const std::string& host, uint16_t port, const std::vect
     ssize_t n = recv(s.fd, response.data(), response.size(), 0);
     if (n < 0) {
         response.clear();
-        return Fail(error, errno == EAGAIN || errno == EWOULDBLOCK ? std::string("timeout")
-                                                                    : std::string("recv: ") + std::strerror(errno));
+        return Fail(error, errno == EAGAIN || errno == EWOULDBLOCK
+                               ? std::string("timeout")
+                               : std::string("recv: ") + std::strerror(errno));
     }
     response.resize(static_cast<size_t>(n));
     return true;

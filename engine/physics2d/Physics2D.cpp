@@ -280,8 +280,8 @@ void Physics2D::Simulate(float dt) {
         // An earlier callback may have switched a collider off (which already sent its exit).
         auto current = [&] {
             auto it = s.contacts.find(e.key);
-            return it != s.contacts.end() && it->second.solid == e.contact.solid && Participates(ca, nullptr) &&
-                           Participates(cb, nullptr)
+            return it != s.contacts.end() && it->second.solid == e.contact.solid &&
+                           Participates(ca, nullptr) && Participates(cb, nullptr)
                        ? &it->second
                        : nullptr;
         };

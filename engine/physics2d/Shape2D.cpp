@@ -165,7 +165,8 @@ Vector2 Shape2D::ClosestPoint(Vector2 point) const {
     if (kind == Kind::Circle) {
         double dx = p.x - center.x, dy = p.y - center.y;
         double len = std::sqrt(dx * dx + dy * dy);
-        return {static_cast<float>(center.x + dx / len * radius), static_cast<float>(center.y + dy / len * radius)};
+        return {static_cast<float>(center.x + dx / len * radius),
+                static_cast<float>(center.y + dy / len * radius)};
     }
     P best = p;
     double bestSq = std::numeric_limits<double>::max();

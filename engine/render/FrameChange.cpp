@@ -27,7 +27,8 @@ bool SameText(const DrawTextRun& a, const DrawTextRun& b) {
 }
 
 bool SameLine(const DrawLine& a, const DrawLine& b) {
-    return a.points == b.points && a.width == b.width && a.startColor == b.startColor && a.endColor == b.endColor;
+    return a.points == b.points && a.width == b.width && a.startColor == b.startColor &&
+           a.endColor == b.endColor;
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ void SdlWindowBackend::DrawWindow(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Letterbox fit(outW, outH, Screen::width(), Screen::height());
     Rect v = fit.viewport();
-    int w = std::max(1, static_cast<int>(std::lround(v.width))), h = std::max(1, static_cast<int>(std::lround(v.height)));
+    int w = std::max(1, static_cast<int>(std::lround(v.width))),
+        h = std::max(1, static_cast<int>(std::lround(v.height)));
     if (!change_.Changed(list, w, h)) return;
     image_->RenderAt(list, w, h, fit.scale());
     fresh_ = true;
@@ -236,9 +237,9 @@ void SdlWindowBackend::Upload(const Texture2D& frame) {
         const __m128i ag = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
         for (; x + 4 <= frame.width(); x += 4) {
             __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            __m128i q = _mm_or_si128(_mm_and_si128(p, ag),
-                                     _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
-                                                  _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+            __m128i q =
+                _mm_or_si128(_mm_and_si128(p, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                                                _mm_slli_epi32(_mm_and_si128(p, low), 16)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), q);
         }
 #endif
@@ -259,8 +260,9 @@ void SdlWindowBackend::Present(bool upload) {
         // swapped into it on upload.
         Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
         swapRedBlue_ = windowFormat == SDL_PIXELFORMAT_ARGB8888 || windowFormat == SDL_PIXELFORMAT_RGB888;
-        texture_ = SDL_CreateTexture(renderer_, swapRedBlue_ ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32),
-                                     SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
+        texture_ = SDL_CreateTexture(
+            renderer_, swapRedBlue_ ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32),
+            SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
         if (!texture_) {
             Log::Error(std::string("Window: cannot make the frame texture: ") + SDL_GetError());
             return;

@@ -78,7 +78,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
-    bool swapRedBlue_ = false;  // the texture is in the window's ARGB layout
+    bool swapRedBlue_ = false;           // the texture is in the window's ARGB layout
     std::unique_ptr<FrameImage> image_;  // at the window's pixel size
     std::unique_ptr<FrameImage> shot_;   // at the logical size, for screenshots
     FrameChange change_;

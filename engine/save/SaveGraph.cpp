@@ -557,7 +557,8 @@ private:
         const Entry* e = entries_.data() + first;
         const std::uint8_t* data = out.data();
         bool sorted = count <= 0x17;
-        for (std::size_t i = 1; i < count && sorted; ++i) sorted = KeyLess(e[i - 1].Key(data), e[i].Key(data));
+        for (std::size_t i = 1; i < count && sorted; ++i)
+            sorted = KeyLess(e[i - 1].Key(data), e[i].Key(data));
         if (sorted) {
             out[slot.start] = static_cast<std::uint8_t>(kMap + count);
             entries_.resize(first);
@@ -578,8 +579,9 @@ private:
             cached.hash = hash;
             order.resize(count);
             for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
-            std::sort(order.begin(), order.end(),
-                      [e, data](std::uint32_t x, std::uint32_t y) { return KeyLess(e[x].Key(data), e[y].Key(data)); });
+            std::sort(order.begin(), order.end(), [e, data](std::uint32_t x, std::uint32_t y) {
+                return KeyLess(e[x].Key(data), e[y].Key(data));
+            });
             for (std::size_t i = 1; i < count; ++i) {
                 if (e[order[i - 1]].Key(data) == e[order[i]].Key(data)) {
                     // Told as the tree tells it: at the field listed again.

@@ -56,7 +56,7 @@ enum class ScriptVerb {
 };
 
 struct ScriptRunner::Command {
-    std::string where;  // the line's number, after its file's name for an included line
+    std::string where;   // the line's number, after its file's name for an included line
     std::string source;  // the line without its comment, as printed
     std::string verbName;
     ScriptVerb verb = ScriptVerb::Quit;
@@ -290,7 +290,8 @@ int ScriptRunner::Run(const std::string& script) {
     return 0;
 }
 
-bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out, const std::string& file, int depth) {
+bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out, const std::string& file,
+                         int depth) {
     std::istringstream in(script);
     std::string line;
     int number = 0;
@@ -434,8 +435,8 @@ bool ScriptRunner::Parse(const std::string& script, std::vector<Command>& out, c
 }
 
 bool ScriptRunner::Fail(const Command& c, const std::string& message) {
-    failure_ = "script:" + c.where + ": " + c.verbName + (c.path.empty() ? "" : " " + c.path) +
-               ": " + message;
+    failure_ =
+        "script:" + c.where + ": " + c.verbName + (c.path.empty() ? "" : " " + c.path) + ": " + message;
     return false;
 }
 
@@ -601,7 +602,8 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
         }
         case ScriptVerb::Dismiss:
             // Asked again, a path is still tapped once a frame: a second tap could land on what lies beneath.
-            if (std::find(dismiss_.begin(), dismiss_.end(), c.path) == dismiss_.end()) dismiss_.push_back(c.path);
+            if (std::find(dismiss_.begin(), dismiss_.end(), c.path) == dismiss_.end())
+                dismiss_.push_back(c.path);
             return true;
         case ScriptVerb::Quit:
             quit = true;

@@ -15,9 +15,9 @@
 //   expect-readable       every form on the screen reads (engine/ui/Readability.h); fails naming each fault
 //   wait-active PATH S / wait-text PATH TEXT S  run frames until it holds, failing after S seconds
 //   timescale F / screenshot FILE / dump-ui FILE / quit
-//   call NAME ARGS...     runs a command the program registered (AddCommand); it fails with the text it returns
-//   wait-call S NAME ARGS...  runs frames until the command holds, failing after S seconds
-//   dismiss PATH          from now on, whenever the object is active while the script waits (frames, seconds,
+//   call NAME ARGS...     runs a command the program registered (AddCommand); it fails with the text it
+//   returns wait-call S NAME ARGS...  runs frames until the command holds, failing after S seconds dismiss
+//   PATH          from now on, whenever the object is active while the script waits (frames, seconds,
 //                         wait-*), it is clicked, as a player taps a toast away
 //   include FILE          the lines of FILE (beside the script) in place of this one; its lines are told as
 //                         "FILE:N"
@@ -73,7 +73,8 @@ private:
     struct Command;
     static std::map<std::string, CommandFn>& Commands();
     // An included file's lines are told by its name; depth counts the includes around it.
-    bool Parse(const std::string& script, std::vector<Command>& out, const std::string& file = {}, int depth = 0);
+    bool Parse(const std::string& script, std::vector<Command>& out, const std::string& file = {},
+               int depth = 0);
     // Returns false with failure_ set.
     bool Execute(const Command& c, bool& quit);
     bool Fail(const Command& c, const std::string& message);

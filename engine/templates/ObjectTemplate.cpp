@@ -1,8 +1,7 @@
 #include "engine/templates/ObjectTemplate.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 

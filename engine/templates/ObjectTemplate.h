@@ -5,9 +5,8 @@
 //   { "name": "Panel", "active": true,
 //     "components": [ { "type": "Image", "color": "#FFFFFFFF" } ],
 //     "children": [ { "name": "Title", ... } ] }
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {
@@ -16,16 +15,18 @@ class GameObject;
 
 class ObjectTemplate {
 public:
-    // Parses and checks every component type and property name; null plus a logged error naming the file and path.
+    // Parses and checks every component type and property name; null plus a logged error naming the file and
+    // path.
     static std::shared_ptr<ObjectTemplate> Parse(const std::string& text, const std::string& file);
     static std::shared_ptr<ObjectTemplate> LoadFile(const std::string& path);
-    static std::shared_ptr<ObjectTemplate> FromJson(std::shared_ptr<const nlohmann::json> node, const std::string& file);
+    static std::shared_ptr<ObjectTemplate> FromJson(std::shared_ptr<const nlohmann::json> node,
+                                                    const std::string& file);
 
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
 
-    // Builds the tree under `parent` (the active scene's root when null); null plus a logged error on failure,
-    // in which case nothing of the half-built tree is left behind.
+    // Builds the tree under `parent` (the active scene's root when null); null plus a logged error on
+    // failure, in which case nothing of the half-built tree is left behind.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
 
     // A copy of an object: objects built from a template are rebuilt from their part of it; others copy

@@ -1,8 +1,7 @@
 #include "engine/templates/TemplateContext.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -72,7 +71,8 @@ Vector2 TemplateContext::Vec2(const nlohmann::json& v) const {
 }
 
 Vector3 TemplateContext::Vec3(const nlohmann::json& v) const {
-    if (!v.is_array() || (v.size() != 2 && v.size() != 3)) Fail("expected [x, y] or [x, y, z], got " + v.dump());
+    if (!v.is_array() || (v.size() != 2 && v.size() != 3))
+        Fail("expected [x, y] or [x, y, z], got " + v.dump());
     for (auto& e : v)
         if (!e.is_number()) Fail("expected numbers in [x, y, z], got " + v.dump());
     return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
@@ -84,9 +84,12 @@ Color TemplateContext::ColorValue(const nlohmann::json& v) const {
         if (s.size() == 7 || s.size() == 9) {
             if (s[0] == '#') {
                 bool hex = true;
-                for (size_t i = 1; i < s.size(); ++i) hex = hex && std::isxdigit(static_cast<unsigned char>(s[i]));
+                for (size_t i = 1; i < s.size(); ++i)
+                    hex = hex && std::isxdigit(static_cast<unsigned char>(s[i]));
                 if (hex) {
-                    auto byte = [&](size_t at) { return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.0f; };
+                    auto byte = [&](size_t at) {
+                        return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.0f;
+                    };
                     return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
                 }
             }
@@ -123,7 +126,11 @@ std::shared_ptr<Material> TemplateContext::ResolveMaterial(const std::string& ke
     return m;
 }
 
-void TemplateContext::SetSpriteResolver(SpriteResolver r) { SpriteResolverSlot() = std::move(r); }
-void TemplateContext::SetMaterialResolver(MaterialResolver r) { MaterialResolverSlot() = std::move(r); }
+void TemplateContext::SetSpriteResolver(SpriteResolver r) {
+    SpriteResolverSlot() = std::move(r);
+}
+void TemplateContext::SetMaterialResolver(MaterialResolver r) {
+    MaterialResolverSlot() = std::move(r);
+}
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #pragma once
 // State of one instantiation: where in which file we are (for error texts),
 // the root being built, and references resolved once the whole tree exists.
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
 #pragma once
 // Remembers the part of a template an object was built from, so that cloning
 // the object rebuilds it the same way.
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Component.h"

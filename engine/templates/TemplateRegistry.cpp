@@ -1,8 +1,7 @@
 #include "engine/templates/TemplateRegistry.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/templates/TemplateContext.h"
@@ -36,7 +35,9 @@ void TemplateRegistry::RegisterBase(const std::string& type, const std::string& 
     Types()[type].bases.push_back(baseType);
 }
 
-bool TemplateRegistry::HasComponent(const std::string& type) { return FindFactory(type) != nullptr; }
+bool TemplateRegistry::HasComponent(const std::string& type) {
+    return FindFactory(type) != nullptr;
+}
 
 bool TemplateRegistry::HasProperty(const std::string& type, const std::string& property) {
     return FindSetter(type, property) != nullptr;
@@ -47,7 +48,8 @@ const TemplateRegistry::Factory* TemplateRegistry::FindFactory(const std::string
     return it == Types().end() || !it->second.factory ? nullptr : &it->second.factory;
 }
 
-const TemplateRegistry::Setter* TemplateRegistry::FindSetter(const std::string& type, const std::string& property) {
+const TemplateRegistry::Setter* TemplateRegistry::FindSetter(const std::string& type,
+                                                             const std::string& property) {
     auto it = Types().find(type);
     if (it == Types().end()) return nullptr;
     auto s = it->second.setters.find(property);
@@ -62,15 +64,15 @@ void TemplateRegistry::RegisterEngineComponents() {
     if (done) return;
     done = true;
     RegisterComponent("Transform", [](GameObject& go) -> Component* { return go.transform(); });
-    Property<Transform>("Transform", "localPosition", [](Transform& t, const nlohmann::json& v, TemplateContext& c) {
-        t.SetLocalPosition(c.Vec3(v));
-    });
-    Property<Transform>("Transform", "localEulerZ", [](Transform& t, const nlohmann::json& v, TemplateContext& c) {
-        t.SetLocalEulerZ(c.Float(v));
-    });
-    Property<Transform>("Transform", "localScale", [](Transform& t, const nlohmann::json& v, TemplateContext& c) {
-        t.SetLocalScale(c.Vec3(v));
-    });
+    Property<Transform>(
+        "Transform", "localPosition",
+        [](Transform& t, const nlohmann::json& v, TemplateContext& c) { t.SetLocalPosition(c.Vec3(v)); });
+    Property<Transform>(
+        "Transform", "localEulerZ",
+        [](Transform& t, const nlohmann::json& v, TemplateContext& c) { t.SetLocalEulerZ(c.Float(v)); });
+    Property<Transform>(
+        "Transform", "localScale",
+        [](Transform& t, const nlohmann::json& v, TemplateContext& c) { t.SetLocalScale(c.Vec3(v)); });
     RegisterUiComponents();
     RegisterWidgetComponents();
     RegisterAnimComponents();

@@ -2,9 +2,8 @@
 // Names of the component types and properties that templates may use. Each
 // module registers its own components; a template naming anything not
 // registered fails to load with its file and path.
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -30,10 +29,11 @@ public:
     }
     template <typename T, typename F>
     static void Property(const std::string& type, const std::string& property, F&& apply) {
-        RegisterProperty(type, property,
-                         [apply = std::forward<F>(apply)](Component& c, const nlohmann::json& v, TemplateContext& ctx) {
-                             apply(static_cast<T&>(c), v, ctx);
-                         });
+        RegisterProperty(
+            type, property,
+            [apply = std::forward<F>(apply)](Component& c, const nlohmann::json& v, TemplateContext& ctx) {
+                apply(static_cast<T&>(c), v, ctx);
+            });
     }
 
     static bool HasComponent(const std::string& type);

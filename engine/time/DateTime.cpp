@@ -24,7 +24,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     sys_days d = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                 std::chrono::day{static_cast<unsigned>(day)}};
     int64_t days = d.time_since_epoch().count();
-    ticks_ = kUnixEpochTicks + days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond;
+    ticks_ =
+        kUnixEpochTicks + days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond;
 }
 
 DateTime DateTime::UtcNow() {
@@ -40,7 +41,9 @@ int64_t DateTime::LocalOffsetTicks(DateTime utc) {
     return static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == Kind::Local) return *this;
@@ -54,9 +57,15 @@ DateTime DateTime::ToUniversalTime() const {
     return DateTime(ticks_ - offset, Kind::Utc);
 }
 
-int DateTime::Year() const { return static_cast<int>(Civil(ticks_).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Civil(ticks_).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Civil(ticks_).day())); }
+int DateTime::Year() const {
+    return static_cast<int>(Civil(ticks_).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(Civil(ticks_).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(Civil(ticks_).day()));
+}
 
 int DateTime::DayOfYear() const {
     DateTime jan1(Year(), 1, 1, 0, 0, 0, kind_);
@@ -70,7 +79,8 @@ int DateTime::DayOfWeek() const {
 
 std::string DateTime::ToString() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
+                  Second());
     return buf;
 }
 

@@ -16,7 +16,8 @@ public:
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks, Kind kind = Kind::Local) : ticks_(ticks), kind_(kind) {}
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, Kind kind = Kind::Local);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+             Kind kind = Kind::Local);
 
     static DateTime Now();
     static DateTime UtcNow();
@@ -30,7 +31,9 @@ public:
     DateTime ToUniversalTime() const;
 
     DateTime AddTicks(int64_t t) const { return DateTime(ticks_ + t, kind_); }
-    DateTime AddMilliseconds(double ms) const { return AddTicks(static_cast<int64_t>(ms * kTicksPerMillisecond)); }
+    DateTime AddMilliseconds(double ms) const {
+        return AddTicks(static_cast<int64_t>(ms * kTicksPerMillisecond));
+    }
     DateTime AddSeconds(double s) const { return AddTicks(static_cast<int64_t>(s * kTicksPerSecond)); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600); }
     DateTime AddDays(double d) const { return AddTicks(static_cast<int64_t>(d * kTicksPerDay)); }
@@ -41,7 +44,9 @@ public:
     int Month() const;
     int Day() const;
     int Hour() const { return static_cast<int>(ticks_ % kTicksPerDay / (3600 * kTicksPerSecond)); }
-    int Minute() const { return static_cast<int>(ticks_ % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond)); }
+    int Minute() const {
+        return static_cast<int>(ticks_ % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond));
+    }
     int Second() const { return static_cast<int>(ticks_ % (60 * kTicksPerSecond) / kTicksPerSecond); }
     int DayOfYear() const;
     int DayOfWeek() const;  // 0 = Sunday

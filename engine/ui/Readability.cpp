@@ -46,7 +46,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+bool Empty(const Rect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
@@ -59,7 +61,8 @@ bool SpansWidth(const Rect& r, const Rect& form) {
     return r.x <= form.x + kSlack || r.x + r.width >= form.x + form.width - kSlack;
 }
 
-// The slash path from the scene root; a name that several siblings share gets its place among them ("Tip[2]").
+// The slash path from the scene root; a name that several siblings share gets its place among them
+// ("Tip[2]").
 std::string PathOf(const GameObject* go) {
     std::string path;
     for (const GameObject* g = go; g; g = g->parent()) {
@@ -137,9 +140,10 @@ void CheckOverlaps(const std::vector<Item>& items, std::vector<std::string>& fau
             Rect both = Intersect(items[i].bounds, items[j].bounds);
             if (both.width <= kSlack || both.height <= kSlack) continue;
             std::string pair = PathOf(items[i].go) + " and " + PathOf(items[j].go);
-            faults.push_back(items[j].text ? pair + ": their texts overlap by " + Size(both.width, both.height) + " px"
-                                           : PathOf(items[j].go) + " covers " + Size(both.width, both.height) +
-                                                 " px of the text of " + PathOf(items[i].go));
+            faults.push_back(items[j].text
+                                 ? pair + ": their texts overlap by " + Size(both.width, both.height) + " px"
+                                 : PathOf(items[j].go) + " covers " + Size(both.width, both.height) +
+                                       " px of the text of " + PathOf(items[i].go));
         }
     }
 }

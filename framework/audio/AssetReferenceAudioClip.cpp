@@ -6,7 +6,9 @@
 
 namespace Corvane::Framework::Runtime::Audio {
 
-bool AssetReferenceAudioClip::IsGuidText(std::string_view text) { return engine::IsGuidText(text); }
+bool AssetReferenceAudioClip::IsGuidText(std::string_view text) {
+    return engine::IsGuidText(text);
+}
 
 engine::AsyncOperationHandle<std::shared_ptr<engine::AudioClip>> AssetReferenceAudioClip::LoadAssetAsync()
     const {

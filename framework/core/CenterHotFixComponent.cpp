@@ -7,7 +7,9 @@
 namespace Halvoran {
 namespace {
 
-void Missing(const char* step) { engine::Log::Warning(std::string("start sequence: no ") + step + " installed"); }
+void Missing(const char* step) {
+    engine::Log::Warning(std::string("start sequence: no ") + step + " installed");
+}
 
 }  // namespace
 
@@ -15,11 +17,13 @@ void CenterHotFixComponent::RegisterType() {
     using namespace Corvane::Framework::Runtime::HotFix;
     HotFixTypes::Register({"Halvoran.CenterHotFixComponent",
                            "Corvane.Framework.Runtime.HotFix.CorvaneFrameworkHotFixComponent", "",
-                           [] { return CorvaneFrameworkHotFixComponent::Create<CenterHotFixComponent>(); }, nullptr,
-                           nullptr});
+                           [] { return CorvaneFrameworkHotFixComponent::Create<CenterHotFixComponent>(); },
+                           nullptr, nullptr});
 }
 
-void CenterHotFixComponent::InstallSteps(Steps steps) { InstalledSteps() = std::move(steps); }
+void CenterHotFixComponent::InstallSteps(Steps steps) {
+    InstalledSteps() = std::move(steps);
+}
 
 CenterHotFixComponent::Steps& CenterHotFixComponent::InstalledSteps() {
     static Steps steps;

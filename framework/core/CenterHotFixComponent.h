@@ -13,11 +13,11 @@ namespace Halvoran {
 class CenterHotFixComponent : public Corvane::Framework::Runtime::HotFix::CorvaneFrameworkHotFixComponent {
 public:
     struct Steps {
-        std::function<engine::Task<>()> initGameManager;     // GameMgr.InitAfterCorvaneFramework
-        std::function<void()> initAchieve;                    // GeneralInfoLogic.InitAchieve
-        std::function<void(const std::string&)> openForm;     // open a form by name in Cover mode
-        std::function<void()> reportLoadingFinished;          // GameMgr.EventLogByEventType(LoadingFi)
-        std::function<void()> loadAllSaveSlots;               // ProfileMgr.LoadAllPlayerLogic
+        std::function<engine::Task<>()> initGameManager;   // GameMgr.InitAfterCorvaneFramework
+        std::function<void()> initAchieve;                 // GeneralInfoLogic.InitAchieve
+        std::function<void(const std::string&)> openForm;  // open a form by name in Cover mode
+        std::function<void()> reportLoadingFinished;       // GameMgr.EventLogByEventType(LoadingFi)
+        std::function<void()> loadAllSaveSlots;            // ProfileMgr.LoadAllPlayerLogic
     };
     // Puts the class on the game layer's type list.
     static void RegisterType();

@@ -33,6 +33,8 @@ ComponentConfig* ComponentConfig::GetComponentConfig(const std::string& fullType
     return it == Registry().end() ? nullptr : it->second.Get();
 }
 
-void ComponentConfig::ResetRegistryForTests() { Registry().clear(); }
+void ComponentConfig::ResetRegistryForTests() {
+    Registry().clear();
+}
 
 }  // namespace Corvane::Framework::Runtime

@@ -11,12 +11,18 @@
 namespace Corvane::Framework::Runtime {
 
 void CoreMain::InitComponents() {
-    Ads = CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Ads::AdsComponent>();
-    Audio = CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Audio::AudioComponent>();
-    Splash = CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Splash::SplashComponent>();
-    Loc = CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Localization::LocalizationComponent>();
-    Save = CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Save::SaveComponent>();
-    Setting = CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Setting::SettingComponent>();
+    Ads =
+        CorvaneFrameworkComponent::GetFrameworkComponent<::Corvane::Framework::Runtime::Ads::AdsComponent>();
+    Audio = CorvaneFrameworkComponent::GetFrameworkComponent<
+        ::Corvane::Framework::Runtime::Audio::AudioComponent>();
+    Splash = CorvaneFrameworkComponent::GetFrameworkComponent<
+        ::Corvane::Framework::Runtime::Splash::SplashComponent>();
+    Loc = CorvaneFrameworkComponent::GetFrameworkComponent<
+        ::Corvane::Framework::Runtime::Localization::LocalizationComponent>();
+    Save = CorvaneFrameworkComponent::GetFrameworkComponent<
+        ::Corvane::Framework::Runtime::Save::SaveComponent>();
+    Setting = CorvaneFrameworkComponent::GetFrameworkComponent<
+        ::Corvane::Framework::Runtime::Setting::SettingComponent>();
 }
 
 void CoreMain::RegisterSendUIMessage(std::function<void(const std::string&, const std::any&)> action) {

@@ -8,12 +8,24 @@
 
 #include "engine/core/Signal.h"
 
-namespace Corvane::Framework::Runtime::Ads { class AdsComponent; }
-namespace Corvane::Framework::Runtime::Audio { class AudioComponent; }
-namespace Corvane::Framework::Runtime::Splash { class SplashComponent; }
-namespace Corvane::Framework::Runtime::Localization { class LocalizationComponent; }
-namespace Corvane::Framework::Runtime::Save { class SaveComponent; }
-namespace Corvane::Framework::Runtime::Setting { class SettingComponent; }
+namespace Corvane::Framework::Runtime::Ads {
+class AdsComponent;
+}
+namespace Corvane::Framework::Runtime::Audio {
+class AudioComponent;
+}
+namespace Corvane::Framework::Runtime::Splash {
+class SplashComponent;
+}
+namespace Corvane::Framework::Runtime::Localization {
+class LocalizationComponent;
+}
+namespace Corvane::Framework::Runtime::Save {
+class SaveComponent;
+}
+namespace Corvane::Framework::Runtime::Setting {
+class SettingComponent;
+}
 
 namespace Corvane::Framework::Runtime {
 

@@ -10,9 +10,13 @@
 
 namespace Corvane::Framework::Runtime {
 
-void CorvaneFramework::Update() { OnUpdate.Invoke(); }
+void CorvaneFramework::Update() {
+    OnUpdate.Invoke();
+}
 
-void CorvaneFramework::OnDestroy() { OnFrameworkDestroy.Invoke(); }
+void CorvaneFramework::OnDestroy() {
+    OnFrameworkDestroy.Invoke();
+}
 
 std::vector<std::string> CorvaneFramework::BuildTypeList() const {
     // The game layer always comes from the program itself: its types are the registered list.

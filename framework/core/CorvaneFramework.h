@@ -20,7 +20,8 @@ public:
     // Full name of the core class the game layer is started with.
     std::string CoreHotFixType = "Corvane.Framework.Runtime.HotFix.CoreHotFix";
     LauncherMode Mode = LauncherMode::Editor;
-    // With the built-in type list there are no assemblies to choose between; kept for the start object's settings.
+    // With the built-in type list there are no assemblies to choose between; kept for the start object's
+    // settings.
     bool AutoRegisterAssembly = true;
     std::vector<std::string> RegisterAssemblyList;
 

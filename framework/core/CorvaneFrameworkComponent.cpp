@@ -24,7 +24,9 @@ std::vector<Entry>& Registry() {
 
 }  // namespace
 
-void CorvaneFrameworkComponent::Awake() { RegisterComponent(this); }
+void CorvaneFrameworkComponent::Awake() {
+    RegisterComponent(this);
+}
 
 void CorvaneFrameworkComponent::RegisterComponent(CorvaneFrameworkComponent* component) {
     if (!component || component->IsDestroyed()) {
@@ -35,7 +37,8 @@ void CorvaneFrameworkComponent::RegisterComponent(CorvaneFrameworkComponent* com
     for (auto& e : Registry())
         if (e.type == type) {
             engine::Log::Error(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(
-                "Corvane Framework component type '{0}' is already exist.", FullTypeName(typeid(*component))));
+                "Corvane Framework component type '{0}' is already exist.",
+                FullTypeName(typeid(*component))));
             return;
         }
     Registry().push_back({type, engine::Ref<CorvaneFrameworkComponent>(component)});
@@ -65,8 +68,12 @@ engine::Task<> CorvaneFrameworkComponent::OnLauncher() {
     co_await engine::WhenAll(std::move(tasks));
 }
 
-engine::Task<> CorvaneFrameworkComponent::Launcher() { co_return; }
+engine::Task<> CorvaneFrameworkComponent::Launcher() {
+    co_return;
+}
 
-void CorvaneFrameworkComponent::ResetRegistryForTests() { Registry().clear(); }
+void CorvaneFrameworkComponent::ResetRegistryForTests() {
+    Registry().clear();
+}
 
 }  // namespace Corvane::Framework::Runtime

@@ -18,7 +18,9 @@ namespace Corvane {
 using Framework::Runtime::CoreMain;
 using Framework::Runtime::CorvaneFramework;
 
-void Launcher::Start() { StartStep().Forget(); }
+void Launcher::Start() {
+    StartStep().Forget();
+}
 
 void Launcher::ReadBuiltInBundle() {
     auto asset = engine::Content::LoadBuiltIn("BuiltInBundle");
@@ -28,7 +30,8 @@ void Launcher::ReadBuiltInBundle() {
         return;
     }
     auto j = nlohmann::json::parse(asset->text(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("m_BundleNames") || !j["m_BundleNames"].is_array()) {
+    if (j.is_discarded() || !j.is_object() || !j.contains("m_BundleNames") ||
+        !j["m_BundleNames"].is_array()) {
         engine::Log::Error("无法读取到本地BuiltInBundle文件");
         return;
     }
@@ -43,7 +46,8 @@ std::string Launcher::InternalIdTransformFunc(const engine::ResourceLocation& lo
 }
 
 engine::Task<bool> Launcher::DisplayNeedDownloadDialog(double megabytes) {
-    engine::Log::Debug(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format("需要下载{0}mb大小的文件", megabytes));
+    engine::Log::Debug(
+        CorvaneUtility::Runtime::RuntimeUtilities::Text::Format("需要下载{0}mb大小的文件", megabytes));
     co_return true;
 }
 

@@ -15,9 +15,13 @@ LoginController::ShowConfirmTip& ConfirmTip() {
 }
 }  // namespace
 
-void LoginController::InstallConfirmTip(ShowConfirmTip show) { ConfirmTip() = std::move(show); }
+void LoginController::InstallConfirmTip(ShowConfirmTip show) {
+    ConfirmTip() = std::move(show);
+}
 
-void LoginController::ExitAfterTime() { ExitAfterTimeRoutine().Forget(); }
+void LoginController::ExitAfterTime() {
+    ExitAfterTimeRoutine().Forget();
+}
 
 engine::Task<> LoginController::ExitAfterTimeRoutine() {
     int minutes = MinutesToNextHour(engine::DateTime::Now().Minute());

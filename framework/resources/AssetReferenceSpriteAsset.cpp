@@ -6,7 +6,9 @@
 
 namespace Halvoran::Config {
 
-bool AssetReferenceSpriteAsset::IsGuidText(std::string_view text) { return engine::IsGuidText(text); }
+bool AssetReferenceSpriteAsset::IsGuidText(std::string_view text) {
+    return engine::IsGuidText(text);
+}
 
 AssetReferenceSpriteAsset::Handle AssetReferenceSpriteAsset::LoadAssetAsync() {
     if (!m_Operation.IsValid()) m_Operation = engine::Content::LoadAssetAsync<engine::Sprite>(m_AssetGUID);

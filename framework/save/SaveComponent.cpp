@@ -44,7 +44,9 @@ void SaveComponent::LogLoadFailure(const std::string& fileName, const std::strin
     engine::Log::Error("读档失败 " + m_DirPath + fileName + ": " + reason);
 }
 
-void SaveComponent::LogNeedsUpdate() { engine::Log::Warning("本地存档需要更新"); }
+void SaveComponent::LogNeedsUpdate() {
+    engine::Log::Warning("本地存档需要更新");
+}
 
 bool SaveComponent::WriteSaveFile(const std::string& fileName, const std::vector<uint8_t>& graph) {
     std::string path = m_DirPath + fileName;
@@ -67,8 +69,8 @@ bool SaveComponent::WriteSaveFile(const std::string& fileName, const std::vector
     PutInt(file, SaveFileMainVersion);
     PutInt(file, SaveFileSubVersion);
     PutInt(file, static_cast<int32_t>(payload.size()));
-    engine::Log::Debug(
-        CorvaneUtility::Runtime::RuntimeUtilities::Text::Format("存档长度:{0}", static_cast<int>(payload.size())));
+    engine::Log::Debug(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(
+        "存档长度:{0}", static_cast<int>(payload.size())));
     file.insert(file.end(), payload.begin(), payload.end());
     // The old file stays whole until the new one is complete on disk.
     if (!engine::File::WriteAtomic(path, file)) {
@@ -78,7 +80,8 @@ bool SaveComponent::WriteSaveFile(const std::string& fileName, const std::vector
     return true;
 }
 
-bool SaveComponent::ReadSaveFile(const std::string& fileName, std::vector<uint8_t>& graph, int32_t& subVersion) {
+bool SaveComponent::ReadSaveFile(const std::string& fileName, std::vector<uint8_t>& graph,
+                                 int32_t& subVersion) {
     std::string path = m_DirPath + fileName;
     if (!engine::File::Exists(path)) return false;
     std::vector<uint8_t> file;
@@ -87,7 +90,8 @@ bool SaveComponent::ReadSaveFile(const std::string& fileName, std::vector<uint8_
         return false;
     }
     if (file.size() < 16) {
-        LogLoadFailure(fileName, "the file is shorter than its header (" + std::to_string(file.size()) + " bytes)");
+        LogLoadFailure(fileName,
+                       "the file is shorter than its header (" + std::to_string(file.size()) + " bytes)");
         return false;
     }
     if (GetInt(file, 0) != SaveFileSignature) {
@@ -108,8 +112,9 @@ bool SaveComponent::ReadSaveFile(const std::string& fileName, std::vector<uint8_
         return false;
     }
     if (static_cast<size_t>(length) > file.size() - 16) {
-        LogLoadFailure(fileName, "payload length " + std::to_string(length) + " runs past the end of the file (" +
-                                     std::to_string(file.size() - 16) + " bytes)");
+        LogLoadFailure(fileName, "payload length " + std::to_string(length) +
+                                     " runs past the end of the file (" + std::to_string(file.size() - 16) +
+                                     " bytes)");
         return false;
     }
     std::vector<uint8_t> payload(file.begin() + 16, file.begin() + 16 + length);
@@ -151,7 +156,8 @@ void SaveComponent::Update() {
         auto start = std::chrono::steady_clock::now();
         if (m_SaveAction) m_SaveAction();
         double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        engine::Log::Debug(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format("自动保存结束，耗时{0:F1}秒", secs));
+        engine::Log::Debug(
+            CorvaneUtility::Runtime::RuntimeUtilities::Text::Format("自动保存结束，耗时{0:F1}秒", secs));
         TimeSinceLastAutoSave = 0;
     }
 }

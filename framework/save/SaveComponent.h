@@ -46,7 +46,8 @@ public:
         return WriteSaveFile(fileName, graph);
     }
 
-    // Null when the file is missing (no log) or refused (logged); an older sub version runs the update callback.
+    // Null when the file is missing (no log) or refused (logged); an older sub version runs the update
+    // callback.
     template <typename T>
     std::shared_ptr<T> BinaryLoad(const std::string& fileName,
                                   const std::function<void(std::shared_ptr<T>&, int)>& saveUpdateLogic = {}) {

@@ -71,7 +71,9 @@ void SettingComponent::ResetNormalGameSpeed() {
     engine::Time::SetTimeScale(1);
 }
 
-void SettingComponent::OnFrameRateChanged() { engine::Application::SetTargetFrameRate(m_FrameRate); }
+void SettingComponent::OnFrameRateChanged() {
+    engine::Application::SetTargetFrameRate(m_FrameRate);
+}
 
 void SettingComponent::OnGameSpeedChanged() {
     if (m_GameSpeed < 0) m_GameSpeed = 0;
@@ -83,27 +85,41 @@ bool SettingComponent::Save() {
     return true;
 }
 
-bool SettingComponent::HasSetting(const std::string& key) const { return engine::PlayerPrefs::HasKey(key); }
-void SettingComponent::RemoveSetting(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
-void SettingComponent::RemoveAllSettings() { engine::PlayerPrefs::DeleteAll(); }
+bool SettingComponent::HasSetting(const std::string& key) const {
+    return engine::PlayerPrefs::HasKey(key);
+}
+void SettingComponent::RemoveSetting(const std::string& key) {
+    engine::PlayerPrefs::DeleteKey(key);
+}
+void SettingComponent::RemoveAllSettings() {
+    engine::PlayerPrefs::DeleteAll();
+}
 
-bool SettingComponent::GetBool(const std::string& key) const { return engine::PlayerPrefs::GetInt(key, 0) != 0; }
+bool SettingComponent::GetBool(const std::string& key) const {
+    return engine::PlayerPrefs::GetInt(key, 0) != 0;
+}
 
 bool SettingComponent::GetBool(const std::string& key, bool defaultValue) const {
     return engine::PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
-void SettingComponent::SetBool(const std::string& key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+void SettingComponent::SetBool(const std::string& key, bool value) {
+    engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
 
 int SettingComponent::GetInt(const std::string& key, int defaultValue) const {
     return engine::PlayerPrefs::GetInt(key, defaultValue);
 }
-void SettingComponent::SetInt(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+void SettingComponent::SetInt(const std::string& key, int value) {
+    engine::PlayerPrefs::SetInt(key, value);
+}
 
 float SettingComponent::GetFloat(const std::string& key, float defaultValue) const {
     return engine::PlayerPrefs::GetFloat(key, defaultValue);
 }
-void SettingComponent::SetFloat(const std::string& key, float value) { engine::PlayerPrefs::SetFloat(key, value); }
+void SettingComponent::SetFloat(const std::string& key, float value) {
+    engine::PlayerPrefs::SetFloat(key, value);
+}
 
 std::string SettingComponent::GetString(const std::string& key, const std::string& defaultValue) const {
     return engine::PlayerPrefs::GetString(key, defaultValue);

@@ -9,7 +9,8 @@ namespace Corvane::Framework::Runtime::Splash {
 void SplashComponent::Awake() {
     CorvaneFrameworkComponent::Awake();
     m_Canvas = gameObject()->GetComponent<engine::Canvas>();
-    if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play("SplashWithoutAnnouncement");
+    if (auto* animator = gameObject()->GetComponent<engine::Animator>())
+        animator->Play("SplashWithoutAnnouncement");
     if (m_Canvas) m_Canvas->SetEnabled(true);
 }
 

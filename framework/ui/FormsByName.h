@@ -11,7 +11,8 @@ struct UIFormType;
 namespace Halvoran::FormsByName {
 
 // The registered form class, or null after the warning (also when there is no UI component).
-const Corvane::Framework::Runtime::HotFix::UI::UIFormType* Find(const std::string& who, const std::string& name);
+const Corvane::Framework::Runtime::HotFix::UI::UIFormType* Find(const std::string& who,
+                                                                const std::string& name);
 // Opens in cover mode; false when skipped.
 bool Open(const std::string& who, const std::string& name, const std::any& parameter = {});
 // Loads without showing; false when skipped.

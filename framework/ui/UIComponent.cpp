@@ -20,8 +20,6 @@
 namespace Corvane::Framework::Runtime::HotFix::UI {
 namespace {
 
-
-
 [[noreturn]] void BadStatus(const char* operation, UIFromStatus status) {
     throw std::out_of_range(std::string("UIComponent.") + operation + ": status " +
                             std::to_string(static_cast<int>(status)) + " is out of range");
@@ -36,7 +34,6 @@ void MoveUnder(UIFormBase* form, engine::GameObject* parent) {
 
 UIComponent::UIComponent(::Corvane::Framework::Runtime::UI::UIConfig& config)
     : m_UiConfig(engine::Ref<::Corvane::Framework::Runtime::UI::UIConfig>(&config)) {
-    
     m_MaskLoad = UITemplateLoader::Instantiate(config.MaskUiFormTemplate(), StandByObject());
     engine::Log::Debug("Create UIConfig");
     std::weak_ptr<bool> alive = m_Alive;
@@ -74,7 +71,6 @@ UIComponent::UIComponent(::Corvane::Framework::Runtime::UI::UIConfig& config)
 }
 
 UIComponent::UIComponent() {
-    
     engine::Log::Error("UIComponent: no UIConfig in the scene; forms cannot be loaded");
 }
 

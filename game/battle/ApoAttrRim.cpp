@@ -6,9 +6,9 @@
 #include "framework/resources/ResMgr.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
-#include "game/core/GameMgr.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 
 namespace Halvoran {
 
@@ -37,24 +37,30 @@ std::string ApoAttrRim::IconName(ApoAttrType type, const CharacterLogic& charact
 }
 
 std::string ApoAttrRim::LineText(ApoAttrType type, const CharacterLogic& character, float extraValue) {
-    const std::string title = type == ApoAttrType::Atk
-                                  ? (character.Profession() ? character.Profession()->Name() : GetAttrTitle(type))
-                                  : GetAttrTitle(type);
+    const std::string title =
+        type == ApoAttrType::Atk
+            ? (character.Profession() ? character.Profession()->Name() : GetAttrTitle(type))
+            : GetAttrTitle(type);
     const float value = character.GetApoRealAttr(type) + extraValue;
     return title + ":" + GameMgr::GetValueChineseString(value, true, 2);
 }
 
-void ApoAttrRim::RefreshInfo(ApoAttrType type, const std::shared_ptr<CharacterLogic>& character, float extraValue) {
+void ApoAttrRim::RefreshInfo(ApoAttrType type, const std::shared_ptr<CharacterLogic>& character,
+                             float extraValue) {
     curCharacter = character;
     if (character) Draw(imgIcon, txtInfo, type, *character, extraValue);
 }
 
 std::string ApoAttrRim::GetAttrTitle(ApoAttrType type) {
     switch (type) {
-        case ApoAttrType::Atk: return GameText::GS("[ApoAttrRim.7d0912fdef2f740186a51d4c78dcdaf5]");
-        case ApoAttrType::Def: return GameText::GS("[ApoAttrRim.32775b3026a22dad3fd2b921d24b6586]");
-        case ApoAttrType::ExpSpeed: return GameText::GS("[ApoAttrRim.fef184abf46e2b6df2180a9ed2444bd3]");
-        default: return "";
+        case ApoAttrType::Atk:
+            return GameText::GS("[ApoAttrRim.7d0912fdef2f740186a51d4c78dcdaf5]");
+        case ApoAttrType::Def:
+            return GameText::GS("[ApoAttrRim.32775b3026a22dad3fd2b921d24b6586]");
+        case ApoAttrType::ExpSpeed:
+            return GameText::GS("[ApoAttrRim.fef184abf46e2b6df2180a9ed2444bd3]");
+        default:
+            return "";
     }
 }
 

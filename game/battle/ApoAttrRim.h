@@ -25,7 +25,8 @@ public:
 
     void Init(Config::ApoAttrType type);
     // The character's effective value plus extraValue (the attack line's bonus against the other side).
-    void RefreshInfo(Config::ApoAttrType type, const std::shared_ptr<CharacterLogic>& character, float extraValue);
+    void RefreshInfo(Config::ApoAttrType type, const std::shared_ptr<CharacterLogic>& character,
+                     float extraValue);
     static std::string GetAttrTitle(Config::ApoAttrType type);
     // The icon and the text a line of that attribute shows for the character.
     static std::string IconName(Config::ApoAttrType type, const CharacterLogic& character);

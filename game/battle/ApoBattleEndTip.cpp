@@ -22,9 +22,9 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardLogic.h"
@@ -42,7 +42,9 @@ constexpr const char* kRankKey = "[ApoBattleEndTipLogic.6df6466e4e0107e1cfc236a6
 
 }  // namespace
 
-void ApoBattleEndTip::RegisterType() { UIFormType::Register<ApoBattleEndTip>(); }
+void ApoBattleEndTip::RegisterType() {
+    UIFormType::Register<ApoBattleEndTip>();
+}
 
 void ApoBattleEndTip::InstallField() {
     UIFormRoot::InstallField();
@@ -85,7 +87,8 @@ void ApoBattleEndTip::RefreshInfo() {
     m_NameText->SetText(player->Name());
     m_RankInfoText->SetText(GameText::Format("ApoBattleEndTip", kRankKey, {player->ApoRankLv()}));
     if (ResMgr* res = ResMgr::Instance())
-        res->SetSpriteHelp(m_HeadIconImage, "HeadPicture_" + std::to_string(static_cast<int>(player->CharacterSex())) +
+        res->SetSpriteHelp(m_HeadIconImage, "HeadPicture_" +
+                                                std::to_string(static_cast<int>(player->CharacterSex())) +
                                                 "_" + std::to_string(player->HeadSymbol()));
 }
 

@@ -29,6 +29,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/battle/ApoAttrRim.h"
 #include "game/battle/ApoBattleEndTip.h"
 #include "game/battle/ApoItemPanel.h"
@@ -40,11 +41,10 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/common/UiPost.h"
 #include "game/cultivation/LvIconInfo.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
@@ -63,7 +63,9 @@ using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 constexpr const char* kWho = "ApoBattleWnd";
 constexpr const char* kNoteTemplate = "ApoNote";
 
-int ProfessionOf(const CharacterLogic& c) { return c.Profession() ? c.Profession()->Id() : 0; }
+int ProfessionOf(const CharacterLogic& c) {
+    return c.Profession() ? c.Profession()->Id() : 0;
+}
 
 void Transition(std::function<void()> mid) {
     if (!CoreHotFix::UI) return;
@@ -84,7 +86,9 @@ void EndRunPlacing(CharacterLogic& p) {
 
 }  // namespace
 
-void ApoBattleWnd::RegisterType() { UIFormType::Register<ApoBattleWnd>(); }
+void ApoBattleWnd::RegisterType() {
+    UIFormType::Register<ApoBattleWnd>();
+}
 
 void ApoBattleWnd::InstallField() {
     UIFormRoot::InstallField();
@@ -122,7 +126,8 @@ void ApoBattleWnd::OnInit(const std::any& userData) {
     m_EnemyLvIconLvIconInfo->Init();
     RegisterUIMessageReceiver("ApoBattleWndCreateNote", MessageReceiver::Of(this, &ApoBattleWnd::CreateNote));
     RegisterUIMessageReceiver("ApoBattleWndStealItem", MessageReceiver::Of(this, &ApoBattleWnd::StealItem));
-    RegisterUIMessageReceiver("ApoBattleWndAtkRightHelp", MessageReceiver::Of(this, &ApoBattleWnd::AtkRightHelp));
+    RegisterUIMessageReceiver("ApoBattleWndAtkRightHelp",
+                              MessageReceiver::Of(this, &ApoBattleWnd::AtkRightHelp));
     RegisterUIMessageReceiver("ApoBattleWndRefreshBothInfo",
                               MessageReceiver::Of(this, &ApoBattleWnd::RefreshBothInfo));
     RegisterUIMessageReceiver("ApoBattleWndShowBattleEndTipRank",
@@ -142,7 +147,8 @@ void ApoBattleWnd::OnOpen(const std::any& userData) {
     m_LeftRoleIconRectTransform->SetAnchoredPosition({0, 0});
     m_RightRoleIconRectTransform->SetAnchoredPosition({0, 0});
     const auto& player = PlayerLogic::Current();
-    std::shared_ptr<CharacterLogic> opponent = CharacterMgr::SpawnCharacter(Config::RelationshipType::Enemy, 0, -1);
+    std::shared_ptr<CharacterLogic> opponent =
+        CharacterMgr::SpawnCharacter(Config::RelationshipType::Enemy, 0, -1);
     if (opponent) {
         opponent->ResetApoAttr();
         if (player)
@@ -193,20 +199,21 @@ void ApoBattleWnd::StartBattle(std::shared_ptr<CharacterLogic> left, std::shared
 
 bool ApoBattleWnd::JudgeFirstAtkHelp() const {
     if (!leftCharacter || !rightCharacter) return true;
-    if (leftCharacter->ApoLv() != rightCharacter->ApoLv()) return leftCharacter->ApoLv() > rightCharacter->ApoLv();
+    if (leftCharacter->ApoLv() != rightCharacter->ApoLv())
+        return leftCharacter->ApoLv() > rightCharacter->ApoLv();
     if (leftCharacter->ApoExpSpeed() != rightCharacter->ApoExpSpeed())
         return leftCharacter->ApoExpSpeed() > rightCharacter->ApoExpSpeed();
     const int l = ProfessionOf(*leftCharacter), r = ProfessionOf(*rightCharacter);
     return (l == 0 && r == 1) || (l == 1 && r == 2) || (l == 2 && r == 0);
 }
 
-void ApoBattleWnd::AutoBattle() { TurnRoutine().Forget(); }
+void ApoBattleWnd::AutoBattle() {
+    TurnRoutine().Forget();
+}
 
 std::function<ApoBattleWnd*()> ApoBattleWnd::Alive() {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    return [weak]() -> ApoBattleWnd* {
-        return LiveForm<ApoBattleWnd>(weak).get();
-    };
+    return [weak]() -> ApoBattleWnd* { return LiveForm<ApoBattleWnd>(weak).get(); };
 }
 
 bool ApoBattleWnd::BothStanding() const {
@@ -248,12 +255,17 @@ engine::Task<> ApoBattleWnd::TurnRoutine() {
     if (alive() && fight == fight_) BattleEnd(isWin ? BattleEndType::Win : BattleEndType::Lose);
 }
 
-int ApoBattleWnd::GetHitLvByApoLv(int apoLv) { return apoLv < 5 ? 0 : (apoLv <= 8 ? 1 : 2); }
+int ApoBattleWnd::GetHitLvByApoLv(int apoLv) {
+    return apoLv < 5 ? 0 : (apoLv <= 8 ? 1 : 2);
+}
 
-float ApoBattleWnd::GetHitAniDuration(int proId) { return proId == 2 ? 1.5f : 0.7f; }
+float ApoBattleWnd::GetHitAniDuration(int proId) {
+    return proId == 2 ? 1.5f : 0.7f;
+}
 
 std::string ApoBattleWnd::GetHitAniName(const CharacterLogic& atker) {
-    return "ApoHit_" + std::to_string(ProfessionOf(atker)) + "_" + std::to_string(GetHitLvByApoLv(atker.ApoLv()));
+    return "ApoHit_" + std::to_string(ProfessionOf(atker)) + "_" +
+           std::to_string(GetHitLvByApoLv(atker.ApoLv()));
 }
 
 engine::Task<> ApoBattleWnd::HitAni(bool isLeft) {
@@ -262,12 +274,15 @@ engine::Task<> ApoBattleWnd::HitAni(bool isLeft) {
     std::shared_ptr<CharacterLogic> atker = isLeft ? rightCharacter : leftCharacter;
     std::shared_ptr<CharacterLogic> vic = isLeft ? leftCharacter : rightCharacter;
     engine::RectTransform* pos = isLeft ? m_PosRightRectTransform : m_PosLeftRectTransform;
-    engine::GameObject* effect = co_await engine::Content::InstantiateAsync(GetHitAniName(*atker), pos->gameObject());
+    engine::GameObject* effect =
+        co_await engine::Content::InstantiateAsync(GetHitAniName(*atker), pos->gameObject());
     if (!alive()) {
         if (effect) engine::Content::ReleaseInstance(effect);
         co_return;
     }
-    if (!effect) engine::Log::Error("ApoBattleWnd: the hit effect \"" + GetHitAniName(*atker) + "\" could not be made");
+    if (!effect)
+        engine::Log::Error("ApoBattleWnd: the hit effect \"" + GetHitAniName(*atker) +
+                           "\" could not be made");
     const int pro = ProfessionOf(*atker);
     if (effect && isLeft) {
         // Mirrored to face the left fighter; the long strike of profession 2 keeps its own direction.
@@ -289,8 +304,8 @@ engine::Task<> ApoBattleWnd::HitAni(bool isLeft) {
 }
 
 void ApoBattleWnd::AtkCharacterHelp(CharacterLogic& atker, CharacterLogic& vic) {
-    using Config::ApoSpeEffectType;
     using Config::ApoSpecialBuffType;
+    using Config::ApoSpeEffectType;
     float d = std::max(0.f, atker.GetApoRealAttr(ApoAttrType::Atk) +
                                 atker.GetApoSpeAttr(ApoSpeEffectType::ExtraAtk) * vic.GetApoItemCount() -
                                 vic.GetApoRealAttr(ApoAttrType::Def) +
@@ -321,7 +336,8 @@ std::string ApoBattleWnd::GetAttackInfo(bool isAtkFromLeft, float dmg) const {
     try {
         return Text::Format(row->Info, args);
     } catch (const std::exception& e) {
-        engine::Log::Error("ApoBattleWnd: the note row " + std::to_string(row->Id) + " is no valid format: " + e.what());
+        engine::Log::Error("ApoBattleWnd: the note row " + std::to_string(row->Id) +
+                           " is no valid format: " + e.what());
         return row->Info;
     }
 }
@@ -331,11 +347,14 @@ std::string ApoBattleWnd::GetParaValueHelp(bool isAtkFromLeft, ApoBattleParaType
     const auto& atker = isAtkFromLeft ? leftCharacter : rightCharacter;
     const auto& vic = isAtkFromLeft ? rightCharacter : leftCharacter;
     switch (type) {
-        case ApoBattleParaType::Attacker: return atker->Name();
-        case ApoBattleParaType::Victim: return vic->Name();
+        case ApoBattleParaType::Attacker:
+            return atker->Name();
+        case ApoBattleParaType::Victim:
+            return vic->Name();
         case ApoBattleParaType::HurtValue:
             return "<color=red>" + std::to_string(static_cast<long long>(std::lround(dmg))) + "</color>";
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -348,7 +367,8 @@ engine::Task<> ApoBattleWnd::AddNote(std::string note) {
     auto alive = Alive();
     engine::RectTransform* content = m_ApoNoteScrollRect->content();
     if (!content) co_return;
-    engine::GameObject* made = co_await engine::Content::InstantiateAsync(kNoteTemplate, content->gameObject());
+    engine::GameObject* made =
+        co_await engine::Content::InstantiateAsync(kNoteTemplate, content->gameObject());
     if (!alive()) {
         if (made) engine::Content::ReleaseInstance(made);
         co_return;
@@ -399,7 +419,8 @@ void ApoBattleWnd::RefreshCharacterInfo(bool isLeft) {
     const float extra = o ? f->GetApoSpeAttr(Config::ApoSpeEffectType::ExtraAtk) * o->GetApoItemCount() : 0;
     (isLeft ? m_PlayerAtkApoAttrRim : m_EnemyAtkApoAttrRim)->RefreshInfo(ApoAttrType::Atk, f, extra);
     (isLeft ? m_PlayerDefApoAttrRim : m_EnemyDefApoAttrRim)->RefreshInfo(ApoAttrType::Def, f, 0);
-    (isLeft ? m_PlayerExpSpeedApoAttrRim : m_EnemyExpSpeedApoAttrRim)->RefreshInfo(ApoAttrType::ExpSpeed, f, 0);
+    (isLeft ? m_PlayerExpSpeedApoAttrRim : m_EnemyExpSpeedApoAttrRim)
+        ->RefreshInfo(ApoAttrType::ExpSpeed, f, 0);
 }
 
 void ApoBattleWnd::SetListener() {
@@ -436,8 +457,9 @@ void ApoBattleWnd::BattleEnd(BattleEndType type) {
             Post("RoamPanelRefreshAttrInfo");
             if (CoreHotFix::UI)
                 CoreHotFix::UI->Open<BattleEndTip>(
-                    OpenMode::Cover,
-                    std::any(BattleEndPara().SetEndType(BattleEndType::Win).SetFinishAc([] { Transition(CloseWindow); })));
+                    OpenMode::Cover, std::any(BattleEndPara().SetEndType(BattleEndType::Win).SetFinishAc([] {
+                        Transition(CloseWindow);
+                    })));
         } else if (final) {
             p->SetApoRankLv(type == BattleEndType::Win ? 1 : 2);
             ShowBattleEndTip();
@@ -483,7 +505,8 @@ void ApoBattleWnd::ShowBattleEndTip() {
             res->TriggerEventByGuid(guid, false);
             return;
         }
-        engine::Log::Error("ApoBattleWnd: the champion's event graph \"" + guid + "\" is not known; the end tip comes at once");
+        engine::Log::Error("ApoBattleWnd: the champion's event graph \"" + guid +
+                           "\" is not known; the end tip comes at once");
     }
     ShowBattleEndTipRank();
 }

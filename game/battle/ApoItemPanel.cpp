@@ -26,10 +26,10 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/ApoBattleWnd.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -60,7 +60,9 @@ void DestroySlot(ApoItemSlot* slot) {
 
 // ---- the bag ----
 
-void ApoItemPanel::RegisterType() { UIFormType::Register<ApoItemPanel>(); }
+void ApoItemPanel::RegisterType() {
+    UIFormType::Register<ApoItemPanel>();
+}
 
 void ApoItemPanel::InstallField() {
     UIFormRoot::InstallField();
@@ -69,7 +71,8 @@ void ApoItemPanel::InstallField() {
 
 void ApoItemPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
-    RegisterUIMessageReceiver("ApoItemPanelRefreshItem", MessageReceiver::Of(this, &ApoItemPanel::RefreshItem));
+    RegisterUIMessageReceiver("ApoItemPanelRefreshItem",
+                              MessageReceiver::Of(this, &ApoItemPanel::RefreshItem));
     RegisterUIMessageReceiver("ApoItemPanelClearItem", MessageReceiver::Of(this, &ApoItemPanel::ClearItem));
     RegisterUIMessageReceiver("ApoItemPanelRemoveItem", MessageReceiver::Of(this, &ApoItemPanel::RemoveItem));
 }
@@ -84,7 +87,9 @@ void ApoItemPanel::OnSortOrderChanged(int sortOrder) {
     if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
-void ApoItemPanel::RefreshItem() { Refresh(++refresh_).Forget(); }
+void ApoItemPanel::RefreshItem() {
+    Refresh(++refresh_).Forget();
+}
 
 engine::Task<> ApoItemPanel::Refresh(int run) {
     const auto& player = PlayerLogic::Current();
@@ -96,16 +101,14 @@ engine::Task<> ApoItemPanel::Refresh(int run) {
     for (const auto& [id, count] : player->ApoItems()) ids.push_back(id);
     ClearExtraSlots(ids.size());
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto alive = [weak] {
-        return LiveForm<ApoItemPanel>(weak) != nullptr;
-    };
+    auto alive = [weak] { return LiveForm<ApoItemPanel>(weak) != nullptr; };
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i < itemSlots.size()) {
             itemSlots[i]->RefreshId(ids[i]);
             continue;
         }
-        engine::GameObject* made =
-            co_await engine::Content::InstantiateAsync(kSlotTemplate, m_ItemContentRectTransform->gameObject());
+        engine::GameObject* made = co_await engine::Content::InstantiateAsync(
+            kSlotTemplate, m_ItemContentRectTransform->gameObject());
         if (!alive() || run != refresh_) {
             if (made) engine::Content::ReleaseInstance(made);
             co_return;
@@ -180,8 +183,9 @@ void ApoItemSlot::RefreshInfo() {
         res->SetSpriteHelp(m_ApoItemSlotImage, "ItemRim_" + std::to_string(static_cast<int>(row->Quality)));
     }
     if (res)
-        res->SetSpriteHelp(m_InfoRimImage,
-                           "ApoItemRim_" + std::string(Config::EnumNamesOf(curType).NameOf(static_cast<int>(curType))));
+        res->SetSpriteHelp(
+            m_InfoRimImage,
+            "ApoItemRim_" + std::string(Config::EnumNamesOf(curType).NameOf(static_cast<int>(curType))));
     if (m_CountText) m_CountText->SetText(std::to_string(count));
 }
 
@@ -191,15 +195,17 @@ void ApoItemSlot::Click() {
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     const engine::Vector2 at = rect ? rect->anchoredPosition() : engine::Vector2{};
     engine::Ref<ApoItemSlot> self(this);
-    CoreHotFix::UI->Open<ApoItemInfo>(OpenMode::Cover,
-                                      std::any(ApoInfoPara().SetId(id).SetPos({at.x, at.y, 0}).SetUseAc([self] {
-                                          if (ApoItemSlot* slot = self.Get()) slot->RefreshInfo();
-                                      })));
+    CoreHotFix::UI->Open<ApoItemInfo>(
+        OpenMode::Cover, std::any(ApoInfoPara().SetId(id).SetPos({at.x, at.y, 0}).SetUseAc([self] {
+            if (ApoItemSlot* slot = self.Get()) slot->RefreshInfo();
+        })));
 }
 
 // ---- the detail form ----
 
-void ApoItemInfo::RegisterType() { UIFormType::Register<ApoItemInfo>(); }
+void ApoItemInfo::RegisterType() {
+    UIFormType::Register<ApoItemInfo>();
+}
 
 void ApoItemInfo::InstallField() {
     UIFormRoot::InstallField();
@@ -218,9 +224,7 @@ void ApoItemInfo::InstallField() {
 void ApoItemInfo::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto self = [weak] {
-        return LiveForm<ApoItemInfo>(weak);
-    };
+    auto self = [weak] { return LiveForm<ApoItemInfo>(weak); };
     m_BkgButton->onClick().AddListener([] {
         PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();
@@ -248,7 +252,9 @@ void ApoItemInfo::OnInit(const std::any& userData) {
     curId = -1;
 }
 
-engine::Vector2 ApoItemInfo::PanelPos(float slotX) { return {slotX < 500 ? slotX - 150 : slotX - 905, 365}; }
+engine::Vector2 ApoItemInfo::PanelPos(float slotX) {
+    return {slotX < 500 ? slotX - 150 : slotX - 905, 365};
+}
 
 void ApoItemInfo::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);

@@ -39,7 +39,9 @@ public:
     void OnInit(const std::any& userData) override;
     // Where the map puts a new segment after `drawn` segments: one above the other, every second one
     // mirrored so the path zigzags.
-    static engine::Vector2 PositionAfter(int drawn) { return {0, kFirstY + kSegmentStep * static_cast<float>(drawn)}; }
+    static engine::Vector2 PositionAfter(int drawn) {
+        return {0, kFirstY + kSegmentStep * static_cast<float>(drawn)};
+    }
     static bool MirroredAfter(int drawn) { return drawn % 2 != 0; }
     static void Place(engine::GameObject* segment, int drawn);
 };

@@ -85,12 +85,18 @@ std::string ApoRewardLogic::GetDesc() const {
 
 std::string ApoRewardLogic::GetApoItemTypeName(ApoAttrType type) {
     switch (type) {
-        case ApoAttrType::Atk: return GameText::GS("[ApoRewardLogic.7d0912fdef2f740186a51d4c78dcdaf5]");
-        case ApoAttrType::Def: return GameText::GS("[ApoRewardLogic.32775b3026a22dad3fd2b921d24b6586]");
-        case ApoAttrType::ExpSpeed: return GameText::GS("[ApoRewardLogic.fef184abf46e2b6df2180a9ed2444bd3]");
-        case ApoAttrType::HpLimit: return GameText::GS("[ApoRewardLogic.791cbc6a11fa7d750808a284bc4160de]");
-        case ApoAttrType::Exp: return GameText::GS("[ApoRewardLogic.cb493f3d162e4fac52e57e550cc0fe49]");
-        case ApoAttrType::Hp: return GameText::GS("[ApoRewardLogic.37be5a59b15294d9393d8e6ab9c7b9f6]");
+        case ApoAttrType::Atk:
+            return GameText::GS("[ApoRewardLogic.7d0912fdef2f740186a51d4c78dcdaf5]");
+        case ApoAttrType::Def:
+            return GameText::GS("[ApoRewardLogic.32775b3026a22dad3fd2b921d24b6586]");
+        case ApoAttrType::ExpSpeed:
+            return GameText::GS("[ApoRewardLogic.fef184abf46e2b6df2180a9ed2444bd3]");
+        case ApoAttrType::HpLimit:
+            return GameText::GS("[ApoRewardLogic.791cbc6a11fa7d750808a284bc4160de]");
+        case ApoAttrType::Exp:
+            return GameText::GS("[ApoRewardLogic.cb493f3d162e4fac52e57e550cc0fe49]");
+        case ApoAttrType::Hp:
+            return GameText::GS("[ApoRewardLogic.37be5a59b15294d9393d8e6ab9c7b9f6]");
     }
     return "";
 }

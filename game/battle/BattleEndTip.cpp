@@ -42,7 +42,9 @@ engine::Routine EnableAfterASecond(engine::Ref<engine::Button> button) {
 
 }  // namespace
 
-void BattleEndTip::RegisterType() { UIFormType::Register<BattleEndTip>(); }
+void BattleEndTip::RegisterType() {
+    UIFormType::Register<BattleEndTip>();
+}
 
 void BattleEndTip::InstallField() {
     UIFormRoot::InstallField();
@@ -108,7 +110,8 @@ void BattleEndTip::ShowPage(BattleEndType type) {
 
 void BattleEndTip::ClearRewardImgs() {
     if (!winRewardContent) return;
-    for (engine::GameObject* child : winRewardContent->gameObject()->Children()) engine::GameObject::Destroy(child);
+    for (engine::GameObject* child : winRewardContent->gameObject()->Children())
+        engine::GameObject::Destroy(child);
 }
 
 engine::Task<> BattleEndTip::SpawnRewardImg(int32_t lv, std::shared_ptr<engine::Sprite> sprite) {
@@ -118,7 +121,8 @@ engine::Task<> BattleEndTip::SpawnRewardImg(int32_t lv, std::shared_ptr<engine::
     engine::GameObject* made = co_await handle;
     if (self.expired() || IsDestroyed()) co_return;
     if (!made) {
-        engine::Log::Error("BattleEndTip: no reward icon could be made from " + std::string(kRewardImgTemplate));
+        engine::Log::Error("BattleEndTip: no reward icon could be made from " +
+                           std::string(kRewardImgTemplate));
         co_return;
     }
     GetOrAddComponect<RewardImg>(made)->Init(lv, std::move(sprite));

@@ -28,13 +28,17 @@ int BattleEventQueryContext::HighLv() const {
     return player ? player->HighLv() : 0;
 }
 
-bool BattleEventQueryContext::IsInBattle() const { return BattleMgr::InBattleNow(); }
+bool BattleEventQueryContext::IsInBattle() const {
+    return BattleMgr::InBattleNow();
+}
 
 double BattleEventQueryContext::BattleTime() const {
     return BattleMgr::HasInstance() ? BattleMgr::Instance()->BattleTime() : 0;
 }
 
-bool BattleEventQueryContext::HasRightLeader() const { return BattleMgr::RightLeaderNow() != nullptr; }
+bool BattleEventQueryContext::HasRightLeader() const {
+    return BattleMgr::RightLeaderNow() != nullptr;
+}
 
 double BattleEventQueryContext::CurValue(Config::RoleType role, Config::AttributeType type) const {
     auto c = Read(role);
@@ -51,6 +55,8 @@ void BattleEventQueryContext::Install() {
     Config::IEventQueryContext::Install(&context);
 }
 
-void BattleEventQueryContext::Uninstall() { Config::IEventQueryContext::Install(nullptr); }
+void BattleEventQueryContext::Uninstall() {
+    Config::IEventQueryContext::Install(nullptr);
+}
 
 }  // namespace Halvoran

@@ -1,6 +1,5 @@
-#include "game/Features.h"
-
 #include "framework/audio/AudioController.h"
+#include "game/Features.h"
 #include "game/battle/ApoBattleEndTip.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
@@ -15,7 +14,9 @@ namespace Halvoran {
 void Features::RegisterBattle() {
     BattleEventQueryContext::Install();
     // The music follows the battle.
-    AudioController::InFightHook = [] { return BattleMgr::HasInstance() && BattleMgr::Instance()->IsInFight(); };
+    AudioController::InFightHook = [] {
+        return BattleMgr::HasInstance() && BattleMgr::Instance()->IsInFight();
+    };
     AudioController::InBattleHook = [] { return BattleMgr::InBattleNow(); };
     BattleEndTip::RegisterType();
     BattleWnd::RegisterType();

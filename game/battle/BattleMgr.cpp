@@ -18,9 +18,9 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/NpcLogic.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -60,11 +60,13 @@ void BattleMgr::SendToWindow(const char* key, const std::any& para) {
 
 // ---------------------------------------------------------------- beginning
 
-bool BattleMgr::CanBeginBattle() const { return !battleOpen && !isInBattle; }
+bool BattleMgr::CanBeginBattle() const {
+    return !battleOpen && !isInBattle;
+}
 
-void BattleMgr::StartBattleWithCharacter(std::shared_ptr<CharacterLogic> left, std::shared_ptr<CharacterLogic> right,
-                                         BattleHelpType type, EndAction extra,
-                                         std::function<void()> roamBattleCallBack) {
+void BattleMgr::StartBattleWithCharacter(std::shared_ptr<CharacterLogic> left,
+                                         std::shared_ptr<CharacterLogic> right, BattleHelpType type,
+                                         EndAction extra, std::function<void()> roamBattleCallBack) {
     std::any para;
     if (roamBattleCallBack) {
         BaseUICloseFinishAcPara closing;

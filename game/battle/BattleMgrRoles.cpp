@@ -7,10 +7,18 @@
 
 namespace Halvoran {
 
-RoleUI* BattleMgr::LeftRole() const { return leftRole.Get(); }
-RoleUI* BattleMgr::RightRole() const { return rightRole.Get(); }
-void BattleMgr::SetLeftRole(RoleUI* view) { leftRole = engine::Ref<RoleUI>(view); }
-void BattleMgr::SetRightRole(RoleUI* view) { rightRole = engine::Ref<RoleUI>(view); }
+RoleUI* BattleMgr::LeftRole() const {
+    return leftRole.Get();
+}
+RoleUI* BattleMgr::RightRole() const {
+    return rightRole.Get();
+}
+void BattleMgr::SetLeftRole(RoleUI* view) {
+    leftRole = engine::Ref<RoleUI>(view);
+}
+void BattleMgr::SetRightRole(RoleUI* view) {
+    rightRole = engine::Ref<RoleUI>(view);
+}
 
 RoleUI* BattleMgr::GetOtherRoleUI(FightRole role) const {
     return role == FightRole::RightLeader ? LeftRole() : RightRole();

@@ -20,9 +20,9 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/CharacterLogic.h"
-#include "game/core/GameMgr.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 #include "game/sect/SectLogic.h"
 
 namespace Halvoran {
@@ -32,7 +32,8 @@ constexpr const char* kInfoNoSectKey = "[RoleInfo.d4555afd9bfca713740d8de0e03ff0
 constexpr const char* kBeginNoSectKey = "[BattleBeginRole.d4555afd9bfca713740d8de0e03ff07b]";
 
 std::string HeadPicture(const CharacterLogic& c) {
-    return "HeadPicture_" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" + std::to_string(c.HeadSymbol());
+    return "HeadPicture_" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" +
+           std::to_string(c.HeadSymbol());
 }
 
 void SetSpriteByName(engine::Image* image, const std::string& name) {
@@ -151,7 +152,8 @@ void WallPanel::Init() {
     if (!downWall) downWall = down->AddComponent<WallItemUI>();
     if (!downWall->BloodPref) {
         downWall->BloodPref = down->Find("BloodPref");
-        if (!downWall->BloodPref) engine::Log::Error("WallPanel: the wall has no blood mark \"Down/BloodPref\"");
+        if (!downWall->BloodPref)
+            engine::Log::Error("WallPanel: the wall has no blood mark \"Down/BloodPref\"");
     }
 }
 
@@ -190,18 +192,19 @@ void BattleBeginRole::StartAni(const CharacterLogic& character, std::function<vo
     startTween.Kill();
     engine::Ref<BattleBeginRole> self(this);
     const float to = rect->anchoredPosition().x + (isLeft ? kSlide : -kSlide);
-    startTween = engine::Tween::Sequence()
-                     .Append(engine::DOAnchorPosX(rect, to, kSlideSeconds).SetEase(engine::Ease::OutBounce))
-                     .Append(engine::DOFade(txtTitle, 1, kTitleFadeSeconds))
-                     .AppendInterval(kTitleHoldSeconds)
-                     .Append(engine::DOFade(txtTitle, 0, kTitleFadeSeconds))
-                     .OnComplete([self] {
-                         if (BattleBeginRole* r = self.Get()) {
-                             r->RunFinish();
-                             if (BattleBeginRole* again = self.Get())
-                                 engine::RectTransform::Of(again->gameObject())->SetAnchoredPosition(again->prePos);
-                         }
-                     });
+    startTween =
+        engine::Tween::Sequence()
+            .Append(engine::DOAnchorPosX(rect, to, kSlideSeconds).SetEase(engine::Ease::OutBounce))
+            .Append(engine::DOFade(txtTitle, 1, kTitleFadeSeconds))
+            .AppendInterval(kTitleHoldSeconds)
+            .Append(engine::DOFade(txtTitle, 0, kTitleFadeSeconds))
+            .OnComplete([self] {
+                if (BattleBeginRole* r = self.Get()) {
+                    r->RunFinish();
+                    if (BattleBeginRole* again = self.Get())
+                        engine::RectTransform::Of(again->gameObject())->SetAnchoredPosition(again->prePos);
+                }
+            });
 }
 
 void BattleBeginRole::RunFinish() {

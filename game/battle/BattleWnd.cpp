@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
@@ -31,8 +31,8 @@
 #include "game/battle/SkillPanel.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
-#include "game/mainui/PanelStatePara.h"
 #include "game/common/UiPost.h"
+#include "game/mainui/PanelStatePara.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 
@@ -44,7 +44,9 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
-BattleMgr* Mgr() { return BattleMgr::HasInstance() ? BattleMgr::Instance() : nullptr; }
+BattleMgr* Mgr() {
+    return BattleMgr::HasInstance() ? BattleMgr::Instance() : nullptr;
+}
 
 int ProfessionOf(const std::shared_ptr<CharacterLogic>& c) {
     return c && c->Profession() ? c->Profession()->Id() : -1;
@@ -79,25 +81,40 @@ void BattleWnd::InstallField() {
     Bind(m_LeftFistButton, "LeftFist");
 }
 
-void BattleWnd::InitSubUIGroup(const std::any& userData) { UIFormRoot::InitSubUIGroup(userData); }
-void BattleWnd::UpdateSubUIGroup() { UIFormRoot::UpdateSubUIGroup(); }
-void BattleWnd::OpenSubUIGroup(const std::any& userData) { UIFormRoot::OpenSubUIGroup(userData); }
-void BattleWnd::DisposeSubUIGroup() { UIFormRoot::DisposeSubUIGroup(); }
+void BattleWnd::InitSubUIGroup(const std::any& userData) {
+    UIFormRoot::InitSubUIGroup(userData);
+}
+void BattleWnd::UpdateSubUIGroup() {
+    UIFormRoot::UpdateSubUIGroup();
+}
+void BattleWnd::OpenSubUIGroup(const std::any& userData) {
+    UIFormRoot::OpenSubUIGroup(userData);
+}
+void BattleWnd::DisposeSubUIGroup() {
+    UIFormRoot::DisposeSubUIGroup();
+}
 
 void BattleWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_LeftRoleBattleBeginRole->Init(true);
     m_RightRoleBattleBeginRole->Init(false);
-    RegisterUIMessageReceiver("BattleWndBattleBeginAni", MessageReceiver::Of(this, &BattleWnd::BattleBeginAni));
+    RegisterUIMessageReceiver("BattleWndBattleBeginAni",
+                              MessageReceiver::Of(this, &BattleWnd::BattleBeginAni));
     RegisterUIMessageReceiver("BattleWndResetRoleUI", MessageReceiver::Of(this, &BattleWnd::ResetRoleUI));
-    RegisterUIMessageReceiver("BattleWndSpawnPlayerSkillUI", MessageReceiver::Of(this, &BattleWnd::SpawnPlayerSkillUI));
+    RegisterUIMessageReceiver("BattleWndSpawnPlayerSkillUI",
+                              MessageReceiver::Of(this, &BattleWnd::SpawnPlayerSkillUI));
     RegisterUIMessageReceiver("BattleWndResetListener", MessageReceiver::Of(this, &BattleWnd::ResetListener));
-    RegisterUIMessageReceiver("BattleWndSetCenterPointPos", MessageReceiver::Of(this, &BattleWnd::SetCenterPointPos));
-    RegisterUIMessageReceiver("BattleWndStartBattleByType", MessageReceiver::Of(this, &BattleWnd::StartBattleByType));
-    RegisterUIMessageReceiver("BattleWndDestroyAllRoleUI", MessageReceiver::Of(this, &BattleWnd::DestroyAllRoleUI));
+    RegisterUIMessageReceiver("BattleWndSetCenterPointPos",
+                              MessageReceiver::Of(this, &BattleWnd::SetCenterPointPos));
+    RegisterUIMessageReceiver("BattleWndStartBattleByType",
+                              MessageReceiver::Of(this, &BattleWnd::StartBattleByType));
+    RegisterUIMessageReceiver("BattleWndDestroyAllRoleUI",
+                              MessageReceiver::Of(this, &BattleWnd::DestroyAllRoleUI));
     RegisterUIMessageReceiver("BattleWndResetSkill", MessageReceiver::Of(this, &BattleWnd::ResetSkill));
-    RegisterUIMessageReceiver("BattleWndSpawnSkillUIRand", MessageReceiver::Of(this, &BattleWnd::SpawnSkillUIRand));
-    RegisterUIMessageReceiver("BattleWndRemoveAllSkill", MessageReceiver::Of(this, &BattleWnd::RemoveAllSkill));
+    RegisterUIMessageReceiver("BattleWndSpawnSkillUIRand",
+                              MessageReceiver::Of(this, &BattleWnd::SpawnSkillUIRand));
+    RegisterUIMessageReceiver("BattleWndRemoveAllSkill",
+                              MessageReceiver::Of(this, &BattleWnd::RemoveAllSkill));
     m_WallPanelWallPanel->Init();
     m_LeftRoleBkgRoleInfo->Init();
     m_RightRoleBkgRoleInfo->Init();
@@ -212,13 +229,15 @@ engine::Task<> BattleWnd::BuildRoleViews(ResetBattlePara para, int run) {
     for (const Side& side : {Side{m_PosLeftRectTransform, left, FightRole::LeftLeader},
                              Side{m_PosRightRectTransform, right, FightRole::RightLeader}}) {
         engine::Ref<engine::GameObject> anchor(side.anchor->gameObject());
-        engine::GameObject* made = co_await engine::Content::InstantiateAsync(RoleUI::kTemplate, anchor.Get());
+        engine::GameObject* made =
+            co_await engine::Content::InstantiateAsync(RoleUI::kTemplate, anchor.Get());
         if (self.expired() || IsDestroyed() || run != roleRun_ || !anchor.Get()) {
             if (made) engine::Content::ReleaseInstance(made);
             co_return;
         }
         if (!made) {
-            engine::Log::Error(std::string("BattleWnd: the role view \"") + RoleUI::kTemplate + "\" could not be made");
+            engine::Log::Error(std::string("BattleWnd: the role view \"") + RoleUI::kTemplate +
+                               "\" could not be made");
             co_return;
         }
         RoleUI* view = made->GetComponent<RoleUI>();
@@ -346,10 +365,18 @@ void BattleWnd::HidePanel() {
     SetActive(m_ClickPanelClickPanel->gameObject(), false);
 }
 
-void BattleWnd::ResetSkill() { m_SkillPanelSkillPanel->ResetSkill(); }
-void BattleWnd::SpawnSkillUIRand() { m_SkillPanelSkillPanel->SpawnSkillUIRand().Forget(); }
-void BattleWnd::SpawnPlayerSkillUI() { m_SkillPanelSkillPanel->SpawnPlayerSkillUI().Forget(); }
-void BattleWnd::RemoveAllSkill() { m_SkillPanelSkillPanel->RemoveAllSkill(); }
+void BattleWnd::ResetSkill() {
+    m_SkillPanelSkillPanel->ResetSkill();
+}
+void BattleWnd::SpawnSkillUIRand() {
+    m_SkillPanelSkillPanel->SpawnSkillUIRand().Forget();
+}
+void BattleWnd::SpawnPlayerSkillUI() {
+    m_SkillPanelSkillPanel->SpawnPlayerSkillUI().Forget();
+}
+void BattleWnd::RemoveAllSkill() {
+    m_SkillPanelSkillPanel->RemoveAllSkill();
+}
 
 void BattleWnd::InitClickHelp() {
     ResetFist();

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/io/Random.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -63,7 +63,8 @@ void FightAni::ResetPosition() {
 void FightAni::CloudAni() {
     auto shake = [](engine::Image* cloud) {
         if (!cloud) return engine::Tweener();
-        return engine::DOShakePosition(cloud->rectTransform(), kCloudShakeSeconds, kCloudShakeStrength, 10, 90, true)
+        return engine::DOShakePosition(cloud->rectTransform(), kCloudShakeSeconds, kCloudShakeStrength, 10,
+                                       90, true)
             .SetEase(engine::Ease::Linear);
     };
     backCloudTween = shake(backCloud);
@@ -75,7 +76,8 @@ void FightAni::HideCloud() {
         if (cloud) engine::DOFade(cloud, 0, kCloudFadeSeconds);
 }
 
-void FightAni::Turn(engine::Image* img, float low, float high, engine::Tweener& first, engine::Tweener& second) {
+void FightAni::Turn(engine::Image* img, float low, float high, engine::Tweener& first,
+                    engine::Tweener& second) {
     if (!img) return;
     engine::Ref<FightAni> self(this);
     engine::RectTransform* rt = img->rectTransform();
@@ -93,8 +95,8 @@ void FightAni::RotateAni() {
 }
 
 void FightAni::EndAni(bool isWin, std::function<void(engine::RectTransform*)> ac) {
-    for (engine::Tweener* t :
-         {&backCloudTween, &frontCloudTween, &playerTween_0, &monsterTween_0, &playerTween_1, &monsterTween_1})
+    for (engine::Tweener* t : {&backCloudTween, &frontCloudTween, &playerTween_0, &monsterTween_0,
+                               &playerTween_1, &monsterTween_1})
         t->Kill();
     HideCloud();
     Upright(imgPlayer);
@@ -107,7 +109,8 @@ void FightAni::EndAni(bool isWin, std::function<void(engine::RectTransform*)> ac
     }
     // The winner steps in, the loser spins away: up and out towards its own side.
     const float side = isWin ? 1.0f : -1.0f;
-    engine::DOAnchorPosX(winner->rectTransform(), isWin ? 205.0f : -104.0f, 0.1f).SetEase(engine::Ease::Linear);
+    engine::DOAnchorPosX(winner->rectTransform(), isWin ? 205.0f : -104.0f, 0.1f)
+        .SetEase(engine::Ease::Linear);
     engine::RectTransform* winnerRt = winner->rectTransform();
     engine::RectTransform* loserRt = loser->rectTransform();
     engine::Ref<FightAni> self(this);
@@ -118,7 +121,8 @@ void FightAni::EndAni(bool isWin, std::function<void(engine::RectTransform*)> ac
     engine::DOAnchorPos(loserRt, {408.0f * side, 550.0f}, 0.5f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, loserRt, side] {
-            if (self.Get()) engine::DOAnchorPos(loserRt, {1125.0f * side, 890.0f}, 0.05f).SetEase(engine::Ease::Linear);
+            if (self.Get())
+                engine::DOAnchorPos(loserRt, {1125.0f * side, 890.0f}, 0.05f).SetEase(engine::Ease::Linear);
         });
 }
 

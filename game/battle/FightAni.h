@@ -30,7 +30,8 @@ public:
     engine::Image* imgPlayer = nullptr;
     engine::Image* imgMonster = nullptr;
     engine::Vector2 playerPrePosition{}, monsterPrePosition{}, bCloudPrePosition{}, fCloudPrePosition{};
-    engine::Tweener backCloudTween, frontCloudTween, playerTween_0, monsterTween_0, playerTween_1, monsterTween_1;
+    engine::Tweener backCloudTween, frontCloudTween, playerTween_0, monsterTween_0, playerTween_1,
+        monsterTween_1;
 
     void Init();
     void StartAni();

@@ -44,11 +44,11 @@
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
 #include "game/cloudgame/CloudGamePowerBall.h"
 #include "game/cloudgame/Lightning.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/missions/GuidePanel.h"
@@ -60,13 +60,13 @@
 namespace Halvoran {
 namespace {
 
+using BagCommon::PlaySound;
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
-using BagCommon::PlaySound;
 
 constexpr const char* kWho = "MonsterFightPanel";
 constexpr const char* kTitleCloud3 = "[MonsterFightPanelLogic.f95bf8910ecbdd077ed89e5ac6f07748]";
@@ -94,10 +94,14 @@ bool IsFightType(ExtraGameType t) {
 
 GuideType GuideOf(ExtraGameType t) {
     switch (t) {
-        case ExtraGameType::CloudGame3: return GuideType::CloudGame_3;
-        case ExtraGameType::CloudGame7: return GuideType::CloudGame_7;
-        case ExtraGameType::CloudGame8: return GuideType::CloudGame_8;
-        default: return GuideType::MonsterFight;
+        case ExtraGameType::CloudGame3:
+            return GuideType::CloudGame_3;
+        case ExtraGameType::CloudGame7:
+            return GuideType::CloudGame_7;
+        case ExtraGameType::CloudGame8:
+            return GuideType::CloudGame_8;
+        default:
+            return GuideType::MonsterFight;
     }
 }
 
@@ -130,8 +134,8 @@ void MonsterFightPanel::RegisterType() {
 std::optional<int> MonsterFightPanel::DurationOf(ExtraGameType type) {
     const int index = static_cast<int>(type);
     if (index < 0 || index >= static_cast<int>(kDurations.size())) return std::nullopt;
-    if (type != ExtraGameType::Normal && type != ExtraGameType::Apotheosis && type != ExtraGameType::CloudGame3 &&
-        type != ExtraGameType::CloudGame7)
+    if (type != ExtraGameType::Normal && type != ExtraGameType::Apotheosis &&
+        type != ExtraGameType::CloudGame3 && type != ExtraGameType::CloudGame7)
         return std::nullopt;
     return kDurations[static_cast<size_t>(index)];
 }
@@ -142,8 +146,8 @@ std::optional<int> MonsterFightPanel::ParseDebugNumber(const std::string& text, 
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || value < 1) {
-        engine::Log::Error(std::string("MonsterFightPanel: the test field \"") + field + "\" holds \"" + text +
-                           "\", not a whole number of at least 1; it is ignored");
+        engine::Log::Error(std::string("MonsterFightPanel: the test field \"") + field + "\" holds \"" +
+                           text + "\", not a whole number of at least 1; it is ignored");
         return std::nullopt;
     }
     return value;
@@ -156,10 +160,14 @@ float MonsterFightPanel::CloudScoreStep(ExtraGameType type, float s) {
 
 int MonsterFightPanel::CloudLvOf(ExtraGameType type) {
     switch (type) {
-        case ExtraGameType::CloudGame3: return 3;
-        case ExtraGameType::CloudGame7: return 7;
-        case ExtraGameType::CloudGame8: return 8;
-        default: return 0;
+        case ExtraGameType::CloudGame3:
+            return 3;
+        case ExtraGameType::CloudGame7:
+            return 7;
+        case ExtraGameType::CloudGame8:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -212,8 +220,10 @@ void MonsterFightPanel::OnInit(const std::any& userData) {
     debugScoreLimit = kCloudTarget;
     curCloudGameScoreLv = 1;
     SetOverCountValue(static_cast<float>(engine::Random::Range(90, 150)));
-    RegisterUIMessageReceiver("MonsterFightPanelBeginFight", MessageReceiver::Of(this, &MonsterFightPanel::BeginFight));
-    RegisterUIMessageReceiver("MonsterFightClickHelp", MessageReceiver::Of(this, &MonsterFightPanel::ClickHelp));
+    RegisterUIMessageReceiver("MonsterFightPanelBeginFight",
+                              MessageReceiver::Of(this, &MonsterFightPanel::BeginFight));
+    RegisterUIMessageReceiver("MonsterFightClickHelp",
+                              MessageReceiver::Of(this, &MonsterFightPanel::ClickHelp));
     RegisterUIMessageReceiver(CloudGamePowerBall::kReturnMessage,
                               MessageReceiver::Of(this, &MonsterFightPanel::ReturnPowerBallToPool));
     RegisterUIMessageReceiver("MonsterFightPanelReturnLightToPool",
@@ -353,7 +363,8 @@ void MonsterFightPanel::OnOpen(const std::any& userData) {
                 music->SetLoop(true);
             }
             PlayMusic(gameType == ExtraGameType::CloudGame7 ? 2 : 3);
-            if (gameType == ExtraGameType::CloudGame7) LoadEffectTemplate(kPowerBallKey, powerBallTemplate_, powerBallLoading_);
+            if (gameType == ExtraGameType::CloudGame7)
+                LoadEffectTemplate(kPowerBallKey, powerBallTemplate_, powerBallLoading_);
             if (gameType == ExtraGameType::CloudGame8) {
                 LoadEffectTemplate(kLightningKey, lightningTemplate_, lightningLoading_);
                 LoadEffectTemplate(kDaoGuangKey, daoGuangTemplate_, daoGuangLoading_);
@@ -364,7 +375,8 @@ void MonsterFightPanel::OnOpen(const std::any& userData) {
     }
     if (!IsFightType(gameType) && !IsCloud(gameType)) {
         engine::Log::Error("MonsterFightPanel: opened for a bout it does not play (type " +
-                           std::to_string(static_cast<int>(gameType)) + "); a monster fight is played instead");
+                           std::to_string(static_cast<int>(gameType)) +
+                           "); a monster fight is played instead");
         gameType = ExtraGameType::Normal;
     }
     ResetGame();
@@ -421,7 +433,8 @@ void MonsterFightPanel::ResetGame() {
         debugScoreLimit = *typed;
     else if (gameType == ExtraGameType::CloudGame7 || gameType == ExtraGameType::CloudGame3)
         debugScoreLimit = kCloudTarget;
-    bornPowerBallScore = field(m_SetBornPowerBallScoreInput, "SetBornPowerBallScore").value_or(kBornPowerBallScore);
+    bornPowerBallScore =
+        field(m_SetBornPowerBallScoreInput, "SetBornPowerBallScore").value_or(kBornPowerBallScore);
     SetCdTime(static_cast<float>(debugTime));
     SetOverCountValue(static_cast<float>(debugScoreLimit));
     DestroyCreatedPowerBalls();
@@ -479,12 +492,14 @@ void MonsterFightPanel::ResetUIRelative() {
     if (gameType == ExtraGameType::CloudGame3) {
         SetActive(m_CloudGameEnemy, true);
         SetActive(m_CloudGameEnemyFx, false);
-        if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(m_CloudGameEnemyImage, std::string("SaiYaRen_00"));
+        if (ResMgr::HasInstance())
+            ResMgr::Instance()->SetSpriteHelp(m_CloudGameEnemyImage, std::string("SaiYaRen_00"));
     } else {
         SetActive(m_CloudGame7RolePart, true);
         SetActive(m_XuanWoImage, false);
         m_XuanWoImage->SetColor(engine::Color{1, 1, 1, 0});
-        if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(m_CloudGame7RoleImage, std::string("LaoTou_0"));
+        if (ResMgr::HasInstance())
+            ResMgr::Instance()->SetSpriteHelp(m_CloudGame7RoleImage, std::string("LaoTou_0"));
     }
 }
 
@@ -557,9 +572,10 @@ engine::Routine MonsterFightPanel::CountDown(std::weak_ptr<UIBase> weak, int run
     while (left > 0) {
         if (auto f = alive()) {
             engine::Image* bar = f->m_TimeProcessImage;
-            engine::DOFillAmount(bar, 0, 1.0f).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([bar] {
-                bar->SetFillAmount(1);
-            });
+            engine::DOFillAmount(bar, 0, 1.0f)
+                .SetEase(engine::Ease::Linear)
+                .SetUpdate(true)
+                .OnComplete([bar] { bar->SetFillAmount(1); });
         }
         co_yield engine::WaitForSecondsRealtime(1.0f);
         auto f = alive();
@@ -586,8 +602,8 @@ void MonsterFightPanel::ClickHelp() {
     if (!isFight || !begun_) return;
     SetClickCount(clickCount + 1);
     if (IsFightType(gameType) && clickCount >= overCount) FightEnd(true);
-    const float share = IsFightType(gameType) ? (overCount > 0 ? (overCount - clickCount) / overCount : 0)
-                                              : score / 100.0f;
+    const float share =
+        IsFightType(gameType) ? (overCount > 0 ? (overCount - clickCount) / overCount : 0) : score / 100.0f;
     engine::DOFillAmount(m_ProcessImage, share, isMinus ? 0.05f : 0.2f);
     engine::DOFillAmount(m_ProcessBackImage, share, isMinus ? 0.2f : 0.05f);
     ChangeClickTip();
@@ -605,13 +621,16 @@ void MonsterFightPanel::CloudClick(float count) {
     SetScore(score + CloudScoreStep(gameType, before));
     if (gameType == ExtraGameType::CloudGame3) {
         const char* sprite = "SaiYaRen_0";
-        if (score > 80) curCloudGameScoreLv = 3, sprite = "SaiYaRen_2";
-        else if (score > 40) curCloudGameScoreLv = 2, sprite = "SaiYaRen_1";
+        if (score > 80)
+            curCloudGameScoreLv = 3, sprite = "SaiYaRen_2";
+        else if (score > 40)
+            curCloudGameScoreLv = 2, sprite = "SaiYaRen_1";
         SetActive(m_CloudGameEnemyFx, false);
         SetActive(m_CloudGameEnemyFx, true);
         engine::Tween::Kill(m_CloudGameEnemyImage);
         m_CloudGameEnemyImage->SetColor(engine::Color{1, 1, 1, 0.5f});
-        if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(m_CloudGameEnemyImage, std::string(sprite));
+        if (ResMgr::HasInstance())
+            ResMgr::Instance()->SetSpriteHelp(m_CloudGameEnemyImage, std::string(sprite));
         engine::Ref<engine::Image> enemy(m_CloudGameEnemyImage);
         engine::DOFade(m_CloudGameEnemyImage, 1, 0.2f).OnComplete([enemy] {
             if (enemy.Get() && ResMgr::HasInstance())
@@ -642,7 +661,8 @@ void MonsterFightPanel::CloudGame7Click() {
         engine::Ref<engine::Image> master(m_CloudGame7RoleImage);
         engine::DOFade(m_CloudGame7RoleImage, 0, 0.2f).SetEase(engine::Ease::Linear).OnComplete([master] {
             if (!master.Get()) return;
-            if (ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(master.Get(), std::string("LaoTou_1"));
+            if (ResMgr::HasInstance())
+                ResMgr::Instance()->SetSpriteHelp(master.Get(), std::string("LaoTou_1"));
             engine::DOFade(master.Get(), 1, 0.2f).SetEase(engine::Ease::Linear);
         });
     }
@@ -686,7 +706,8 @@ void MonsterFightPanel::CreatePowerBall() {
     createPowerBallPos.push_back({x, y});
     createdPowerBallList.emplace_back(ball);
     ball->aimReturnPos = kPowerBallReturnPos;
-    ball->Init(kPowerBallTwinkle, kPowerBallMinAlpha, x, y, static_cast<int>(createdPowerBallList.size()) - 1);
+    ball->Init(kPowerBallTwinkle, kPowerBallMinAlpha, x, y,
+               static_cast<int>(createdPowerBallList.size()) - 1);
 }
 
 void MonsterFightPanel::DestroyCreatedPowerBalls() {
@@ -737,8 +758,8 @@ void MonsterFightPanel::LoadEffectTemplate(const char* key, std::shared_ptr<engi
 }
 
 template <typename W>
-std::shared_ptr<engine::Ref<W>> MonsterFightPanel::CopyEffect(const std::shared_ptr<engine::ObjectTemplate>& templ,
-                                                              engine::RectTransform* area, const char* key) {
+std::shared_ptr<engine::Ref<W>> MonsterFightPanel::CopyEffect(
+    const std::shared_ptr<engine::ObjectTemplate>& templ, engine::RectTransform* area, const char* key) {
     if (!templ || !area) {
         engine::Log::Warning(std::string("MonsterFightPanel: the effect template \"") + key +
                              "\" is not loaded yet; the effect is skipped");
@@ -803,7 +824,8 @@ engine::Routine MonsterFightPanel::BladeRoutine(std::weak_ptr<UIBase> weak, int 
         if (auto form = alive(); !form || form->score <= 0) co_return;
         co_yield engine::WaitForSecondsRealtime(0.2f);
         if (auto form = alive()) {
-            engine::DOScale(form->m_CloudGame8DaoImage->transform(), share(*form), 0.2f).SetEase(engine::Ease::Linear);
+            engine::DOScale(form->m_CloudGame8DaoImage->transform(), share(*form), 0.2f)
+                .SetEase(engine::Ease::Linear);
         } else {
             co_return;
         }
@@ -854,7 +876,8 @@ void MonsterFightPanel::FinishAni(bool isWin) {
     if (ResMgr::HasInstance())
         ResMgr::Instance()->SetSpriteHelp(m_OverTitleImage, std::string(isWin ? "WinTitle" : "LoseTitle"));
     const bool normal = gameType == ExtraGameType::Normal;
-    SetText(m_OverInfoText, GameText::GS(isWin ? (normal ? kWonNormal : kWonOther) : (normal ? kLostNormal : kLostOther)));
+    SetText(m_OverInfoText,
+            GameText::GS(isWin ? (normal ? kWonNormal : kWonOther) : (normal ? kLostNormal : kLostOther)));
     if (!isWin && normal)
         if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
             const double cost = std::ceil(player->LifeTime() * 0.2);
@@ -870,8 +893,7 @@ void MonsterFightPanel::CloudGameEnd(int cloudLv) {
     const float reached = score;
     auto mid = [self, run, cloudLv, reached] {
         auto form = LiveForm<MonsterFightPanel>(self);
-        if (form && form->run_ == run && CoreHotFix::UI)
-            CoreHotFix::UI->Close<MonsterFightPanel>();
+        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<MonsterFightPanel>();
         const int progress = cloudLv == 8 ? 100 - static_cast<int>(reached) : static_cast<int>(reached);
         Config::CloudGameRewardPart* part = nullptr;
         try {
@@ -924,4 +946,3 @@ void MonsterFightPanel::OnClose(const std::any& userData, const std::function<vo
 }
 
 }  // namespace Halvoran
-

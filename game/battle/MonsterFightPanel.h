@@ -147,7 +147,9 @@ public:
     int CurCloudGameScoreLv() const { return curCloudGameScoreLv; }
     ExtraGameType GameType() const { return gameType; }
     const std::vector<std::shared_ptr<RewardLogic>>& Rewards() const { return rewards; }
-    const std::vector<engine::Ref<CloudGamePowerBall>>& CreatedPowerBalls() const { return createdPowerBallList; }
+    const std::vector<engine::Ref<CloudGamePowerBall>>& CreatedPowerBalls() const {
+        return createdPowerBallList;
+    }
     const std::vector<engine::Vector2>& PowerBallPositions() const { return createPowerBallPos; }
     int CurLightCount() const { return curLightCount; }
     int LightMaxCount() const { return cloudGameLightMaxCount; }
@@ -215,13 +217,15 @@ private:
     int bornPowerBallScore = kBornPowerBallScore;
     std::vector<engine::Ref<CloudGamePowerBall>> createdPowerBallList;
     std::vector<engine::Vector2> createPowerBallPos;
-    ObjectPool<engine::Ref<CloudGamePowerBall>> cloudGamePowerBallPool{
-        [this] { return CopyEffect<CloudGamePowerBall>(powerBallTemplate_, m_PowerBallArea, kPowerBallKey); }};
+    ObjectPool<engine::Ref<CloudGamePowerBall>> cloudGamePowerBallPool{[this] {
+        return CopyEffect<CloudGamePowerBall>(powerBallTemplate_, m_PowerBallArea, kPowerBallKey);
+    }};
     bool hasShowXuanWo = false;
     ObjectPool<engine::Ref<Lightning>> cloudGameLightPool{
         [this] { return CopyEffect<Lightning>(lightningTemplate_, m_LightningArea, kLightningKey); }};
-    ObjectPool<engine::Ref<CloudGameDaoGuangEffect>> cloudGameDGPool{
-        [this] { return CopyEffect<CloudGameDaoGuangEffect>(daoGuangTemplate_, m_DaoGuangArea, kDaoGuangKey); }};
+    ObjectPool<engine::Ref<CloudGameDaoGuangEffect>> cloudGameDGPool{[this] {
+        return CopyEffect<CloudGameDaoGuangEffect>(daoGuangTemplate_, m_DaoGuangArea, kDaoGuangKey);
+    }};
     int curLightCount = 0;
     int cloudGameLightMaxCount = kLightMaxCount;
     float addScore = 0;

@@ -131,7 +131,8 @@ void PowerProcessUI::StopMove() {
 void PowerProcessUI::RestoreAttack() {
     if (!penaltyOn_) return;
     penaltyOn_ = false;
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->SetAttrByType(Penalty(false));
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+        player->SetAttrByType(Penalty(false));
 }
 
 void PowerProcessUI::OnDestroy() {
@@ -179,7 +180,8 @@ void PressPanel::PressUp() {
 }
 
 void PressPanel::Update() {
-    if (engine::Input::GetKey(engine::KeyCode::Q) || engine::Input::GetKeyDown(engine::KeyCode::Q)) ShowPowerProcess();
+    if (engine::Input::GetKey(engine::KeyCode::Q) || engine::Input::GetKeyDown(engine::KeyCode::Q))
+        ShowPowerProcess();
 }
 
 void PressPanel::ShowPowerProcess() {

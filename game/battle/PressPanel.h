@@ -89,7 +89,9 @@ private:
 };
 
 // Hands the press button's pointer down and up to its panel.
-class PressButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class PressButton : public engine::Component,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler {
 public:
     PressPanel* panel = nullptr;
     void OnPointerDown(engine::PointerEventData&) override {

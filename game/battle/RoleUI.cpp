@@ -24,11 +24,11 @@
 #include "game/battle/BattleWndParas.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/common/WidgetChild.h"
 #include "game/home/PetLogic.h"
 #include "game/home/PetWidgets.h"
 #include "game/items/EquipItemUI.h"
 #include "game/mainui/SetEffectPara.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -58,7 +58,8 @@ engine::GameObject* Child(engine::Component* widget, const char* path) {
 }  // namespace
 
 std::string RoleUI::RolePicture(const CharacterLogic& c) {
-    return "JueSe" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" + std::to_string(c.HeadSymbol());
+    return "JueSe" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" +
+           std::to_string(c.HeadSymbol());
 }
 
 int RoleUI::ProfessionId() const {
@@ -196,14 +197,16 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
         case kBodyId: {
             auto* rect = engine::RectTransform::Of(gameObject());
             bodyTween_.Kill();
-            bodyTween_ = engine::DOAnchorPos(rect, {para.characterPos.x, para.characterPos.y}, para.characterMoveDura);
+            bodyTween_ =
+                engine::DOAnchorPos(rect, {para.characterPos.x, para.characterPos.y}, para.characterMoveDura);
             const float s = rect->anchoredPosition().x > 0 ? 1.0f : -1.0f;
             shakeTween_.Kill();
             if (!HasFallen()) {
-                shakeTween_ = engine::DOShakeRotation(transform(), para.characterMoveDura, kBodyShakeStrength, 10, 90,
-                                                      true)
+                shakeTween_ = engine::DOShakeRotation(transform(), para.characterMoveDura, kBodyShakeStrength,
+                                                      10, 90, true)
                                   .OnComplete([self, s] {
-                                      if (RoleUI* v = self.Get()) engine::DOLocalRotate(v->transform(), s, kTurnSeconds);
+                                      if (RoleUI* v = self.Get())
+                                          engine::DOLocalRotate(v->transform(), s, kTurnSeconds);
                                   });
             } else {
                 shakeTween_ = engine::DOLocalRotate(transform(), s, kTurnSeconds);
@@ -212,7 +215,8 @@ void RoleUI::RefreshBattlePerformance(const BattlePerformancePara& para) {
             break;
         }
         case kBeamId:
-            SetBlaster(para.blasterLength / 700 * BattleMgr::kBlasterShot, para.blasterDuration, para.blasterLength);
+            SetBlaster(para.blasterLength / 700 * BattleMgr::kBlasterShot, para.blasterDuration,
+                       para.blasterLength);
             break;
         default:
             break;
@@ -237,12 +241,13 @@ void RoleUI::SetBlaster(float length, float dura, float) {
     moveTween.Kill();
     beamEnd_ = end;
     engine::Ref<RoleUI> self(this);
-    moveTween = engine::DOAnchorPosX(column, target, dura).SetEase(engine::Ease::Linear).OnComplete([self, end] {
-        RoleUI* v = self.Get();
-        if (!v || v->beamEnd_ != end) return;
-        v->beamEnd_ = BeamEnd::None;
-        v->FinishBeam(end, false);
-    });
+    moveTween =
+        engine::DOAnchorPosX(column, target, dura).SetEase(engine::Ease::Linear).OnComplete([self, end] {
+            RoleUI* v = self.Get();
+            if (!v || v->beamEnd_ != end) return;
+            v->beamEnd_ = BeamEnd::None;
+            v->FinishBeam(end, false);
+        });
 }
 
 void RoleUI::BeginShoot() {
@@ -274,7 +279,8 @@ void RoleUI::ExtraHurtEffect() {
 
 engine::Task<> RoleUI::FlashRole() {
     engine::Ref<RoleUI> self(this);
-    const engine::Color steps[] = {kHurtTint, engine::Color{1, 1, 1, 1}, kHurtTint, engine::Color{1, 1, 1, 1}};
+    const engine::Color steps[] = {kHurtTint, engine::Color{1, 1, 1, 1}, kHurtTint,
+                                   engine::Color{1, 1, 1, 1}};
     for (const engine::Color& c : steps) {
         co_await engine::DelayRealtime(kFlashStep);
         RoleUI* v = self.Get();
@@ -314,12 +320,14 @@ engine::Task<> RoleUI::DeadAni() {
 
 void RoleUI::InitPartner() {
     if (!character) return;
-    CharacterLogic::CharacterList* partners = character->GetCharactersByRelationshipType(Config::RelationshipType::Partner);
+    CharacterLogic::CharacterList* partners =
+        character->GetCharactersByRelationshipType(Config::RelationshipType::Partner);
     if (!partners) return;
     engine::Transform* parent = transform()->parent();
     for (const auto& partner : *partners) {
         if (!partner) continue;
-        engine::GameObject* copy = engine::ObjectTemplate::Clone(gameObject(), parent ? parent->gameObject() : nullptr);
+        engine::GameObject* copy =
+            engine::ObjectTemplate::Clone(gameObject(), parent ? parent->gameObject() : nullptr);
         if (!copy) continue;
         engine::Vector3 p = transform()->localPosition();
         copy->transform()->SetLocalPosition({p.x, p.y - kPartnerDrop, p.z});
@@ -390,22 +398,24 @@ void AiderUI::ExtraAtk(RoleUI* r) {
     engine::Ref<AiderUI> self(this);
     engine::Ref<RoleUI> target(r);
     SetEffectPara para;
-    para.SetEffectType(Config::EffectType::AiderAtkLeft).SetTransAction([self, target](engine::Transform* anchor) {
-        AiderUI* aid = self.Get();
-        RoleUI* view = target.Get();
-        if (!aid || !aid->atk || !view) return;
-        engine::GameObject* copy = engine::ObjectTemplate::Clone(aid->atk->gameObject(), aid->gameObject());
-        if (!copy) return;
-        if (anchor) copy->SetParent(anchor->gameObject());
-        AtkEffect* fx = copy->GetComponent<AtkEffect>();
-        if (!fx) fx = copy->AddComponent<AtkEffect>();
-        const auto& c = view->Character();
-        fx->Init(c ? c->GetCurStandPoint(nullptr) : Config::StandPoint::Justice);
-        copy->SetActive(true);
-        fx->Atk([target] {
-            if (RoleUI* v = target.Get()) v->ExtraHurtEffect();
+    para.SetEffectType(Config::EffectType::AiderAtkLeft)
+        .SetTransAction([self, target](engine::Transform* anchor) {
+            AiderUI* aid = self.Get();
+            RoleUI* view = target.Get();
+            if (!aid || !aid->atk || !view) return;
+            engine::GameObject* copy =
+                engine::ObjectTemplate::Clone(aid->atk->gameObject(), aid->gameObject());
+            if (!copy) return;
+            if (anchor) copy->SetParent(anchor->gameObject());
+            AtkEffect* fx = copy->GetComponent<AtkEffect>();
+            if (!fx) fx = copy->AddComponent<AtkEffect>();
+            const auto& c = view->Character();
+            fx->Init(c ? c->GetCurStandPoint(nullptr) : Config::StandPoint::Justice);
+            copy->SetActive(true);
+            fx->Atk([target] {
+                if (RoleUI* v = target.Get()) v->ExtraHurtEffect();
+            });
         });
-    });
     CoreHotFix::UI->SendUIMessage("EffectWndSetEffect", std::any(para));
 }
 

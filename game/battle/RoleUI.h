@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "config/model/ConfigEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tweener.h"
 #include "framework/ui/game/UIRoot.h"
-#include "config/model/ConfigEnums.h"
 #include "game/character/CharacterEnums.h"
 
 namespace engine {

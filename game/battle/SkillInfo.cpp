@@ -13,9 +13,9 @@
 #include "game/battle/SkillLogic.h"
 #include "game/battle/SkillUI.h"
 #include "game/common/GameText.h"
-#include "game/mainui/TooltipPlacement.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/mainui/TooltipPlacement.h"
 
 namespace Halvoran {
 

@@ -16,7 +16,6 @@ class SkillUI;
 
 class SkillInfo : public UIRoot {
 public:
-
     engine::Text* txtName = nullptr;
     engine::Image* imgIcon = nullptr;
     engine::Transform* infoBkg = nullptr;

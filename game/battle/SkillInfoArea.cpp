@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
-#include "game/cultivation/LearntGongfaTip.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/LearntGongfaTip.h"
 
 namespace Halvoran {
 
@@ -36,11 +36,13 @@ void SkillInfoArea::Show(const std::shared_ptr<SkillLogic>& skill) {
     if (iconBkg && skill->BkgIcon()) SetSprite(iconBkg, skill->BkgIcon());
     if (iconMain && skill->MainIcon()) SetSprite(iconMain, skill->MainIcon());
     if (iconRim && ResMgr::HasInstance())
-        ResMgr::Instance()->SetSpriteHelp(iconRim, LearntGongfaTip::RimSpriteName(static_cast<int>(skill->Quality())));
+        ResMgr::Instance()->SetSpriteHelp(iconRim,
+                                          LearntGongfaTip::RimSpriteName(static_cast<int>(skill->Quality())));
     SetText(txtName, skill->GetName());
     SetText(txtTag, skill->GetTags());
     SetText(txtDesc, skill->Description());
-    SetText(txtType, GameText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
+    SetText(txtType,
+            GameText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
 }
 
 void SkillInfoArea::ChangeInfoState(bool state) {

@@ -1,4 +1,3 @@
-#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillLogic.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 #include "framework/resources/ResMgr.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/SkillBuffLogic.h"
 
@@ -68,7 +68,8 @@ void SkillLogic::Init(Config::ItemQuality qua) {
         for (const auto& buff : curBuffs) tags.insert(tags.end(), buff->Tags().begin(), buff->Tags().end());
         name.clear();
         for (const auto& buff : curBuffs) name += buff->Name();
-        if (ConfigDataMgr::GetConfig<Config::GongfaLastAffix>()) name += ConfigDataMgr::GetRandGongfaLastAffix();
+        if (ConfigDataMgr::GetConfig<Config::GongfaLastAffix>())
+            name += ConfigDataMgr::GetRandGongfaLastAffix();
         // A skill that its trigger fires by itself is passive; only one without any is tapped.
         skillType = IsPassiveTrigger(skillTrigger) ? Config::BuffType::Passive : Config::BuffType::Initiative;
         description.clear();
@@ -94,9 +95,12 @@ std::string SkillLogic::GetTags() const {
 
 bool SkillLogic::IsTrigger() const {
     switch (skillTrigger) {
-        case Config::TriggerTime::AtOnce: return true;
-        case Config::TriggerTime::InBattle: return BattleMgr::InBattleNow();
-        default: return false;
+        case Config::TriggerTime::AtOnce:
+            return true;
+        case Config::TriggerTime::InBattle:
+            return BattleMgr::InBattleNow();
+        default:
+            return false;
     }
 }
 

@@ -31,7 +31,9 @@ public:
 
     Config::BuffType SkillType() const { return skillType; }
     void SetSkillType(Config::BuffType value) { skillType = value; }
-    std::map<Config::BuffQuality, std::vector<std::shared_ptr<SkillBuffLogic>>>& SkillBuffs() { return skillBuffs; }
+    std::map<Config::BuffQuality, std::vector<std::shared_ptr<SkillBuffLogic>>>& SkillBuffs() {
+        return skillBuffs;
+    }
     Config::TriggerTime SkillTrigger() const { return skillTrigger; }
     bool IsTake() const { return isTake; }
     void SetIsTake(bool value) { isTake = value; }

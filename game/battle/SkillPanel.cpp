@@ -28,7 +28,8 @@ engine::Task<SkillUI*> SkillPanel::MakeButton() {
         co_return nullptr;
     }
     if (!made) {
-        engine::Log::Error(std::string("SkillPanel: the skill button \"") + kButtonTemplate + "\" could not be made");
+        engine::Log::Error(std::string("SkillPanel: the skill button \"") + kButtonTemplate +
+                           "\" could not be made");
         co_return nullptr;
     }
     SkillUI* button = made->GetComponent<SkillUI>();
@@ -88,7 +89,8 @@ void SkillPanel::RemoveAllSkill() {
     while (!skillUis.empty()) {
         if (SkillUI* button = skillUis.back().Get()) {
             const auto& skill = button->SkillLogic();
-            if (player && skill && skill->SkillType() == Config::BuffType::Passive) player->PassiveSkillOff(skill);
+            if (player && skill && skill->SkillType() == Config::BuffType::Passive)
+                player->PassiveSkillOff(skill);
             engine::GameObject::Destroy(button->gameObject());
         }
         skillUis.pop_back();

@@ -1,4 +1,3 @@
-#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillUI.h"
 
 #include <algorithm>
@@ -14,13 +13,14 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/character/CharacterLogic.h"
-#include "game/common/GameText.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/common/ConfirmPara.h"
+#include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -58,7 +58,8 @@ void SkillUI::Init(std::shared_ptr<Halvoran::SkillLogic> skill) {
     txtName = WidgetChild<engine::Text>(this, "txtName");
     if (skillLogic) SetText(txtName, skillLogic->GetName());
     cdMask = WidgetChild<engine::Image>(this, "CdMask");
-    if (skillLogic) maskListener = skillLogic->CdTimer().OnCurTime.AddListener([this](float fill) { OnMask(fill); });
+    if (skillLogic)
+        maskListener = skillLogic->CdTimer().OnCurTime.AddListener([this](float fill) { OnMask(fill); });
     curUIState = SkillUIState::InBag;
     rim = WidgetChild<engine::Image>(this, "Rim");
     iconBkg = WidgetChild<engine::Image>(this, "Bkg");
@@ -89,7 +90,8 @@ void SkillUI::OnMask(float fill) {
 
 void SkillUI::StartUpdateTimer(bool isRepeat, std::function<void()> finishAc) {
     engine::Routines::StopAll(this);
-    if (isRepeat && skillLogic) engine::Routines::Start(this, skillLogic->CdTimer().StartUpdateAsRepeat(std::move(finishAc)));
+    if (isRepeat && skillLogic)
+        engine::Routines::Start(this, skillLogic->CdTimer().StartUpdateAsRepeat(std::move(finishAc)));
 }
 
 void SkillUI::ResetSkill() {

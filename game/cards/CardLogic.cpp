@@ -9,7 +9,8 @@ namespace Halvoran {
 void CardLogic::InitAimRole(const CharacterLogic& c) {
     SetName(c.Name());
     SetType(Config::ItemType::Card);
-    roleIamgePath = "JueSe" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" + std::to_string(c.HeadSymbol());
+    roleIamgePath =
+        "JueSe" + std::to_string(static_cast<int>(c.CharacterSex())) + "_" + std::to_string(c.HeadSymbol());
 }
 
 void CardLogic::Serialize(engine::save::Archive& ar) {

@@ -41,7 +41,8 @@ void ApoBuffLogic::TakeEffect(CharacterLogic& character, bool isOn, int times) {
     auto self = std::find_if(list.begin(), list.end(), [this](const auto& b) { return b.get() == this; });
     if (self == list.end())
         self = std::find_if(list.begin(), list.end(), [this](const auto& b) {
-            return b && b->attrType == attrType && b->isPercent == isPercent && b->durationType == durationType;
+            return b && b->attrType == attrType && b->isPercent == isPercent &&
+                   b->durationType == durationType;
         });
     if (self != list.end()) list.erase(self);
 }

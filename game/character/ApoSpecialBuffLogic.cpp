@@ -38,10 +38,12 @@ std::string ApoSpecialBuffLogic::GetDesc() const {
     std::string text;
     switch (buffType) {
         case ApoSpecialBuffType::RestorePercentLife:
-            text = Text::Format(GameText::GS("[ApoSpecialBuffLogic.481cb31017d738cdc9b62d38be5d7d14]"), value);
+            text =
+                Text::Format(GameText::GS("[ApoSpecialBuffLogic.481cb31017d738cdc9b62d38be5d7d14]"), value);
             break;
         case ApoSpecialBuffType::HurtByCurHp:
-            text = Text::Format(GameText::GS("[ApoSpecialBuffLogic.89aaac876a083338d2a268adab7dcfa2]"), value);
+            text =
+                Text::Format(GameText::GS("[ApoSpecialBuffLogic.89aaac876a083338d2a268adab7dcfa2]"), value);
             break;
         case ApoSpecialBuffType::Defense:
             text = GameText::GS("[ApoSpecialBuffLogic.81eeea29b3a1ca703b7b2a6b0f9a4cd1]");

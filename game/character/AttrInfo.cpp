@@ -20,9 +20,9 @@
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -75,8 +75,8 @@ bool IsPlayer(const CharacterLogic& c) {
 double AttrInfo::GetTotalValueOfCharacter(const CharacterLogic& c, AttributeType type) {
     auto& ch = const_cast<CharacterLogic&>(c);
     double total = 0;
-    for (const AttrStore* store : {&ch.EntryEffectAttr(), &ch.EventEffectAttr(), &ch.BuffEffectAttr(),
-                                   &ch.EquipEffectAttr()}) {
+    for (const AttrStore* store :
+         {&ch.EntryEffectAttr(), &ch.EventEffectAttr(), &ch.BuffEffectAttr(), &ch.EquipEffectAttr()}) {
         auto it = store->find(type);
         if (it == store->end() || it->second.size() < 2) continue;
         total += it->second[1];
@@ -144,7 +144,8 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
                     break;
                 case AttributeType::LifeTime:
                     value = GameMgr::GetValueChineseString(
-                        c.GetValueByChaAttrType(CharacterAttrType::Initial, AttributeType::LifeTime), false, 2);
+                        c.GetValueByChaAttrType(CharacterAttrType::Initial, AttributeType::LifeTime), false,
+                        2);
                     break;
                 case AttributeType::CurLife: {
                     name = GameText::GS(kCurLifeName);
@@ -207,8 +208,8 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
                     const std::string growth =
                         AddPlusSymbol(std::trunc(c.GetCurValue(AttributeType::MoneyIncSpeed)));
                     auto show = [this, growth](double money) {
-                        SetText(txtValue,
-                                Filled(kValueAndGrowth, {GameMgr::GetValueChineseString(money, true, 2), growth}));
+                        SetText(txtValue, Filled(kValueAndGrowth,
+                                                 {GameMgr::GetValueChineseString(money, true, 2), growth}));
                     };
                     show(c.Money());
                     moneyLink.Connect(c.OnMoney, show);
@@ -220,10 +221,11 @@ void AttrInfo::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
                     break;
                 case ::Halvoran::OtherInfoType::LifeLimit:
                     SetText(txtName, GameText::GS(kLifeLimitName));
-                    SetText(txtValue, Plain(c.GetCurValue(AttributeType::LifeTime)) +
-                                          Filled(kLifeLimitValue,
-                                                 {GameMgr::GetValueToPercentString(LifeGrowth(c), 2),
-                                                  GameMgr::GetValueChineseString(c.LifeTimeLimit(), true, 2)}));
+                    SetText(txtValue,
+                            Plain(c.GetCurValue(AttributeType::LifeTime)) +
+                                Filled(kLifeLimitValue,
+                                       {GameMgr::GetValueToPercentString(LifeGrowth(c), 2),
+                                        GameMgr::GetValueChineseString(c.LifeTimeLimit(), true, 2)}));
                     break;
                 case ::Halvoran::OtherInfoType::ExpAdd:
                     SetText(txtName, GameText::GS(kExpAddName));
@@ -246,7 +248,8 @@ void AttrInfo::OnLife(double value) {
         if (CoreHotFix::UI) CoreHotFix::UI->Close<AttributeWnd>();
         speed = 0;
     }
-    SetText(txtValue, Filled(kValueAndGrowth, {GameMgr::GetValueChineseString(value, true, 0), AddPlusSymbol(speed)}));
+    SetText(txtValue,
+            Filled(kValueAndGrowth, {GameMgr::GetValueChineseString(value, true, 0), AddPlusSymbol(speed)}));
 }
 
 void AttrInfo::SetHeartPart(float value) {
@@ -274,8 +277,9 @@ engine::Task<> AttrInfo::SpawnHearts(int count, int generation) {
         auto handle = UITemplateLoader::Instantiate(kHeartTemplate, content.Get());
         engine::GameObject* go = co_await handle;
         if (!alive() || !go) {
-            if (!go) engine::Log::Error(std::string("AttrInfo: the heart template \"") + kHeartTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("AttrInfo: the heart template \"") + kHeartTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }

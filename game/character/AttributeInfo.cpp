@@ -11,9 +11,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameMgr.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

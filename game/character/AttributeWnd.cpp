@@ -16,8 +16,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
@@ -32,13 +32,13 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/CharacterWidgets.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/BagCommon.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/HasSameAttrItemLogic.h"
 #include "game/items/ItemInfo.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialWnd.h"
@@ -99,10 +99,12 @@ const std::vector<RowSpec>& OtherRows() {
 }
 
 bool IsCurrentPlayer(const std::shared_ptr<CharacterLogic>& c) {
-    return c && dynamic_cast<PlayerLogic*>(c.get()) && c == std::static_pointer_cast<CharacterLogic>(PlayerLogic::Current());
+    return c && dynamic_cast<PlayerLogic*>(c.get()) &&
+           c == std::static_pointer_cast<CharacterLogic>(PlayerLogic::Current());
 }
 
-std::string Filled(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
+std::string Filled(const char* key,
+                   const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
     return GameText::Format("AttributeWnd", key, args);
 }
 
@@ -176,7 +178,8 @@ void AttributeWnd::InstallField() {
     Bind(m_OtherAttributeRect, "Rim/OtherAttribute");
     Bind(m_OtherAttrRect, "Rim/OtherAttribute/OtherAttr");
     Bind(m_OtherAttrScrollRect, "Rim/OtherAttribute/OtherAttr/OtherAttrScrollRect");
-    Bind(m_OtherAttrContentRect, "Rim/OtherAttribute/OtherAttr/OtherAttrScrollRect/Viewport/OtherAttrContent");
+    Bind(m_OtherAttrContentRect,
+         "Rim/OtherAttribute/OtherAttr/OtherAttrScrollRect/Viewport/OtherAttrContent");
     Bind(m_ShenqiRect, "Rim/Shenqi");
     Bind(m_ShenqiContentRect, "Rim/Shenqi/Content/Viewport/ShenqiContent");
     Bind(m_ShenqiDesButton, "Rim/ShenqiDes");
@@ -220,8 +223,7 @@ void AttributeWnd::InstallField() {
 void AttributeWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (player)
-        totalLifeLink.Connect(player->OnTotalLifeTime, [this](double life) { OnTotalLife(life); });
+    if (player) totalLifeLink.Connect(player->OnTotalLifeTime, [this](double life) { OnTotalLife(life); });
 
     auto bind = [this](engine::Button* button, std::function<void(AttributeWnd&)> action) {
         button->onClick().AddListener([act = Guarded(std::move(action))] {
@@ -252,9 +254,12 @@ void AttributeWnd::OnInit(const std::any& userData) {
         CreateTalentTags(player);
     }
 
-    RegisterUIMessageReceiver("AttributeWndRefreshInfo", MessageReceiver::Of(this, &AttributeWnd::RefreshInfo));
-    RegisterUIMessageReceiver("AttributeWndChangeMaskState", MessageReceiver::Of(this, &AttributeWnd::ChangeMaskState));
-    RegisterUIMessageReceiver("AttributeWndShowShenqiDetail", MessageReceiver::Of(this, &AttributeWnd::ShowShenqiDetail));
+    RegisterUIMessageReceiver("AttributeWndRefreshInfo",
+                              MessageReceiver::Of(this, &AttributeWnd::RefreshInfo));
+    RegisterUIMessageReceiver("AttributeWndChangeMaskState",
+                              MessageReceiver::Of(this, &AttributeWnd::ChangeMaskState));
+    RegisterUIMessageReceiver("AttributeWndShowShenqiDetail",
+                              MessageReceiver::Of(this, &AttributeWnd::ShowShenqiDetail));
     RegisterUIMessageReceiver("AttributeWndShowOrHideTalentInfoPanel",
                               MessageReceiver::Of(this, &AttributeWnd::ShowOrHideTalentInfoPanel));
     m_MaskButton->onClick().AddListener(Guarded([](AttributeWnd& w) { w.OnMask(); }));
@@ -270,7 +275,8 @@ void AttributeWnd::OnInit(const std::any& userData) {
         w.SetActive(w.m_AttrDescPanelRect, false);
     }));
     m_AttrDescPanelWidget->Init();
-    if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_AttrDescRimImage, "ShuoMingMianBan", true);
+    if (ResMgr* res = ResMgr::Instance())
+        res->SetLocalizedSprite(m_AttrDescRimImage, "ShuoMingMianBan", true);
 }
 
 void AttributeWnd::OnOpen(const std::any& userData) {
@@ -288,7 +294,8 @@ void AttributeWnd::OnOpen(const std::any& userData) {
         m_PageGroups[i]->SetAlpha(i == 0 ? 1.0f : 0.0f);
         SetActive(m_PageRects[i], i == 0);
     }
-    if (auto* partner = dynamic_cast<PartnerLogic*>(c.get())) preRelationshipType = partner->GetRelationshipWithPlayer();
+    if (auto* partner = dynamic_cast<PartnerLogic*>(c.get()))
+        preRelationshipType = partner->GetRelationshipWithPlayer();
     Refresh(c);
     SetControls();
     CreateShenqi();
@@ -335,7 +342,8 @@ void AttributeWnd::SetPortrait(engine::Image* image, const CharacterLogic& c) {
 void AttributeWnd::SetSectText(const std::shared_ptr<CharacterLogic>& c, bool isPlayer) {
     const auto& sect = c->SectLogic();
     if (isPlayer)
-        SetText(m_PSectNameText, sect ? Filled(kPlayerSectKey, {sect->Name()}) : GameText::GS(kPlayerNoSectKey));
+        SetText(m_PSectNameText,
+                sect ? Filled(kPlayerSectKey, {sect->Name()}) : GameText::GS(kPlayerNoSectKey));
     else
         SetText(m_OSectNameText, sect ? sect->Name() : GameText::GS(kOtherNoSectKey));
 }
@@ -440,7 +448,8 @@ void AttributeWnd::OnFavorability(float value) {
 }
 
 void AttributeWnd::RefreshFavourText() {
-    if (auto* partner = dynamic_cast<PartnerLogic*>(curCharacter.get())) OnFavorability(partner->Favorability());
+    if (auto* partner = dynamic_cast<PartnerLogic*>(curCharacter.get()))
+        OnFavorability(partner->Favorability());
 }
 
 void AttributeWnd::OnTotalLife(double life) {
@@ -494,8 +503,9 @@ engine::Task<> AttributeWnd::CreateRows(std::shared_ptr<CharacterLogic> c, bool 
         auto form = LiveForm<AttributeWnd>(self);
         const int now = form ? (forPlayer ? form->playerRowGeneration : form->otherRowGeneration) : -1;
         if (!form || !content.Get() || now != generation || !go) {
-            if (!go) engine::Log::Error(std::string("AttributeWnd: the row template \"") + kRowTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("AttributeWnd: the row template \"") + kRowTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -528,8 +538,9 @@ engine::Task<> AttributeWnd::SpawnShenqi(std::vector<std::shared_ptr<EquipItemLo
         engine::GameObject* go = co_await handle;
         auto form = LiveForm<AttributeWnd>(self);
         if (!form || !content.Get() || form->shenqiGeneration != generation || !go) {
-            if (!go) engine::Log::Error(std::string("AttributeWnd: the button template \"") + kShenqiTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("AttributeWnd: the button template \"") + kShenqiTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }

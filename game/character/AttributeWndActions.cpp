@@ -1,6 +1,7 @@
 // What the character window's interaction buttons do with another character.
 #include <string>
 
+#include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
@@ -10,20 +11,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "config/model/ConfigDataMgr.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
-#include "game/items/AirBag.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemInfo.h"
 #include "game/common/GameText.h"
+#include "game/items/AirBag.h"
+#include "game/items/ItemInfo.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/ShuangXiu.h"
 #include "game/social/TalkPanel.h"
@@ -82,15 +82,19 @@ struct RelationText {
 const RelationText* TextsOf(RelationshipType type) {
     static const RelationText texts[] = {
         {RelationshipType::Master, "[AttributeWnd.Other.abde44e17cdb931ff62aa05572a37e2d]",
-         "[AttributeWnd.Other.c904744f5ae9453f0ac502916411ba93]", "[AttributeWnd.Other.94ce638ef86105a8562542665d925212]",
+         "[AttributeWnd.Other.c904744f5ae9453f0ac502916411ba93]",
+         "[AttributeWnd.Other.94ce638ef86105a8562542665d925212]",
          "[AttributeWnd.94ce638ef86105a8562542665d925212]"},
         {RelationshipType::Brother, "[AttributeWnd.Other.3a0df8198a674c19d0eabfa20945d6e2]",
-         "[AttributeWnd.Other.30a5eb65408ecce730ffae4e03337dd1]", "[AttributeWnd.Other.29a01c005549f611199c17cab9c0dd32]",
+         "[AttributeWnd.Other.30a5eb65408ecce730ffae4e03337dd1]",
+         "[AttributeWnd.Other.29a01c005549f611199c17cab9c0dd32]",
          "[AttributeWnd.29a01c005549f611199c17cab9c0dd32]"},
         {RelationshipType::Apprentice, "[AttributeWnd.Other.a204aef45e72f081a2b6e5e7ea66c2e0]",
-         "[AttributeWnd.Other.1768f5b7c6ebd992c097929fd6a514ec]", "[AttributeWnd.Other.edd9ad10a42637fbdbee79b2f6dd13ce]",
+         "[AttributeWnd.Other.1768f5b7c6ebd992c097929fd6a514ec]",
+         "[AttributeWnd.Other.edd9ad10a42637fbdbee79b2f6dd13ce]",
          "[AttributeWnd.edd9ad10a42637fbdbee79b2f6dd13ce]"},
-        {RelationshipType::Partner, "", "", kBloodOfferKey, "[AttributeWnd.5e11385a9da1b5bcee29cc5f1ec0a86e]"},
+        {RelationshipType::Partner, "", "", kBloodOfferKey,
+         "[AttributeWnd.5e11385a9da1b5bcee29cc5f1ec0a86e]"},
     };
     for (const auto& t : texts)
         if (t.type == type) return &t;
@@ -115,31 +119,46 @@ void AttributeWnd::SetSpecialStates() {
     PartnerLogic* partner = AsPartner(c);
     const bool alive = c && !c->IsDead();
     const RelationshipType kind = partner ? partner->GetRelationshipWithPlayer() : RelationshipType::None;
-    SetActive(m_ConclusionButton, alive && kind != RelationshipType::None && kind != RelationshipType::Father &&
-                                      kind != RelationshipType::Mother);
+    SetActive(m_ConclusionButton, alive && kind != RelationshipType::None &&
+                                      kind != RelationshipType::Father && kind != RelationshipType::Mother);
     SetActive(m_ShuangxiuButton, alive && c->RelationshipType() == RelationshipType::Partner);
     const bool deadly = partner && partner->Favorability() < kFightFavor;
-    if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(m_FightIconImage, std::string(deadly ? "SiDou" : "XuanZhan"));
+    if (ResMgr* res = ResMgr::Instance())
+        res->SetSpriteHelp(m_FightIconImage, std::string(deadly ? "SiDou" : "XuanZhan"));
     SetText(m_FightText, GameText::GS(deadly ? kFightDeadlyKey : kFightKey));
 }
 
 engine::Button* AttributeWnd::RelationButton(RelationshipType type) const {
     switch (type) {
-        case RelationshipType::Brother: return m_SwornButton;
-        case RelationshipType::Partner: return m_BloodDeedButton;
-        case RelationshipType::Apprentice: return m_ShoutuButton;
-        case RelationshipType::Master: return m_BaishiButton;
-        default: return nullptr;
+        case RelationshipType::Brother:
+            return m_SwornButton;
+        case RelationshipType::Partner:
+            return m_BloodDeedButton;
+        case RelationshipType::Apprentice:
+            return m_ShoutuButton;
+        case RelationshipType::Master:
+            return m_BaishiButton;
+        default:
+            return nullptr;
     }
 }
 
 void AttributeWnd::SetRelationLabel(RelationshipType type, const std::string& label) {
     switch (type) {
-        case RelationshipType::Brother: SetText(m_SwornText, label); break;
-        case RelationshipType::Partner: SetText(m_BloodDeedText, label); break;
-        case RelationshipType::Apprentice: SetText(m_ShoutuText, label); break;
-        case RelationshipType::Master: SetText(m_BaishiText, label); break;
-        default: break;
+        case RelationshipType::Brother:
+            SetText(m_SwornText, label);
+            break;
+        case RelationshipType::Partner:
+            SetText(m_BloodDeedText, label);
+            break;
+        case RelationshipType::Apprentice:
+            SetText(m_ShoutuText, label);
+            break;
+        case RelationshipType::Master:
+            SetText(m_BaishiText, label);
+            break;
+        default:
+            break;
     }
 }
 
@@ -182,7 +201,8 @@ void AttributeWnd::OnTalk() {
     PartnerLogic* partner = AsPartner(curCharacter);
     if (!partner) return;
     if (partner->CanTalkTimes() < 1) {
-        Toast(Filled(kNoTalkKey, {partner->Name(), partner->IsDead() ? partner->DeathTalkCd() : partner->TalkCd()}));
+        Toast(Filled(kNoTalkKey,
+                     {partner->Name(), partner->IsDead() ? partner->DeathTalkCd() : partner->TalkCd()}));
     } else if (CoreHotFix::UI) {
         TalkPanelPara para;
         // Rows are picked for the partner's own favour.
@@ -241,14 +261,14 @@ void AttributeWnd::OnShuangxiu() {
     }
     std::shared_ptr<CharacterLogic> c = curCharacter;
     ConfirmPanel::Ask(Filled(kShuangXiuAskKey, {c->Name()}), Guarded([c](AttributeWnd&) {
-        const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
-        if (!p) return;
-        p->SetShuangXiuCd(kShuangXiuCd);
-        p->SetLifeTime(p->LifeTime() * kShuangXiuLifeRate);
-        c->SetLifeTime(c->LifeTime() * kShuangXiuLifeRate);
-        Toast(GameText::GS(kShuangXiuDoneKey));
-        if (CoreHotFix::UI) CoreHotFix::UI->Open<ShuangXiu>(OpenMode::Cover);
-    }));
+                          const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
+                          if (!p) return;
+                          p->SetShuangXiuCd(kShuangXiuCd);
+                          p->SetLifeTime(p->LifeTime() * kShuangXiuLifeRate);
+                          c->SetLifeTime(c->LifeTime() * kShuangXiuLifeRate);
+                          Toast(GameText::GS(kShuangXiuDoneKey));
+                          if (CoreHotFix::UI) CoreHotFix::UI->Open<ShuangXiu>(OpenMode::Cover);
+                      }));
 }
 
 void AttributeWnd::OnBattle() {
@@ -339,31 +359,33 @@ void AttributeWnd::ConfirmRelation(RelationshipType type, bool isBreak) {
     const RelationText* texts = TextsOf(type);
     if (!texts || !curCharacter) return;
     const std::string name = curCharacter->Name();
-    const std::string ask = isBreak ? Filled(kBreakAskKey, {name})
+    const std::string ask = isBreak                             ? Filled(kBreakAskKey, {name})
                             : type == RelationshipType::Brother ? Filled(texts->formAsk, {})
                                                                 : Filled(texts->formAsk, {name});
     std::shared_ptr<CharacterLogic> c = curCharacter;
-    ConfirmPanel::Ask(ask, Guarded([type, isBreak, c, texts, name](AttributeWnd& w) {
-        for (RelationshipType each : {RelationshipType::Master, RelationshipType::Brother, RelationshipType::Partner,
-                                      RelationshipType::Apprentice})
-            w.SetActive(w.RelationButton(each), isBreak);
-        w.SetRelationLabel(type, GameText::GS(isBreak ? texts->offer : kBreakLabelKey));
-        w.SetActive(w.RelationButton(type), true);
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        auto* partner = AsPartner(c);
-        if (player) {
-            if (isBreak) {
-                if (player->GotRelationship().find(type) != player->GotRelationship().end())
-                    player->RemoveRelationship(c, type);
-                CharacterMgr::AddRelationship(c, player, RelationshipType::Friend, false, {}, false);
-            } else {
-                player->RemoveRelationship(c, partner ? partner->GetRelationshipWithPlayer() : c->RelationshipType());
-                CharacterMgr::AddRelationship(c, player, type, false, {}, false);
+    ConfirmPanel::Ask(
+        ask, Guarded([type, isBreak, c, texts, name](AttributeWnd& w) {
+            for (RelationshipType each : {RelationshipType::Master, RelationshipType::Brother,
+                                          RelationshipType::Partner, RelationshipType::Apprentice})
+                w.SetActive(w.RelationButton(each), isBreak);
+            w.SetRelationLabel(type, GameText::GS(isBreak ? texts->offer : kBreakLabelKey));
+            w.SetActive(w.RelationButton(type), true);
+            const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+            auto* partner = AsPartner(c);
+            if (player) {
+                if (isBreak) {
+                    if (player->GotRelationship().find(type) != player->GotRelationship().end())
+                        player->RemoveRelationship(c, type);
+                    CharacterMgr::AddRelationship(c, player, RelationshipType::Friend, false, {}, false);
+                } else {
+                    player->RemoveRelationship(
+                        c, partner ? partner->GetRelationshipWithPlayer() : c->RelationshipType());
+                    CharacterMgr::AddRelationship(c, player, type, false, {}, false);
+                }
             }
-        }
-        c->SetRelationshipType(isBreak ? RelationshipType::Friend : type);
-        Toast(Filled(isBreak ? kBrokenKey : texts->formed, {name}), true);
-    }));
+            c->SetRelationshipType(isBreak ? RelationshipType::Friend : type);
+            Toast(Filled(isBreak ? kBrokenKey : texts->formed, {name}), true);
+        }));
 }
 
 void AttributeWnd::ConfirmBloodDeed() {
@@ -373,36 +395,37 @@ void AttributeWnd::ConfirmBloodDeed() {
     if (!player || !partner) return;
     if (Holds(player->GetCharactersByRelationshipType(RelationshipType::Partner), partner)) {
         ConfirmPanel::Ask(GameText::GS(kBloodBreakAskKey), Guarded([c](AttributeWnd& w) {
-            w.SetText(w.m_BloodDeedText, GameText::GS(kBloodOfferKey));
-            w.SetActive(w.m_BaishiButton, true);
-            w.SetActive(w.m_SwornButton, true);
-            w.SetActive(w.m_ShoutuButton, true);
-            w.SetActive(w.m_ShuangxiuButton, false);
-            if (auto* p = AsPartner(c)) p->GetOffTheContract(PlayerLogic::Current());
-        }));
+                              w.SetText(w.m_BloodDeedText, GameText::GS(kBloodOfferKey));
+                              w.SetActive(w.m_BaishiButton, true);
+                              w.SetActive(w.m_SwornButton, true);
+                              w.SetActive(w.m_ShoutuButton, true);
+                              w.SetActive(w.m_ShuangxiuButton, false);
+                              if (auto* p = AsPartner(c)) p->GetOffTheContract(PlayerLogic::Current());
+                          }));
         return;
     }
-    ConfirmPanel::Ask(GameText::GS(kBloodAskKey), Guarded([c](AttributeWnd& w) {
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        auto* p = AsPartner(c);
-        if (!player || !p) return;
-        auto* partners = player->GetCharactersByRelationshipType(RelationshipType::Partner);
-        if (partners && !partners->empty() && partners->front() && !partners->front()->IsDead()) {
-            Toast(GameText::GS(kBloodHasPartnerKey));
-        } else if (p->CharacterSex() == player->CharacterSex()) {
-            Toast(GameText::GS(kBloodSameSexKey));
-        } else if (p->Favorability() < kRelationFavor) {
-            Toast(GameText::GS(kBloodFavorKey));
-        } else {
-            w.SetText(w.m_BloodDeedText, GameText::GS(kBloodBreakLabelKey));
-            p->Contract(player, RelationshipType::Partner);
-            w.SetActive(w.m_ShuangxiuButton, true);
-            w.SetActive(w.m_BaishiButton, false);
-            w.SetActive(w.m_SwornButton, false);
-            w.SetActive(w.m_ShoutuButton, false);
-            Toast(Filled(kBloodFormedKey, {p->Name()}), true);
-        }
-    }));
+    ConfirmPanel::Ask(
+        GameText::GS(kBloodAskKey), Guarded([c](AttributeWnd& w) {
+            const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+            auto* p = AsPartner(c);
+            if (!player || !p) return;
+            auto* partners = player->GetCharactersByRelationshipType(RelationshipType::Partner);
+            if (partners && !partners->empty() && partners->front() && !partners->front()->IsDead()) {
+                Toast(GameText::GS(kBloodHasPartnerKey));
+            } else if (p->CharacterSex() == player->CharacterSex()) {
+                Toast(GameText::GS(kBloodSameSexKey));
+            } else if (p->Favorability() < kRelationFavor) {
+                Toast(GameText::GS(kBloodFavorKey));
+            } else {
+                w.SetText(w.m_BloodDeedText, GameText::GS(kBloodBreakLabelKey));
+                p->Contract(player, RelationshipType::Partner);
+                w.SetActive(w.m_ShuangxiuButton, true);
+                w.SetActive(w.m_BaishiButton, false);
+                w.SetActive(w.m_SwornButton, false);
+                w.SetActive(w.m_ShoutuButton, false);
+                Toast(Filled(kBloodFormedKey, {p->Name()}), true);
+            }
+        }));
 }
 
 }  // namespace Halvoran

@@ -43,8 +43,9 @@ engine::Task<> AttributeWnd::SpawnTalentTags(std::vector<std::shared_ptr<TalentI
         engine::GameObject* go = co_await handle;
         auto form = LiveForm<AttributeWnd>(self);
         if (!form || !row.Get() || !go) {
-            if (!go) engine::Log::Error(std::string("AttributeWnd: the talent tag template \"") + kTalentTagTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("AttributeWnd: the talent tag template \"") +
+                                   kTalentTagTemplate + "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -71,8 +72,9 @@ engine::Task<> AttributeWnd::SpawnDetailInfoPanel(std::shared_ptr<HasSameAttrIte
     engine::GameObject* go = co_await handle;
     auto form = LiveForm<AttributeWnd>(self);
     if (!form || !area.Get() || !go) {
-        if (!go) engine::Log::Error(std::string("AttributeWnd: the detail panel template \"") + kTalentInfoTemplate +
-                                    "\" could not be made");
+        if (!go)
+            engine::Log::Error(std::string("AttributeWnd: the detail panel template \"") +
+                               kTalentInfoTemplate + "\" could not be made");
         if (handle.IsValid()) handle.Release();
         if (form) form->detailInfoLoading = false;
         co_return;

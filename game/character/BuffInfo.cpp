@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/events/EventBuffUI.h"
 #include "game/events/SacrificeBuffLogic.h"
-#include "game/common/GameText.h"
 #include "game/mainui/TooltipPlacement.h"
-#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

@@ -1,7 +1,4 @@
-#include "game/battle/BattleMgr.h"
 #include "game/character/BuffLogic.h"
-
-#include "game/core/GameMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +8,13 @@
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/AttributePara.h"
 #include "game/character/CharacterLogic.h"
+#include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -56,7 +55,9 @@ void BuffLogic::BindTimer() {
     buffTimer.SetFinish([this] { Finish(); });
 }
 
-void BuffLogic::Load() { BindTimer(); }
+void BuffLogic::Load() {
+    BindTimer();
+}
 
 void BuffLogic::Finish() {
     isDone = true;
@@ -94,8 +95,7 @@ std::vector<std::shared_ptr<CharacterLogic>> BuffLogic::GetAimCharacter(Config::
             partners();
             break;
         case Config::RoleType::EnemyPartner:
-            if (inBattle && player && BattleMgr::RightLeaderNow() == player)
-                partners();
+            if (inBattle && player && BattleMgr::RightLeaderNow() == player) partners();
             break;
         default:
             break;
@@ -118,8 +118,7 @@ void BuffLogic::TakeEffect(CharacterLogic* c, bool isOn) {
     if (isOn) {
         // A buff not held by a shared owner cannot be listed; its amount is still applied.
         std::shared_ptr<BuffLogic> self = weak_from_this().lock();
-        if (self)
-            list.push_back(self);
+        if (self) list.push_back(self);
     } else {
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& b) { return b.get() == this; });
         if (it != list.end()) list.erase(it);
@@ -144,11 +143,13 @@ std::string BuffLogic::GetDesc(bool needDura) const {
     switch (buffDuraType) {
         case Config::DurationType::FixedTime:
             text += GameText::GS("[BuffLogic.c380bac1a5314e59ca676310fa6fdba7]") +
-                    Text::Format("{0:0}", duration) + GameText::GS("[BuffLogic.465260fe80b0c3338d06194bb7a94446]");
+                    Text::Format("{0:0}", duration) +
+                    GameText::GS("[BuffLogic.465260fe80b0c3338d06194bb7a94446]");
             break;
         case Config::DurationType::ClickTimes:
             text += GameText::GS("[BuffLogic.c380bac1a5314e59ca676310fa6fdba7]") +
-                    Text::Format("{0:0}", clickTimes) + GameText::GS("[BuffLogic.c019cb6b83f363a5546c2d5bd5bc4515]");
+                    Text::Format("{0:0}", clickTimes) +
+                    GameText::GS("[BuffLogic.c019cb6b83f363a5546c2d5bd5bc4515]");
             break;
         case Config::DurationType::InBattle:
             text += GameText::GS("[BuffLogic.4f16606920f6167c60f4d3da68a6a0ac]");
@@ -168,7 +169,9 @@ void BuffLogic::RefreshTime(float time) {
     if (!buffTimer.IsFinished()) buffTimer.UpdateAsFinished(time);
 }
 
-void BuffLogic::RefreshClickTime(int count) { clickTimes -= static_cast<float>(count); }
+void BuffLogic::RefreshClickTime(int count) {
+    clickTimes -= static_cast<float>(count);
+}
 
 void BuffLogic::Serialize(engine::save::Archive& ar) {
     ar.Field("attrType", attrType);

@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/character/AttributeWnd.h"
 
 namespace Halvoran {

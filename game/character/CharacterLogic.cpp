@@ -1,4 +1,3 @@
-#include "game/battle/BattleMgr.h"
 #include "game/character/CharacterLogic.h"
 
 #include <algorithm>
@@ -17,10 +16,11 @@
 #include "engine/io/Random.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
+#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/battle/BattleMgr.h"
 #include "game/battle/SkillLogic.h"
 #include "game/character/ApoBuffLogic.h"
 #include "game/character/ApoSpecialBuffLogic.h"
@@ -28,6 +28,10 @@
 #include "game/character/BuffLogic.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/character/SkillBuffLogic.h"
+#include "game/cloudgame/SurvivePanel.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -38,10 +42,6 @@
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
-#include "game/cloudgame/SurvivePanel.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/social/SocialWnd.h"
@@ -59,7 +59,9 @@ constexpr int kMaxPets = 16;
 constexpr double kTotalLifeSpan = 10000;
 constexpr double kBowToastMark = 9990;
 
-const char* BoolText(bool v) { return v ? "True" : "False"; }
+const char* BoolText(bool v) {
+    return v ? "True" : "False";
+}
 
 struct InitialHolder : Config::IInitialAttrHolder {
     explicit InitialHolder(const AttrStore& s) : store(s) {}
@@ -78,7 +80,8 @@ struct TalentHolder : Config::ITalentCharacter {
 
 // How many marks of `span` years starting at `offset` lie in (old, new].
 bool Crossed(double oldValue, double newValue, double offset) {
-    return std::floor((newValue - offset) / kTotalLifeSpan) > std::floor((oldValue - offset) / kTotalLifeSpan);
+    return std::floor((newValue - offset) / kTotalLifeSpan) >
+           std::floor((oldValue - offset) / kTotalLifeSpan);
 }
 
 }  // namespace
@@ -125,7 +128,9 @@ void CharacterLogic::SetExp(double v) {
     OnCurExp.Invoke(exp);
 }
 
-double CharacterLogic::ExpLimit() const { return std::max(1.0, expLimit); }
+double CharacterLogic::ExpLimit() const {
+    return std::max(1.0, expLimit);
+}
 
 void CharacterLogic::SetExpLimit(double v) {
     expLimit = v;
@@ -254,7 +259,9 @@ void CharacterLogic::SetBodyLv(int32_t v) {
     OnBodyLv.Invoke(v);
 }
 
-void CharacterLogic::SetCloudLv(int32_t v) { cloudLv = std::clamp(v, 0, 9); }
+void CharacterLogic::SetCloudLv(int32_t v) {
+    cloudLv = std::clamp(v, 0, 9);
+}
 
 void CharacterLogic::SetCharacterSex(Config::SexType v) {
     characterSex = v;
@@ -346,8 +353,9 @@ void CharacterLogic::SetHasPartner(bool v) {
 
 void CharacterLogic::SetProfession(std::shared_ptr<ProfessionLogic> v) {
     profession = std::move(v);
-    OnProfession.Invoke(profession ? profession->Name()
-                                   : GameText::GS("[CharacterLogic.Profession.afb11ece0e5accb0589fca92f840d77e]"));
+    OnProfession.Invoke(profession
+                            ? profession->Name()
+                            : GameText::GS("[CharacterLogic.Profession.afb11ece0e5accb0589fca92f840d77e]"));
     engine::Log::Debug("设置玩家职业为：" + (profession ? profession->ToString() : std::string()));
 }
 
@@ -378,9 +386,13 @@ void CharacterLogic::Hurt(double value) {
 
 void CharacterLogic::Dead() {}
 
-void CharacterLogic::NaturalDead(bool) { SetIsDead(true); }
+void CharacterLogic::NaturalDead(bool) {
+    SetIsDead(true);
+}
 
-void CharacterLogic::PassiveSkillOn(std::shared_ptr<SkillLogic> skill) { passiveSkills.push_back(std::move(skill)); }
+void CharacterLogic::PassiveSkillOn(std::shared_ptr<SkillLogic> skill) {
+    passiveSkills.push_back(std::move(skill));
+}
 
 void CharacterLogic::PassiveSkillOff(const std::shared_ptr<SkillLogic>& skill) {
     auto it = std::find(passiveSkills.begin(), passiveSkills.end(), skill);
@@ -405,7 +417,9 @@ void CharacterLogic::AddExp(double e) {
     SetExp(n);
 }
 
-void CharacterLogic::MinusExp(double e) { SetExp(std::floor(exp + e)); }
+void CharacterLogic::MinusExp(double e) {
+    SetExp(std::floor(exp + e));
+}
 
 void CharacterLogic::Advance() {
     if (highLv >= ConfigDataMgr::GetPracticeLvNameCount() - 1) return;
@@ -415,12 +429,15 @@ void CharacterLogic::Advance() {
             IGameMgr::Current().ChangeTimePauseState(false);
         return;
     }
-    std::string info = Text::Format(GameText::GS("[CharacterLogic.Practice.334025f2fb47c4aaebbafbe94c7a81d0]"),
-                                    ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv));
+    std::string info =
+        Text::Format(GameText::GS("[CharacterLogic.Practice.334025f2fb47c4aaebbafbe94c7a81d0]"),
+                     ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv));
     AdvanceHelp(info, [this] { PlainLevelUp(); });
 }
 
-bool CharacterLogic::CanMeetTribulation() const { return true; }
+bool CharacterLogic::CanMeetTribulation() const {
+    return true;
+}
 
 void CharacterLogic::GetRandTalentAtBirth(int count) {
     TalentHolder holder(cloudLv);
@@ -433,7 +450,8 @@ void CharacterLogic::GetRandTalentAtBirth(int count) {
     }
 }
 
-void CharacterLogic::RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic, Config::RelationshipType type) {
+void CharacterLogic::RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic,
+                                        Config::RelationshipType type) {
     auto it = relationships.find(type);
     if (it == relationships.end()) return;
     auto& list = it->second;
@@ -442,7 +460,9 @@ void CharacterLogic::RemoveRelationship(const std::shared_ptr<CharacterLogic>& l
     if (list.empty()) relationships.erase(type);
 }
 
-void CharacterLogic::AddLifeTime(double value) { SetLifeTime(lifeTime + value); }
+void CharacterLogic::AddLifeTime(double value) {
+    SetLifeTime(lifeTime + value);
+}
 
 void CharacterLogic::ClearAction() {
     OnAtk.RemoveAllListeners();
@@ -478,7 +498,9 @@ void CharacterLogic::ClearAction() {
     OnName.RemoveAllListeners();
 }
 
-void CharacterLogic::AddMoney(double value) { SetMoney(std::ceil(value) + money); }
+void CharacterLogic::AddMoney(double value) {
+    SetMoney(std::ceil(value) + money);
+}
 
 // ---------------------------------------------------------------- further operations
 
@@ -512,7 +534,9 @@ void CharacterLogic::InvokeActionOnStart() {
     raise(OnMoney, money);
 }
 
-bool CharacterLogic::IsExpLimitReached() const { return exp >= ExpLimit(); }
+bool CharacterLogic::IsExpLimitReached() const {
+    return exp >= ExpLimit();
+}
 
 double CharacterLogic::GetCloudAddition() const {
     if (cloudLv <= 0) return 1;
@@ -533,7 +557,8 @@ bool CharacterLogic::Suffering(std::function<void()> success, std::function<void
     };
     if (!ui) return refuse("there is no UI");
     // A second trial asked for while one stands would be dropped with its endings.
-    if (ui->Has<SurvivePanel>() || ui->OpenParameter<SurvivePanel>()) return refuse("a tribulation is under way");
+    if (ui->Has<SurvivePanel>() || ui->OpenParameter<SurvivePanel>())
+        return refuse("a tribulation is under way");
     SurviveInfo info;
     info.curCharacter = shared_from_this();
     info.SuccessAction = std::move(success);
@@ -625,7 +650,8 @@ void CharacterLogic::LoadPets() {
 void CharacterLogic::GetPet(std::shared_ptr<PetLogic> pet) {
     if (static_cast<int>(pets.size()) >= kMaxPets) return;
     pets.push_back(std::move(pet));
-    if (auto* player = dynamic_cast<PlayerLogic*>(this)) player->SetGetNewPetCounts(player->GetNewPetCounts() + 1);
+    if (auto* player = dynamic_cast<PlayerLogic*>(this))
+        player->SetGetNewPetCounts(player->GetNewPetCounts() + 1);
 }
 
 void CharacterLogic::RefreshPetWalkCd(float) {
@@ -640,16 +666,21 @@ void CharacterLogic::RefreshPetMood() {
     for (const auto& pet : pets) {
         if (!pet) continue;
         if (pet->IsCarried()) {
-            if (pet->MoodValue() > 0 && engine::Random::value() < 0.05f) pet->SetMoodValue(pet->MoodValue() - 1);
+            if (pet->MoodValue() > 0 && engine::Random::value() < 0.05f)
+                pet->SetMoodValue(pet->MoodValue() - 1);
         } else if (pet->MoodValue() < 100) {
             pet->SetMoodValue(pet->MoodValue() + 0.2f);
         }
     }
 }
 
-bool CharacterLogic::JudgeCanLearnSkill() const { return static_cast<int>(learntSkills.size()) < canLearnSkill; }
+bool CharacterLogic::JudgeCanLearnSkill() const {
+    return static_cast<int>(learntSkills.size()) < canLearnSkill;
+}
 
-int32_t CharacterLogic::GetCanLearnXinfaCount() const { return ConfigDataMgr::GetCanLearnCountByLv(linggenlv); }
+int32_t CharacterLogic::GetCanLearnXinfaCount() const {
+    return ConfigDataMgr::GetCanLearnCountByLv(linggenlv);
+}
 
 void CharacterLogic::AddRelationship(std::shared_ptr<CharacterLogic> c, Config::RelationshipType type) {
     auto& list = relationships[type];
@@ -658,9 +689,12 @@ void CharacterLogic::AddRelationship(std::shared_ptr<CharacterLogic> c, Config::
     list.insert(firstDead, std::move(c));
 }
 
-void CharacterLogic::ClearRelationship(Config::RelationshipType type) { relationships[type].clear(); }
+void CharacterLogic::ClearRelationship(Config::RelationshipType type) {
+    relationships[type].clear();
+}
 
-CharacterLogic::CharacterList* CharacterLogic::GetCharactersByRelationshipType(Config::RelationshipType type) {
+CharacterLogic::CharacterList* CharacterLogic::GetCharactersByRelationshipType(
+    Config::RelationshipType type) {
     auto it = relationships.find(type);
     return it == relationships.end() ? nullptr : &it->second;
 }
@@ -685,7 +719,8 @@ double Weight(const engine::OrderedMap<Config::StandPoint, double>& dic, Config:
 }
 }  // namespace
 
-Config::StandPoint CharacterLogic::GetCurStandPoint(const engine::OrderedMap<Config::StandPoint, double>* tmp) {
+Config::StandPoint CharacterLogic::GetCurStandPoint(
+    const engine::OrderedMap<Config::StandPoint, double>* tmp) {
     for (auto& [sp, w] : standPointDic)
         if (w < 0) w = 0;
     const auto& dic = tmp ? *tmp : standPointDic;
@@ -720,7 +755,8 @@ void CharacterLogic::GetSectSalary(float) {
         salary = ConfigDataMgr::GetSectPosSalary(sectPosition) * (level + 1);
     }
     if (dynamic_cast<PlayerLogic*>(this))
-        Toast(Text::Format(GameText::GS("[CharacterLogic.Sect.2afa2fd3084ed6b1ab7335f17583c54d]"), salary), true);
+        Toast(Text::Format(GameText::GS("[CharacterLogic.Sect.2afa2fd3084ed6b1ab7335f17583c54d]"), salary),
+              true);
     AddMoney(salary);
 }
 
@@ -728,7 +764,9 @@ void CharacterLogic::RefreshSectSalaryTime(float time) {
     if (sectLogic) SetSectSalaryTime(sectSalaryTime - time);
 }
 
-void CharacterLogic::ResethSectSalaryTime() { sectSalaryTime = 100; }
+void CharacterLogic::ResethSectSalaryTime() {
+    sectSalaryTime = 100;
+}
 
 void CharacterLogic::RefreshSectFairylandCd(float year) {
     if (sectFairylandCd <= 0) return;
@@ -747,21 +785,30 @@ bool CharacterLogic::IsCreditExpLimit() const {
 
 bool CharacterLogic::JudgeConsumablesNeed(Config::ConsumableType type, double value) const {
     switch (type) {
-        case Config::ConsumableType::Money: return value <= money;
-        case Config::ConsumableType::SectContribution: return value <= sectContribution;
-        case Config::ConsumableType::Life: return value <= lifeTime;
-        case Config::ConsumableType::Renown: return value <= renown;
-        case Config::ConsumableType::Credit: return value <= creditExp;
+        case Config::ConsumableType::Money:
+            return value <= money;
+        case Config::ConsumableType::SectContribution:
+            return value <= sectContribution;
+        case Config::ConsumableType::Life:
+            return value <= lifeTime;
+        case Config::ConsumableType::Renown:
+            return value <= renown;
+        case Config::ConsumableType::Credit:
+            return value <= creditExp;
     }
     return false;
 }
 
 double CharacterLogic::GetConsumableValueByType(Config::ConsumableType type) const {
     switch (type) {
-        case Config::ConsumableType::Money: return money;
-        case Config::ConsumableType::SectContribution: return sectContribution;
-        case Config::ConsumableType::Life: return lifeTime;
-        default: return 0;
+        case Config::ConsumableType::Money:
+            return money;
+        case Config::ConsumableType::SectContribution:
+            return sectContribution;
+        case Config::ConsumableType::Life:
+            return lifeTime;
+        default:
+            return 0;
     }
 }
 
@@ -776,18 +823,26 @@ void CharacterLogic::SetBattleAttrOnBattleBegin(int lvDif) {
     SetHp(GetCurHpLimit());
 }
 
-void CharacterLogic::ResetBattleAttr() { SetHp(hpLimit); }
+void CharacterLogic::ResetBattleAttr() {
+    SetHp(hpLimit);
+}
 
 // ---------------------------------------------------------------- attributes
 
 AttrStore* CharacterLogic::StoreOf(CharacterAttrType type) {
     switch (type) {
-        case CharacterAttrType::Entry: return &entryEffectAttr;
-        case CharacterAttrType::Buff: return &buffEffectAttr;
-        case CharacterAttrType::Event: return &eventEffectAttr;
-        case CharacterAttrType::Initial: return &initialAttr;
-        case CharacterAttrType::Equip: return &equipEffectAttr;
-        default: return nullptr;
+        case CharacterAttrType::Entry:
+            return &entryEffectAttr;
+        case CharacterAttrType::Buff:
+            return &buffEffectAttr;
+        case CharacterAttrType::Event:
+            return &eventEffectAttr;
+        case CharacterAttrType::Initial:
+            return &initialAttr;
+        case CharacterAttrType::Equip:
+            return &equipEffectAttr;
+        default:
+            return nullptr;
     }
 }
 
@@ -808,27 +863,62 @@ void CharacterLogic::SetAttrByType(const AttributePara& attrPara) {
 }
 
 namespace {
-std::string AttrName(AttributeType type) { return std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))); }
-void LogNoProperty(AttributeType type) { engine::Log::Debug("请检查CharacterLogic中的属性 ：" + AttrName(type)); }
+std::string AttrName(AttributeType type) {
+    return std::string(EnumNamesOf(type).NameOf(static_cast<int>(type)));
+}
+void LogNoProperty(AttributeType type) {
+    engine::Log::Debug("请检查CharacterLogic中的属性 ：" + AttrName(type));
+}
 }  // namespace
 
 bool CharacterLogic::BaseValue(AttributeType type, double& out) const {
     switch (type) {
-        case AttributeType::Atk: out = atk; return true;
-        case AttributeType::Exp: out = exp; return true;
-        case AttributeType::ExpLimit: out = ExpLimit(); return true;
-        case AttributeType::PracticeInc: out = practiceInc; return true;
-        case AttributeType::ExpIncSpeed: out = expIncSpeed; return true;
-        case AttributeType::Def: out = def; return true;
-        case AttributeType::Hp: out = hp; return true;
-        case AttributeType::HpLimit: out = hpLimit; return true;
-        case AttributeType::LifeTimeIncSpeed: out = lifeTimeIncSpeed; return true;
-        case AttributeType::MoneyIncSpeed: out = moneyIncSpeed; return true;
-        case AttributeType::SpValueIncSpeed: out = spValueIncSpeed; return true;
-        case AttributeType::LifeTime: out = lifeTime; return true;
-        case AttributeType::RefineRate: out = refineRate; return true;
-        case AttributeType::IncTenthsOfExp: out = incTenthsOfExp; return true;
-        default: LogNoProperty(type); out = 0; return false;
+        case AttributeType::Atk:
+            out = atk;
+            return true;
+        case AttributeType::Exp:
+            out = exp;
+            return true;
+        case AttributeType::ExpLimit:
+            out = ExpLimit();
+            return true;
+        case AttributeType::PracticeInc:
+            out = practiceInc;
+            return true;
+        case AttributeType::ExpIncSpeed:
+            out = expIncSpeed;
+            return true;
+        case AttributeType::Def:
+            out = def;
+            return true;
+        case AttributeType::Hp:
+            out = hp;
+            return true;
+        case AttributeType::HpLimit:
+            out = hpLimit;
+            return true;
+        case AttributeType::LifeTimeIncSpeed:
+            out = lifeTimeIncSpeed;
+            return true;
+        case AttributeType::MoneyIncSpeed:
+            out = moneyIncSpeed;
+            return true;
+        case AttributeType::SpValueIncSpeed:
+            out = spValueIncSpeed;
+            return true;
+        case AttributeType::LifeTime:
+            out = lifeTime;
+            return true;
+        case AttributeType::RefineRate:
+            out = refineRate;
+            return true;
+        case AttributeType::IncTenthsOfExp:
+            out = incTenthsOfExp;
+            return true;
+        default:
+            LogNoProperty(type);
+            out = 0;
+            return false;
     }
 }
 
@@ -837,22 +927,51 @@ void CharacterLogic::SetAttrValue(AttributeType type, double value, bool isAdd) 
     if (!BaseValue(type, old)) return;
     double v = isAdd ? old + value : value;
     switch (type) {
-        case AttributeType::Atk: SetAtk(v); break;
-        case AttributeType::Exp: SetExp(v); break;
-        case AttributeType::ExpLimit: SetExpLimit(v); break;
-        case AttributeType::PracticeInc: practiceInc = v; break;
-        case AttributeType::ExpIncSpeed: SetExpIncSpeed(v); break;
-        case AttributeType::Def: def = v; break;
-        case AttributeType::Hp: SetHp(v); break;
-        case AttributeType::HpLimit: SetHpLimit(v); break;
-        case AttributeType::LifeTimeIncSpeed: SetLifeTimeIncSpeed(v); break;
-        case AttributeType::MoneyIncSpeed: SetMoneyIncSpeed(v); break;
-        case AttributeType::SpValueIncSpeed: spValueIncSpeed = v; break;
-        case AttributeType::LifeTime: SetLifeTime(v); break;
+        case AttributeType::Atk:
+            SetAtk(v);
+            break;
+        case AttributeType::Exp:
+            SetExp(v);
+            break;
+        case AttributeType::ExpLimit:
+            SetExpLimit(v);
+            break;
+        case AttributeType::PracticeInc:
+            practiceInc = v;
+            break;
+        case AttributeType::ExpIncSpeed:
+            SetExpIncSpeed(v);
+            break;
+        case AttributeType::Def:
+            def = v;
+            break;
+        case AttributeType::Hp:
+            SetHp(v);
+            break;
+        case AttributeType::HpLimit:
+            SetHpLimit(v);
+            break;
+        case AttributeType::LifeTimeIncSpeed:
+            SetLifeTimeIncSpeed(v);
+            break;
+        case AttributeType::MoneyIncSpeed:
+            SetMoneyIncSpeed(v);
+            break;
+        case AttributeType::SpValueIncSpeed:
+            spValueIncSpeed = v;
+            break;
+        case AttributeType::LifeTime:
+            SetLifeTime(v);
+            break;
         // Single-precision properties take the nearest float.
-        case AttributeType::RefineRate: refineRate = static_cast<float>(v); break;
-        case AttributeType::IncTenthsOfExp: incTenthsOfExp = static_cast<float>(v); break;
-        default: break;
+        case AttributeType::RefineRate:
+            refineRate = static_cast<float>(v);
+            break;
+        case AttributeType::IncTenthsOfExp:
+            incTenthsOfExp = static_cast<float>(v);
+            break;
+        default:
+            break;
     }
 }
 
@@ -867,13 +986,21 @@ bool CharacterLogic::IsEleAttr(AttributeType type) {
 
 void CharacterLogic::InvokeAttrAction(AttributeType type) {
     switch (type) {
-        case AttributeType::Atk: OnAtk.Invoke(GetCurValue(AttributeType::Atk)); break;
-        case AttributeType::PracticeInc: OnPracticeClick.Invoke(GetCurValue(AttributeType::PracticeInc)); break;
-        case AttributeType::ExpIncSpeed: OnExpIncSpeed.Invoke(GetCurValue(AttributeType::ExpIncSpeed)); break;
+        case AttributeType::Atk:
+            OnAtk.Invoke(GetCurValue(AttributeType::Atk));
+            break;
+        case AttributeType::PracticeInc:
+            OnPracticeClick.Invoke(GetCurValue(AttributeType::PracticeInc));
+            break;
+        case AttributeType::ExpIncSpeed:
+            OnExpIncSpeed.Invoke(GetCurValue(AttributeType::ExpIncSpeed));
+            break;
         case AttributeType::LifeTimeIncSpeed:
             OnLifeTimeIncSpeed.Invoke(GetCurValue(AttributeType::LifeTimeIncSpeed));
             break;
-        case AttributeType::MoneyIncSpeed: OnMoneyIncSpeed.Invoke(GetCurValue(AttributeType::MoneyIncSpeed)); break;
+        case AttributeType::MoneyIncSpeed:
+            OnMoneyIncSpeed.Invoke(GetCurValue(AttributeType::MoneyIncSpeed));
+            break;
         case AttributeType::Hp:
         case AttributeType::HpLimit:
             OnHp.Invoke(GetCurValue(AttributeType::Hp), GetCurValue(AttributeType::HpLimit));
@@ -890,7 +1017,8 @@ void CharacterLogic::InvokeAttrAction(AttributeType type) {
             OnLifeTime.Invoke(lifeTime, lifeTimeLimit);
             OnTotalLifeTime.Invoke(totalLifeTime);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -903,7 +1031,8 @@ void CharacterLogic::InitEffectAttr(AttrStore& store) {
 
 void CharacterLogic::InitEleAttr() {
     elementAttr.clear();
-    for (int t = static_cast<int>(AttributeType::GoldEle); t <= static_cast<int>(AttributeType::EarthEle); ++t)
+    for (int t = static_cast<int>(AttributeType::GoldEle); t <= static_cast<int>(AttributeType::EarthEle);
+         ++t)
         elementAttr.emplace(static_cast<AttributeType>(t), std::vector<double>{0, 0});
 }
 
@@ -912,14 +1041,19 @@ void CharacterLogic::InitInitialAttr() {
     for (const auto& [type, cells] : initialAttr) entries.emplace_back(type, cells.empty() ? 0 : cells[0]);
     for (const auto& [type, flat] : entries) {
         AttributePara para;
-        para.SetCharacterAttrType(CharacterAttrType::Initial).SetAttrType(type).SetIsAdd(false).SetValue(flat);
+        para.SetCharacterAttrType(CharacterAttrType::Initial)
+            .SetAttrType(type)
+            .SetIsAdd(false)
+            .SetValue(flat);
         SetAttrByType(para);
     }
 }
 
 double CharacterLogic::ExtraCell(AttributeType type, int index) const {
-    return AttrStoreHelp::Cell(buffEffectAttr, type, index) + AttrStoreHelp::Cell(entryEffectAttr, type, index) +
-           AttrStoreHelp::Cell(eventEffectAttr, type, index) + AttrStoreHelp::Cell(equipEffectAttr, type, index);
+    return AttrStoreHelp::Cell(buffEffectAttr, type, index) +
+           AttrStoreHelp::Cell(entryEffectAttr, type, index) +
+           AttrStoreHelp::Cell(eventEffectAttr, type, index) +
+           AttrStoreHelp::Cell(equipEffectAttr, type, index);
 }
 
 double CharacterLogic::GetAttrWithExtraByType(AttributeType type, double preValue) const {
@@ -928,37 +1062,57 @@ double CharacterLogic::GetAttrWithExtraByType(AttributeType type, double preValu
 
 double CharacterLogic::GetCurValue(AttributeType type) const {
     switch (type) {
-        case AttributeType::Atk: return std::ceil(GetCurAtk());
-        case AttributeType::Exp: return std::ceil(exp);
-        case AttributeType::ExpLimit: return std::ceil(ExpLimit());
-        case AttributeType::PracticeInc: return GetCurPracticeInc();
-        case AttributeType::ExpIncSpeed: return std::ceil(GetCurExpIncSpeed());
-        case AttributeType::Def: return std::ceil(GetCurDef());
-        case AttributeType::Hp: return std::ceil(std::min(hp, hpLimit));
-        case AttributeType::HpLimit: return std::ceil(hpLimit);
+        case AttributeType::Atk:
+            return std::ceil(GetCurAtk());
+        case AttributeType::Exp:
+            return std::ceil(exp);
+        case AttributeType::ExpLimit:
+            return std::ceil(ExpLimit());
+        case AttributeType::PracticeInc:
+            return GetCurPracticeInc();
+        case AttributeType::ExpIncSpeed:
+            return std::ceil(GetCurExpIncSpeed());
+        case AttributeType::Def:
+            return std::ceil(GetCurDef());
+        case AttributeType::Hp:
+            return std::ceil(std::min(hp, hpLimit));
+        case AttributeType::HpLimit:
+            return std::ceil(hpLimit);
         case AttributeType::GoldEle:
         case AttributeType::WoodEle:
         case AttributeType::WaterEle:
         case AttributeType::FireEle:
         case AttributeType::EarthEle:
             return GetCurEleAttr(type);
-        case AttributeType::LifeTimeIncSpeed: return std::ceil(GetCurLifeIncSpeed());
-        case AttributeType::MoneyIncSpeed: return std::ceil(GetCurMoneyIncSpeed());
-        case AttributeType::SpValueIncSpeed: return std::ceil(GetCurSpValueIncSpeed());
+        case AttributeType::LifeTimeIncSpeed:
+            return std::ceil(GetCurLifeIncSpeed());
+        case AttributeType::MoneyIncSpeed:
+            return std::ceil(GetCurMoneyIncSpeed());
+        case AttributeType::SpValueIncSpeed:
+            return std::ceil(GetCurSpValueIncSpeed());
         case AttributeType::LifeTime: {
             auto it = initialAttr.find(AttributeType::LifeTime);
             return it == initialAttr.end() || it->second.empty() ? 0 : std::ceil(it->second[0]);
         }
-        case AttributeType::CurLife: return std::ceil(lifeTime);
-        case AttributeType::RefineRate: return std::ceil(static_cast<double>(GetCurRefineRate()));
-        case AttributeType::IncTenthsOfExp: return GetCurIncTenths();
+        case AttributeType::CurLife:
+            return std::ceil(lifeTime);
+        case AttributeType::RefineRate:
+            return std::ceil(static_cast<double>(GetCurRefineRate()));
+        case AttributeType::IncTenthsOfExp:
+            return GetCurIncTenths();
     }
     return 0;
 }
 
-double CharacterLogic::GetCurAtk() const { return GetAttrWithExtraByType(AttributeType::Atk, atk); }
-double CharacterLogic::GetCurDef() const { return GetAttrWithExtraByType(AttributeType::Def, def); }
-double CharacterLogic::GetCurHpLimit() const { return GetAttrWithExtraByType(AttributeType::HpLimit, hpLimit); }
+double CharacterLogic::GetCurAtk() const {
+    return GetAttrWithExtraByType(AttributeType::Atk, atk);
+}
+double CharacterLogic::GetCurDef() const {
+    return GetAttrWithExtraByType(AttributeType::Def, def);
+}
+double CharacterLogic::GetCurHpLimit() const {
+    return GetAttrWithExtraByType(AttributeType::HpLimit, hpLimit);
+}
 double CharacterLogic::GetCurSpValueIncSpeed() const {
     return GetAttrWithExtraByType(AttributeType::SpValueIncSpeed, spValueIncSpeed);
 }
@@ -977,7 +1131,8 @@ double CharacterLogic::GetBodyLvIncrease() const {
 }
 
 double CharacterLogic::GetCurPracticeInc() const {
-    return std::max(1.0, std::ceil(GetAttrWithExtraByType(AttributeType::PracticeInc, GetBodyLvIncrease() + practiceInc)));
+    return std::max(1.0, std::ceil(GetAttrWithExtraByType(AttributeType::PracticeInc,
+                                                          GetBodyLvIncrease() + practiceInc)));
 }
 
 double CharacterLogic::GetCurExpIncSpeed() const {
@@ -1004,7 +1159,8 @@ double CharacterLogic::GetCurLifeIncSpeed() const {
         if (player->LeftTimeInfluencedByCangEr() > 0) r -= 5;
         if (!hasPartner) return r;
         auto it = relationships.find(Config::RelationshipType::Partner);
-        if (it == relationships.end() || it->second.empty() || !it->second.front() || it->second.front()->IsDead())
+        if (it == relationships.end() || it->second.empty() || !it->second.front() ||
+            it->second.front()->IsDead())
             return r;
         return std::ceil((r + it->second.front()->LifeIncOn(lifeTimeIncSpeed)) * 0.5);
     }
@@ -1024,12 +1180,18 @@ double CharacterLogic::GetValueByChaAttrType(CharacterAttrType type, AttributeTy
             BaseValue(attr, v);
             return v;
         }
-        case CharacterAttrType::Entry: return AttrStoreHelp::Cell(entryEffectAttr, attr, 0);
-        case CharacterAttrType::Buff: return AttrStoreHelp::Cell(buffEffectAttr, attr, 0);
-        case CharacterAttrType::Event: return AttrStoreHelp::Cell(eventEffectAttr, attr, 0);
-        case CharacterAttrType::Initial: return AttrStoreHelp::Cell(initialAttr, attr, 0);
-        case CharacterAttrType::Current: return GetCurValue(attr);
-        default: return 0;
+        case CharacterAttrType::Entry:
+            return AttrStoreHelp::Cell(entryEffectAttr, attr, 0);
+        case CharacterAttrType::Buff:
+            return AttrStoreHelp::Cell(buffEffectAttr, attr, 0);
+        case CharacterAttrType::Event:
+            return AttrStoreHelp::Cell(eventEffectAttr, attr, 0);
+        case CharacterAttrType::Initial:
+            return AttrStoreHelp::Cell(initialAttr, attr, 0);
+        case CharacterAttrType::Current:
+            return GetCurValue(attr);
+        default:
+            return 0;
     }
 }
 

@@ -254,7 +254,8 @@ public:
     virtual void MinusExp(double e);
     virtual void Advance();
     virtual void GetRandTalentAtBirth(int count);
-    virtual void RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic, Config::RelationshipType type);
+    virtual void RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic,
+                                    Config::RelationshipType type);
     virtual void AddLifeTime(double value);
     // Drops the subscribers of the change events OnAtk to OnName; seven events keep theirs.
     virtual void ClearAction();
@@ -476,7 +477,9 @@ private:
     // The base property named like the type; false (and logged) when there is none.
     bool BaseValue(Config::AttributeType type, double& out) const;
     // Effective LifeTimeIncSpeed of this character on a given base speed.
-    double LifeIncOn(double base) const { return GetAttrWithExtraByType(Config::AttributeType::LifeTimeIncSpeed, base); }
+    double LifeIncOn(double base) const {
+        return GetAttrWithExtraByType(Config::AttributeType::LifeTimeIncSpeed, base);
+    }
     void PlainLevelUp();
     void SurviveSuccess();
     void SurviveFail();

@@ -42,7 +42,9 @@ constexpr int kPlayerMaxItemKinds = 8;
 constexpr int kTopApoLv = 11;
 constexpr int kResetRank = 999;
 
-float Square(int x) { return static_cast<float>(x * x); }
+float Square(int x) {
+    return static_cast<float>(x * x);
+}
 
 std::shared_ptr<ApoEquipLogic> MakeItem(const Config::ApoEquipData& row) {
     auto logic = std::make_shared<ApoEquipLogic>();
@@ -50,7 +52,9 @@ std::shared_ptr<ApoEquipLogic> MakeItem(const Config::ApoEquipData& row) {
     return logic;
 }
 
-bool IsPlayerCharacter(const CharacterLogic* c) { return dynamic_cast<const PlayerLogic*>(c) != nullptr; }
+bool IsPlayerCharacter(const CharacterLogic* c) {
+    return dynamic_cast<const PlayerLogic*>(c) != nullptr;
+}
 
 }  // namespace
 
@@ -67,7 +71,8 @@ void CharacterLogic::SetApoLv(int32_t v) {
 
 void CharacterLogic::SetApoAttrByApoLv() {
     const int L = apoLv;
-    const Config::ProfessionData* pro = profession ? ConfigDataMgr::GetProfessionDataById(profession->Id()) : nullptr;
+    const Config::ProfessionData* pro =
+        profession ? ConfigDataMgr::GetProfessionDataById(profession->Id()) : nullptr;
     // The profession's own number gains its duel bonus.
     auto withPro = [&](float base, int proId) {
         if (!pro || profession->Id() != proId) return base;
@@ -95,14 +100,24 @@ float CharacterLogic::GetApoFluValueHelp(float baseValue) const {
 float CharacterLogic::GetApoRealAttr(ApoAttrType type) const {
     float v = 0;
     switch (type) {
-        case ApoAttrType::Atk: v = apoAtk; break;
-        case ApoAttrType::Def: v = apoDef; break;
-        case ApoAttrType::ExpSpeed: v = apoExpSpeed; break;
-        case ApoAttrType::HpLimit: v = apoHpLimit; break;
-        default: return 0;
+        case ApoAttrType::Atk:
+            v = apoAtk;
+            break;
+        case ApoAttrType::Def:
+            v = apoDef;
+            break;
+        case ApoAttrType::ExpSpeed:
+            v = apoExpSpeed;
+            break;
+        case ApoAttrType::HpLimit:
+            v = apoHpLimit;
+            break;
+        default:
+            return 0;
     }
     auto it = apoAttrAddition.find(type);
-    if (it != apoAttrAddition.end() && it->second.size() >= 2) v = (v + it->second[0]) * (1 + it->second[1] / 100);
+    if (it != apoAttrAddition.end() && it->second.size() >= 2)
+        v = (v + it->second[0]) * (1 + it->second[1] / 100);
     return std::ceil(v);
 }
 
@@ -138,7 +153,8 @@ void CharacterLogic::AddApoItem(int id, int count, bool showTip) {
     auto held = apoItems.find(id);
     if (held != apoItems.end() && held->second > 0) return;
     if (held == apoItems.end() && IsPlayerCharacter(this)) {
-        const auto kinds = std::count_if(apoItems.begin(), apoItems.end(), [](const auto& e) { return e.second > 0; });
+        const auto kinds =
+            std::count_if(apoItems.begin(), apoItems.end(), [](const auto& e) { return e.second > 0; });
         if (kinds >= kPlayerMaxItemKinds) {
             if (showTip) Toast(GameText::GS("[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]"));
             return;
@@ -151,8 +167,8 @@ void CharacterLogic::AddApoItem(int id, int count, bool showTip) {
     ApoItemTakeEffectHelp(id, count);
     if (!showTip) return;
     if (auto row = ConfigDataMgr::GetApoEquipDataById(id))
-        Toast(Text::Format(GameText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"), count,
-                           row->Name));
+        Toast(Text::Format(GameText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"),
+                           count, row->Name));
 }
 
 void CharacterLogic::ApoItemTakeEffectHelp(int id, int count) {
@@ -203,10 +219,14 @@ void CharacterLogic::UseApoItem(int id, int count) {
 
 std::string CharacterLogic::GetParaValueHelp(ApoBattleParaType type, const ApoEquipLogic& logic) const {
     switch (type) {
-        case ApoBattleParaType::ItemValue: return logic.GetRewardDesc();
-        case ApoBattleParaType::ItemName: return logic.Name();
-        case ApoBattleParaType::ItemUser: return Name();
-        default: return "";
+        case ApoBattleParaType::ItemValue:
+            return logic.GetRewardDesc();
+        case ApoBattleParaType::ItemName:
+            return logic.Name();
+        case ApoBattleParaType::ItemUser:
+            return Name();
+        default:
+            return "";
     }
 }
 
@@ -319,7 +339,8 @@ void CharacterLogic::ResetApoSpeEffect() {
 
 void CharacterLogic::ApoItemSpeTakeEffect() {
     for (const auto& [id, count] : apoItems)
-        if (auto row = ConfigDataMgr::GetApoEquipDataById(id)) MakeItem(*row)->SpecialTakeEffect(*this, count);
+        if (auto row = ConfigDataMgr::GetApoEquipDataById(id))
+            MakeItem(*row)->SpecialTakeEffect(*this, count);
 }
 
 void CharacterLogic::ApoSpeEffectOnBattleBegin() {

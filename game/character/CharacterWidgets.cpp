@@ -14,14 +14,14 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
-#include "game/core/GameMgr.h"
 #include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
-#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -69,7 +69,8 @@ void OtherAttr::RefreshInfo(const std::shared_ptr<CharacterLogic>& character) {
                          ")</color>";
             } else if (curAttrType == AttributeType::LifeTime) {
                 value += c.LifeTime() < c.LifeTimeLimit()
-                             ? "<color=green>(" + Fmt::Format("{0}", c.GetCurValue(AttributeType::LifeTimeIncSpeed)) +
+                             ? "<color=green>(" +
+                                   Fmt::Format("{0}", c.GetCurValue(AttributeType::LifeTimeIncSpeed)) +
                                    ")</color>"
                              : std::string("<color=green>(MAX)</color>");
             }

@@ -18,14 +18,14 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/CharacterMgr.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/RandEventMgr.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/social/SocialWnd.h"
@@ -163,7 +163,8 @@ void PartnerLogic::Talk(float addFavor) {
     SetCanTalkTimes(canTalkTimes - 1);
     if (IsDead()) return;
     Toast(Name() + GameText::GS("[PartnerLogic.f1907d9a910f6c605aca2283f35d9c5a]") +
-          (addFavor > 0 ? "+" : "") + Text::Format("{0}", addFavor), true);
+              (addFavor > 0 ? "+" : "") + Text::Format("{0}", addFavor),
+          true);
 }
 
 void PartnerLogic::BattleWithPartner(bool isDuel) {
@@ -194,7 +195,8 @@ void PartnerLogic::EndPartnerBattle(bool isDuel, Kind kindBefore, Config::Battle
         SetFavorability(favorability - kFightFavorLoss);
     }
     Post("SocialInfoLogicRefreshPartner", std::any(SocialWnd::GetGroupByRelationship(kindBefore)));
-    if (RandEventMgr* events = RandEventMgr::Instance()) events->RemoveNoShowType(NodeEditor::EventType::BattleTrigger);
+    if (RandEventMgr* events = RandEventMgr::Instance())
+        events->RemoveNoShowType(NodeEditor::EventType::BattleTrigger);
 }
 
 void PartnerLogic::Contract(const std::shared_ptr<CharacterLogic>& logic, Kind type) {

@@ -14,11 +14,11 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
-#include "game/mainui/DeathTip.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/ItemEnum.h"
+#include "game/mainui/DeathTip.h"
 #include "game/sect/SectLogic.h"
 
 namespace Halvoran {

@@ -1,4 +1,3 @@
-#include "game/battle/BattleMgr.h"
 #include "game/character/SkillBuffLogic.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/io/Random.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/AttributePara.h"
 #include "game/character/CharacterLogic.h"
 
@@ -18,7 +18,9 @@ namespace Halvoran {
 
 namespace {
 
-bool BattleRuns() { return BattleMgr::InBattleNow(); }
+bool BattleRuns() {
+    return BattleMgr::InBattleNow();
+}
 
 // A whole number written the way the description shows it: half away from zero.
 std::string WholeNumber(double v) {
@@ -70,9 +72,12 @@ void SkillBuffLogic::SetDescription(const std::string& d) {
 
 bool SkillBuffLogic::WillTriggerBuff() const {
     switch (triggerTime) {
-        case Config::TriggerTime::AtOnce: return true;
-        case Config::TriggerTime::InBattle: return BattleRuns();
-        default: return false;
+        case Config::TriggerTime::AtOnce:
+            return true;
+        case Config::TriggerTime::InBattle:
+            return BattleRuns();
+        default:
+            return false;
     }
 }
 
@@ -164,10 +169,11 @@ void SkillBuffLogic::LoadIcon() {
     if (!Config::AssetReferenceSpriteAsset::IsGuidText(iconGuid)) return;
     auto handle = engine::Content::LoadAssetAsync<engine::Sprite>(iconGuid);
     std::weak_ptr<const bool> alive = alive_;
-    handle.OnCompleted([this, alive](const engine::AsyncOperationHandle<std::shared_ptr<engine::Sprite>>& done) {
-        if (alive.expired() || !done.IsValid()) return;
-        if (const auto& sprite = done.Result()) icon = sprite;
-    });
+    handle.OnCompleted(
+        [this, alive](const engine::AsyncOperationHandle<std::shared_ptr<engine::Sprite>>& done) {
+            if (alive.expired() || !done.IsValid()) return;
+            if (const auto& sprite = done.Result()) icon = sprite;
+        });
 }
 
 void SkillBuffLogic::Applied::Serialize(engine::save::Archive& ar) {

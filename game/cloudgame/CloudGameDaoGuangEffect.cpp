@@ -101,7 +101,8 @@ void CloudGameDaoGuangEffectPart::PlayOverCallBack() {
     gameObject()->SetActive(false);
 }
 
-bool CloudGameDaoGuangEffectPart::OnAnimationEvent(const std::string& function, const engine::AnimationEventArg&) {
+bool CloudGameDaoGuangEffectPart::OnAnimationEvent(const std::string& function,
+                                                   const engine::AnimationEventArg&) {
     if (function != "PlayOverCallBack") return false;
     PlayOverCallBack();
     return true;

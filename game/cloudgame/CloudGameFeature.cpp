@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/cloudgame/SurvivePanel.h"
 
 namespace Halvoran {

@@ -35,7 +35,8 @@ void CloudGamePowerBall::Init(float twinkleTime, float minAlpha, float x, float 
     gameObject()->SetActive(true);
     if (imgPowerBall) engine::DOFade(imgPowerBall, 1, kFadeInSeconds).SetEase(engine::Ease::Linear);
     isRetrun = false;
-    CoroutineManager::Run(RoutineGroup(), Twinkle(engine::Ref<CloudGamePowerBall>(this), twinkleTime, minAlpha));
+    CoroutineManager::Run(RoutineGroup(),
+                          Twinkle(engine::Ref<CloudGamePowerBall>(this), twinkleTime, minAlpha));
 }
 
 engine::Routine CloudGamePowerBall::Twinkle(engine::Ref<CloudGamePowerBall> self, float t, float a) {

@@ -8,8 +8,8 @@
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/DOVirtual.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -72,7 +72,8 @@ void Lightning::Init(float x, float y) {
     gameObject()->SetActive(true);
 }
 
-void Lightning::Show(std::function<void()> finishAction, std::function<void(bool)> click, bool returnToCloudGamePool) {
+void Lightning::Show(std::function<void()> finishAction, std::function<void(bool)> click,
+                     bool returnToCloudGamePool) {
     BagCommon::PlaySound(engine::Random::Range(LibSounds::Lightning_0, LibSounds::Lightning_2 + 1));
     finish = std::move(finishAction);
     clickAc = std::move(click);

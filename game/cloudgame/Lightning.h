@@ -40,7 +40,8 @@ public:
 
     // An invisible, clickable bolt of a random look at the anchored place.
     void Init(float x, float y);
-    void Show(std::function<void()> finishAction, std::function<void(bool)> click, bool returnToCloudGamePool);
+    void Show(std::function<void()> finishAction, std::function<void(bool)> click,
+              bool returnToCloudGamePool);
     // The player hit the bolt in time; nothing once it has struck or been blocked.
     void Click();
     void DestroySelf() override;

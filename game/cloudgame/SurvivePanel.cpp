@@ -32,9 +32,9 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/character/CharacterLogic.h"
 #include "game/cloudgame/SurviveWidgets.h"
-#include "game/core/GameMgr.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -46,19 +46,20 @@
 namespace Halvoran {
 namespace {
 
+using BagCommon::PlaySound;
+using BagCommon::Post;
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-using BagCommon::PlaySound;
-using BagCommon::Post;
 
 constexpr const char* kWho = "SurvivePanel";
-constexpr const char* kConfirmKeys[] = {
-    "[SurvivePanelLogic.b7b25478d9d794d68526d9fbab23e754]", "[SurvivePanelLogic.f6d4841e529e9617556f1147f0942729]",
-    "[SurvivePanelLogic.845323642b9091b5fddd98253b12059e]", "[SurvivePanelLogic.117e2688ddb6aacfb167a3ff801fd94d]",
-    "[SurvivePanelLogic.f03f80f2b0df72d97d4fb674a8f8ca84]"};
+constexpr const char* kConfirmKeys[] = {"[SurvivePanelLogic.b7b25478d9d794d68526d9fbab23e754]",
+                                        "[SurvivePanelLogic.f6d4841e529e9617556f1147f0942729]",
+                                        "[SurvivePanelLogic.845323642b9091b5fddd98253b12059e]",
+                                        "[SurvivePanelLogic.117e2688ddb6aacfb167a3ff801fd94d]",
+                                        "[SurvivePanelLogic.f03f80f2b0df72d97d4fb674a8f8ca84]"};
 constexpr const char* kCancelKey = "[SurvivePanelLogic.f6c7ce218538aaff50aafd45979ac6b7]";
 constexpr const char* kFirstPageKey = "[SurvivePanelLogic.473b3ad18ef34ce3ad1d95c94e2981d2]";
 constexpr const char* kSecondPageKey = "[SurvivePanelLogic.5183a1ef1bf13fe189cbef2147653a89]";
@@ -81,7 +82,8 @@ void Alpha(engine::Graphic* g, float a) {
 }
 
 void PlayMusic(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlayMusic(id, SurvivePanel::kMusicFade, SurvivePanel::kMusicFade, 0);
+    if (CoreMain::Audio)
+        CoreMain::Audio->PlayMusic(id, SurvivePanel::kMusicFade, SurvivePanel::kMusicFade, 0);
 }
 
 void EmptyMusic() {
@@ -243,10 +245,9 @@ void SurvivePanel::ConfirmText() {
     const int highLv = curCharacter ? curCharacter->HighLv() : 0;
     const double life = curCharacter ? curCharacter->LifeTime() : 0;
     const double limit = curCharacter ? curCharacter->LifeTimeLimit() : 0;
-    SetText(m_ConfirmInfoText,
-            BagCommon::FillText(kWho, format,
-                                {ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv), Big(life), Big(limit),
-                                 Big(StrikeOf(limit))}));
+    SetText(m_ConfirmInfoText, BagCommon::FillText(kWho, format,
+                                                   {ConfigDataMgr::GetPracticeLvNameByLv(highLv + 1, cloudLv),
+                                                    Big(life), Big(limit), Big(StrikeOf(limit))}));
 }
 
 void SurvivePanel::Cancel() {
@@ -314,9 +315,9 @@ void SurvivePanel::StartSurvive() {
     m_SurviveTipButton->SetInteractable(true);
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player && ResMgr::HasInstance())
-        ResMgr::Instance()->SetSpriteHelp(m_IconImage,
-                                          "HeadPicture_" + std::to_string(static_cast<int>(player->CharacterSex())) +
-                                              "_" + std::to_string(player->HeadSymbol()));
+        ResMgr::Instance()->SetSpriteHelp(
+            m_IconImage, "HeadPicture_" + std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
+                             std::to_string(player->HeadSymbol()));
     ShowLife(player ? player->LifeTime() : lifeTime);
     roundCount_ = engine::Random::Range(kFewestRounds, kMostRounds + 1);
     Rounds(run_).Forget();
@@ -471,7 +472,8 @@ void SurvivePanel::SurviveOver(bool suc) {
     SetText(m_SurviveTipText, GameText::GS(kSurvivedKey));
     SetText(m_OverInfoText, GameText::GS(kSurvivedKey));
     // After the success action: the trial's lifetime stands whatever that action did to it.
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->SetLifeTime(std::ceil(lifeTime));
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+        player->SetLifeTime(std::ceil(lifeTime));
 }
 
 }  // namespace Halvoran

@@ -6,7 +6,6 @@
 
 namespace Halvoran::BagCommon {
 
-
 std::string FillText(const std::string& who, const std::string& text,
                      const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
     try {

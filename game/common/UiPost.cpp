@@ -20,7 +20,8 @@ void Toast(const std::string& text, bool needNote) {
 }
 
 void News(const std::string& text, bool needNote) {
-    Post("TipPanelShowTip", std::any(TipPara().SetTipType(TipType::News).SetInfo(text).SetNeedNote(needNote)));
+    Post("TipPanelShowTip",
+         std::any(TipPara().SetTipType(TipType::News).SetInfo(text).SetNeedNote(needNote)));
 }
 
 void PlaySound(int id) {

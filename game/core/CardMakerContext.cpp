@@ -34,7 +34,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Config::ICardRole> CardMakerContext::SpawnCharacter(const Config::CharacterTemplateData& data) {
+std::unique_ptr<Config::ICardRole> CardMakerContext::SpawnCharacter(
+    const Config::CharacterTemplateData& data) {
     auto character = CharacterMgr::SpawnCharacter(Config::RelationshipType::None, data, -1, -1);
     if (!character) return nullptr;
     return std::make_unique<CharacterCardRole>(std::move(character));

@@ -1,7 +1,7 @@
 #pragma once
 // What the game manager's start-up and frame step ask of managers and forms not built yet (the store
-// bridge, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset hook is logged once
-// per call by the manager and does nothing (queries answer "none").
+// bridge, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset
+// hook is logged once per call by the manager and does nothing (queries answer "none").
 #include <functional>
 #include <string>
 

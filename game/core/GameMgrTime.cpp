@@ -8,13 +8,13 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/time/NetworkTime.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/ConfirmPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -156,8 +156,8 @@ void GameMgr::DayReset() {
     if (!player) return;
     if (IsNewDay(player->LastRefreshWinCountTime(), curTime)) {
         player->SetLastRefreshWinCountTime(curTime);
-        for (Config::BFLevelType level : {Config::BFLevelType::Primary, Config::BFLevelType::Middle,
-                                          Config::BFLevelType::High})
+        for (Config::BFLevelType level :
+             {Config::BFLevelType::Primary, Config::BFLevelType::Middle, Config::BFLevelType::High})
             player->DaySuccessiveCountDic()[level] = 0;
         player->SetHasGetFreeCardPackDaily(false);
         player->SetLeftDailyCanGetFreeCardCountByAd(3);

@@ -20,12 +20,12 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/core/ProfileMgr.h"
 #include "game/cards/CardLogic.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/core/ProfileMgr.h"
+#include "game/items/ItemEnum.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -288,7 +288,7 @@ void GeneralInfoLogic::AddCard(std::shared_ptr<CardLogic> tmpCard) {
     std::string name = tmpCard->Name();
     cards.push_back(std::move(tmpCard));
     Toast(Text::Format(GameText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
-                           Text::Arg(name)));
+                       Text::Arg(name)));
     Save();
 }
 

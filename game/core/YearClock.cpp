@@ -1,4 +1,3 @@
-#include "game/battle/BattleMgr.h"
 #include "game/core/YearClock.h"
 
 #include <any>
@@ -7,6 +6,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/battle/BattleMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/PlayedTime.h"

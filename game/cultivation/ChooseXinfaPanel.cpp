@@ -17,13 +17,13 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BaseContent.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -119,7 +119,8 @@ void ChooseXinfaUI::RefreshInfo(const std::shared_ptr<XinfaLogic>& logic, int lv
     const StandPoint sp = logic->XinfaStandPoint();
     if (sprites && imgInfoRim) ResMgr::Instance()->SetSpriteHelp(imgInfoRim, "XinfaSpRim_" + SpName(sp));
     if (sprites && imgRim)
-        ResMgr::Instance()->SetSpriteHelp(imgRim, "XinfaQuality_" + std::to_string(static_cast<int>(logic->Quality())));
+        ResMgr::Instance()->SetSpriteHelp(
+            imgRim, "XinfaQuality_" + std::to_string(static_cast<int>(logic->Quality())));
     SetActive(imgRim, true);
     if (rect) rect->SetSizeDelta({kArtWidth, kHeight});
     if (imgBook && logic->Icon()) SetSprite(imgBook, logic->Icon());
@@ -195,8 +196,9 @@ engine::Task<> ChooseXinfaPanel::RefreshChooseInfo(std::vector<std::shared_ptr<X
         engine::GameObject* go = co_await handle;
         ChooseXinfaPanel* panel = self.Get();
         if (!panel || !content.Get() || !go) {
-            if (!go) engine::Log::Error(std::string("ChooseXinfaPanel: the row template \"") + kRowTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("ChooseXinfaPanel: the row template \"") + kRowTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -205,8 +207,8 @@ engine::Task<> ChooseXinfaPanel::RefreshChooseInfo(std::vector<std::shared_ptr<X
         row->Init();
         row->RefreshInfo(logic, 0);
         panel->chooseUis.push_back(row);
-        BaseContent::AddItemToContent(engine::RectTransform::Of(go), engine::RectTransform::Of(content.Get()), kRowSpace,
-                                      kTop, true);
+        BaseContent::AddItemToContent(engine::RectTransform::Of(go), engine::RectTransform::Of(content.Get()),
+                                      kRowSpace, kTop, true);
     }
     ChooseXinfaPanel* panel = self.Get();
     if (panel && panel->chooseUis.empty()) panel->SetActive(panel->gameObject(), false);

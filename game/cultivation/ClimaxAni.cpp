@@ -28,10 +28,9 @@ constexpr const char* kFirstWords[] = {"[ClimaxAniLogic.80c4b14ef2ccf1021bd2ae3d
                                        "[ClimaxAniLogic.ab712eb875b07e6d9e641559422ba3c5]"};
 constexpr const char* kSecondWords[] = {"[ClimaxAniLogic.b871963d28796469a7d4f130382013b9]",
                                         "[ClimaxAniLogic.9fd5a1d9ef28b84bb3c16dcaecb31763]"};
-constexpr const char* kThirdWords[] = {"[ClimaxAniLogic.93e4af4a95b5fbe88862db955e9f717c]",
-                                       "[ClimaxAniLogic.4f5fc1a5acbfe573b7f5fa18760b0fc9]",
-                                       "[ClimaxAniLogic.018750d1d0eee02af1f1b1a29c2529e4]",
-                                       "[ClimaxAniLogic.bd4f05c54f1f4f34d3fd88d77df75ed7]"};
+constexpr const char* kThirdWords[] = {
+    "[ClimaxAniLogic.93e4af4a95b5fbe88862db955e9f717c]", "[ClimaxAniLogic.4f5fc1a5acbfe573b7f5fa18760b0fc9]",
+    "[ClimaxAniLogic.018750d1d0eee02af1f1b1a29c2529e4]", "[ClimaxAniLogic.bd4f05c54f1f4f34d3fd88d77df75ed7]"};
 
 template <std::size_t N>
 std::vector<std::string> Localized(const char* const (&keys)[N]) {
@@ -117,8 +116,8 @@ void ClimaxAni::OnSortOrderChanged(int sortOrder) {
 void ClimaxAni::SetPlayerIcon() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    const std::string who = std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
-                            std::to_string(player->HeadSymbol());
+    const std::string who =
+        std::to_string(static_cast<int>(player->CharacterSex())) + "_" + std::to_string(player->HeadSymbol());
     ResMgr* res = ResMgr::Instance();
     res->SetSpriteHelp(m_Me_0Image, "JueSe" + who);
     res->SetSpriteHelp(m_Me_1Image, "JueSe" + who);

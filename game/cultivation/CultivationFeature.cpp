@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/GongfaPanel.h"
 #include "game/cultivation/LearnXinfaPanel.h"

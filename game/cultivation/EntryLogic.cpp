@@ -18,12 +18,15 @@ EntryLogic::EntryLogic(const Config::EntryData& data)
     : attrType(data.AttrType), value(data.Value), isPercent(data.IsPercent) {}
 
 EntryLogic::EntryLogic(const Config::RangeEntryData& data)
-    : attrType(data.AttrType), value(engine::Random::Range(data.MinValue, data.MaxValue)),
+    : attrType(data.AttrType),
+      value(engine::Random::Range(data.MinValue, data.MaxValue)),
       isPercent(data.IsPercent) {}
 
 EntryLogic::EntryLogic(const Config::ExtraEntryTemplateData& data)
-    : attrType(data.AttrType), value(engine::Random::Range(data.BaseMinValue, data.BaseMaxValue)),
-      isPercent(data.IsPercent), extraTemplateId(data.Id) {
+    : attrType(data.AttrType),
+      value(engine::Random::Range(data.BaseMinValue, data.BaseMaxValue)),
+      isPercent(data.IsPercent),
+      extraTemplateId(data.Id) {
     if (std::fabs(value) < 0.01) value = engine::Random::value() < 0.5f ? 1 : -1;
 }
 
@@ -43,7 +46,8 @@ std::string EntryLogic::GetEntryDesc(bool isPetEntry) const {
     return FormatEntryText(attrType, GetRealValue(isPetEntry), isPercent, true);
 }
 
-std::string EntryLogic::FormatEntryText(Config::AttributeType type, double shown, bool isPercent, bool decimals) {
+std::string EntryLogic::FormatEntryText(Config::AttributeType type, double shown, bool isPercent,
+                                        bool decimals) {
     std::string text = ItemEnum::GetAttrName(type);
     if (shown >= 0) text += "+";
     text += GameMgr::GetValueChineseString(shown, decimals, 2);

@@ -47,7 +47,8 @@ public:
     // Entry values are whole numbers, rounded up, for every attribute alike.
     static float GetRoundByAttr(Config::AttributeType type, float value);
     // The shared entry text: name, "+" for a value of 0 or more, the value formatted, "%" for a percentage.
-    static std::string FormatEntryText(Config::AttributeType type, double shown, bool isPercent, bool decimals);
+    static std::string FormatEntryText(Config::AttributeType type, double shown, bool isPercent,
+                                       bool decimals);
 
     virtual void Serialize(engine::save::Archive& ar);
 

@@ -13,12 +13,12 @@
 #include "framework/ui/game/BaseContent.h"
 #include "game/battle/SkillInfoArea.h"
 #include "game/battle/SkillLogic.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/cultivation/ChangeBag.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/LearntGongfaUI.h"
 #include "game/items/ItemSlot.h"
-#include "game/common/GameText.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -45,7 +45,8 @@ void GongfaBagWnd::InitUI() {
         if (engine::GameObject* content = learntGFView->gameObject()->Find("Viewport/GongfaContent"))
             gotSkillContent = content->transform();
         else
-            engine::Log::Error("GongfaBagWnd: nothing to bind at \"ScrollRim/LearntGFView/Viewport/GongfaContent\"");
+            engine::Log::Error(
+                "GongfaBagWnd: nothing to bind at \"ScrollRim/LearntGFView/Viewport/GongfaContent\"");
     }
     curBagType = ItemType::Gongfa;
     InitChangeBag();
@@ -72,7 +73,8 @@ void GongfaBagWnd::InitChangeBag() {
         }
         auto* tab = GetOrAddComponect<ChangeBag>(child);
         const ItemType tabType = type;
-        tab->Init([this, tabType] { ChangeBagButton(tabType, ButtonState::Selected); }, frontTrans, backTrans);
+        tab->Init([this, tabType] { ChangeBagButton(tabType, ButtonState::Selected); }, frontTrans,
+                  backTrans);
         btnChangeBag.emplace_back(type, tab);
     }
     ChangeBagButton(ItemType::Gongfa, ButtonState::Selected);
@@ -135,7 +137,8 @@ engine::Task<> GongfaBagWnd::SpawnLearntGongfaUI(std::shared_ptr<GongfaLogic> lo
         co_return;
     }
     if (!row) {
-        engine::Log::Error(std::string("GongfaBagWnd: the row template \"") + kLearntTemplate + "\" could not be made");
+        engine::Log::Error(std::string("GongfaBagWnd: the row template \"") + kLearntTemplate +
+                           "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;
     }
@@ -145,8 +148,8 @@ engine::Task<> GongfaBagWnd::SpawnLearntGongfaUI(std::shared_ptr<GongfaLogic> lo
     bag->rowHandles.push_back(handle);
     ui->Init();
     ui->RefreshInfo(logic ? logic->CurSkillLogic() : nullptr);
-    BaseContent::AddItemToContent(engine::RectTransform::Of(row), engine::RectTransform::Of(content.Get()), kRowSpace,
-                                  0, true);
+    BaseContent::AddItemToContent(engine::RectTransform::Of(row), engine::RectTransform::Of(content.Get()),
+                                  kRowSpace, 0, true);
     bag->SetLeftInfo();
 }
 

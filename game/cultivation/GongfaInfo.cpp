@@ -8,10 +8,10 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
-#include "game/cultivation/XinfaLogic.h"
-#include "game/mainui/TooltipPlacement.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/XinfaLogic.h"
+#include "game/mainui/TooltipPlacement.h"
 
 namespace Halvoran {
 

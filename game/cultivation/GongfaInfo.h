@@ -16,7 +16,6 @@ class XinfaLogic;
 
 class GongfaInfo : public UIRoot {
 public:
-
     engine::Text* txtName = nullptr;
     engine::Image* imgIcon = nullptr;
     engine::Text* txtBaseEntry = nullptr;

@@ -47,7 +47,8 @@ void GongfaLogic::LearnGongfa() {
             Post("TipPanelShowTip", std::any(std::move(para)));
         }
     }
-    Post("DynamicWndShowLearntGongfaTip", std::any(std::static_pointer_cast<GongfaLogic>(shared_from_this())));
+    Post("DynamicWndShowLearntGongfaTip",
+         std::any(std::static_pointer_cast<GongfaLogic>(shared_from_this())));
 }
 
 bool GongfaLogic::CanLearn() const {

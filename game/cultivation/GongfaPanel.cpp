@@ -19,10 +19,10 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/BagCommon.h"
 #include "game/cultivation/GongfaBagWnd.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaUI.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ItemSlot.h"
 #include "game/player/PlayerLogic.h"
 
@@ -114,7 +114,8 @@ void GongfaPanel::RefreshBag() {
 void GongfaPanel::SpawnLearntGongfa(const std::shared_ptr<GongfaLogic>& logic) {
     if (!logic || IsDestroyed()) return;
     for (ItemSlot* slot : m_GongfaBagWnd->ItemSlots())
-        if (slot && slot->SlotLogic() && slot->SlotLogic()->CurLogic() == logic) slot->Refresh(nullptr, false, true);
+        if (slot && slot->SlotLogic() && slot->SlotLogic()->CurLogic() == logic)
+            slot->Refresh(nullptr, false, true);
     gongfaUis.erase(std::remove_if(gongfaUis.begin(), gongfaUis.end(),
                                    [&](GongfaUI* ui) { return !ui || ui->CurLogic() == logic; }),
                     gongfaUis.end());
@@ -150,7 +151,8 @@ engine::Task<> GongfaPanel::FillSlots(int run) {
         }
         auto* slot = go ? go->AddComponent<ItemSlot>() : nullptr;
         if (!slot || !slot->Init(i)) {
-            engine::Log::Error(std::string("GongfaPanel: the slot template \"") + kSlotTemplate + "\" could not be made");
+            engine::Log::Error(std::string("GongfaPanel: the slot template \"") + kSlotTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -175,7 +177,8 @@ engine::Task<> GongfaPanel::FillSlots(int run) {
             co_return;
         }
         if (!bookGo) {
-            engine::Log::Error(std::string("GongfaPanel: the manual template \"") + kGongfaTemplate + "\" could not be made");
+            engine::Log::Error(std::string("GongfaPanel: the manual template \"") + kGongfaTemplate +
+                               "\" could not be made");
             continue;
         }
         bookGo->SetName("GongfaUI");

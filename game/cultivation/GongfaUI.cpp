@@ -1,18 +1,18 @@
 #include "game/cultivation/GongfaUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/LibSounds.h"
-#include "engine/core/Ref.h"
 #include "game/battle/SkillLogic.h"
-#include "game/core/ProfileMgr.h"
-#include "game/cultivation/GongfaLogic.h"
 #include "game/common/BagCommon.h"
-#include "game/mainui/ConfirmPanel.h"
-#include "game/items/ItemSlot.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/ProfileMgr.h"
+#include "game/cultivation/GongfaLogic.h"
+#include "game/items/ItemSlot.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

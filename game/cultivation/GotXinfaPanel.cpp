@@ -23,6 +23,10 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
@@ -31,14 +35,10 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/XinfaUI.h"
 #include "game/cultivation/XinfaViews.h"
-#include "game/common/BagCommon.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemSlot.h"
-#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/common/TipPara.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -118,8 +118,10 @@ void GotXinfaPanel::Init() {
 }
 
 void GotXinfaPanel::RegisterMessages() {
-    RegisterUIMessageReceiver("GotXinfaPanelSetXinfaCount", MessageReceiver::Of(this, &GotXinfaPanel::SetXinfaCount));
-    RegisterUIMessageReceiver("GotXinfaPanelForgetXinfa", MessageReceiver::Of(this, &GotXinfaPanel::ForgetXinfa));
+    RegisterUIMessageReceiver("GotXinfaPanelSetXinfaCount",
+                              MessageReceiver::Of(this, &GotXinfaPanel::SetXinfaCount));
+    RegisterUIMessageReceiver("GotXinfaPanelForgetXinfa",
+                              MessageReceiver::Of(this, &GotXinfaPanel::ForgetXinfa));
     RegisterUIMessageReceiver("GotXinfaPanelRefreshXinfaInfo",
                               MessageReceiver::Of(this, &GotXinfaPanel::RefreshXinfaInfo));
     RegisterUIMessageReceiver("GotXinfaPanelSpawnLearntXinfa",
@@ -176,7 +178,8 @@ void GotXinfaPanel::LoadXinfa() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     // A copy: rows arrive later, and the list may change meanwhile.
-    const std::vector<std::shared_ptr<XinfaLogic>> arts(player->LearntXinfas().begin(), player->LearntXinfas().end());
+    const std::vector<std::shared_ptr<XinfaLogic>> arts(player->LearntXinfas().begin(),
+                                                        player->LearntXinfas().end());
     for (const auto& art : arts) {
         if (!art) continue;
         art->Load();
@@ -230,7 +233,8 @@ void GotXinfaPanel::LearnXinfaByQua() {
     if (!player) return;
     const ItemQuality quality = ConfigDataMgr::GetRandLearnXFQuaByLv(player->HighLv());
     auto& dic = player->StandPointDic();
-    const std::vector<float> weights{static_cast<float>(dic[StandPoint::Evil]), static_cast<float>(dic[StandPoint::Normal]),
+    const std::vector<float> weights{static_cast<float>(dic[StandPoint::Evil]),
+                                     static_cast<float>(dic[StandPoint::Normal]),
                                      static_cast<float>(dic[StandPoint::Justice])};
     static constexpr StandPoint kByIndex[] = {StandPoint::Evil, StandPoint::Normal, StandPoint::Justice};
     const int at = GameMgr::RandValueBaseWeightHelp(weights);
@@ -294,8 +298,9 @@ void GotXinfaPanel::OnLearnCost() {
 void GotXinfaPanel::RefreshLearnCost() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(txtLearnCost, player->IsLearnCD() ? GameText::Format("GotXinfaPanel", kCooldownKey, {player->LearnCD()})
-                                              : GameText::GS(kLearnLabelKey));
+    SetText(txtLearnCost, player->IsLearnCD()
+                              ? GameText::Format("GotXinfaPanel", kCooldownKey, {player->LearnCD()})
+                              : GameText::GS(kLearnLabelKey));
 }
 
 void GotXinfaPanel::RefreshTimeInfo() {
@@ -328,7 +333,9 @@ engine::Task<> GotXinfaPanel::SpawnLearntXinfa(std::shared_ptr<XinfaLogic> logic
     engine::GameObject* go = co_await handle;
     GotXinfaPanel* panel = self.Get();
     if (!panel || !content.Get() || !go) {
-        if (!go) engine::Log::Error(std::string("GotXinfaPanel: the row template \"") + kRowTemplate + "\" could not be made");
+        if (!go)
+            engine::Log::Error(std::string("GotXinfaPanel: the row template \"") + kRowTemplate +
+                               "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;
     }
@@ -344,7 +351,8 @@ engine::Task<> GotXinfaPanel::SpawnLearntXinfa(std::shared_ptr<XinfaLogic> logic
         panel->RefreshLearnCost();
         panel->SetActive(panel->tip, false);
         if (engine::GameObject* view = panel->gameObject()->Find("Viewport"))
-            if (auto* scroll = view->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
+            if (auto* scroll = view->GetComponent<engine::ScrollRect>())
+                scroll->SetVerticalNormalizedPosition(1);
         panel->ShowArt(logic);
         if (!isLoad)
             if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
@@ -383,20 +391,25 @@ void GotXinfaPanel::ForgetXinfa(const std::shared_ptr<XinfaLogic>& logic) {
     LearntXinfaUI* row = RowOf(logic);
     if (!row) return;
     row->Forget();
-    learntXinfaUis.erase(std::remove(learntXinfaUis.begin(), learntXinfaUis.end(), row), learntXinfaUis.end());
+    learntXinfaUis.erase(std::remove(learntXinfaUis.begin(), learntXinfaUis.end(), row),
+                         learntXinfaUis.end());
     FitContent();
     RefreshLearnCost();
 }
 
 void GotXinfaPanel::FitContent() {
     auto* content = learntContent ? engine::RectTransform::Of(learntContent->gameObject()) : nullptr;
-    auto* view = content ? engine::RectTransform::Of(content->gameObject()->transform()->parent()->gameObject()) : nullptr;
+    auto* view = content
+                     ? engine::RectTransform::Of(content->gameObject()->transform()->parent()->gameObject())
+                     : nullptr;
     if (!content || !view) return;
     float rows = 0;
     for (LearntXinfaUI* row : learntXinfaUis)
-        if (auto* rect = row ? engine::RectTransform::Of(row->gameObject()) : nullptr) rows += rect->sizeDelta().y + kRowSpace;
+        if (auto* rect = row ? engine::RectTransform::Of(row->gameObject()) : nullptr)
+            rows += rect->sizeDelta().y + kRowSpace;
     // The rows stack from the top; the content is never shorter than its view, so few rows stay at the top.
-    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, std::max(rows, view->sizeDelta().y));
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                       std::max(rows, view->sizeDelta().y));
 }
 
 }  // namespace Halvoran

@@ -22,9 +22,9 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/cultivation/LearnPara.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/cultivation/LearnPara.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
@@ -210,9 +210,9 @@ void LearnXinfaPanel::SetQuaRateName() {
     if (!player) return;
     const auto shares = ConfigDataMgr::GetQualityRateDicByLv(player->HighLv());
     const std::pair<ItemQuality, engine::Text*> lines[] = {{ItemQuality::White, m_QuaRate_0Text},
-                                                            {ItemQuality::Blue, m_QuaRate_1Text},
-                                                            {ItemQuality::Purple, m_QuaRate_2Text},
-                                                            {ItemQuality::Orange, m_QuaRate_3Text}};
+                                                           {ItemQuality::Blue, m_QuaRate_1Text},
+                                                           {ItemQuality::Purple, m_QuaRate_2Text},
+                                                           {ItemQuality::Orange, m_QuaRate_3Text}};
     for (const auto& [quality, line] : lines) {
         auto share = shares.find(quality);
         if (share != shares.end()) SetText(line, ConfigDataMgr::GetRateNameByValue(share->second));

@@ -9,10 +9,10 @@
 #include "framework/core/CoreMain.h"
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
-#include "game/cultivation/GongfaLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/GongfaLogic.h"
 
 namespace Halvoran {
 
@@ -56,7 +56,8 @@ void LearntGongfaTip::Show(const GongfaLogic& logic) {
         if (iconRim && ResMgr::HasInstance())
             ResMgr::Instance()->SetSpriteHelp(iconRim, RimSpriteName(static_cast<int>(skill->Quality())));
         SetText(txtTag, GameText::GS(kTagKey) + skill->GetTags());
-        SetText(txtType, GameText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
+        SetText(txtType,
+                GameText::GS(skill->SkillType() == Config::BuffType::Passive ? kPassiveKey : kActiveKey));
     }
     SetText(txtName, logic.GetName());
     SetText(txtDesc, logic.Description());

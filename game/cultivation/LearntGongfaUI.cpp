@@ -6,9 +6,9 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
 #include "game/battle/SkillLogic.h"
-#include "game/cultivation/LearntGongfaTip.h"
 #include "game/common/BagCommon.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/LearntGongfaTip.h"
 
 namespace Halvoran {
 
@@ -35,7 +35,8 @@ void LearntGongfaUI::RefreshInfo(std::shared_ptr<SkillLogic> logic) {
     if (iconBkg && curLogic->BkgIcon()) SetSprite(iconBkg, curLogic->BkgIcon());
     if (mainIcon && curLogic->MainIcon()) SetSprite(mainIcon, curLogic->MainIcon());
     if (iconRim && ResMgr::HasInstance())
-        ResMgr::Instance()->SetSpriteHelp(iconRim, LearntGongfaTip::RimSpriteName(static_cast<int>(curLogic->Quality())));
+        ResMgr::Instance()->SetSpriteHelp(
+            iconRim, LearntGongfaTip::RimSpriteName(static_cast<int>(curLogic->Quality())));
     SetText(txtName, curLogic->GetName());
     SetText(txtTag, curLogic->GetTags());
 }

@@ -24,11 +24,11 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ProfileMgr.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -80,7 +80,8 @@ void PowerTransRewardUI::RefreshRewardValue() {
     if (!exp && rewardType != Config::RewardType::RealLife) return;
     if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, exp ? kExpIcon : kLifeIcon);
     SetText(txtTitle, GameText::GS(exp ? kExpTitleKey : kLifeTitleKey));
-    SetText(txtCount, CountText(rewardType, exp ? player->PowerTransRoomGetExp() : player->PowerTransRoomGetRealLife()));
+    SetText(txtCount, CountText(rewardType,
+                                exp ? player->PowerTransRoomGetExp() : player->PowerTransRoomGetRealLife()));
 }
 
 // ---------------------------------------------------------------- the room
@@ -130,7 +131,8 @@ void PowerTransRoom::OnOpen(const std::any& userData) {
     CreateRewards();
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
         expLink.Connect(player->OnPowerTransRoomGetExp, [this](double v) { RefreshRewardsExp(v); });
-        lifeLink.Connect(player->OnPowerTransRoomGetRealLife, [this](double v) { RefreshRewardsRealLife(v); });
+        lifeLink.Connect(player->OnPowerTransRoomGetRealLife,
+                         [this](double v) { RefreshRewardsRealLife(v); });
         yearsLink.Connect(player->OnPowerTransRoomEffectYears,
                           [this](float years) { RefreshPowerTransRoomEffectYears(years); });
         player->OnPowerTransRoomEffectYears.Invoke(player->PowerTransRoomEffectYears());

@@ -21,18 +21,18 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/GongfaPanel.h"
-#include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/GotXinfaPanel.h"
-#include "game/cultivation/XinfaLogic.h"
+#include "game/cultivation/SelectMatPanel.h"
 #include "game/cultivation/UpgradeAni.h"
-#include "game/common/BagCommon.h"
+#include "game/cultivation/XinfaLogic.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/GameText.h"
-#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 
@@ -190,9 +190,11 @@ void PracticeWnd::InitBodyAndLinggen() {
     m_BodyUpLvButton->onClick().AddListener([this] { BodyUpClick(); });
     m_LgUpLvButton->onClick().AddListener([this] { LinggenUpClick(); });
     Subscribe();
-    RegisterUIMessageReceiver("PracticeWndShowUpButton", MessageReceiver::Of(this, &PracticeWnd::ShowUpButton));
+    RegisterUIMessageReceiver("PracticeWndShowUpButton",
+                              MessageReceiver::Of(this, &PracticeWnd::ShowUpButton));
     m_UpgradeLvButton->onClick().AddListener([this] { UpgradeLvClick(); });
-    RegisterUIMessageReceiver("PracticeWndShowUpgradeTip", MessageReceiver::Of(this, &PracticeWnd::ShowUpgradeTip));
+    RegisterUIMessageReceiver("PracticeWndShowUpgradeTip",
+                              MessageReceiver::Of(this, &PracticeWnd::ShowUpgradeTip));
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     OnBodyLv(player->BodyLv());
@@ -227,7 +229,8 @@ void PracticeWnd::OnLinggenLv(int lv) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     SetText(m_LgLvText, GameText::GS(kLgLvKey) + ConfigDataMgr::GetLinggenLvName(lv));
     const int canLearn = player ? player->GetCanLearnXinfaCount() : 1;
-    SetText(m_LgEffectText, GameText::GS(kLgEffectKey) + std::to_string(canLearn) + GameText::GS(kLgEffectEndKey));
+    SetText(m_LgEffectText,
+            GameText::GS(kLgEffectKey) + std::to_string(canLearn) + GameText::GS(kLgEffectEndKey));
 }
 
 void PracticeWnd::ShowBar(bool isBody, float x) {
@@ -240,12 +243,13 @@ void PracticeWnd::ShowBar(bool isBody, float x) {
     SetText(line, ProgressLine(x, need, NeedString(need)));
     if (bar) bar->SetFillAmount(BarFill(x, need));
     if (player->Exp() < need) return;
-    const bool limited = isBody ? ConfigDataMgr::JudgeBodyIsLimited(lv) : ConfigDataMgr::JudgeLinggenIsLimited(lv);
+    const bool limited =
+        isBody ? ConfigDataMgr::JudgeBodyIsLimited(lv) : ConfigDataMgr::JudgeLinggenIsLimited(lv);
     if (limited)
         SetText(line, GameText::GS(kMaxLineKey));
     else
-        SetText(line, GameText::GS(kNextKey) +
-                          (isBody ? ConfigDataMgr::GetBodyLvName(lv + 1) : ConfigDataMgr::GetLinggenLvName(lv + 1)));
+        SetText(line, GameText::GS(kNextKey) + (isBody ? ConfigDataMgr::GetBodyLvName(lv + 1)
+                                                       : ConfigDataMgr::GetLinggenLvName(lv + 1)));
     ShowUpButton(player->Exp());
 }
 
@@ -311,11 +315,11 @@ void PracticeWnd::BodyUpClick() {
         return;
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
-    ConfirmPanel::Ask(GameText::GS(kBodyCostKey) + NeedString(GetUpBodyNeed(player->BodyLv())) +
-                           GameText::GS(kExpWordKey),
-                       [this, weak] {
-                           if (!weak.expired() && !IsDestroyed()) UpBodyLvClick();
-                       });
+    ConfirmPanel::Ask(
+        GameText::GS(kBodyCostKey) + NeedString(GetUpBodyNeed(player->BodyLv())) + GameText::GS(kExpWordKey),
+        [this, weak] {
+            if (!weak.expired() && !IsDestroyed()) UpBodyLvClick();
+        });
 }
 
 void PracticeWnd::LinggenUpClick() {
@@ -328,10 +332,10 @@ void PracticeWnd::LinggenUpClick() {
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
     ConfirmPanel::Ask(GameText::GS(kLgCostKey) + NeedString(GetUpLinggenNeed(player->LinggenLv())) +
-                           GameText::GS(kExpWordKey),
-                       [this, weak] {
-                           if (!weak.expired() && !IsDestroyed()) UpLinggenClick();
-                       });
+                          GameText::GS(kExpWordKey),
+                      [this, weak] {
+                          if (!weak.expired() && !IsDestroyed()) UpLinggenClick();
+                      });
 }
 
 void PracticeWnd::UpBodyLvClick() {
@@ -346,8 +350,8 @@ void PracticeWnd::UpBodyLvClick() {
     if (!hidePauseUpgrade) PauseUpgrade();
     player->SetExp(player->Exp() - need);
     const int lv = player->BodyLv();
-    BagCommon::Toast(BagCommon::FillText(kWho, GameText::GS(kBodyRoseKey), {ConfigDataMgr::GetBodyLvName(lv)}),
-                     false);
+    BagCommon::Toast(
+        BagCommon::FillText(kWho, GameText::GS(kBodyRoseKey), {ConfigDataMgr::GetBodyLvName(lv)}), false);
     if (ConfigDataMgr::JudgeBodyIsLimited(lv)) SetText(m_BodyNextText, GameText::GS(kMaxLineKey));
     ShowUpButton(player->Exp());
     ShowUpgradeTip();
@@ -419,8 +423,9 @@ void PracticeWnd::ShowUpTipInfo(bool isBody, bool isLimit) {
     SetActive(isBody ? m_BodyUpNeedRectTransform : m_LgUpNeedRectTransform, false);
     const std::string text =
         isLimit ? GameText::GS(kMaxCapKey)
-                : BagCommon::FillText(kWho, GameText::GS(kCapKey),
-                                      {ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv(), player->CloudLv())});
+                : BagCommon::FillText(
+                      kWho, GameText::GS(kCapKey),
+                      {ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv(), player->CloudLv())});
     SetText(isBody ? m_UpBodyInfoText : m_UpLinggenInfoText, text);
 }
 

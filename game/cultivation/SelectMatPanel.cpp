@@ -24,9 +24,9 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/cultivation/LvIconInfo.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/cultivation/LvIconInfo.h"
 #include "game/items/MaterialRim.h"
 #include "game/player/PlayerLogic.h"
 
@@ -101,8 +101,10 @@ void SelectMatPanel::OnOpen(const std::any& userData) {
     isMaterialEligible = true;
     ClearRims();
     finishAction = {};
-    if (const auto* finish = std::any_cast<std::function<void()>>(&userData)) finishAction = *finish;
-    else engine::Log::Warning("SelectMatPanel: opened without a finish action; a breakthrough does nothing");
+    if (const auto* finish = std::any_cast<std::function<void()>>(&userData))
+        finishAction = *finish;
+    else
+        engine::Log::Warning("SelectMatPanel: opened without a finish action; a breakthrough does nothing");
     IGameMgr::Current().ChangeTimePauseState(true);
     m_LvIconRectTransform->SetAnchoredPosition({0, kBadgeY});
     m_LvIconRectTransform->SetSizeDelta({441, 144});
@@ -115,11 +117,11 @@ void SelectMatPanel::OnOpen(const std::any& userData) {
         isLinggenLimit = ConfigDataMgr::JudgeLinggenIsUpgradeLimit(player->LinggenLv(), highLv);
         const std::string reached = GameText::GS(kReachedKey);
         const std::string notReached = GameText::GS(kNotReachedKey);
-        SetText(m_NeedText, BagCommon::FillText(kWho, GameText::GS(kNeedKey),
-                                                {ConfigDataMgr::GetLimitBodyLvByLv(highLv),
-                                                 isBodyLimit ? reached : notReached,
-                                                 ConfigDataMgr::GetLimitLinggenLvByLv(highLv),
-                                                 isLinggenLimit ? reached : notReached}));
+        SetText(m_NeedText,
+                BagCommon::FillText(
+                    kWho, GameText::GS(kNeedKey),
+                    {ConfigDataMgr::GetLimitBodyLvByLv(highLv), isBodyLimit ? reached : notReached,
+                     ConfigDataMgr::GetLimitLinggenLvByLv(highLv), isLinggenLimit ? reached : notReached}));
         m_LvIconLvIconInfo->RefreshInfo(highLv);
         DealMat();
         if (player->DontNeedMat()) isMaterialEligible = true;
@@ -227,14 +229,13 @@ void SelectMatPanel::ConfirmClick() {
 void SelectMatPanel::ChangeLvIconAni() {
     engine::RectTransform* badge = m_LvIconRectTransform;
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto alive = [self] {
-        return LiveForm<SelectMatPanel>(self);
-    };
+    auto alive = [self] { return LiveForm<SelectMatPanel>(self); };
     engine::DOAnchorPosY(badge, kBadgeY + 20, 0.3f).SetEase(engine::Ease::Linear);
     engine::DOScale(badge, 1.15f, 0.2f).SetEase(engine::Ease::Linear).OnComplete([badge, alive] {
         if (!alive()) return;
-        engine::DOScale(badge, engine::Vector3{1.15f, 0, 1}, 0.2f).SetEase(engine::Ease::Linear).OnComplete(
-            [badge, alive] {
+        engine::DOScale(badge, engine::Vector3{1.15f, 0, 1}, 0.2f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([badge, alive] {
                 auto form = alive();
                 if (!form) return;
                 if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())

@@ -1,4 +1,3 @@
-#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/core/ProfileMgr.h"
 #include "game/home/PetLogic.h"
 #include "game/player/PlayerLogic.h"
 

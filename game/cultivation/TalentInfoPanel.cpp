@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterWidgets.h"
+#include "game/common/WidgetChild.h"
 #include "game/cultivation/TalentTag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/HasSameAttrItemLogic.h"
-#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {

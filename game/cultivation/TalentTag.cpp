@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
-#include "game/cultivation/TalentItemLogic.h"
 #include "game/common/BagCommon.h"
-#include "game/items/HasSameAttrItemLogic.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/TalentItemLogic.h"
+#include "game/items/HasSameAttrItemLogic.h"
 
 namespace Halvoran {
 
@@ -26,7 +26,8 @@ void TalentTag::Init(const std::shared_ptr<HasSameAttrItemLogic>& logic) {
     std::weak_ptr<HasSameAttrItemLogic> item = logic;
     btnTalent->onClick().AddListener([item] {
         BagCommon::PlaySound(LibSounds::NormalButton);
-        if (auto shown = item.lock()) BagCommon::Post("AttributeWndShowOrHideTalentInfoPanel", std::any(shown));
+        if (auto shown = item.lock())
+            BagCommon::Post("AttributeWndShowOrHideTalentInfoPanel", std::any(shown));
     });
 }
 

@@ -18,11 +18,11 @@
 #include "framework/resources/ResMgr.h"
 #include "game/character/AttributePara.h"
 #include "game/character/CharacterLogic.h"
+#include "game/common/GameText.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/LearnPara.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -37,15 +37,16 @@ constexpr const char* kDefaultTagKey = "[XinfaLogic.3c9438d7caa21dbb29c5f2012455
 constexpr const char* kSpSeparator = "-----------------\n";
 
 std::size_t Utf8Length(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::shared_ptr<EntryLogic> MakeEntry(const Config::EntryData& data) {
     return std::make_shared<EntryLogic>(data);
 }
 
-std::string JoinLines(const XinfaLogic& art, const XinfaLogic::EntryList& entries, EntryType type, bool isAbbr) {
+std::string JoinLines(const XinfaLogic& art, const XinfaLogic::EntryList& entries, EntryType type,
+                      bool isAbbr) {
     std::string text;
     for (const auto& entry : entries) {
         if (!entry) continue;
@@ -59,7 +60,8 @@ std::string JoinLines(const XinfaLogic& art, const XinfaLogic::EntryList& entrie
 
 void XinfaTemplateLogic::Init(const Config::XinfaTemplateData& data) {
     id = data.Id;
-    for (const auto& rate : data.EntryAddRates) additionRates.emplace(rate.Type, static_cast<double>(rate.Rate));
+    for (const auto& rate : data.EntryAddRates)
+        additionRates.emplace(rate.Type, static_cast<double>(rate.Rate));
 }
 
 XinfaLogic::XinfaLogic() = default;
@@ -201,13 +203,17 @@ double XinfaLogic::GetCampAddRateByAttr(AttributeType attr) const {
     const Config::CampRatioData* camp = ConfigDataMgr::GetCampRatioByStandPoint(xinfaPoint);
     if (!camp) return 1;
     switch (ConfigDataMgr::GetAffixTypeByType(attr)) {
-        case Config::AffixType::Battle: return camp->FiveElePracticeTimes;
-        case Config::AffixType::Earnings: return camp->EarningsPracticeTimes;
-        default: return camp->PracticeTimes;
+        case Config::AffixType::Battle:
+            return camp->FiveElePracticeTimes;
+        case Config::AffixType::Earnings:
+            return camp->EarningsPracticeTimes;
+        default:
+            return camp->PracticeTimes;
     }
 }
 
-void XinfaLogic::SetEntryAttr(const EntryLogic& logic, CharacterLogic& c, float rate, EntryType entryType) const {
+void XinfaLogic::SetEntryAttr(const EntryLogic& logic, CharacterLogic& c, float rate,
+                              EntryType entryType) const {
     AttributePara para;
     para.SetAttrType(logic.AttrType())
         .SetIsPer(logic.IsPercent())
@@ -218,7 +224,8 @@ void XinfaLogic::SetEntryAttr(const EntryLogic& logic, CharacterLogic& c, float 
 }
 
 std::string XinfaLogic::GetEntryDesc(const EntryLogic& logic, EntryType entryType, bool isAbbr) const {
-    return EntryLogic::FormatEntryText(logic.AttrType(), GetRealValue(logic, entryType), logic.IsPercent(), isAbbr);
+    return EntryLogic::FormatEntryText(logic.AttrType(), GetRealValue(logic, entryType), logic.IsPercent(),
+                                       isAbbr);
 }
 
 std::string XinfaLogic::GetMainEntryDesc(bool isAbbr) const {
@@ -291,9 +298,15 @@ std::string XinfaLogic::GetIconPath() const {
 
 void XinfaLogic::InitStandPointValue() {
     switch (xinfaPoint) {
-        case StandPoint::Evil: xinfaSPValue = engine::Random::Range(-20, -10); break;
-        case StandPoint::Justice: xinfaSPValue = engine::Random::Range(10, 20); break;
-        default: xinfaSPValue = 0; break;
+        case StandPoint::Evil:
+            xinfaSPValue = engine::Random::Range(-20, -10);
+            break;
+        case StandPoint::Justice:
+            xinfaSPValue = engine::Random::Range(10, 20);
+            break;
+        default:
+            xinfaSPValue = 0;
+            break;
     }
 }
 
@@ -320,9 +333,11 @@ void XinfaLogic::UpdateAttrsXinfaEntry(const EntryLogic& entryLogic, EntryType e
     auto it = record.find(entryLogic.AttrType());
     if (it == record.end()) {
         if (rate <= 0) {
-            engine::Log::Debug("未记录属性" + std::string(EnumNamesOf(entryLogic.AttrType())
-                                                              .NameOf(static_cast<int>(entryLogic.AttrType()))) +
-                               "的影响数值");
+            engine::Log::Debug(
+                "未记录属性" +
+                std::string(
+                    EnumNamesOf(entryLogic.AttrType()).NameOf(static_cast<int>(entryLogic.AttrType()))) +
+                "的影响数值");
             return;
         }
         engine::Log::Debug("生效");
@@ -364,12 +379,11 @@ void XinfaLogic::LoadIconByPath() {
 void XinfaLogic::LoadIconByGuid(const std::string& guid) {
     if (!ResMgr::HasInstance()) return;
     std::weak_ptr<const bool> alive = iconAlive_;
-    ResMgr::Instance()->SetSpriteHelp(
-        guid,
-        [this, alive](const std::shared_ptr<engine::Sprite>& sprite) {
-            if (!alive.expired() && sprite) icon = sprite;
-        },
-        {});
+    ResMgr::Instance()->SetSpriteHelp(guid,
+                                      [this, alive](const std::shared_ptr<engine::Sprite>& sprite) {
+                                          if (!alive.expired() && sprite) icon = sprite;
+                                      },
+                                      {});
 }
 
 void XinfaLogic::Serialize(engine::save::Archive& ar) {

@@ -11,11 +11,11 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/CharacterLogic.h"
-#include "game/cultivation/EntryLogic.h"
-#include "game/cultivation/XinfaLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/cultivation/EntryLogic.h"
+#include "game/cultivation/XinfaLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -80,9 +80,13 @@ void XinfaLogic::XinfaAdvance() {
     }
 
     // A new entry of either kind only while the extra entries are below their limit.
-    const auto belowLimit = [this] { return static_cast<int32_t>(extraEntryLogics.size()) < extraEntryLimit; };
-    if (!viceAttrs.empty() && belowLimit() && engine::Random::value() < ConfigDataMgr::GetAddViceEntryRate()) {
-        const auto at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(viceAttrs.size())));
+    const auto belowLimit = [this] {
+        return static_cast<int32_t>(extraEntryLogics.size()) < extraEntryLimit;
+    };
+    if (!viceAttrs.empty() && belowLimit() &&
+        engine::Random::value() < ConfigDataMgr::GetAddViceEntryRate()) {
+        const auto at =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(viceAttrs.size())));
         const AttributeType attr = viceAttrs[at];
         AddNewEntry(attr, true);
         viceAttrs.erase(viceAttrs.begin() + static_cast<std::ptrdiff_t>(at));
@@ -93,7 +97,8 @@ void XinfaLogic::XinfaAdvance() {
         if (auto it = extraEntriesIds.find(highLv); it != extraEntriesIds.end()) {
             AddNewEntry(it->second, false);
         } else if (!extraAttrs.empty() && engine::Random::value() < ConfigDataMgr::GetAddExtraEntryRate()) {
-            const auto at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(extraAttrs.size())));
+            const auto at =
+                static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(extraAttrs.size())));
             const AttributeType attr = extraAttrs[at];
             AddNewEntry(attr, false);
             extraEntriesIds[highLv] = attr;
@@ -108,7 +113,8 @@ void XinfaLogic::AddNewEntry(AttributeType attr, bool isVice) {
     extraEntryLogics.push_back(std::make_shared<EntryLogic>(ConfigDataMgr::GetEntryDataByType(attr, isVice)));
 }
 
-double XinfaLogic::GetLvUpValue(const Config::EntryLvUpData* data, int lv, double baseValue, int digit) const {
+double XinfaLogic::GetLvUpValue(const Config::EntryLvUpData* data, int lv, double baseValue,
+                                int digit) const {
     if (!data) return baseValue;
     const auto& steps = data->EntryLvDatas;
     auto step = std::find_if(steps.begin(), steps.end(),

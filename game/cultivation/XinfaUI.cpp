@@ -15,14 +15,14 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
-#include "game/cultivation/XinfaLogic.h"
 #include "game/common/BagCommon.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/common/GameText.h"
-#include "game/mainui/ProcessAni.h"
-#include "game/mainui/ProcessPara.h"
 #include "game/common/TipPara.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/XinfaLogic.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/mainui/ProcessAni.h"
+#include "game/mainui/ProcessPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -75,7 +75,8 @@ void XinfaUI::Init(std::shared_ptr<XinfaLogic> l, XinfaUIState s) {
     state = s;
     if (ResMgr::HasInstance() && l)
         if (auto* own = gameObject()->GetComponent<engine::Image>())
-            ResMgr::Instance()->SetSpriteHelp(own, "ItemRim_" + std::to_string(static_cast<int>(l->Quality())));
+            ResMgr::Instance()->SetSpriteHelp(own,
+                                              "ItemRim_" + std::to_string(static_cast<int>(l->Quality())));
     xinfaMove = gameObject()->GetComponent<XinfaMove>();
     if (!xinfaMove) xinfaMove = gameObject()->AddComponent<XinfaMove>();
     xinfaMove->SetEnabled(s == XinfaUIState::RoundRole);

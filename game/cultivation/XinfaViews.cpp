@@ -15,15 +15,15 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/common/BagCommon.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
-#include "game/common/WidgetChild.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -83,8 +83,9 @@ void XinfaInfoArea::Show(const std::shared_ptr<XinfaLogic>& logic) {
     const std::string a = curLogic->GetViceEntryDesc(false);
     const std::string b = curLogic->GetExtraAndSpEntryDesc(false);
     SetText(txtVice, !a.empty() && !b.empty() ? a + "\n" + b : a + b);
-    SetText(txtCost, GameText::Format("XinfaInfoArea", kNeedLineKey,
-                                      {GameMgr::GetValueChineseString(curLogic->GetHighAdvanceNeed(), true, 2)}));
+    SetText(txtCost,
+            GameText::Format("XinfaInfoArea", kNeedLineKey,
+                             {GameMgr::GetValueChineseString(curLogic->GetHighAdvanceNeed(), true, 2)}));
 }
 
 bool XinfaInfoArea::NeedsDeviationConfirm(const XinfaLogic& logic) {
@@ -185,8 +186,8 @@ void LearntXinfaUI::SetInfo() {
     if (ResMgr::HasInstance()) {
         if (imgBkg) ResMgr::Instance()->SetSpriteHelp(imgBkg, "XinfaSpRim_" + sp);
         if (iconRim)
-            ResMgr::Instance()->SetSpriteHelp(iconRim,
-                                              "XinfaQuality_" + std::to_string(static_cast<int>(xinfaLogic->Quality())));
+            ResMgr::Instance()->SetSpriteHelp(
+                iconRim, "XinfaQuality_" + std::to_string(static_cast<int>(xinfaLogic->Quality())));
         if (iconMain) ResMgr::Instance()->SetSpriteHelp(iconMain, xinfaLogic->GetIconPath());
     }
     const std::string main = xinfaLogic->GetMainEntryDesc(true);

@@ -14,12 +14,12 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/GameSpeed.h"
-#include "game/events/EventItemLogic.h"
-#include "game/events/RandEventMgr.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/events/EventItemLogic.h"
+#include "game/events/RandEventMgr.h"
 
 namespace Halvoran {
 namespace {

@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/common/WidgetChild.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventOption.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 

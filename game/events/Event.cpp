@@ -19,6 +19,8 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/RandEventConditionBase.h"
 #include "game/events/RandEventMgr.h"
@@ -26,8 +28,6 @@
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/events/nodegraph/AnyValue.h"
 #include "game/events/nodegraph/VariableBase.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 
 namespace Halvoran::NodeEditor {
 namespace {
@@ -202,7 +202,8 @@ engine::Task<> Event::ShowNode(std::shared_ptr<Event> self, NodePtr node) {
         if (iconAddress.empty())
             iconAddress = kDefaultEventIcon;
         else if (language == Language::ChineseTraditional &&
-                 std::find(kLocalizedIcons.begin(), kLocalizedIcons.end(), iconAddress) != kLocalizedIcons.end())
+                 std::find(kLocalizedIcons.begin(), kLocalizedIcons.end(), iconAddress) !=
+                     kLocalizedIcons.end())
             iconAddress += "_TC";
     }
     if (!iconAddress.empty()) {
@@ -212,7 +213,8 @@ engine::Task<> Event::ShowNode(std::shared_ptr<Event> self, NodePtr node) {
 
     std::vector<OptionsPara> options;
     for (auto& [title, members] : self->CalcAvailableNode(*node)) {
-        NodePtr chosen = members[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(members.size())))];
+        NodePtr chosen =
+            members[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(members.size())))];
         OptionsPara option;
         option.SetInfo(chosen->m_Title)
             .SetIsRoamEvent(chosen->eventType == EventType::RoamEvent ||
@@ -220,10 +222,11 @@ engine::Task<> Event::ShowNode(std::shared_ptr<Event> self, NodePtr node) {
             .SetIsLast(!self->JudgeHasChildNodes(*chosen))
             .SetClickAction([weak = std::weak_ptr<Event>(self), chosen, done]() -> engine::Task<bool> {
                 std::shared_ptr<Event> event = weak.lock();
-                if (!event) return [](engine::TaskCompletionSource<> d) -> engine::Task<bool> {
-                    d.TrySetResult();
-                    co_return false;
-                }(done);
+                if (!event)
+                    return [](engine::TaskCompletionSource<> d) -> engine::Task<bool> {
+                        d.TrySetResult();
+                        co_return false;
+                    }(done);
                 return ChooseNode(std::move(event), chosen, done);
             });
         options.push_back(std::move(option));

@@ -5,11 +5,11 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/UIComponent.h"
 #include "framework/resources/ResMgr.h"
-#include "game/events/SacrificeBuffLogic.h"
+#include "framework/ui/UIComponent.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/events/SacrificeBuffLogic.h"
 
 namespace Halvoran {
 namespace {
@@ -27,19 +27,17 @@ void EventBuffUI::Init(std::shared_ptr<BuffLogic> logic, std::function<void()> f
     if (auto offering = std::dynamic_pointer_cast<SacrificeBuffLogic>(curBuffLogic)) {
         timeLink_.Connect(offering->BuffTimer().OnCurTime, [this](float v) { SetProcess(v); });
         const bool bad = offering->SacrificeRewardType() == Config::SacrificeRewardType::Bad;
-        if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(imgIcon, std::string(bad ? kBadSprite : kGoodSprite));
+        if (ResMgr* res = ResMgr::Instance())
+            res->SetSpriteHelp(imgIcon, std::string(bad ? kBadSprite : kGoodSprite));
         if (finish) finishLink_.Connect(offering->OnFinish, std::move(finish));
         // An icon made while the buff runs starts at the share already passed.
         Timer& timer = offering->BuffTimer();
         if (imgProcess && timer.MaxTime() > 0) imgProcess->SetFillAmount(timer.CurTime() / timer.MaxTime());
     }
     engine::GameObject* target = gameObject();
-    OnClickDown(target, [this](engine::PointerEventData&) {
-        Post("DynamicWndShowBuffInfo", std::any(this));
-    });
-    OnClickUp(target, [](engine::PointerEventData&) {
-        Post("DynamicWndHideBuffInfo", std::any());
-    });
+    OnClickDown(target,
+                [this](engine::PointerEventData&) { Post("DynamicWndShowBuffInfo", std::any(this)); });
+    OnClickUp(target, [](engine::PointerEventData&) { Post("DynamicWndHideBuffInfo", std::any()); });
 }
 
 void EventBuffUI::SetProcess(float value) {

@@ -98,7 +98,7 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
                     continue;
                 }
                 if (Corvane::NodeEditor::Runtime::Guid::Normalized(graph->second) !=
-                        Corvane::NodeEditor::Runtime::Guid::Normalized(entry.Guid))
+                    Corvane::NodeEditor::Runtime::Guid::Normalized(entry.Guid))
                     errors.push_back(place + ".Guid: \"" + entry.Guid + "\" is not the GUID of its graph");
             }
     }

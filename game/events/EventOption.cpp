@@ -13,9 +13,9 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/events/ChooseTip.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/events/ChooseTip.h"
 
 namespace Halvoran {
 namespace {

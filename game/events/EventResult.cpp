@@ -28,7 +28,8 @@ void EventResult::Register() {
     };
     add(V::Method<ResultBase>("GetReward", {characters, value(P::kRewardDataList), value(P::kStandPoint)},
                               &Self::GetReward));
-    add(V::Method<ResultBase>("GetApoReward", {characters, value(P::kApoRewardDataList)}, &Self::GetApoReward));
+    add(V::Method<ResultBase>("GetApoReward", {characters, value(P::kApoRewardDataList)},
+                              &Self::GetApoReward));
     add(V::Method<ResultBase>("CreateRelationship", {templateData, value(P::kJudgeFavorDegree)},
                               &Self::CreateRelationship));
     add(V::Method<ResultBase>("TriggerBattle", {templateData, value(P::kTriggerBattleParaList)},
@@ -41,7 +42,8 @@ void EventResult::Register() {
                               &Self::BuildRelationship));
     add(V::Method<ResultBase>("TriggerInBattle", {value(P::kBattleEventType)}, &Self::TriggerInBattle));
     add(V::Method<ResultBase>("TriggerSurviveCloud", {}, &Self::TriggerSurviveCloud));
-    add(V::Method<ResultBase>("ChangeRelationship", {characters, value(CharacterVocabulary::kRelationshipType)},
+    add(V::Method<ResultBase>("ChangeRelationship",
+                              {characters, value(CharacterVocabulary::kRelationshipType)},
                               &Self::ChangeRelationship));
     add(V::Method<ResultBase>("TakeNextRoamEvent", {}, &Self::TakeNextRoamEvent));
     add(V::Method<ResultBase>("TriggerBowFragSystem", {}, &Self::TriggerBowFragSystem));

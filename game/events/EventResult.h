@@ -35,10 +35,12 @@ public:
     // Every row to every character, character by character; the grants are started, not awaited.
     virtual void GetReward(const CharacterGroup& variable, const std::vector<Config::RewardData>& rewards,
                            Config::StandPoint sp);
-    virtual void GetApoReward(const CharacterGroup& variable, const std::vector<Config::ApoRewardData>& rewards);
+    virtual void GetApoReward(const CharacterGroup& variable,
+                              const std::vector<Config::ApoRewardData>& rewards);
     // A character of the template's own kind joins the player's relationships; favor is not read.
     virtual void CreateRelationship(const TemplatePtr& templateData, const Config::JudgeFavorDegree& favor);
-    virtual void TriggerBattle(const TemplatePtr& variable, const std::vector<TriggerBattlePara>& battleParas);
+    virtual void TriggerBattle(const TemplatePtr& variable,
+                               const std::vector<TriggerBattlePara>& battleParas);
     virtual void TriggerAuctionBattle(const TemplatePtr& variable,
                                       const std::vector<TriggerAuctionBattlePara>& battleParas);
     virtual void LostAuctionItems();

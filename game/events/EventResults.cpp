@@ -13,12 +13,12 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
 #include "game/common/UiPost.h"
-#include "game/social/FavorDegree.h"
-#include "game/events/EventResult.h"
 #include "game/core/ProfileMgr.h"
+#include "game/events/EventResult.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
+#include "game/social/FavorDegree.h"
 
 namespace Halvoran::NodeEditor {
 
@@ -32,7 +32,8 @@ void Save() {
 }
 
 void NoCharacter(const char* result) {
-    engine::Log::Warning(std::string("EventResult.") + result + ": the character variable holds none; skipped");
+    engine::Log::Warning(std::string("EventResult.") + result +
+                         ": the character variable holds none; skipped");
 }
 
 engine::Task<> Grant(std::shared_ptr<RewardLogic> reward, std::shared_ptr<CharacterLogic> c) {
@@ -40,8 +41,8 @@ engine::Task<> Grant(std::shared_ptr<RewardLogic> reward, std::shared_ptr<Charac
 }
 
 // Joins a character made from the template to the player as `type`, with the relationship tip.
-void Join(const char* result, const EventResult::TemplatePtr& templateData, RelationshipType type, bool anyProfession,
-          const Config::JudgeFavorDegree* favor = nullptr) {
+void Join(const char* result, const EventResult::TemplatePtr& templateData, RelationshipType type,
+          bool anyProfession, const Config::JudgeFavorDegree* favor = nullptr) {
     auto& player = PlayerLogic::Current();
     if (!player) return;
     if (!templateData) return NoCharacter(result);
@@ -72,7 +73,8 @@ void EventResult::GetReward(const CharacterGroup& variable, const std::vector<Co
 }
 
 void EventResult::CreateRelationship(const TemplatePtr& templateData, const Config::JudgeFavorDegree& favor) {
-    Join("CreateRelationship", templateData, templateData ? templateData->Type : RelationshipType::None, false, &favor);
+    Join("CreateRelationship", templateData, templateData ? templateData->Type : RelationshipType::None,
+         false, &favor);
 }
 
 void EventResult::LostAuctionItems() {
@@ -135,13 +137,13 @@ void EventResult::GetAimBowFrag(int id) {
 void EventResult::FriendsRevenge(const std::vector<RevengePara>& revengeParas) {
     auto& player = PlayerLogic::Current();
     if (!player) return;
-    static const std::vector<RelationshipType> kRelatives = {RelationshipType::Father, RelationshipType::Mother,
-                                                             RelationshipType::Brother, RelationshipType::Friend,
-                                                             RelationshipType::Partner};
+    static const std::vector<RelationshipType> kRelatives = {
+        RelationshipType::Father, RelationshipType::Mother, RelationshipType::Brother,
+        RelationshipType::Friend, RelationshipType::Partner};
     static const std::vector<RelationshipType> kEnemies = {RelationshipType::Enemy};
     for (auto& para : revengeParas) {
-        auto chosen = player->GetRandRelativeOrFriend(para.InfAimer == RevengeAimerType::RandFriend ? &kRelatives
-                                                                                                    : &kEnemies);
+        auto chosen = player->GetRandRelativeOrFriend(
+            para.InfAimer == RevengeAimerType::RandFriend ? &kRelatives : &kEnemies);
         auto* partner = dynamic_cast<PartnerLogic*>(chosen.get());
         if (!partner) continue;
         partner->SetFavorability(partner->Favorability() + static_cast<float>(para.FavChangeValue));

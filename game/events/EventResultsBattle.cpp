@@ -11,11 +11,11 @@
 #include "game/battle/ApoRewardLogic.h"
 #include "game/battle/ApoRewardTip.h"
 #include "game/battle/BattleMgr.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/core/ProfileMgr.h"
 #include "game/events/EventResult.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/TipPara.h"
-#include "game/core/ProfileMgr.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -44,7 +44,8 @@ bool InBattle() {
 constexpr const char* kAuctionKept = "经过一番搏斗，保住了宝贝，可得当心呀";
 
 void NoEnemy(const char* result) {
-    engine::Log::Warning(std::string("EventResult.") + result + ": the template variable holds none; no battle");
+    engine::Log::Warning(std::string("EventResult.") + result +
+                         ": the template variable holds none; no battle");
 }
 
 engine::Task<> GrantToPlayer(std::shared_ptr<RewardLogic> reward) {
@@ -53,7 +54,8 @@ engine::Task<> GrantToPlayer(std::shared_ptr<RewardLogic> reward) {
 
 }  // namespace
 
-void EventResult::GetApoReward(const CharacterGroup& variable, const std::vector<Config::ApoRewardData>& rewards) {
+void EventResult::GetApoReward(const CharacterGroup& variable,
+                               const std::vector<Config::ApoRewardData>& rewards) {
     if (!variable || variable->empty() || rewards.empty()) return;
     std::vector<ApoRewardLogic> built(rewards.size());
     for (std::size_t i = 0; i < rewards.size(); ++i) built[i].Init(rewards[i]);
@@ -71,7 +73,8 @@ void EventResult::GetApoReward(const CharacterGroup& variable, const std::vector
     }
 }
 
-void EventResult::TriggerBattle(const TemplatePtr& variable, const std::vector<TriggerBattlePara>& battleParas) {
+void EventResult::TriggerBattle(const TemplatePtr& variable,
+                                const std::vector<TriggerBattlePara>& battleParas) {
     if (!variable) return NoEnemy("TriggerBattle");
     BattleMgr::Instance()->BeginBattleByTypeAndTmpData(
         BattleHelpType::Click, *variable, [battleParas](Config::BattleEndType how) {
@@ -98,7 +101,8 @@ void EventResult::TriggerAuctionBattle(const TemplatePtr& variable,
                 if (entry.EndType != how) continue;
                 for (AuctionBattleResult result : entry.BattleResults)
                     if (result == AuctionBattleResult::LostAllAuctionItems && HotFix::CoreHotFix::UI)
-                        HotFix::CoreHotFix::UI->SendUIMessage("ShopPanelAuctionSpEventLoseGotItems", std::any());
+                        HotFix::CoreHotFix::UI->SendUIMessage("ShopPanelAuctionSpEventLoseGotItems",
+                                                              std::any());
                 break;
             }
             if (how == Config::BattleEndType::Win) Toast(kAuctionKept, true);
@@ -110,10 +114,17 @@ void EventResult::TriggerInBattle(BattleEventType type) {
     auto end = [](Config::BattleEndType how) { BattleMgr::Instance()->BattleEnd(how); };
     switch (type) {
         case BattleEventType::Next:
-        case BattleEventType::Cancel: end(Config::BattleEndType::Win); break;
-        case BattleEventType::Die: end(Config::BattleEndType::Lose); break;
-        case BattleEventType::Continue: BattleMgr::Instance()->BeginShootBoth(); break;
-        case BattleEventType::Survive: break;
+        case BattleEventType::Cancel:
+            end(Config::BattleEndType::Win);
+            break;
+        case BattleEventType::Die:
+            end(Config::BattleEndType::Lose);
+            break;
+        case BattleEventType::Continue:
+            BattleMgr::Instance()->BeginShootBoth();
+            break;
+        case BattleEventType::Survive:
+            break;
     }
 }
 
@@ -128,8 +139,8 @@ void EventResult::SurviveWon() {
     std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
     if (!player) return;
     // Named before the level changes.
-    const std::string text =
-        std::string(kSurviveWon) + ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv() + 1, player->CloudLv());
+    const std::string text = std::string(kSurviveWon) +
+                             ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv() + 1, player->CloudLv());
     player->AdvanceHelp(text, [player] {
         player->SetHighLv(player->HighLv() + 1);
         player->SetExpLimit();

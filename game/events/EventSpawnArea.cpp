@@ -8,10 +8,10 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "game/common/UiPost.h"
 #include "game/events/BtnEvent.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 
 namespace Halvoran {

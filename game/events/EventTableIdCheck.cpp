@@ -31,9 +31,9 @@ std::set<int> IdsOf(ConfigType type, const std::string& path) {
     std::string body;
     if (!engine::File::Exists(file) || !engine::File::ReadText(file, body)) return ids;
     std::vector<std::string> tableErrors;  // the table check reports these
-    auto table = Config::ConfigLoader::LoadTable(Config::ConfigSchema::Game(), type, body,
-                                                 Config::ConfigLoader::SourceOf(ConfigDataMgr::SourcePrefix(folder), type),
-                                                 tableErrors);
+    auto table = Config::ConfigLoader::LoadTable(
+        Config::ConfigSchema::Game(), type, body,
+        Config::ConfigLoader::SourceOf(ConfigDataMgr::SourcePrefix(folder), type), tableErrors);
     if (!table) return ids;
     for (auto& found : Config::FieldPathCollector::Collect(*table, path)) ids.insert(found.value);
     return ids;
@@ -63,12 +63,14 @@ struct Checker {
         if (r.ClassName() != EventResult::kClassName) return;
         auto* id = Para<int>(r.ResultPara(), 0);
         if (!id) return;
-        if (r.ResultName() == "ChangeAimEnvironment") Need(ids.environments, *id, at + ".Para[0]", "environment");
+        if (r.ResultName() == "ChangeAimEnvironment")
+            Need(ids.environments, *id, at + ".Para[0]", "environment");
         if (r.ResultName() == "GetAimBowFrag") Need(ids.bowFrags, *id, at + ".Para[0]", "bow fragment");
     }
     void Node(const EventNode& node, const std::string& at) {
         for (std::size_t i = 0; i < node.m_Conditions.size(); ++i)
-            if (node.m_Conditions[i]) Condition(*node.m_Conditions[i], at + ".Conditions[" + std::to_string(i) + "]");
+            if (node.m_Conditions[i])
+                Condition(*node.m_Conditions[i], at + ".Conditions[" + std::to_string(i) + "]");
         for (std::size_t i = 0; i < node.m_Results.size(); ++i)
             if (node.m_Results[i]) Result(*node.m_Results[i], at + ".Results[" + std::to_string(i) + "]");
     }
@@ -83,8 +85,8 @@ EventTableIdCheck::TableIds EventTableIdCheck::Load() {
     return ids;
 }
 
-void EventTableIdCheck::CheckGraph(const EventNodeViewAsset& asset, const std::string& path, const TableIds& ids,
-                                   std::vector<std::string>& errors) {
+void EventTableIdCheck::CheckGraph(const EventNodeViewAsset& asset, const std::string& path,
+                                   const TableIds& ids, std::vector<std::string>& errors) {
     auto* view = asset.SmartView();
     if (!view) return;
     Checker checker{ids, errors, path + ": "};

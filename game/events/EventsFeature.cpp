@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/events/EventRuntime.h"
 #include "game/events/SacrificeWnd.h"
 

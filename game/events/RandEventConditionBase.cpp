@@ -21,7 +21,8 @@ constexpr const char* kIntervalFields[] = {"Interval", "Duration", "Probability"
 
 IntervalTriggerPara ReadInterval(const json& j) {
     if (!j.is_object())
-        throw std::runtime_error("expected a record { \"Interval\", \"Duration\", \"Probability\", \"Advance\" }");
+        throw std::runtime_error(
+            "expected a record { \"Interval\", \"Duration\", \"Probability\", \"Advance\" }");
     IntervalTriggerPara para;
     double* slots[] = {&para.Interval, &para.Duration, &para.Probability, &para.Advance};
     for (auto& [key, value] : j.items()) {
@@ -62,8 +63,8 @@ void RandEventConditionBase::Register() {
                                                     });
     registry.RegisterClass(NodeGraphRegistry::ClassKind::Condition,
                            {kClassName, {}, [] {
-                                return std::static_pointer_cast<void>(
-                                    std::shared_ptr<ConditionBase>(std::make_shared<RandEventConditionBase>()));
+                                return std::static_pointer_cast<void>(std::shared_ptr<ConditionBase>(
+                                    std::make_shared<RandEventConditionBase>()));
                             }});
     using P = EventParaTypes;
     const char* attribute = CharacterVocabulary::kAttributeType;
@@ -95,7 +96,8 @@ void RandEventConditionBase::Register() {
     add(V::Method<ConditionBase>("Environment", {Value(P::kEnvironmentPara)}, &Self::Environment));
     add(V::Method<ConditionBase>("LeaveSect", {Value(P::kLeaveSectConditionData)}, &Self::LeaveSect));
     add(V::Method<ConditionBase>("JudgeIsMale", {Characters(), Value("Boolean")}, &Self::JudgeIsMale));
-    add(V::Method<ConditionBase>("JudgeHasPartner", {Characters(), Value("Boolean")}, &Self::JudgeHasPartner));
+    add(V::Method<ConditionBase>("JudgeHasPartner", {Characters(), Value("Boolean")},
+                                 &Self::JudgeHasPartner));
     add(V::Method<ConditionBase>("JudgeRelativeCanRevenge", {Characters(), Value("Boolean")},
                                  &Self::JudgeRelativeCanRevenge));
     add(V::Method<ConditionBase>("JudgeCloudLvMin", {Value("Int32")}, &Self::JudgeCloudLvMin));

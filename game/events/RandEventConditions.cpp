@@ -57,14 +57,22 @@ const std::shared_ptr<CharacterLogic>& First(const CharacterGroup& variable) {
 bool RandEventConditionBase::JudgeRangeHelp(RangeCompareOperator op, engine::Vector2 range, float v) {
     const float low = range.x, high = range.y;
     switch (op) {
-        case RangeCompareOperator::Inside: return low < v && v < high;
-        case RangeCompareOperator::Outside: return v < low || v > high;
-        case RangeCompareOperator::InsideWithLow: return low <= v && v < high;
-        case RangeCompareOperator::InsideWithHigh: return low < v && v <= high;
-        case RangeCompareOperator::InsideWithSide: return low <= v && v <= high;
-        case RangeCompareOperator::OutsideWithLow: return v <= low || v > high;
-        case RangeCompareOperator::OutsideWithHigh: return v < low || v >= high;
-        case RangeCompareOperator::OutsideWithSide: return v <= low || v >= high;
+        case RangeCompareOperator::Inside:
+            return low < v && v < high;
+        case RangeCompareOperator::Outside:
+            return v < low || v > high;
+        case RangeCompareOperator::InsideWithLow:
+            return low <= v && v < high;
+        case RangeCompareOperator::InsideWithHigh:
+            return low < v && v <= high;
+        case RangeCompareOperator::InsideWithSide:
+            return low <= v && v <= high;
+        case RangeCompareOperator::OutsideWithLow:
+            return v <= low || v > high;
+        case RangeCompareOperator::OutsideWithHigh:
+            return v < low || v >= high;
+        case RangeCompareOperator::OutsideWithSide:
+            return v <= low || v >= high;
     }
     return false;
 }
@@ -83,7 +91,8 @@ bool RandEventConditionBase::PlayerHighLv(const PracticeLvPara& para) {
     return player && para.Lv == player->HighLv();
 }
 
-bool RandEventConditionBase::AttributeRange(AttributeType type, RangeCompareOperator op, engine::Vector2 range) {
+bool RandEventConditionBase::AttributeRange(AttributeType type, RangeCompareOperator op,
+                                            engine::Vector2 range) {
     auto& player = PlayerLogic::Current();
     if (!player || InBattle()) return false;
     return JudgeRangeHelp(op, range, static_cast<float>(player->GetCurValue(type)));
@@ -104,7 +113,8 @@ bool RandEventConditionBase::BattleAttr(const BattleTriggerPara& para) {
         if (attr.AttributeType == AttributeType::LifeTime)
             value = share(measured->GetCurValue(AttributeType::LifeTime), measured->LifeTimeLimit());
         else if (attr.AttributeType == AttributeType::Hp)
-            value = share(measured->GetCurValue(AttributeType::Hp), measured->GetCurValue(AttributeType::HpLimit));
+            value = share(measured->GetCurValue(AttributeType::Hp),
+                          measured->GetCurValue(AttributeType::HpLimit));
     } else {
         value = measured->GetCurValue(attr.AttributeType);
     }
@@ -150,7 +160,8 @@ bool RandEventConditionBase::RelationshipFavorability(const std::vector<Relation
 bool RandEventConditionBase::PlayerHomeAttr(const PlayerHomePara& para) {
     auto& player = PlayerLogic::Current();
     if (!player || !player->HomeLogic()) return false;
-    return para.ParaType == HomeParaType::ReikiQua && player->HomeLogic()->ReikiQuality() == para.ReikiQuality;
+    return para.ParaType == HomeParaType::ReikiQua &&
+           player->HomeLogic()->ReikiQuality() == para.ReikiQuality;
 }
 
 bool RandEventConditionBase::BuyShopItem(const ShopPara& para) {
@@ -161,7 +172,8 @@ bool RandEventConditionBase::BuyShopItem(const ShopPara& para) {
         if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->ResetTriggerCd(EventType::BuyTrigger);
         return true;
     }
-    engine::Log::Warning("RandEventConditionBase.BuyShopItem: purchases by item type wait for the shop's purchase counts");
+    engine::Log::Warning(
+        "RandEventConditionBase.BuyShopItem: purchases by item type wait for the shop's purchase counts");
     return false;
 }
 
@@ -215,8 +227,8 @@ bool RandEventConditionBase::JudgeRelativeCanRevenge(const CharacterGroup& varia
     auto& c = First(variable);
     if (!c) return false;
     bool relative = false;
-    for (RelationshipType type :
-         {RelationshipType::Father, RelationshipType::Mother, RelationshipType::Brother, RelationshipType::Partner})
+    for (RelationshipType type : {RelationshipType::Father, RelationshipType::Mother,
+                                  RelationshipType::Brother, RelationshipType::Partner})
         if (c->JudgeAimRelationshipsHasAlive(type)) {
             relative = true;
             break;

@@ -11,14 +11,14 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/Event.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventLibraryPick.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/nodegraph/Guid.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -83,7 +83,8 @@ void RandEventMgr::Init() {
     triggerCd = {{EventType::BuyTrigger, {10, 0}}, {EventType::Favorability, {15, 0}}};
     if (!receiverRegistered && HotFix::CoreHotFix::UI) {
         HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            "RandEventMgrRefreshTriggerCd", HotFix::UI::MessageReceiver::Of(this, &RandEventMgr::RefreshTriggerCd));
+            "RandEventMgrRefreshTriggerCd",
+            HotFix::UI::MessageReceiver::Of(this, &RandEventMgr::RefreshTriggerCd));
         receiverRegistered = true;
     }
 }
@@ -120,7 +121,9 @@ void RandEventMgr::DropSubscriptions() {
 void RandEventMgr::OnDestroy() {
     DropSubscriptions();
     if (receiverRegistered && HotFix::CoreHotFix::UI)
-        HotFix::CoreHotFix::UI->RemoveUIMessageReceiver("RandEventMgrRefreshTriggerCd", HotFix::UI::MessageReceiver::Of(this, &RandEventMgr::RefreshTriggerCd));
+        HotFix::CoreHotFix::UI->RemoveUIMessageReceiver(
+            "RandEventMgrRefreshTriggerCd",
+            HotFix::UI::MessageReceiver::Of(this, &RandEventMgr::RefreshTriggerCd));
     MonoSingleton<RandEventMgr>::OnDestroy();
 }
 
@@ -198,7 +201,8 @@ engine::Task<bool> RandEventMgr::StartFromLibrary(std::string key, bool recordSe
     try {
         if (asset) event = Event::Create(asset);
     } catch (const std::exception& e) {
-        engine::Log::Error("RandEventMgr: the event " + picked.guid + " of \"" + key + "\" cannot start: " + e.what());
+        engine::Log::Error("RandEventMgr: the event " + picked.guid + " of \"" + key +
+                           "\" cannot start: " + e.what());
     }
     if (!mgr || !event || !event->IsValid()) {
         release();
@@ -287,7 +291,8 @@ engine::Task<> RandEventMgr::RunPendingPasses() {
             auto after = mgr->CheckAfterEvent();
             co_await after;
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("RandEventMgr: a pass over the pending nodes failed: ") + e.what());
+            engine::Log::Error(std::string("RandEventMgr: a pass over the pending nodes failed: ") +
+                               e.what());
         }
     }
     if (RandEventMgr* mgr = self.Get()) mgr->walking = false;
@@ -353,7 +358,8 @@ engine::Task<bool> RandEventMgr::CheckEventNode(NodeEditor::EventNodeId eventNod
                         auto eventNode = std::dynamic_pointer_cast<NodeEditor::EventNode>(candidate);
                         if (!eventNode || eventNode->GetGuid().ToString() != nodeId) continue;
                         if (!NodeEditor::ConditionBase::CheckCondition(
-                                eventNode->m_Conditions, &asset->SmartView()->GetVariableView()->VariableBases()))
+                                eventNode->m_Conditions,
+                                &asset->SmartView()->GetVariableView()->VariableBases()))
                             continue;
                         fired = Event::Create(asset);
                         node = eventNode;

@@ -53,7 +53,9 @@ private:
     struct Holder final : Config::ObjectAccess {
         T& value;
         explicit Holder(T& v) : value(v) {}
-        void Body(Config::FieldVisitor& v) override { Config::Field(v, kSlot, value, Config::Need::Required); }
+        void Body(Config::FieldVisitor& v) override {
+            Config::Field(v, kSlot, value, Config::Need::Required);
+        }
     };
     static nlohmann::json WriteObject(Config::ObjectAccess& object);
 };

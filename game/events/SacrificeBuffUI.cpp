@@ -1,9 +1,9 @@
 #include "game/events/SacrificeBuffUI.h"
 
 #include "engine/ui/Text.h"
-#include "game/events/SacrificeBuffLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/events/SacrificeBuffLogic.h"
 
 namespace Halvoran {
 namespace {
@@ -34,7 +34,8 @@ void SacrificeBuffUI::SetInfo() {
     if (!curLogic) return;
     SetText(txtEffect, curLogic->Desc());
     Timer& timer = curLogic->BuffTimer();
-    SetText(txtYears, GameText::Format("SacrificeBuffUI", kYearsLeftKey, {timer.MaxTime() - timer.CurTime()}));
+    SetText(txtYears,
+            GameText::Format("SacrificeBuffUI", kYearsLeftKey, {timer.MaxTime() - timer.CurTime()}));
 }
 
 void SacrificeBuffUI::SetTime(float) {

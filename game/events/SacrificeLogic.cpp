@@ -6,9 +6,9 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/events/SacrificeBuffLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
+#include "game/events/SacrificeBuffLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -69,9 +69,15 @@ void SacrificeLogic::Init(const Config::SacrificeData& data) {
 std::string SacrificeLogic::GetReward() {
     std::string text;
     switch (sacrificeRewardType) {
-        case Config::SacrificeRewardType::Good: text = GameText::GS(kGoodPrefixKey) + desc; break;
-        case Config::SacrificeRewardType::Bad: text = GameText::GS(kBadPrefixKey) + desc; break;
-        default: text = desc; break;
+        case Config::SacrificeRewardType::Good:
+            text = GameText::GS(kGoodPrefixKey) + desc;
+            break;
+        case Config::SacrificeRewardType::Bad:
+            text = GameText::GS(kBadPrefixKey) + desc;
+            break;
+        default:
+            text = desc;
+            break;
     }
     const std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
     for (const auto& buff : buffs) {

@@ -13,8 +13,14 @@ public:
     Config::ConsumableType conType = Config::ConsumableType::Money;
     Config::SacrificeType sacType = Config::SacrificeType::Temple;
 
-    SacrificeTypePara& SetConsumableType(Config::ConsumableType v) { conType = v; return *this; }
-    SacrificeTypePara& SetSacrificeType(Config::SacrificeType v) { sacType = v; return *this; }
+    SacrificeTypePara& SetConsumableType(Config::ConsumableType v) {
+        conType = v;
+        return *this;
+    }
+    SacrificeTypePara& SetSacrificeType(Config::SacrificeType v) {
+        sacType = v;
+        return *this;
+    }
 };
 
 class JudgeSacrificePara {
@@ -22,8 +28,14 @@ public:
     Config::ConsumableType conType = Config::ConsumableType::Money;
     std::function<void(bool)> finishAc;
 
-    JudgeSacrificePara& SetConType(Config::ConsumableType v) { conType = v; return *this; }
-    JudgeSacrificePara& SetFinish(std::function<void(bool)> v) { finishAc = std::move(v); return *this; }
+    JudgeSacrificePara& SetConType(Config::ConsumableType v) {
+        conType = v;
+        return *this;
+    }
+    JudgeSacrificePara& SetFinish(std::function<void(bool)> v) {
+        finishAc = std::move(v);
+        return *this;
+    }
 };
 
 class SacrificePara {
@@ -33,10 +45,22 @@ public:
     float goodRate = 0;
     bool isGood = false;
 
-    SacrificePara& SetType(Config::SacrificeType v) { sacrificeType = v; return *this; }
-    SacrificePara& SetIsSect(bool v) { isSect = v; return *this; }
-    SacrificePara& SetGoodRate(float v) { goodRate = v; return *this; }
-    SacrificePara& SetIsGood(bool v) { isGood = v; return *this; }
+    SacrificePara& SetType(Config::SacrificeType v) {
+        sacrificeType = v;
+        return *this;
+    }
+    SacrificePara& SetIsSect(bool v) {
+        isSect = v;
+        return *this;
+    }
+    SacrificePara& SetGoodRate(float v) {
+        goodRate = v;
+        return *this;
+    }
+    SacrificePara& SetIsGood(bool v) {
+        isGood = v;
+        return *this;
+    }
 };
 
 }  // namespace Halvoran

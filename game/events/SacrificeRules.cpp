@@ -11,11 +11,11 @@
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/events/SacrificeLogic.h"
-#include "game/events/SacrificeParas.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/events/SacrificeLogic.h"
+#include "game/events/SacrificeParas.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran::SacrificeRules {
@@ -50,7 +50,8 @@ bool Judge(ConsumableType type) {
     if (!player) return false;
     if (type != ConsumableType::Money && type != ConsumableType::Life) return true;
     if (player->JudgeConsumablesNeed(type, kLeastOffering)) return true;
-    ShowTip(TipPara().SetInfo(GameText::GS(type == ConsumableType::Money ? kNoMoneyKey : kNoLifeKey))
+    ShowTip(TipPara()
+                .SetInfo(GameText::GS(type == ConsumableType::Money ? kNoMoneyKey : kNoLifeKey))
                 .SetNeedNote(false));
     return false;
 }

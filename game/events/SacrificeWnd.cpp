@@ -20,6 +20,8 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/events/EventBuffUI.h"
@@ -28,8 +30,6 @@
 #include "game/events/SacrificeParas.h"
 #include "game/events/SacrificeRules.h"
 #include "game/events/TemplePanel.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
@@ -96,11 +96,13 @@ void SacrificeWnd::OnInit(const std::any& userData) {
     m_TempleButton->onClick().AddListener([this] { EnterTemple(); });
     m_SecretAreaButton->onClick().AddListener([this] { EnterSecretArea(); });
     eventBuffs.clear();
-    RegisterUIMessageReceiver("SacrificeWndJudgeSacrifice", MessageReceiver::Of(this, &SacrificeWnd::JudgeSacrifice));
+    RegisterUIMessageReceiver("SacrificeWndJudgeSacrifice",
+                              MessageReceiver::Of(this, &SacrificeWnd::JudgeSacrifice));
     RegisterUIMessageReceiver("SacrificeWndSacrifice", MessageReceiver::Of(this, &SacrificeWnd::Sacrifice));
     RegisterUIMessageReceiver("SacrificeWndGetSacrificeReward",
                               MessageReceiver::Of(this, &SacrificeWnd::GetSacrificeReward));
-    RegisterUIMessageReceiver("SacrificeWndAddEventBuff", MessageReceiver::Of(this, &SacrificeWnd::AddEventBuff));
+    RegisterUIMessageReceiver("SacrificeWndAddEventBuff",
+                              MessageReceiver::Of(this, &SacrificeWnd::AddEventBuff));
     RegisterUIMessageReceiver("SacrificeWndRemoveEventBuff",
                               MessageReceiver::Of(this, &SacrificeWnd::RemoveEventBuff));
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) {
@@ -108,7 +110,8 @@ void SacrificeWnd::OnInit(const std::any& userData) {
         ShowLuckyTimes(player->GoodRateTimes());
     }
     SetActive(m_SecretAreaButton, true);
-    if (auto* rect = engine::RectTransform::Of(m_TempleButton->gameObject())) rect->SetAnchoredPosition(kTemplePos);
+    if (auto* rect = engine::RectTransform::Of(m_TempleButton->gameObject()))
+        rect->SetAnchoredPosition(kTemplePos);
     if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_TitleImage, kTitleSprite, true);
 }
 
@@ -162,8 +165,9 @@ engine::Task<> SacrificeWnd::AddBuffRow(std::shared_ptr<SacrificeBuffLogic> buff
     engine::GameObject* go = co_await handle;
     auto form = LiveForm<SacrificeWnd>(self);
     if (!form || !content.Get() || !go) {
-        if (!go) engine::Log::Error(std::string("SacrificeWnd: the row template \"") + SacrificeBuffUI::kTemplate +
-                                    "\" could not be made");
+        if (!go)
+            engine::Log::Error(std::string("SacrificeWnd: the row template \"") + SacrificeBuffUI::kTemplate +
+                               "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;
     }

@@ -44,9 +44,11 @@ private:
     template <typename T>
     static T VariableValue(const std::vector<std::any>& args, std::size_t index) {
         using Param = Corvane::NodeEditor::Runtime::VariableParam<T>;
-        auto& slot = MethodArgs::Get<std::shared_ptr<Corvane::NodeEditor::Runtime::IVariableParam>>(args, index);
+        auto& slot =
+            MethodArgs::Get<std::shared_ptr<Corvane::NodeEditor::Runtime::IVariableParam>>(args, index);
         auto* param = dynamic_cast<const Param*>(slot.get());
-        if (!param) throw std::invalid_argument("argument " + std::to_string(index) + " does not fit the method");
+        if (!param)
+            throw std::invalid_argument("argument " + std::to_string(index) + " does not fit the method");
         auto* variable = param->GetVariable();
         return variable ? variable->Value() : T{};
     }

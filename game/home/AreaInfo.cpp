@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/home/EarthArea.h"
 #include "game/common/WidgetChild.h"
+#include "game/home/EarthArea.h"
 
 namespace Halvoran {
 

@@ -23,13 +23,13 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/core/GameMgr.h"
-#include "game/core/GeneralInfoLogic.h"
-#include "game/home/HerbLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/home/HerbLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

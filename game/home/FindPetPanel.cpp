@@ -33,14 +33,14 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/home/PetLogic.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
 #include "game/missions/GuidePanel.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectLogic.h"
@@ -92,7 +92,8 @@ constexpr engine::Vector2 kHandStart{0, 175};
 constexpr engine::Vector2 kShadowStart{880, -85};
 constexpr engine::Vector2 kShadowEnd{0, -85};
 
-std::string Fill(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
+std::string Fill(const char* key,
+                 const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
     return GameText::Format("FindPetPanel", key, args);
 }
 
@@ -113,10 +114,14 @@ double EntryPrice() {
 
 std::string PetEmoji::SpriteName(PetEmojiType type) {
     switch (type) {
-        case PetEmojiType::Angry: return "Angry";
-        case PetEmojiType::Happy: return "Happy";
-        case PetEmojiType::Disappointed: return "Disappointed";
-        default: return "Normal";
+        case PetEmojiType::Angry:
+            return "Angry";
+        case PetEmojiType::Happy:
+            return "Happy";
+        case PetEmojiType::Disappointed:
+            return "Disappointed";
+        default:
+            return "Normal";
     }
 }
 
@@ -180,11 +185,14 @@ void FindPetPanel::OnInit(const std::any& userData) {
         if (CoreHotFix::UI) CoreHotFix::UI->Close<FindPetPanel>();
     });
     m_FindBackButton->onClick().AddListener([this] { FindBack(); });
-    for (auto [button, op] : {std::pair{m_FeedButton, FindPetOperate::Feed}, {m_FightButton, FindPetOperate::Fight},
-                              {m_ChangeButton, FindPetOperate::Change}, {m_AbductButton, FindPetOperate::Abduct},
+    for (auto [button, op] : {std::pair{m_FeedButton, FindPetOperate::Feed},
+                              {m_FightButton, FindPetOperate::Fight},
+                              {m_ChangeButton, FindPetOperate::Change},
+                              {m_AbductButton, FindPetOperate::Abduct},
                               {m_CatchButton, FindPetOperate::Catch}})
         button->onClick().AddListener([this, op = op] { Operate(op); });
-    RegisterUIMessageReceiver("FindPetPanelRefreshCdTime", MessageReceiver::Of(this, &FindPetPanel::RefreshCdTime));
+    RegisterUIMessageReceiver("FindPetPanelRefreshCdTime",
+                              MessageReceiver::Of(this, &FindPetPanel::RefreshCdTime));
     RefreshCanFoundPets();
 }
 
@@ -221,14 +229,16 @@ void FindPetPanel::RefreshCanFoundPets() {
     poolBuilt_ = true;
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !player->SectLogic()) return;
-    const auto area = player->SectLogic()->GetSectFacilityInfoByType(Config::SectFacilityType::SectSecretArea);
+    const auto area =
+        player->SectLogic()->GetSectFacilityInfoByType(Config::SectFacilityType::SectSecretArea);
     if (!area) return;
     try {
         for (const auto& row : ConfigDataMgr::GetPetsIdsByFairylandLv(area->Level()))
             if (row) canFoundIds.push_back(row->Id);
     } catch (const std::exception& e) {
         // A broken table leaves the pool empty: searches fail rather than show a creature of no row.
-        engine::Log::Error(std::string("FindPetPanel: the secret area's pool could not be drawn: ") + e.what());
+        engine::Log::Error(std::string("FindPetPanel: the secret area's pool could not be drawn: ") +
+                           e.what());
         canFoundIds.clear();
     }
 }
@@ -241,13 +251,15 @@ void FindPetPanel::RefreshEntry() {
     SetActive(m_TitleText, true);
     const bool ready = player->FindPetCd() <= 0;
     if (ready) {
-        SetText(m_CdText, player->SectLogic() ? Fill(kOpenReadyKey, {GameMgr::GetValueChineseString(EntryPrice(), true, 2)})
-                                              : std::string());
+        SetText(m_CdText, player->SectLogic()
+                              ? Fill(kOpenReadyKey, {GameMgr::GetValueChineseString(EntryPrice(), true, 2)})
+                              : std::string());
     } else {
         SetText(m_CdText, Fill(kOpenCoolingKey, {player->FindPetCd()}));
     }
     SetActive(m_EnterButton, ready);
-    if (ResMgr::Instance()) ResMgr::Instance()->SetSpriteHelp(m_EntryBkgImage, std::string(ready ? "EventBkgRim" : "FindPetRim"));
+    if (ResMgr::Instance())
+        ResMgr::Instance()->SetSpriteHelp(m_EntryBkgImage, std::string(ready ? "EventBkgRim" : "FindPetRim"));
     if (m_EntryRectTransform) m_EntryRectTransform->SetSizeDelta({1054, ready ? 1000.0f : 916.0f});
 }
 
@@ -366,7 +378,9 @@ void FindPetPanel::ShowCatchPet() {
     if (m_ShadowRectTransform) {
         engine::DOKill(m_ShadowRectTransform);
         m_ShadowRectTransform->SetAnchoredPosition(kShadowStart);
-        engine::DOAnchorPos(m_ShadowRectTransform, kShadowEnd, 0.7f).SetEase(engine::Ease::Linear).SetUpdate(true);
+        engine::DOAnchorPos(m_ShadowRectTransform, kShadowEnd, 0.7f)
+            .SetEase(engine::Ease::Linear)
+            .SetUpdate(true);
         if (m_PetIconImage) m_PetIconImage->SetAlpha(1);
     }
     ShowTame();
@@ -395,8 +409,10 @@ void FindPetPanel::RefreshCounts() {
 }
 
 void FindPetPanel::ResetInteractImages() {
-    for (auto [image, at] : {std::pair{m_FoodImage, kFoodStart}, {m_RoleImage, kRoleStart},
-                             {m_CloudImage, kCloudStart}, {m_HandImage, kHandStart}}) {
+    for (auto [image, at] : {std::pair{m_FoodImage, kFoodStart},
+                             {m_RoleImage, kRoleStart},
+                             {m_CloudImage, kCloudStart},
+                             {m_HandImage, kHandStart}}) {
         if (!image) continue;
         engine::DOKill(image);
         engine::DOKill(RectOf(image));
@@ -431,7 +447,8 @@ void FindPetPanel::Operate(FindPetOperate op) {
     auto seq = engine::Tween::Sequence();
     if (op == FindPetOperate::Feed) {
         if (ResMgr::Instance())
-            ResMgr::Instance()->SetSpriteHelp(m_FoodImage, "ShiWu_" + std::to_string(engine::Random::Range(0, 4)));
+            ResMgr::Instance()->SetSpriteHelp(m_FoodImage,
+                                              "ShiWu_" + std::to_string(engine::Random::Range(0, 4)));
         SetActive(m_FoodImage, true);
         m_FoodImage->SetAlpha(1);
         seq.Append(engine::DOAnchorPos(RectOf(m_FoodImage), {0, kFoodStart.y}, 0.5f))
@@ -440,8 +457,9 @@ void FindPetPanel::Operate(FindPetOperate op) {
     } else if (op == FindPetOperate::Fight) {
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         if (player && ResMgr::Instance())
-            ResMgr::Instance()->SetSpriteHelp(m_RoleImage, "JueSe" + std::to_string(static_cast<int>(player->CharacterSex())) +
-                                                               "_" + std::to_string(player->HeadSymbol()));
+            ResMgr::Instance()->SetSpriteHelp(
+                m_RoleImage, "JueSe" + std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
+                                 std::to_string(player->HeadSymbol()));
         SetActive(m_RoleImage, true);
         m_CloudImage->SetAlpha(0);
         engine::Image* role = m_RoleImage;
@@ -459,7 +477,8 @@ void FindPetPanel::Operate(FindPetOperate op) {
         m_HandImage->SetAlpha(0);
         engine::Image* hand = m_HandImage;
         seq.Append(engine::DOFade(m_HandImage, 1, 0.2f))
-            .Append(engine::DOShakePosition(m_HandImage->transform(), 0.5f, 35, 10, 90).SetEase(engine::Ease::Linear))
+            .Append(engine::DOShakePosition(m_HandImage->transform(), 0.5f, 35, 10, 90)
+                        .SetEase(engine::Ease::Linear))
             .AppendCallback([this, hand] { SetActive(hand, false); })
             .AppendCallback(apply);
     }
@@ -534,7 +553,10 @@ void FindPetPanel::AfterCatch() {
             form->OverChoose();
     };
     if (m_PetIconImage)
-        engine::DOFade(m_PetIconImage, 0, 1.6f).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete(next);
+        engine::DOFade(m_PetIconImage, 0, 1.6f)
+            .SetEase(engine::Ease::Linear)
+            .SetUpdate(true)
+            .OnComplete(next);
     else
         next();
 }

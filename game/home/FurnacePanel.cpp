@@ -33,13 +33,13 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/FurnaceWidgets.h"
 #include "game/home/HerbLogic.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -179,7 +179,8 @@ engine::Task<> FurnacePanel::RefreshHerbAsync(int run) {
         for (const auto& herb : herbs) {
             auto form = alive();
             if (!form) co_return;
-            auto handle = UITemplateLoader::Instantiate(kHerbTemplate, form->m_BagContentRectTransform->gameObject());
+            auto handle =
+                UITemplateLoader::Instantiate(kHerbTemplate, form->m_BagContentRectTransform->gameObject());
             form.reset();
             engine::GameObject* go = co_await handle;
             form = alive();
@@ -319,11 +320,13 @@ void FurnacePanel::StartRefine() {
         if (m_IconLImage) left->SetIconHelp(m_IconLImage, {});
         if (m_IconRImage) right->SetIconHelp(m_IconRImage, {});
         if (!left->Eles().empty() && ResMgr::Instance())
-            ResMgr::Instance()->SetSpriteHelp(m_EleLImage, std::string(Config::EnumNamesOf(left->Eles().front())
-                                                                           .NameOf(static_cast<int>(left->Eles().front()))));
+            ResMgr::Instance()->SetSpriteHelp(
+                m_EleLImage, std::string(Config::EnumNamesOf(left->Eles().front())
+                                             .NameOf(static_cast<int>(left->Eles().front()))));
         if (!right->Eles().empty() && ResMgr::Instance())
-            ResMgr::Instance()->SetSpriteHelp(m_EleRImage, std::string(Config::EnumNamesOf(right->Eles().front())
-                                                                           .NameOf(static_cast<int>(right->Eles().front()))));
+            ResMgr::Instance()->SetSpriteHelp(
+                m_EleRImage, std::string(Config::EnumNamesOf(right->Eles().front())
+                                             .NameOf(static_cast<int>(right->Eles().front()))));
         if (m_AsDanImage) elixir->SetIconHelp(m_AsDanImage, {});
         player->AddItem(elixir, false, true, true);
         Post("AirBagRefreshSlotInfo");

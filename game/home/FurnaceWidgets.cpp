@@ -15,11 +15,11 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
-#include "game/home/ElixirLogic.h"
-#include "game/home/HerbLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/home/ElixirLogic.h"
+#include "game/home/HerbLogic.h"
 
 namespace Halvoran {
 namespace {
@@ -116,7 +116,8 @@ void ChooseHerb::SetChoose(bool choose) {
 void ChooseHerb::OnClick() {
     BagCommon::PlaySound(LibSounds::NormalButton);
     if (!curLogic) return;
-    BagCommon::Post(isChoose ? "FurnacePanelRemoveHerbFromSlot" : "FurnacePanelChooseHerb", std::any(curLogic));
+    BagCommon::Post(isChoose ? "FurnacePanelRemoveHerbFromSlot" : "FurnacePanelChooseHerb",
+                    std::any(curLogic));
 }
 
 void RefineFinishInfo::Init() {

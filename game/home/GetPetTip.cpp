@@ -7,10 +7,10 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/home/PetLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/home/PetLogic.h"
 
 namespace Halvoran {
 
@@ -38,7 +38,8 @@ void GetPetTip::ShowPet() {
     SetWndState(true);
     const std::string name = pet ? pet->Name() : std::string();
     SetText(txtTitle, GameText::GS("[GetPetTip.8e0a0b69d3aae8d38584ecb7ad45160f]") + name);
-    SetText(txtEffect, GameText::GS("[GetPetTip.59ce1b4ecdbbc217d0aed432b7d36621]") + (pet ? pet->GetEffectDesc() : ""));
+    SetText(txtEffect,
+            GameText::GS("[GetPetTip.59ce1b4ecdbbc217d0aed432b7d36621]") + (pet ? pet->GetEffectDesc() : ""));
     SetText(txtDescription,
             GameText::GS("[GetPetTip.150eef3553f63271a2a27a6d16911743]") + (pet ? pet->Description() : ""));
     if (pet && imgIcon) pet->SetIconHelp(imgIcon);

@@ -16,10 +16,10 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/BuffLogic.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -108,7 +108,8 @@ void HerbLogic::Grow(float years, Config::ElementType) {
         quality = static_cast<ItemQuality>(static_cast<int>(quality) + 1);
         SetUpgradeLimit();
         Toast(Text::Format(GameText::GS("[HerbLogic.9a189e5c7aea3f043ac8ec2d66378aae]").c_str(),
-                           Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))), true);
+                           Text::Arg(Name()), Text::Arg(ItemEnum::GetItemQualityName(quality))),
+              true);
         SetBuffs();
         Post("HomeWndSetQualityRim", std::any(std::static_pointer_cast<HerbLogic>(weak_from_this().lock())));
     } else {
@@ -169,7 +170,8 @@ void HerbLogic::TakeEffect(CharacterLogic* character) {
 void HerbLogic::Use() {
     TakeEffect(PlayerLogic::Current().get());
     Toast(Text::Format(GameText::GS("[HerbLogic.7f597487f3834799047d60df728c780a]").c_str(),
-                       Text::Arg(Name()), Text::Arg(GetEffectInfo())), true);
+                       Text::Arg(Name()), Text::Arg(GetEffectInfo())),
+          true);
     ItemLogic::Use();
 }
 

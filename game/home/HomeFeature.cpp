@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/home/FindPetPanel.h"
 #include "game/home/FurnacePanel.h"
 #include "game/home/HomeWnd.h"

@@ -1,4 +1,3 @@
-#include "game/mainui/ConfirmPanel.h"
 #include "game/home/PetInfoPanel.h"
 
 #include <algorithm>
@@ -27,12 +26,13 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/MoodLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/home/PetWidgets.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -59,7 +59,8 @@ constexpr const char* kNoLifeKey = "[PetInfoPanelLogic.8519e02206343e29ab445e0c0
 constexpr const char* kFreeWalkingKey = "[PetInfoPanelLogic.94054d6be9bbf16a44e34179035730fb]";
 constexpr const char* kFreeAskKey = "[PetInfoPanelLogic.133834c16e889c50f0d0b7747e8afc8d]";
 
-std::string Fill(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
+std::string Fill(const char* key,
+                 const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
     return GameText::Format("PetInfoPanel", key, args);
 }
 
@@ -196,7 +197,9 @@ void PetInfoPanel::RefreshPetInfo(const std::shared_ptr<PetLogic>& pet) {
     const auto& mood = pet->CurMoodLogic();
     SetText(m_MoodText, mood ? mood->Name() + "\n" + mood->Desc() : std::string());
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    const char* state = pet->IsWalk() ? kWalkingKey : player && player->HomeLogic() ? kAtHomeKey : kHomelessKey;
+    const char* state = pet->IsWalk()                   ? kWalkingKey
+                        : player && player->HomeLogic() ? kAtHomeKey
+                                                        : kHomelessKey;
     SetText(m_StateText, GameText::GS(state));
     RefreshHeart();
     SetText(m_PersonalityText, pet->PersonalityName());

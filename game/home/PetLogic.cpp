@@ -20,14 +20,14 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/AttributePara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/HomeBuffLogic.h"
 #include "game/home/MoodLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -25,14 +25,14 @@
 #include "framework/resources/ResMgr.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/RoleUI.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/home/MoodLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
 #include "game/mainui/ArrowTipAni.h"
-#include "game/common/WidgetChild.h"
 
 namespace Halvoran {
 namespace {
@@ -57,7 +57,8 @@ void PetEntryInfo::Show(const EntryLogic* entry, bool isFixed) {
     SetText(txtInfo, entry->GetEntryDesc(true));
     SetActive(imgIcon, true);
     if (imgIcon && ResMgr::Instance())
-        ResMgr::Instance()->SetSpriteHelp(imgIcon, std::string(isFixed ? "PetEntryIcon_0" : "PetEntryIcon_1"));
+        ResMgr::Instance()->SetSpriteHelp(imgIcon,
+                                          std::string(isFixed ? "PetEntryIcon_0" : "PetEntryIcon_1"));
 }
 
 void MoodInfo::Init(Config::MoodLevel lv) {
@@ -68,10 +69,14 @@ void MoodInfo::Init(Config::MoodLevel lv) {
 
 std::string MoodInfo::UpperBound(Config::MoodLevel lv) {
     switch (lv) {
-        case Config::MoodLevel::Lowest: return "25";
-        case Config::MoodLevel::Low: return "50";
-        case Config::MoodLevel::High: return "75";
-        default: return "100";
+        case Config::MoodLevel::Lowest:
+            return "25";
+        case Config::MoodLevel::Low:
+            return "50";
+        case Config::MoodLevel::High:
+            return "75";
+        default:
+            return "100";
     }
 }
 
@@ -214,7 +219,8 @@ void PetRim::Init(const Config::PetItemData& row) {
     ResMgr* res = ResMgr::Instance();
     if (!res) return;
     if (imgIcon && !row.IconAsset.AssetGUID().empty()) res->SetSpriteHelp(imgIcon, &row.IconAsset, {});
-    if (imgQuality) res->SetSpriteHelp(imgQuality, "XinfaQuality_" + std::to_string(static_cast<int>(row.PetLv)));
+    if (imgQuality)
+        res->SetSpriteHelp(imgQuality, "XinfaQuality_" + std::to_string(static_cast<int>(row.PetLv)));
 }
 
 }  // namespace Halvoran

@@ -14,11 +14,11 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/GameMgr.h"
 #include "game/home/EarthArea.h"
 #include "game/mainui/ArrowTipAni.h"
-#include "game/common/UiPost.h"
-#include "game/common/WidgetChild.h"
 #include "game/sect/FairylandSpots.h"
 
 namespace Halvoran {

@@ -20,9 +20,9 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
+#include "game/items/ItemEnum.h"
 
 namespace Halvoran {
 

@@ -16,11 +16,11 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/core/GameMgr.h"
-#include "game/items/ItemLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/core/GameMgr.h"
+#include "game/items/ItemLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 

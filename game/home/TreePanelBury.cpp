@@ -10,19 +10,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/BaseContent.h"
-#include "framework/ui/UIComponent.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/home/TreeLogic.h"
 #include "game/home/TreePanel.h"
 #include "game/home/TreeSlot.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
 #include "game/items/PlayerItemSlot.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -191,7 +191,8 @@ engine::Task<> TreePanel::RefreshPlayerItemsAsync(int run) {
         }
         auto* card = go ? go->AddComponent<PlayerItemSlot>() : nullptr;
         if (!card || !card->Init(UseScope::TreeItem)) {
-            engine::Log::Error(std::string("TreePanel: the item card \"") + kCardTemplate + "\" could not be made");
+            engine::Log::Error(std::string("TreePanel: the item card \"") + kCardTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -199,14 +200,15 @@ engine::Task<> TreePanel::RefreshPlayerItemsAsync(int run) {
         go->SetName("Card" + std::to_string(form->playerItemSlotList.size()));
         form->playerItemSlotList.push_back(card);
         form->itemCardHandles.push_back(handle);
-        BaseContent::AddItemToContent(engine::RectTransform::Of(go), form->m_PlayerItemContentRectTransform, kCardSpace,
-                                      kCardTop, true);
+        BaseContent::AddItemToContent(engine::RectTransform::Of(go), form->m_PlayerItemContentRectTransform,
+                                      kCardSpace, kCardTop, true);
     }
 }
 
 void TreePanel::ChooseItem(PlayerItemSlot* const& card) {
     if (IsDestroyed() || !card || buryPanelState != BuryPanelState::ChooseItem) return;
-    if (std::find(playerItemSlotList.begin(), playerItemSlotList.end(), card) == playerItemSlotList.end()) return;
+    if (std::find(playerItemSlotList.begin(), playerItemSlotList.end(), card) == playerItemSlotList.end())
+        return;
     const auto candidates = BuryCandidates();
     if (std::find(candidates.begin(), candidates.end(), card->Logic()) == candidates.end()) return;
     if (curChosenItemSlot) curChosenItemSlot->SetChooseTipState(false);

@@ -19,10 +19,10 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/home/TreeLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/home/TreeLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

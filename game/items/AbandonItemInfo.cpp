@@ -1,4 +1,3 @@
-#include "game/mainui/ConfirmPanel.h"
 #include "game/items/AbandonItemInfo.h"
 
 #include <algorithm>
@@ -11,11 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/ui/UITemplateLoader.h"
-#include "game/core/ProfileMgr.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemLogic.h"
 #include "game/common/GameText.h"
+#include "game/core/ProfileMgr.h"
+#include "game/items/ItemLogic.h"
 #include "game/items/PlayerItemSlot.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -43,7 +43,8 @@ bool AbandonItemInfo::Init() {
     btnAbandon = confirm ? confirm->GetComponent<engine::Button>() : nullptr;
     IsBatchAbandon = false;
     if (!itemsContent || !btnAbandon) {
-        engine::Log::Error("AbandonItemInfo: the panel has no AbandonItems/Viewport/Content or AbandonConfirm");
+        engine::Log::Error(
+            "AbandonItemInfo: the panel has no AbandonItems/Viewport/Content or AbandonConfirm");
         return false;
     }
     btnAbandon->onClick().AddListener([this] {
@@ -71,7 +72,8 @@ engine::Task<> AbandonItemInfo::AddItemAsync(std::shared_ptr<ItemLogic> item, in
     }
     auto* card = go ? go->AddComponent<PlayerItemSlot>() : nullptr;
     if (!card || !card->Init(UseScope::ShopItem)) {
-        engine::Log::Error(std::string("AbandonItemInfo: the card template \"") + kCardTemplate + "\" could not be made");
+        engine::Log::Error(std::string("AbandonItemInfo: the card template \"") + kCardTemplate +
+                           "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;
     }
@@ -133,24 +135,26 @@ void AbandonItemInfo::AbandonSeceletItems() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    ConfirmPanel::Ask(GameText::Format("AbandonItemInfo", kAskKey, {static_cast<int>(selectedItemSlots.size())}), [this, alive] {
-        if (alive.expired()) return;
-        const auto& player = PlayerLogic::Current();
-        std::vector<std::shared_ptr<ItemLogic>> items;
-        for (PlayerItemSlot* card : selectedItemSlots)
-            if (card->Logic()) items.push_back(card->Logic());
-        for (const auto& item : items) {
-            item->Abandon();
-            if (player) player->RemoveItem(item);
-        }
-        for (std::size_t i = selectedItemSlots.size(); i-- > 0;) DestroyCard(i);
-        ++run_;
-        SetActive(gameObject(), false);
-        Post("AirBagRefreshSlotInfo");
-        Post("AirBagResetBatchAbandonBtn");
-        ProfileMgr::Instance()->Save();
-        IsBatchAbandon = false;
-    });
+    ConfirmPanel::Ask(
+        GameText::Format("AbandonItemInfo", kAskKey, {static_cast<int>(selectedItemSlots.size())}),
+        [this, alive] {
+            if (alive.expired()) return;
+            const auto& player = PlayerLogic::Current();
+            std::vector<std::shared_ptr<ItemLogic>> items;
+            for (PlayerItemSlot* card : selectedItemSlots)
+                if (card->Logic()) items.push_back(card->Logic());
+            for (const auto& item : items) {
+                item->Abandon();
+                if (player) player->RemoveItem(item);
+            }
+            for (std::size_t i = selectedItemSlots.size(); i-- > 0;) DestroyCard(i);
+            ++run_;
+            SetActive(gameObject(), false);
+            Post("AirBagRefreshSlotInfo");
+            Post("AirBagResetBatchAbandonBtn");
+            ProfileMgr::Instance()->Save();
+            IsBatchAbandon = false;
+        });
 }
 
 }  // namespace Halvoran

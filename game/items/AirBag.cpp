@@ -20,16 +20,16 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/AbandonItemInfo.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ChangePage.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemInfo.h"
 #include "game/items/ItemLogic.h"
 #include "game/items/ItemSlot.h"
-#include "game/common/GameText.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
@@ -79,7 +79,7 @@ Config::ItemType AirBag::GetItemTypeFromRewardType(Config::RewardType type) {
 }
 
 std::vector<Config::ItemType> AirBag::GetItemOrder() {
-    return {ItemType::Samsara, ItemType::Equip, ItemType::Xinfa, ItemType::Box,
+    return {ItemType::Samsara, ItemType::Equip,  ItemType::Xinfa,   ItemType::Box,
             ItemType::Herb,    ItemType::Elixir, ItemType::Material};
 }
 
@@ -157,7 +157,9 @@ void AirBag::OnInit(const std::any& userData) {
     RefreshSlotInfo(true);
     ChangeRefineEffect(false);
 
-    auto reg = [this](const char* key, const MessageReceiver& receiver) { RegisterUIMessageReceiver(key, receiver); };
+    auto reg = [this](const char* key, const MessageReceiver& receiver) {
+        RegisterUIMessageReceiver(key, receiver);
+    };
     reg("AirBagRefreshSlotInfo", MessageReceiver::Of(this, &AirBag::RefreshSlots));
     reg("AirBagOpenBag", MessageReceiver::Of(this, &AirBag::OpenBag));
     reg("AirBagHideBag", MessageReceiver::Of(this, &AirBag::HideBag));
@@ -233,7 +235,8 @@ void AirBag::Subscribe() {
 }
 
 void AirBag::DropSubscription() {
-    if (auto player = moneyPlayer.lock(); player && moneyConnection > 0) player->OnMoney.RemoveListener(moneyConnection);
+    if (auto player = moneyPlayer.lock(); player && moneyConnection > 0)
+        player->OnMoney.RemoveListener(moneyConnection);
     moneyPlayer.reset();
     moneyConnection = -1;
 }
@@ -278,9 +281,7 @@ void AirBag::ChangeBagState() {
     }
     SetActive(m_BagTipRect, false);
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto alive = [weak]() -> std::shared_ptr<AirBag> {
-        return LiveForm<AirBag>(weak);
-    };
+    auto alive = [weak]() -> std::shared_ptr<AirBag> { return LiveForm<AirBag>(weak); };
     if (isShow) {
         engine::Log::Debug("关闭背包界面");
         isChanging = true;
@@ -372,7 +373,8 @@ engine::Task<> AirBag::SpawnSlotAsync(int count) {
         auto* slot = go ? go->AddComponent<ItemSlot>() : nullptr;
         const int i = static_cast<int>(curSlots.size());
         if (!slot || !slot->Init(i)) {
-            engine::Log::Error(std::string("AirBag: the slot template \"") + kSlotTemplate + "\" could not be made");
+            engine::Log::Error(std::string("AirBag: the slot template \"") + kSlotTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             spawningSlots = false;
             co_return;
@@ -382,7 +384,8 @@ engine::Task<> AirBag::SpawnSlotAsync(int count) {
         record->Init();
         slot->SetSlotLogic(record);
         if (auto* rect = engine::RectTransform::Of(go))
-            rect->SetAnchoredPosition({static_cast<float>(i % 3 - 1) * 185.0f, -95.0f - static_cast<float>(i / 3) * 185.0f});
+            rect->SetAnchoredPosition(
+                {static_cast<float>(i % 3 - 1) * 185.0f, -95.0f - static_cast<float>(i / 3) * 185.0f});
         curSlots.push_back(slot);
         slot->SetUnlockState(true);
         itemSlots.push_back(record);
@@ -420,7 +423,8 @@ engine::Task<> AirBag::SpawnChangePageAsync(int) {
         if (!page || !page->Init(number, [weak, number] {
                 if (auto bag = LiveForm<AirBag>(weak)) bag->ChangePage(number);
             })) {
-            engine::Log::Error(std::string("AirBag: the page template \"") + kPageTemplate + "\" could not be made");
+            engine::Log::Error(std::string("AirBag: the page template \"") + kPageTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             spawningPages = false;
             co_return;
@@ -441,7 +445,8 @@ void AirBag::UnLockSlotMessage(const int& count) {
 
 void AirBag::UnLockSlot(int count, bool isNew) {
     if (isNew)
-        if (const auto& player = PlayerLogic::Current()) player->SetBagSlotCount(player->BagSlotCount() + count);
+        if (const auto& player = PlayerLogic::Current())
+            player->SetBagSlotCount(player->BagSlotCount() + count);
     RefreshSlotInfo(false);
 }
 
@@ -511,8 +516,9 @@ void AirBag::HideAbandonItemInfo() {
 void AirBag::RefreshCardCount() {
     auto account = GeneralInfoLogic::Instance();
     if (!account) return;
-    SetText(m_CardCountText, GameText::Format("AirBag", kCardCountKey,
-                                              {static_cast<int>(account->Cards().size()), account->CardSlotCount()}));
+    SetText(m_CardCountText,
+            GameText::Format("AirBag", kCardCountKey,
+                             {static_cast<int>(account->Cards().size()), account->CardSlotCount()}));
 }
 
 void AirBag::EventAfterGive() {

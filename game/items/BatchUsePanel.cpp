@@ -16,8 +16,8 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemLogic.h"
 #include "game/common/GameText.h"
+#include "game/items/ItemLogic.h"
 #include "game/items/MaterialLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardInfoPara.h"
@@ -43,7 +43,8 @@ constexpr const char* kSpiritKey = "[BatchUsePanelLogic.5ad16ffbd37a8d368119d1c6
 constexpr const char* kBoxTipKey = "[BatchUsePanelLogic.dc281e1ec8d72849d6bcda97c7e71c45]";
 constexpr const char* kMaterialTipKey = "[BatchUsePanelLogic.c81e52f65fba1442e2f3b3040e3d9f9c]";
 
-std::string Filled(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
+std::string Filled(const char* key,
+                   const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
     return GameText::Format("BatchUsePanel", key, args);
 }
 
@@ -121,7 +122,8 @@ void BatchUsePanel::OnInit(const std::any& userData) {
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     RegisterUIMessageReceiver("BatchUsePanelReSplicingBoxRewardDesc",
                               MessageReceiver::Of(this, &BatchUsePanel::ReSplicingBoxRewardDesc));
-    RegisterUIMessageReceiver("BatchUsePanelShowBatchUseTip", MessageReceiver::Of(this, &BatchUsePanel::ShowBatchUseTip));
+    RegisterUIMessageReceiver("BatchUsePanelShowBatchUseTip",
+                              MessageReceiver::Of(this, &BatchUsePanel::ShowBatchUseTip));
 }
 
 void BatchUsePanel::OnOpen(const std::any& userData) {

@@ -39,7 +39,8 @@ protected:
 
     // The buffs and rewards of a row's effect lists, made anew (rewards at stand point Normal).
     static void BuildEffects(const std::vector<Config::BuffData>& buffRows,
-                             const std::vector<Config::RewardData>& rewardRows, BuffList& buffs, RewardList& rewards);
+                             const std::vector<Config::RewardData>& rewardRows, BuffList& buffs,
+                             RewardList& rewards);
     // Every buff's and reward's description, joined by "，".
     static std::string JoinEffectDescs(const BuffList& buffs, const RewardList& rewards);
 

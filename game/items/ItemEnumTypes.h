@@ -1,6 +1,6 @@
 #pragma once
-// Game-layer enumerations that ItemEnum names; those a table reads are the table's own. Members count from 0 in the
-// order written, so the saved and configured numbers stay those of the authored data.
+// Game-layer enumerations that ItemEnum names; those a table reads are the table's own. Members count from 0
+// in the order written, so the saved and configured numbers stay those of the authored data.
 #include "config/model/EnumNames.h"
 #include "config/tables/CardEnums.h"
 #include "config/tables/SectEnums.h"

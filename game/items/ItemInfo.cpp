@@ -1,4 +1,3 @@
-#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemInfo.h"
 
 #include <cmath>
@@ -22,19 +21,20 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
-#include "game/common/BagCommon.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/player/PlayerLogic.h"
@@ -92,7 +92,8 @@ bool Child(engine::GameObject* go, const char* path, C*& field) {
     return field != nullptr;
 }
 
-std::string Filled(const char* key, const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
+std::string Filled(const char* key,
+                   const std::vector<CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg>& args) {
     return GameText::Format("ItemInfo", key, args);
 }
 
@@ -147,10 +148,11 @@ bool ItemInfo::Init() {
     engine::GameObject* go = gameObject();
     const bool ok = Child(go, "Name", txtName) && Child(go, "Quality", txtQuality) &&
                     Child(go, "Description", txtDescription) && Child(go, "Abandon", btnAbandon) &&
-                    Child(go, "Use", btnUse) && Child(go, "Give", btnGive) && Child(go, "Samsara", btnSamsara) &&
-                    Child(go, "Samsara/Text", txtSamsara) && Child(go, "Refine", btnRefine) &&
-                    Child(go, "Refine/Text", txtRefine) && Child(go, "Years", txtYears) &&
-                    Child(go, "Cost", txtCost) && Child(go, "QuaRim", quaRim) && Child(go, "QuaRim/Icon", icon);
+                    Child(go, "Use", btnUse) && Child(go, "Give", btnGive) &&
+                    Child(go, "Samsara", btnSamsara) && Child(go, "Samsara/Text", txtSamsara) &&
+                    Child(go, "Refine", btnRefine) && Child(go, "Refine/Text", txtRefine) &&
+                    Child(go, "Years", txtYears) && Child(go, "Cost", txtCost) &&
+                    Child(go, "QuaRim", quaRim) && Child(go, "QuaRim/Icon", icon);
     curLogic = nullptr;
     IsGift = false;
     if (!ok) return false;
@@ -174,7 +176,8 @@ void ItemInfo::Show(const std::shared_ptr<ItemLogic>& logic) {
     curLogic = logic;
     SetActive(gameObject(), true);
     SetText(txtName, logic->Name());
-    SetText(txtQuality, ItemEnum::GetItemQualityName(logic->Quality()) + ItemEnum::GetItemName(logic->Type()));
+    SetText(txtQuality,
+            ItemEnum::GetItemQualityName(logic->Quality()) + ItemEnum::GetItemName(logic->Type()));
     std::string desc;
     if (dynamic_cast<SamsaraLogic*>(logic.get()) || dynamic_cast<HerbLogic*>(logic.get()))
         desc = logic->GetDescription();
@@ -196,7 +199,8 @@ bool ItemInfo::IsShown() const {
 }
 
 void ItemInfo::SetDescriptionHeight(float height) {
-    if (auto* rect = engine::RectTransform::Of(txtDescription->gameObject())) rect->SetSizeDelta({kDescWidth, -height});
+    if (auto* rect = engine::RectTransform::Of(txtDescription->gameObject()))
+        rect->SetSizeDelta({kDescWidth, -height});
 }
 
 void ItemInfo::SetBtnState() {
@@ -215,9 +219,10 @@ void ItemInfo::SetBtnState() {
     switch (item->Type()) {
         case ItemType::Samsara:
             SetActive(btnSamsara, true);
-            for (engine::Component* c : {static_cast<engine::Component*>(btnAbandon), static_cast<engine::Component*>(btnUse),
-                                         static_cast<engine::Component*>(btnGive), static_cast<engine::Component*>(btnRefine),
-                                         static_cast<engine::Component*>(txtYears), static_cast<engine::Component*>(txtCost)})
+            for (engine::Component* c :
+                 {static_cast<engine::Component*>(btnAbandon), static_cast<engine::Component*>(btnUse),
+                  static_cast<engine::Component*>(btnGive), static_cast<engine::Component*>(btnRefine),
+                  static_cast<engine::Component*>(txtYears), static_cast<engine::Component*>(txtCost)})
                 SetActive(c, false);
             SetText(txtQuality, GameText::GS(kSamsaraQualityKey));
             SetDescriptionHeight(370);
@@ -255,7 +260,8 @@ void ItemInfo::SetBtnState() {
             float years = 0;
             if (auto* herb = dynamic_cast<HerbLogic*>(item)) years = herb->CurLv();
             if (auto* elixir = dynamic_cast<ElixirLogic*>(item)) years = elixir->Years();
-            SetText(txtYears, GameText::GS(kYearsHeadKey) + std::to_string(static_cast<int64_t>(std::ceil(years))) +
+            SetText(txtYears, GameText::GS(kYearsHeadKey) +
+                                  std::to_string(static_cast<int64_t>(std::ceil(years))) +
                                   GameText::GS(kYearsTailKey));
             SetActive(txtYears, true);
             SetActive(txtCost, true);
@@ -321,9 +327,10 @@ void ItemInfo::Use() {
             };
             if (CoreHotFix::UI) CoreHotFix::UI->Open<BatchUsePanel>(OpenMode::Cover, std::any(para));
         } else {
-            ConfirmPanel::Ask(FillText("ItemInfo", GameText::GS(kOpenBoxKey) + box->Name(), {}), [this, guard, box] {
-                if (!guard.expired()) UseRewardBoxLogic(box, 1, false).Forget();
-            });
+            ConfirmPanel::Ask(FillText("ItemInfo", GameText::GS(kOpenBoxKey) + box->Name(), {}),
+                              [this, guard, box] {
+                                  if (!guard.expired()) UseRewardBoxLogic(box, 1, false).Forget();
+                              });
         }
         Hide();
         return;
@@ -401,7 +408,8 @@ void ItemInfo::UseMaterialLogic(const std::shared_ptr<MaterialLogic>& item, int 
     });
 }
 
-engine::Task<> ItemInfo::UseRewardBoxLogic(std::shared_ptr<RewardBoxLogic> box, int useCount, bool isBatchUse) {
+engine::Task<> ItemInfo::UseRewardBoxLogic(std::shared_ptr<RewardBoxLogic> box, int useCount,
+                                           bool isBatchUse) {
     auto guard = GuardToken();
     try {
         int realUseCount = 0;
@@ -461,8 +469,8 @@ void ItemInfo::Give() {
     }
     auto gift = ConfigDataMgr::GetConfigByQuality(item->Quality());
     if (!gift) {
-        engine::Log::Error("ItemInfo: no gift row for the quality " + std::to_string(static_cast<int>(item->Quality())) +
-                           "; nothing was given");
+        engine::Log::Error("ItemInfo: no gift row for the quality " +
+                           std::to_string(static_cast<int>(item->Quality())) + "; nothing was given");
         return;
     }
     if (partner->CanGiveTimes() <= 0) {

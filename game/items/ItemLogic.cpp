@@ -22,12 +22,12 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/resources/ResMgr.h"
 #include "game/cards/CardLogic.h"
+#include "game/common/GameText.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 
 namespace Halvoran {
 
@@ -155,9 +155,8 @@ void ItemLogic::SetIconHelp(engine::Image* img, std::function<void()> cb) {
             return;
         }
         // A talent has no item-table row: its icon is named by its own talent row.
-        std::shared_ptr<const Config::ItemData> data = dynamic_cast<TalentItemLogic*>(this)
-                                                           ? ConfigDataMgr::GetTalentById(id)
-                                                           : GetCurItemData();
+        std::shared_ptr<const Config::ItemData> data =
+            dynamic_cast<TalentItemLogic*>(this) ? ConfigDataMgr::GetTalentById(id) : GetCurItemData();
         if (!data || data->IconAsset.AssetGUID().empty()) return;
         res->SetSpriteHelp(img, &data->IconAsset, std::move(cb));
     } catch (const std::exception& e) {

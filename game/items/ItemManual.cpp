@@ -25,11 +25,11 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 
 namespace Halvoran {
 
@@ -57,7 +57,8 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id) {
 }
 
 std::shared_ptr<EquipItemData> RowOf(ManualType type, int32_t id) {
-    return type == ManualType::SuperEquip ? ConfigDataMgr::GetSuperEquipById(id) : ConfigDataMgr::GetEquipDataById(id);
+    return type == ManualType::SuperEquip ? ConfigDataMgr::GetSuperEquipById(id)
+                                          : ConfigDataMgr::GetEquipDataById(id);
 }
 
 }  // namespace
@@ -89,8 +90,10 @@ ManualInfoPara& ManualInfoPara::SetPos(engine::Vector2 value) {
 
 bool ManualSlot::IsLimited(const Config::EquipItemData& row) {
     const bool superRow = row.IsSuperEquip;
-    const std::vector<int32_t> festivalIds = superRow ? std::vector<int32_t>{29, 32, 33} : std::vector<int32_t>{70, 71, 72};
-    return row.IsAchieveLimit || (row.IsFesDragonBoatLimit && Contains(festivalIds, row.Id)) || row.IsArcheryLImit;
+    const std::vector<int32_t> festivalIds =
+        superRow ? std::vector<int32_t>{29, 32, 33} : std::vector<int32_t>{70, 71, 72};
+    return row.IsAchieveLimit || (row.IsFesDragonBoatLimit && Contains(festivalIds, row.Id)) ||
+           row.IsArcheryLImit;
 }
 
 bool ManualSlot::Init() {
@@ -188,8 +191,9 @@ void ManualInfoUIGroup::RefreshInfo(int32_t id, ManualType type) {
     equip->SetQuality(row->EquipQuality);
     equip->SetIconHelp(m_IconImage, {});
     m_NameText->SetText(equip->Name());
-    m_QualityText->SetText(FillText("ManualInfoUIGroup", "{0}{1}",
-                                    {ItemEnum::GetItemQualityName(row->EquipQuality), GetManualTypeName(type)}));
+    m_QualityText->SetText(
+        FillText("ManualInfoUIGroup", "{0}{1}",
+                 {ItemEnum::GetItemQualityName(row->EquipQuality), GetManualTypeName(type)}));
     m_DescText->SetText(equip->Description());
     if (ResMgr* res = ResMgr::Instance())
         res->SetSpriteHelp(m_QuaRimImage, RimName(static_cast<int>(row->EquipQuality)));
@@ -270,7 +274,8 @@ void ItemManual::SetBtnStateByManualType(ManualType type) {
 void ItemManual::ChangeBtnState(ManualType type) {
     ResMgr* res = ResMgr::Instance();
     if (!res) return;
-    res->SetSpriteHelp(m_EquipImage, std::string(type == ManualType::Equip ? "Btn_Red_Small" : "Btn_Black_Small"));
+    res->SetSpriteHelp(m_EquipImage,
+                       std::string(type == ManualType::Equip ? "Btn_Red_Small" : "Btn_Black_Small"));
     res->SetSpriteHelp(m_SuperEquipImage,
                        std::string(type == ManualType::SuperEquip ? "Btn_Red_Small" : "Btn_Black_Small"));
 }
@@ -292,11 +297,13 @@ void ItemManual::RefreshManualByType(ManualType type) {
     }
     rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
     if (rows.empty() || !account) return;
-    const std::vector<int32_t>& got = type == ManualType::SuperEquip ? account->GotSuperEquips() : account->GotEquips();
+    const std::vector<int32_t>& got =
+        type == ManualType::SuperEquip ? account->GotSuperEquips() : account->GotEquips();
     ClearSlotHelp(static_cast<int>(rows.size()));
     rows = SortedRows(std::move(rows));
     for (std::size_t i = 0; i < rows.size(); ++i)
-        RefreshSlotInfo(ManualSlotPara().SetData(rows[i]).SetGotState(Contains(got, rows[i]->Id)), static_cast<int>(i));
+        RefreshSlotInfo(ManualSlotPara().SetData(rows[i]).SetGotState(Contains(got, rows[i]->Id)),
+                        static_cast<int>(i));
     SetText(m_CountText, GameText::Format("ItemManual", kCountKey,
                                           {static_cast<int>(got.size()), static_cast<int>(rows.size())}));
 }
@@ -341,7 +348,8 @@ engine::Task<> ItemManual::FillSlots() {
         }
         auto* slot = go ? go->AddComponent<ManualSlot>() : nullptr;
         if (!slot || !slot->Init()) {
-            engine::Log::Error(std::string("ItemManual: the slot template \"") + kSlotTemplate + "\" could not be made");
+            engine::Log::Error(std::string("ItemManual: the slot template \"") + kSlotTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             break;
         }

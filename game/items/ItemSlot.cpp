@@ -1,4 +1,3 @@
-#include "game/mainui/ConfirmPanel.h"
 #include "game/items/ItemSlot.h"
 
 #include <string>
@@ -13,15 +12,16 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/FormsByName.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/items/AbandonItemInfo.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ChangePage.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemInfo.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -79,7 +79,8 @@ bool ItemSlot::IsLakePearl() const {
 bool ItemSlot::Init(int32_t num) {
     id = num;
     engine::GameObject* go = gameObject();
-    bool ok = Child(go, "ItemSlot", "LockBkg", btnUnlock) && Child(go, "ItemSlot", "CountRim/Count", txtCount) &&
+    bool ok = Child(go, "ItemSlot", "LockBkg", btnUnlock) &&
+              Child(go, "ItemSlot", "CountRim/Count", txtCount) &&
               Child(go, "ItemSlot", "ItemIcon", itemIcon) && Child(go, "ItemSlot", "CountRim", countRim) &&
               Child(go, "ItemSlot", "Bag_FX", refineFX) && Child(go, "ItemSlot", "ChooseTip", chooseTip);
     rimImage = go->GetComponent<engine::Image>();
@@ -151,8 +152,8 @@ void ItemSlot::RefreshBySlot(const ItemSlotLogic& slot, bool isShow) {
 void ItemSlot::SetIconHelp(const std::shared_ptr<ItemLogic>& item) {
     if (!item || !itemIcon) return;
     const ItemType type = item->Type();
-    if (type == ItemType::Xinfa || type == ItemType::Box || type == ItemType::Herb || type == ItemType::Elixir ||
-        type == ItemType::Equip || type == ItemType::Material)
+    if (type == ItemType::Xinfa || type == ItemType::Box || type == ItemType::Herb ||
+        type == ItemType::Elixir || type == ItemType::Equip || type == ItemType::Material)
         item->SetIconHelp(itemIcon, {});
 }
 
@@ -226,7 +227,8 @@ void ItemSlot::AddAbandonItem() {
     }
     item->SetIsBatchAbandonChoosed(!item->IsBatchAbandonChoosed());
     SetActive(chooseTip, item->IsBatchAbandonChoosed());
-    Post(item->IsBatchAbandonChoosed() ? "AirBagAddBatchAbandonItem" : "AirBagRemoveBatchAbandonItem", std::any(item));
+    Post(item->IsBatchAbandonChoosed() ? "AirBagAddBatchAbandonItem" : "AirBagRemoveBatchAbandonItem",
+         std::any(item));
 }
 
 void ItemSlot::ResetChoosetTipState(bool isInit) {
@@ -259,7 +261,8 @@ bool ChangePage::Init(int num, std::function<void()> action) {
 }
 
 void ChangePage::ChangeSprite(bool isClick) {
-    if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(image, std::string(isClick ? "Page_1" : "Page_0"));
+    if (ResMgr* res = ResMgr::Instance())
+        res->SetSpriteHelp(image, std::string(isClick ? "Page_1" : "Page_0"));
 }
 
 }  // namespace Halvoran

@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/items/AirBag.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/GotSEquipPanel.h"

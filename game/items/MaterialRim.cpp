@@ -22,7 +22,8 @@ bool MaterialRim::Init() {
     return false;
 }
 
-void MaterialRim::SetInfo(const Config::MaterialData* data, const std::string& name, const std::string& count) {
+void MaterialRim::SetInfo(const Config::MaterialData* data, const std::string& name,
+                          const std::string& count) {
     if (data && icon)
         if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(icon, &data->IconAsset, {});
     SetText(txtCount, count);

@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/fishing/FishLogic.h"
 #include "game/items/AirBag.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -43,8 +43,9 @@ bool Child(engine::GameObject* go, const char* path, C*& field) {
 
 bool PlayerItemSlot::Init(UseScope useScope) {
     engine::GameObject* go = gameObject();
-    const bool ok = Child(go, "ItemIcon", imgIcon) && Child(go, "Count", txtCount) && Child(go, "ChooseTip", chooseTip) &&
-                    Child(go, "ChooseTip/TextImage", textImage) && Child(go, "GetRewardTip", transGetRewardTip);
+    const bool ok = Child(go, "ItemIcon", imgIcon) && Child(go, "Count", txtCount) &&
+                    Child(go, "ChooseTip", chooseTip) && Child(go, "ChooseTip/TextImage", textImage) &&
+                    Child(go, "GetRewardTip", transGetRewardTip);
     rimImage = go->GetComponent<engine::Image>();
     button = go->GetComponent<engine::Button>();
     if (!ok || !rimImage || !button) {
@@ -74,7 +75,8 @@ bool PlayerItemSlot::Init(UseScope useScope) {
     return true;
 }
 
-void PlayerItemSlot::RefreshInfo(const std::shared_ptr<ItemLogic>& l, bool isReset, ItemBelongCharacter belongs) {
+void PlayerItemSlot::RefreshInfo(const std::shared_ptr<ItemLogic>& l, bool isReset,
+                                 ItemBelongCharacter belongs) {
     ResMgr* res = ResMgr::Instance();
     if (belongs == ItemBelongCharacter::NPC || !isReset) {
         logic = l;

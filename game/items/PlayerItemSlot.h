@@ -13,7 +13,14 @@ namespace Halvoran {
 class ItemLogic;
 class RewardLogic;
 
-enum class UseScope : int { None = 0, ShopItem = 1, TransactionItem = 2, TreeItem = 3, CastArror = 4, CardReward = 5 };
+enum class UseScope : int {
+    None = 0,
+    ShopItem = 1,
+    TransactionItem = 2,
+    TreeItem = 3,
+    CastArror = 4,
+    CardReward = 5
+};
 
 class PlayerItemSlot : public UIRoot {
 public:

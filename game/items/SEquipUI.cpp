@@ -15,9 +15,9 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/UiPost.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/SEquipPara.h"
-#include "game/common/UiPost.h"
 
 namespace Halvoran {
 

@@ -16,9 +16,9 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
-#include "game/items/EquipItemLogic.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/EquipItemLogic.h"
 
 namespace Halvoran {
 

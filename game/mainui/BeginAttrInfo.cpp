@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/ItemEnum.h"
 
 namespace Halvoran {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/ItemEnum.h"
 
 namespace Halvoran {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
-#include "game/cultivation/TalentItemLogic.h"
 #include "game/common/WidgetChild.h"
+#include "game/cultivation/TalentItemLogic.h"
 
 namespace Halvoran {
 

@@ -8,8 +8,8 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
 #include "framework/resources/ResMgr.h"
-#include "game/mainui/ProcessPara.h"
 #include "game/common/UiPost.h"
+#include "game/mainui/ProcessPara.h"
 
 namespace Halvoran {
 

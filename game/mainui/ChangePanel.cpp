@@ -25,18 +25,18 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/GameMgr.h"
 #include "game/home/HomePara.h"
 #include "game/home/TreeLogic.h"
-#include "game/common/GameText.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/ChangePanelForms.h"
 #include "game/mainui/MountainType.h"
-#include "game/common/UiPost.h"
-#include "game/common/WidgetChild.h"
 #include "game/mainui/NotePara.h"
 #include "game/mainui/PanelStatePara.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -169,9 +169,7 @@ void ChangePanel::OnSortOrderChanged(int sortOrder) {
 
 void ChangePanel::WireShortcuts() {
     auto hideBag = [this] { SendUIMessage("AirBagHideBag", std::any()); };
-    auto toast = [this](const char* key) {
-        Toast(GameText::GS(key));
-    };
+    auto toast = [this](const char* key) { Toast(GameText::GS(key)); };
     m_HangButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
         ChangePanelForms::Open("HangPanel", std::any(true));

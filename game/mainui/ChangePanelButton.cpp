@@ -1,4 +1,3 @@
-#include "game/battle/BattleMgr.h"
 #include "game/mainui/ChangePanelButton.h"
 
 #include <any>
@@ -18,12 +17,13 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/core/GameMgrHooks.h"
+#include "game/battle/BattleMgr.h"
 #include "game/common/GameText.h"
-#include "game/mainui/ChangePanelForms.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgrHooks.h"
+#include "game/mainui/ChangePanelForms.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -22,19 +22,19 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Path.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
-#include "game/common/GameText.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/ConfirmInputPanel.h"
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/HeadSlot.h"
 #include "game/mainui/Loading.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/Mail.h"
 #include "game/platform/SupportMailSettings.h"
@@ -64,7 +64,8 @@ std::string Fill(const char* key, const RuntimeUtilities::Text::Arg& arg) {
 }
 
 bool HasInternet() {
-    return GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet() : NetworkTime::GetInstance()->HasInternet();
+    return GameMgrHooks::hasInternet ? GameMgrHooks::hasInternet()
+                                     : NetworkTime::GetInstance()->HasInternet();
 }
 
 }  // namespace
@@ -177,7 +178,8 @@ void ChooseSavePanel::RefreshInfo(const std::shared_ptr<PlayerLogic>& p) {
         return;
     }
     SetText(m_NameText, p->Name());
-    SetText(m_SamsaraTimesText, Fill(kSamsaraKey, p->SamsaraLogic() ? p->SamsaraLogic()->CurSamsaraCount() : 0));
+    SetText(m_SamsaraTimesText,
+            Fill(kSamsaraKey, p->SamsaraLogic() ? p->SamsaraLogic()->CurSamsaraCount() : 0));
     std::vector<RuntimeUtilities::Text::Arg> cloud{p->CloudLv() + 1,
                                                    ConfigDataMgr::GetCloudLvNameByLv(p->CloudLv())};
     try {
@@ -241,9 +243,11 @@ void ChooseSavePanel::CheckThenSendSave() {
     if (!CoreHotFix::UI) return;
     std::weak_ptr<UIBase> self = weak_from_this();
     ConfirmInputPara para;
-    para.SetType(ConfirmInputType::Str).SetInfo(GS(kSendPromptKey)).SetStrAction([self](const std::string& text) {
-        if (auto form = LiveForm<ChooseSavePanel>(self)) form->OnSendSaveText(text);
-    });
+    para.SetType(ConfirmInputType::Str)
+        .SetInfo(GS(kSendPromptKey))
+        .SetStrAction([self](const std::string& text) {
+            if (auto form = LiveForm<ChooseSavePanel>(self)) form->OnSendSaveText(text);
+        });
     CoreHotFix::UI->Open<ConfirmInputPanel>(OpenMode::Cover, std::any(para));
 }
 

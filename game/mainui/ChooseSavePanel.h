@@ -43,7 +43,8 @@ public:
     static constexpr const char* kSendPromptKey = "[SettingLogic.310b999b9c23883346d2fed681e3527d]";
     static constexpr const char* kMailSubjectKey = "[SettingLogic.6ac1a270a90bcfb8656de374f10cbefe]";
     static constexpr const char* kMailSentKey = "[SettingLogic.0a855e0d7b1c83040ecd42f71b17b71e]";
-    static constexpr const char* kMailNotConfiguredKey = "[ChooseSavePanelLogic.7e26bdd3b75a8eedf3c6b91ba993453a]";
+    static constexpr const char* kMailNotConfiguredKey =
+        "[ChooseSavePanelLogic.7e26bdd3b75a8eedf3c6b91ba993453a]";
 
     static void RegisterType();
 

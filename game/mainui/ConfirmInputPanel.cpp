@@ -18,10 +18,10 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/common/GameText.h"
-#include "game/mainui/BeginWnd.h"
-#include "game/mainui/ConfirmInputPara.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/mainui/BeginWnd.h"
+#include "game/mainui/ConfirmInputPara.h"
 
 namespace Halvoran {
 namespace {

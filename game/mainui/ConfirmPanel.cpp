@@ -16,9 +16,9 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/setting/SettingHooks.h"
-#include "game/events/RandEventMgr.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/UiPost.h"
+#include "game/events/RandEventMgr.h"
 
 namespace Halvoran {
 namespace {

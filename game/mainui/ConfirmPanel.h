@@ -27,7 +27,8 @@ public:
     // Opens the form over the others with the record; logged when there is no UI.
     static void Ask(const ConfirmPara& para);
     // The same with only a text, the confirm action and optionally the cancel action.
-    static void Ask(const std::string& text, std::function<void()> confirm, std::function<void()> cancel = {});
+    static void Ask(const std::string& text, std::function<void()> confirm,
+                    std::function<void()> cancel = {});
 
     std::function<void()> clickAction;
     std::function<void()> cancelAction;

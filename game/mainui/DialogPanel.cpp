@@ -27,11 +27,11 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/common/UiPost.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/items/GotSEquipPanel.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/Loading.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -50,7 +50,8 @@ constexpr const char* kNoMoreWords = "……";
 constexpr int kFirstScenesSamsara = 3;
 
 constexpr engine::Color kSpeaking = engine::Color::White();
-constexpr engine::Color kSilent{DialogPanel::kSilentGrey, DialogPanel::kSilentGrey, DialogPanel::kSilentGrey, 1};
+constexpr engine::Color kSilent{DialogPanel::kSilentGrey, DialogPanel::kSilentGrey, DialogPanel::kSilentGrey,
+                                1};
 
 }  // namespace
 
@@ -209,7 +210,8 @@ void DialogPanel::EndWithoutLines() {
         std::function<void()> finish = form->finishAc;
         if (finish) finish();
         if (CoreHotFix::UI) CoreHotFix::UI->Close<DialogPanel>();
-    }(self, run).Forget();
+    }(self, run)
+                                                   .Forget();
 }
 
 void DialogPanel::SpeakWords(const DialogLogic& line) {

@@ -25,7 +25,9 @@ public:
         return *this;
     }
     // "HeadPicture_<sex>_<head>".
-    std::string PortraitName() const { return "HeadPicture_" + std::to_string(sex) + "_" + std::to_string(headSymbol); }
+    std::string PortraitName() const {
+        return "HeadPicture_" + std::to_string(sex) + "_" + std::to_string(headSymbol);
+    }
 
 private:
     int sex = 0;

@@ -12,11 +12,11 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
-#include "game/core/ProfileMgr.h"
-#include "game/common/GameText.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/common/ConfirmPara.h"
+#include "game/common/GameText.h"
 #include "game/common/UiPost.h"
+#include "game/core/ProfileMgr.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -80,7 +80,8 @@ void HeadSlot::SetCurPlayer(int32_t num) {
 }
 
 void HeadSlot::RefreshInfo(int32_t chosen) {
-    if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, curPlayer ? PortraitOf(*curPlayer) : "Head_Unknown");
+    if (imgIcon)
+        ResMgr::Instance()->SetSpriteHelp(imgIcon, curPlayer ? PortraitOf(*curPlayer) : "Head_Unknown");
     SetActive(btnDelete, curPlayer != nullptr);
     SetChooseState(chosen == symbol);
 }

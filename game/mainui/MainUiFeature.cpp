@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ChangePanel.h"

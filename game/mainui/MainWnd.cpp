@@ -33,6 +33,8 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/PowerTransRoom.h"
@@ -41,8 +43,6 @@
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/PlayerPracticeAni.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 
@@ -53,8 +53,8 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
@@ -311,8 +311,7 @@ void MainWnd::ChangeEnv(int id) {
         return;
     }
     if (player->HasTriggerArchery() && !player->HasFinishedArcheryEvent()) {
-        Post("TipPanelShowTip",
-                    std::any(TipPara().SetInfo(GS(kArcheryRefusalText)).SetNeedNote(false)));
+        Post("TipPanelShowTip", std::any(TipPara().SetInfo(GS(kArcheryRefusalText)).SetNeedNote(false)));
         return;
     }
     _changeTokenSource.Cancel();

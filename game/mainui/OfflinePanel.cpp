@@ -23,13 +23,13 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
@@ -198,9 +198,7 @@ void OfflinePanel::OnGetDouble() {
         return;
     }
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto alive = [self]() -> OfflinePanel* {
-        return LiveForm<OfflinePanel>(self).get();
-    };
+    auto alive = [self]() -> OfflinePanel* { return LiveForm<OfflinePanel>(self).get(); };
     // The offline double names no offer type of its own.
     ADMgr::ShowRewardVideo(
         ADType::None,

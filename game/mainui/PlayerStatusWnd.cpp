@@ -1,5 +1,3 @@
-#include "game/battle/BattleMgr.h"
-#include "framework/ui/game/LiveForm.h"
 #include "game/mainui/PlayerStatusWnd.h"
 
 #include <cmath>
@@ -31,20 +29,22 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/ClickEffectController.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/ui/setting/Setting.h"
+#include "game/battle/BattleMgr.h"
 #include "game/character/AttributeInfo.h"
 #include "game/character/AttributeWnd.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/YearClock.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/mainui/PracticeTip.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -126,8 +126,8 @@ void PlayerStatusWnd::OnInit(const std::any& userData) {
     m_HeadIconButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
         if (CoreHotFix::UI)
-            CoreHotFix::UI->Open<AttributeWnd>(OpenMode::Cover,
-                                               std::any(std::shared_ptr<CharacterLogic>(PlayerLogic::Current())));
+            CoreHotFix::UI->Open<AttributeWnd>(
+                OpenMode::Cover, std::any(std::shared_ptr<CharacterLogic>(PlayerLogic::Current())));
     });
     Subscribe();
     YearClock::Start();

@@ -9,9 +9,7 @@ struct PlayerStatusWndHooks {
     // Triggers the bow-fragment event of a fragment.
     static inline std::function<void(int fragId)> triggerBowFragEvent;
 
-    static void Reset() {
-        triggerBowFragEvent = {};
-    }
+    static void Reset() { triggerBowFragEvent = {}; }
 };
 
 }  // namespace Halvoran

@@ -38,7 +38,9 @@ public:
     int DataCount() const { return static_cast<int>(this->items().size()); }
 
     void UpdateData(std::vector<TItem> items) { Base::UpdateData(std::move(items)); }
-    void OnCellClicked(std::function<void(int)> callback) { this->context().OnCellClicked = std::move(callback); }
+    void OnCellClicked(std::function<void(int)> callback) {
+        this->context().OnCellClicked = std::move(callback);
+    }
     // Refreshes the cells in view when the selection changes.
     void UpdateSelection(int index) {
         if (this->context().SelectedIndex == index) return;

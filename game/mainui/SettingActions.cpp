@@ -8,12 +8,12 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/setting/SettingHooks.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/common/GameText.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/Loading.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

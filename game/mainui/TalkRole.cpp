@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/mainui/TalkPanelPara.h"
 #include "game/common/WidgetChild.h"
+#include "game/mainui/TalkPanelPara.h"
 
 namespace Halvoran {
 

@@ -27,20 +27,20 @@
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/PartnerLogic.h"
 #include "game/character/RelationshipTip.h"
+#include "game/common/AuctionOverPara.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/events/ChooseTip.h"
 #include "game/events/EventItemLogic.h"
 #include "game/home/GetPetTip.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/mainui/ConfirmTip.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/NotePara.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/AuctionOverItemTip.h"
-#include "game/common/AuctionOverPara.h"
 
 namespace Halvoran {
 namespace {
@@ -217,11 +217,13 @@ void TipPanel::PlaceToast(engine::GameObject* copy, const NormalTip* source, boo
     const float step = from->rect().height + kGap;
     bool taken[kPlaces] = {};
     for (engine::GameObject* other : EngineObject()->Children()) {
-        if (other == copy || other == source->gameObject() || other->IsDestroyed() || !other->activeSelf()) continue;
+        if (other == copy || other == source->gameObject() || other->IsDestroyed() || !other->activeSelf())
+            continue;
         const auto* tip = other->GetComponent<NormalTip>();
         const auto* rt = engine::RectTransform::Of(other);
         if (!tip || !rt || (tip->type == TipType::News) != news) continue;
-        const int place = static_cast<int>(std::lround((from->anchoredPosition().y - rt->anchoredPosition().y) / step));
+        const int place =
+            static_cast<int>(std::lround((from->anchoredPosition().y - rt->anchoredPosition().y) / step));
         if (place >= 0 && place < kPlaces) taken[place] = true;
     }
     int place = 0;

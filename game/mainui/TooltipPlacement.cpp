@@ -4,7 +4,8 @@
 
 namespace Halvoran {
 
-void TooltipPlacement::PlaceBeside(engine::Transform* tooltip, engine::Transform* box, engine::Transform* anchor) {
+void TooltipPlacement::PlaceBeside(engine::Transform* tooltip, engine::Transform* box,
+                                   engine::Transform* anchor) {
     if (!tooltip || !box || !anchor) return;
     engine::Vector3 p = tooltip->InverseTransformPoint(anchor->position());
     p.x += p.x > 0 ? -kSideOffset : kSideOffset;

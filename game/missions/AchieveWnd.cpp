@@ -1,7 +1,4 @@
 #include "game/missions/AchieveWnd.h"
-#include "framework/ui/game/BackKey.h"
-#include "framework/ui/game/LiveForm.h"
-#include "game/missions/CellTemplate.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,10 +26,13 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/missions/AchieveLogic.h"
+#include "game/missions/CellTemplate.h"
 
 namespace Halvoran {
 
@@ -70,8 +70,8 @@ C* ChildComponent(engine::GameObject* root, const char* path) {
 // ------------------------------------------------------------------ unlock entries
 
 std::vector<UnlockInfoLogic> UnlockInfoLogic::EntriesOf(const std::vector<int32_t>& talents,
-                                                       const std::vector<int32_t>& equips,
-                                                       const std::vector<int32_t>& superEquips) {
+                                                        const std::vector<int32_t>& equips,
+                                                        const std::vector<int32_t>& superEquips) {
     std::vector<UnlockInfoLogic> entries;
     auto add = [&entries](UnlockItemType type, const std::vector<int32_t>& ids) {
         for (int32_t id : ids) {
@@ -134,7 +134,8 @@ std::string AchieveCell::InfoText(const AchieveLogic& achieve) {
     // A held achievement whose row left the table still shows what it needs.
     if (!row) return progress;
     std::string info = row->Info;
-    for (std::size_t at = info.find("{0}"); at != std::string::npos; at = info.find("{0}", at + progress.size()))
+    for (std::size_t at = info.find("{0}"); at != std::string::npos;
+         at = info.find("{0}", at + progress.size()))
         info.replace(at, 3, progress);
     return info;
 }
@@ -192,12 +193,11 @@ void UnlockInfoCell::UpdateContent(const UnlockInfoLogic& entry) {
     const std::string guid = row->IconAsset.AssetGUID();
     if (guid.empty()) return;
     engine::Ref<UnlockInfoCell> self(this);
-    res->SetSpriteHelp(
-        guid,
-        [self, ticket](const std::shared_ptr<engine::Sprite>& sprite) {
-            if (UnlockInfoCell* cell = self.Get()) cell->ShowLoadedIcon(ticket, sprite);
-        },
-        {});
+    res->SetSpriteHelp(guid,
+                       [self, ticket](const std::shared_ptr<engine::Sprite>& sprite) {
+                           if (UnlockInfoCell* cell = self.Get()) cell->ShowLoadedIcon(ticket, sprite);
+                       },
+                       {});
 }
 
 void UnlockInfoCell::ShowLoadedIcon(int ticket, const std::shared_ptr<engine::Sprite>& sprite) {
@@ -313,7 +313,8 @@ void AchieveWnd::OnInit(const std::any& userData) {
         BagCommon::PlaySound(LibSounds::NormalButton);
         m_NextInfoUIGroup->Open({});
     });
-    RegisterUIMessageReceiver("AchieveWndRefreshInfo", MessageReceiver([this](const std::any&) { RefreshInfo(); }));
+    RegisterUIMessageReceiver("AchieveWndRefreshInfo",
+                              MessageReceiver([this](const std::any&) { RefreshInfo(); }));
 }
 
 void AchieveWnd::OnOpen(const std::any& userData) {
@@ -340,9 +341,9 @@ void AchieveWnd::RefreshInfo() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("AchieveWnd: no achievement levels: ") + e.what());
     }
-    SetText(m_NextNeedText, level ? GameText::Format("AchieveWnd", kNextNeedKey,
-                                                     {level->TrophyCount - record->TrophyCount()})
-                                  : GameText::GS(kAllLevelsKey));
+    SetText(m_NextNeedText,
+            level ? GameText::Format("AchieveWnd", kNextNeedKey, {level->TrophyCount - record->TrophyCount()})
+                  : GameText::GS(kAllLevelsKey));
     if (!record->Achieves().empty()) {
         SortAchieves(record->Achieves());
         GenerateCells(record->Achieves());

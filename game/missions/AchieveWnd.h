@@ -4,8 +4,8 @@
 // sub-panel lists what that level unlocks. It keeps no state: every opening and every
 // "AchieveWndRefreshInfo" redraws it from the account record and the tables.
 #include <any>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -19,7 +19,8 @@ template <typename Cell>
 void UseCellTemplate(engine::RecycleListViewBase& view, const char* name) {
     engine::GameObject* original = view.gameObject()->Find(name);
     if (!original) {
-        engine::Log::Error(std::string("recycled list ") + view.gameObject()->GetPath() + ": no cell " + name);
+        engine::Log::Error(std::string("recycled list ") + view.gameObject()->GetPath() + ": no cell " +
+                           name);
         return;
     }
     original->SetActive(false);

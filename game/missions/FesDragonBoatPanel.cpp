@@ -26,11 +26,11 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "game/core/GameMgr.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/missions/CellTemplate.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerLogic.h"
@@ -52,12 +52,9 @@ constexpr const char* kAllTakenKey = "[FesDragonBoatPanel.15613fae490ff442dcf078
 constexpr const char* kRewardCountKey = "[FesDBMissionItemUI.c0de70fcc28554c0ca214666241d52b3]";
 constexpr const char* kCurCountKey = "[FesDragonBoatPanel.0e2e8fcc53982d44d9b83bf676a7fe27]";
 constexpr const char* kFillingNameKeys[] = {
-    "[XianLiaoSlot.16c9b3178c4adf637ccf797e33eb6864]",
-    "[XianLiaoSlot.ba40b72e57d7c78209b192617148e2ea]",
-    "[XianLiaoSlot.e42a9b07d6132ec62200dd1caa6c9a17]",
-    "[XianLiaoSlot.029b0af4787946d286f5b8053a5447aa]",
-    "[XianLiaoSlot.ab5de12c0d67aa9ba3a0b0dc760476b5]",
-    "[XianLiaoSlot.3e099cad8acbb357dc58e9c0c6458525]",
+    "[XianLiaoSlot.16c9b3178c4adf637ccf797e33eb6864]", "[XianLiaoSlot.ba40b72e57d7c78209b192617148e2ea]",
+    "[XianLiaoSlot.e42a9b07d6132ec62200dd1caa6c9a17]", "[XianLiaoSlot.029b0af4787946d286f5b8053a5447aa]",
+    "[XianLiaoSlot.ab5de12c0d67aa9ba3a0b0dc760476b5]", "[XianLiaoSlot.3e099cad8acbb357dc58e9c0c6458525]",
 };
 constexpr int kFillings = 6;
 
@@ -108,23 +105,27 @@ void FesDBMissionItemUI::SetMisLogic(std::shared_ptr<FesDBMissionItemLogic> logi
 }
 
 std::string FesDBMissionItemUI::InfoText(const FesDBMissionItemLogic& mission) {
-    const std::string progress = BagCommon::FillText(
-        "FesDBMissionItemUI", "{0:0}/{1:0}",
-        {std::min(mission.MissionProcessValue(), mission.MissionRequireValue()), mission.MissionRequireValue()});
-    std::shared_ptr<Config::DragonBoatFesMissionData> row = ConfigDataMgr::FindFesDBMissionDataByID(mission.Id());
+    const std::string progress =
+        BagCommon::FillText("FesDBMissionItemUI", "{0:0}/{1:0}",
+                            {std::min(mission.MissionProcessValue(), mission.MissionRequireValue()),
+                             mission.MissionRequireValue()});
+    std::shared_ptr<Config::DragonBoatFesMissionData> row =
+        ConfigDataMgr::FindFesDBMissionDataByID(mission.Id());
     std::string info = row ? row->Description : std::string("{0}");
-    for (std::size_t at = info.find("{0}"); at != std::string::npos; at = info.find("{0}", at + progress.size()))
+    for (std::size_t at = info.find("{0}"); at != std::string::npos;
+         at = info.find("{0}", at + progress.size()))
         info.replace(at, 3, progress);
     return info;
 }
 
 void FesDBMissionItemUI::Refresh() {
     if (!misLogic) return;
-    std::shared_ptr<Config::DragonBoatFesMissionData> row = ConfigDataMgr::FindFesDBMissionDataByID(misLogic->Id());
+    std::shared_ptr<Config::DragonBoatFesMissionData> row =
+        ConfigDataMgr::FindFesDBMissionDataByID(misLogic->Id());
     SetText(txtMissionName, row ? row->Name : std::string());
     SetText(txtMissonInfo, InfoText(*misLogic));
-    SetText(txtRewardCount,
-            BagCommon::FillText("FesDBMissionItemUI", GameText::GS(kRewardCountKey), {misLogic->RewardMakeCount()}));
+    SetText(txtRewardCount, BagCommon::FillText("FesDBMissionItemUI", GameText::GS(kRewardCountKey),
+                                                {misLogic->RewardMakeCount()}));
     if (imgFinishMask) SetActive(imgFinishMask->gameObject(), misLogic->HasFinished());
     if (imgIcon) ResMgr::Instance()->SetSpriteHelp(imgIcon, "ZongZi");
 }
@@ -166,11 +167,12 @@ void MakingPanelUIGroup::OnInit(const std::any& userData) {
 engine::Task<> MakingPanelUIGroup::MakeSlot(XianLiaoType type) {
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::Ref<engine::GameObject> content(m_XLContentRectTransform->gameObject());
-    engine::GameObject* go = co_await UITemplateLoader::Instantiate(FesDragonBoatPanel::kSlotTemplate, content.Get());
+    engine::GameObject* go =
+        co_await UITemplateLoader::Instantiate(FesDragonBoatPanel::kSlotTemplate, content.Get());
     auto group = LiveForm<MakingPanelUIGroup>(self);
     if (!go) {
-        engine::Log::Error(std::string("FesDragonBoatPanel: the slot template \"") + FesDragonBoatPanel::kSlotTemplate +
-                           "\" could not be made");
+        engine::Log::Error(std::string("FesDragonBoatPanel: the slot template \"") +
+                           FesDragonBoatPanel::kSlotTemplate + "\" could not be made");
         co_return;
     }
     if (!group || !content.Get()) {
@@ -321,7 +323,8 @@ std::string FesDragonBoatPanel::TimeLeftText(const engine::DateTime& now) {
     const int64_t left = GameMgr::FesDBEndTime.Ticks() - now.Ticks();
     if (now.Ticks() <= GameMgr::FesDBBeginTime.Ticks() || left <= 0) return GameText::GS(kClosedKey);
     const int64_t hours = left / (engine::DateTime::kTicksPerSecond * 3600);
-    return BagCommon::FillText(kWho, GameText::GS(kTimeLeftKey), {static_cast<int>(hours / 24), static_cast<int>(hours % 24)});
+    return BagCommon::FillText(kWho, GameText::GS(kTimeLeftKey),
+                               {static_cast<int>(hours / 24), static_cast<int>(hours % 24)});
 }
 
 void FesDragonBoatPanel::RefreshInfo() {

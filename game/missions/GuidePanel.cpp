@@ -18,10 +18,10 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/common/UiPost.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -69,7 +69,8 @@ namespace {
 // guide were over.
 bool FinishIfTheFormFailed(const GuidePara& para) {
     if (!CoreHotFix::UI || !CoreHotFix::UI->LoadFailed<GuidePanel>()) return false;
-    engine::Log::Warning("GuidePanel: the guide form cannot come up; " + GuideName(para.Type()) + " is passed over");
+    engine::Log::Warning("GuidePanel: the guide form cannot come up; " + GuideName(para.Type()) +
+                         " is passed over");
     if (para.Finish()) para.Finish()();
     return true;
 }
@@ -85,8 +86,8 @@ void GuidePanel::Show(const GuidePara& para) {
     }
     if (FinishIfTheFormFailed(para)) return;
     if (CoreHotFix::UI->OpenParameter<GuidePanel>()) {
-        // One guide at a time: a request made while one shows or loads (or from its closing continuation) waits
-        // for the form to close, else the open form would swallow it.
+        // One guide at a time: a request made while one shows or loads (or from its closing continuation)
+        // waits for the form to close, else the open form would swallow it.
         [](GuidePara waiting) -> engine::Task<> {
             while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() &&
                    !CoreHotFix::UI->LoadFailed<GuidePanel>())
@@ -99,18 +100,20 @@ void GuidePanel::Show(const GuidePara& para) {
                 co_return;
             }
             if (CoreHotFix::UI) CoreHotFix::UI->Open<GuidePanel>(OpenMode::Cover, std::any(waiting));
-        }(para).Forget();
+        }(para)
+                                     .Forget();
         return;
     }
     CoreHotFix::UI->Open<GuidePanel>(OpenMode::Cover, std::any(para));
     if (CoreHotFix::UI->Has<GuidePanel>()) return;
     // The form loads first; should the load fail, the guide is passed over.
     [](GuidePara loading) -> engine::Task<> {
-        while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() && !CoreHotFix::UI->Has<GuidePanel>() &&
-               !CoreHotFix::UI->LoadFailed<GuidePanel>())
+        while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() &&
+               !CoreHotFix::UI->Has<GuidePanel>() && !CoreHotFix::UI->LoadFailed<GuidePanel>())
             co_await engine::NextFrame();
         FinishIfTheFormFailed(loading);
-    }(para).Forget();
+    }(para)
+                                 .Forget();
 }
 
 void GuidePanel::InstallField() {

@@ -21,10 +21,10 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/cultivation/LearnPara.h"
-#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
+#include "game/cultivation/LearnPara.h"
+#include "game/cultivation/LearnXinfaPanel.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
@@ -173,7 +173,8 @@ void GuidePanel::BindControls() {
         LearnPara para;
         para.SetExtraAc([] {
             if (CoreHotFix::UI)
-                if (GuidePanel* guide = CoreHotFix::UI->Get<GuidePanel>()) guide->NextStep(GuideType::LearnXinfa);
+                if (GuidePanel* guide = CoreHotFix::UI->Get<GuidePanel>())
+                    guide->NextStep(GuideType::LearnXinfa);
             IGameMgr::Current().ChangeTimePauseState(true);
         });
         Post(kConfirmLearnMessage, std::any(para));

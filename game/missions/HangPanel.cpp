@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/io/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/Random.h"
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/NextFrame.h"
 #include "engine/tasks/Routine.h"
@@ -35,15 +35,15 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/ui/game/TimeState.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/core/GameMgr.h"
-#include "game/events/RandEventMgr.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
+#include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
+#include "game/events/RandEventMgr.h"
+#include "game/items/ItemEnum.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -99,11 +99,13 @@ private:
 };
 
 bool TimeRuns() {
-    return GameMgr::Inited && GameMgr::HasInstance() && GameMgr::Instance()->GetTimeState() != TimeState::Pause;
+    return GameMgr::Inited && GameMgr::HasInstance() &&
+           GameMgr::Instance()->GetTimeState() != TimeState::Pause;
 }
 
 // The panel behind a weak hold while it exists and is not yet disposed of.
-std::shared_ptr<HangPanel> LivePanel(const std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase>& self) {
+std::shared_ptr<HangPanel> LivePanel(
+    const std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase>& self) {
     auto form = LiveForm<HangPanel>(self);
     return form && form->Alive() ? form : nullptr;
 }
@@ -298,7 +300,8 @@ void HangPanel::OnInit(const std::any& userData) {
     m_GetDoubleRewardButton->onClick().AddListener([this] { GetDoubleReward(); });
     RegisterUIMessageReceiver("HangPanelCreateHangRewardUI",
                               MessageReceiver::Of(this, &HangPanel::OnCreateHangRewardUI));
-    RegisterUIMessageReceiver("HangPanelRemoveMovingUi", MessageReceiver::Of(this, &HangPanel::OnRemoveMovingUi));
+    RegisterUIMessageReceiver("HangPanelRemoveMovingUi",
+                              MessageReceiver::Of(this, &HangPanel::OnRemoveMovingUi));
     AutoCreateMovingReward().Forget();
     AutoRefreshPos().Forget();
     m_CloseButton->onClick().AddListener([this] { CloseClick(); });
@@ -313,15 +316,17 @@ void HangPanel::OnInit(const std::any& userData) {
     if (!player) return;
     hangTimeLink.Connect(player->OnHangTime, [this](float year) { SetPassedTime(year); });
     SetPassedTime(player->CurHangTime());
-    ResMgr::Instance()->SetSpriteHelp(m_PlayerImage, "JueSe" + std::to_string(static_cast<int>(player->CharacterSex())) +
-                                                         "_" + std::to_string(player->HeadSymbol()));
+    ResMgr::Instance()->SetSpriteHelp(
+        m_PlayerImage, "JueSe" + std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
+                           std::to_string(player->HeadSymbol()));
 }
 
 void HangPanel::OnOpen(const std::any& userData) {
     if (RandEventMgr* events = RandEventMgr::Instance()) events->SetDontTriggerEvent(true);
     IGameMgr::Current().SetCanGetPracticeInc(false);
     UIFormRoot::OnOpen(userData);
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) SetPassedTime(player->CurHangTime());
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+        SetPassedTime(player->CurHangTime());
     ShowGasAni().Forget();
     CoroutineManager::Run(kRoutineKey, RefreshEachSecond(weak_from_this()));
     RefreshAdCd();
@@ -422,7 +427,8 @@ engine::Task<> HangPanel::CreateMovingReward(float /*dura*/) {
         co_return;
     }
     if (!go) {
-        engine::Log::Error(std::string("HangPanel: the box template \"") + kBoxTemplate + "\" could not be made");
+        engine::Log::Error(std::string("HangPanel: the box template \"") + kBoxTemplate +
+                           "\" could not be made");
         co_return;
     }
     auto* box = form->GetOrAddComponect<MovingRewardUi>(go);
@@ -471,13 +477,14 @@ engine::Task<> HangPanel::CreateHangRewardUI(std::shared_ptr<RewardLogic> reward
         co_return;
     }
     if (!go) {
-        engine::Log::Error(std::string("HangPanel: the reward template \"") + kRewardTemplate + "\" could not be made");
+        engine::Log::Error(std::string("HangPanel: the reward template \"") + kRewardTemplate +
+                           "\" could not be made");
         co_return;
     }
     // Claimed while the row was being made: no row for a reward that is gone.
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    const bool pending = player && std::find(player->HangRewards().begin(), player->HangRewards().end(), reward) !=
-                                       player->HangRewards().end();
+    const bool pending = player && std::find(player->HangRewards().begin(), player->HangRewards().end(),
+                                             reward) != player->HangRewards().end();
     if (!pending) {
         engine::GameObject::Destroy(go);
         co_return;
@@ -563,7 +570,8 @@ void HangPanel::RefreshAdCd() {
     auto cd = cooldowns.find(ADType::HangDouble);
     const int left = cd == cooldowns.end() ? 0 : cd->second;
     if (auto* image = m_GetDoubleRewardButton->gameObject()->GetComponent<engine::Image>())
-        image->SetColor(left <= 0 ? engine::Color{1, 1, 1, 1} : engine::Color{0.7843f, 0.7843f, 0.7843f, 0.5f});
+        image->SetColor(left <= 0 ? engine::Color{1, 1, 1, 1}
+                                  : engine::Color{0.7843f, 0.7843f, 0.7843f, 0.5f});
     std::string label = GameText::GS(kDoubleKey);
     if (left > 0) label += BagCommon::FillText(kWho, "({0})", {left});
     SetText(m_GetDoubleRewardInfoText, label);

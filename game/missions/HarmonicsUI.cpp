@@ -21,11 +21,11 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/core/GameMgr.h"
-#include "game/core/PlayedTime.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
+#include "game/core/PlayedTime.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GetMissionRewardPara.h"
 #include "game/missions/MissionLogic.h"
@@ -79,7 +79,8 @@ void HarmonicsUI::Init(std::shared_ptr<MissionLogic> logic) {
                           Domission(engine::Ref<HarmonicsUI>(this), missionLogic));
 }
 
-engine::Routine HarmonicsUI::Domission(engine::Ref<HarmonicsUI> token, std::shared_ptr<MissionLogic> mission) {
+engine::Routine HarmonicsUI::Domission(engine::Ref<HarmonicsUI> token,
+                                       std::shared_ptr<MissionLogic> mission) {
     HarmonicsUI* self = token.Get();
     if (!self || !mission) co_return;
     mission->SetIsDoing(true);
@@ -193,11 +194,13 @@ engine::Task<HarmonicsUI*> HarmonicsUI::Spawn(engine::GameObject* area, std::fun
     auto handle = UITemplateLoader::Instantiate(std::string("ui/") + kTemplateName + ".json", area);
     engine::GameObject* go = co_await handle;
     if (!go || !where.Get() || !alive()) {
-        if (!go) engine::Log::Error(owner + ": the token template \"" + kTemplateName + "\" could not be made");
+        if (!go)
+            engine::Log::Error(owner + ": the token template \"" + kTemplateName + "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return nullptr;
     }
-    if (auto* rect = engine::RectTransform::Of(go)) rect->SetAnchoredPosition({x, engine::Random::Range(minY, maxY)});
+    if (auto* rect = engine::RectTransform::Of(go))
+        rect->SetAnchoredPosition({x, engine::Random::Range(minY, maxY)});
     auto* token = go->AddComponent<HarmonicsUI>();
     token->Init(std::move(mission));
     co_return token;

@@ -8,10 +8,10 @@
 #include "config/tables/MissionData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
-#include "game/core/ProfileMgr.h"
-#include "game/items/AirBag.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/core/ProfileMgr.h"
+#include "game/items/AirBag.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -48,11 +48,14 @@ void MissionLogic::SetCurDuration(float v) {
     OnCurDuration.Invoke(v);
 }
 
-std::shared_ptr<MissionLogic> MissionLogic::Recreate(int32_t id, Config::MissionType type, PlayerLogic& player) {
+std::shared_ptr<MissionLogic> MissionLogic::Recreate(int32_t id, Config::MissionType type,
+                                                     PlayerLogic& player) {
     auto row = ConfigDataMgr::GetMissionDataById(id, type);
     if (!row) {
-        engine::Log::Warning("MissionLogic: the saved " + (type == Config::MissionType::Sect ? std::string("sect") : std::string("normal")) + " mission " +
-                             std::to_string(id) + " has no row; it keeps its place and shows no card");
+        engine::Log::Warning(
+            "MissionLogic: the saved " +
+            (type == Config::MissionType::Sect ? std::string("sect") : std::string("normal")) + " mission " +
+            std::to_string(id) + " has no row; it keeps its place and shows no card");
         return nullptr;
     }
     auto mission = std::make_shared<MissionLogic>();

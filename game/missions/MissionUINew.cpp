@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
-#include "game/core/GameMgr.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 #include "game/missions/MissionLogic.h"
 #include "game/player/PlayerLogic.h"
 

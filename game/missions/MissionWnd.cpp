@@ -27,12 +27,12 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GetMissionRewardPara.h"
 #include "game/missions/HarmonicsUI.h"
@@ -126,9 +126,7 @@ void MissionWnd::OnInit(const std::any& userData) {
     RefreshTextTime();
     RefreshCanDoNum();
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto alive = [weak]() -> MissionWnd* {
-        return LiveForm<MissionWnd>(weak).get();
-    };
+    auto alive = [weak]() -> MissionWnd* { return LiveForm<MissionWnd>(weak).get(); };
     if (player) {
         canDoLink_.Connect(player->OnMissionCanDo, [alive] {
             if (MissionWnd* self = alive()) self->RefreshCanDoNum();
@@ -379,13 +377,10 @@ void MissionWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 
 engine::Task<> MissionWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto alive = [weak] {
-        return LiveForm<MissionWnd>(weak) != nullptr;
-    };
+    auto alive = [weak] { return LiveForm<MissionWnd>(weak) != nullptr; };
     engine::GameObject* area = m_DoAreaRectTransform ? m_DoAreaRectTransform->gameObject() : nullptr;
-    HarmonicsUI* token =
-        co_await HarmonicsUI::Spawn(area, alive, "MissionWnd", kTokenStartX, kTokenMinY, kTokenMaxY,
-                                    std::move(mission));
+    HarmonicsUI* token = co_await HarmonicsUI::Spawn(area, alive, "MissionWnd", kTokenStartX, kTokenMinY,
+                                                     kTokenMaxY, std::move(mission));
     auto self = LiveForm<MissionWnd>(weak);
     if (token && self) self->curHarmonicsUis.push_back(token);
 }

@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/missions/AchieveTip.h"
 #include "game/missions/AchieveWnd.h"
 #include "game/missions/FesDragonBoatPanel.h"

@@ -23,13 +23,13 @@
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "game/items/AirBag.h"
 #include "game/common/BagCommon.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/common/GameText.h"
-#include "game/mainui/BeginTip.h"
-#include "game/mainui/TransitionsPanel.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/AirBag.h"
+#include "game/mainui/BeginTip.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/mainui/TransitionsPanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -66,10 +66,14 @@ struct Game {
 
 Game GameOf(RushJobType type) {
     switch (type) {
-        case RushJobType::MonsterFight: return {"MonsterFightPanel", {}};
-        case RushJobType::Dance: return {"DancePanel", {}};
-        case RushJobType::Inspiration: return {"InspirationPanel", {}};
-        case RushJobType::Archery: return {"ArcheryPanel", std::any(true)};
+        case RushJobType::MonsterFight:
+            return {"MonsterFightPanel", {}};
+        case RushJobType::Dance:
+            return {"DancePanel", {}};
+        case RushJobType::Inspiration:
+            return {"InspirationPanel", {}};
+        case RushJobType::Archery:
+            return {"ArcheryPanel", std::any(true)};
     }
     return {nullptr, {}};
 }
@@ -114,7 +118,8 @@ void RushJobUI::RefreshInfo() {
 int32_t RushJobUI::GetRushJobNeedFreeBagSlotCount() {
     auto row = RowOf(curType);
     if (!row) {
-        engine::Log::Warning("RushJobUI: no rush-job row of type " + std::to_string(static_cast<int>(curType)) +
+        engine::Log::Warning("RushJobUI: no rush-job row of type " +
+                             std::to_string(static_cast<int>(curType)) +
                              "; its rewards are counted as needing no bag slot");
         return 0;
     }
@@ -178,7 +183,8 @@ void RushJobUI::BeginRushJob() {
         std::any payload = game.payload;
         std::function<void()> open = [form, payload] {
             // The stamp paused game time for the game; a game not built yet must not leave it paused.
-            if (!FormsByName::Open("RushJobUI", form, payload)) IGameMgr::Current().ChangeTimePauseState(false);
+            if (!FormsByName::Open("RushJobUI", form, payload))
+                IGameMgr::Current().ChangeTimePauseState(false);
         };
         CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(open));
     }

@@ -83,7 +83,8 @@ bool Mail::BuildRequest(const std::string& subject, const std::vector<std::strin
 
     engine::SmtpRequest r;
     // Port 465 speaks TLS at once; any other port upgrades the connection before signing in.
-    r.url = std::string(smtpPort == 465 ? "smtps://" : "smtp://") + smtpServer + ":" + std::to_string(smtpPort);
+    r.url =
+        std::string(smtpPort == 465 ? "smtps://" : "smtp://") + smtpServer + ":" + std::to_string(smtpPort);
     r.username = account;
     r.password = password;
     r.mailFrom = account;

@@ -29,8 +29,8 @@ public:
 
     // Sends the mail with every file of `filePath` attached; `callback` runs on the main thread after a
     // successful send. A failure (an unreadable file, the transfer) is logged and the callback does not run.
-    void SendEmail(const std::string& subject, const std::vector<std::string>& filePath, const std::string& body,
-                   std::function<void()> callback);
+    void SendEmail(const std::string& subject, const std::vector<std::string>& filePath,
+                   const std::string& body, std::function<void()> callback);
 
     // The request the transport gets; false, with the reason, when an attachment cannot be read.
     bool BuildRequest(const std::string& subject, const std::vector<std::string>& filePath,

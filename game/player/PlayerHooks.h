@@ -12,14 +12,12 @@ class PlayerLogic;
 
 struct PlayerHooks {
     // Keeps a caught fish (the player's fish list), saving and recording it on the account when asked.
-    static inline std::function<void(PlayerLogic&, std::shared_ptr<FishLogic>, bool needSave, bool needRefreshGotFish)>
+    static inline std::function<void(PlayerLogic&, std::shared_ptr<FishLogic>, bool needSave,
+                                     bool needRefreshGotFish)>
         getFish;
 
     // Empties every hook (tests).
-    static void Reset() {
-        getFish = {};
-    }
+    static void Reset() { getFish = {}; }
 };
 
 }  // namespace Halvoran
-

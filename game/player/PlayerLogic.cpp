@@ -1,4 +1,3 @@
-#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
 
 #include <algorithm>
@@ -16,7 +15,9 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/BuffLogic.h"
+#include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/LakePearlLogic.h"
@@ -25,7 +26,6 @@
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/YearSteps.h"
 #include "game/rewards/RewardLogic.h"
@@ -47,9 +47,13 @@ std::shared_ptr<PlayerLogic>& CurrentSlot() {
 }
 }  // namespace
 
-const std::shared_ptr<PlayerLogic>& PlayerLogic::Current() { return CurrentSlot(); }
+const std::shared_ptr<PlayerLogic>& PlayerLogic::Current() {
+    return CurrentSlot();
+}
 
-void PlayerLogic::SetCurrent(std::shared_ptr<PlayerLogic> player) { CurrentSlot() = std::move(player); }
+void PlayerLogic::SetCurrent(std::shared_ptr<PlayerLogic> player) {
+    CurrentSlot() = std::move(player);
+}
 
 PlayerLogic::PlayerLogic() {
     lastName = GameText::GS("[PlayerLogic.cd17386891c87617df85a271259e297a]");

@@ -44,7 +44,7 @@ enum class AchieveType : int;
 enum class TreeEventDatabaseType : int;
 enum class TreeEventPreCondition : int;
 struct TreeEventData;
-}
+}  // namespace Config
 
 class PlayerLogic : public CharacterLogic {
 public:
@@ -231,7 +231,8 @@ public:
     void RemoveHomeHerb(const std::shared_ptr<HerbLogic>& herb);
     // Adds (isOn) or takes back value in the percent or the flat cell of the type's entry.
     void SetHomeBuffAttr(Config::HomeBuffType type, float value, bool isPercent, bool isOn);
-    // base with the type's flat cell (not for herb growth, whose flat bonus is added apart), then its percent.
+    // base with the type's flat cell (not for herb growth, whose flat bonus is added apart), then its
+    // percent.
     float GetHomeBuffValue(Config::HomeBuffType type, float base) const;
     float GetStaticHomeGrowSpeed() const;
     void CheckHomeBuffEffect();
@@ -529,7 +530,6 @@ private:
     double learnCostLife = 10;
     int32_t learnCount = 0;
 
-
     // Pets.
     float petAngryYear = 0;
     engine::OrderedMap<Config::AttributeType, std::vector<double>> attrPetEntries;
@@ -655,9 +655,11 @@ public:
     void AddRelationship(Config::RelationshipType type, bool isNewSave);
     void AddGotRelationship(Config::RelationshipType type);
     // Also forgets the kind's years once the player has none of it left.
-    void RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic, Config::RelationshipType type) override;
+    void RemoveRelationship(const std::shared_ptr<CharacterLogic>& logic,
+                            Config::RelationshipType type) override;
     // A living character of the given kinds drawn uniformly; null when there is none.
-    std::shared_ptr<CharacterLogic> GetRandRelativeOrFriend(const std::vector<Config::RelationshipType>* types);
+    std::shared_ptr<CharacterLogic> GetRandRelativeOrFriend(
+        const std::vector<Config::RelationshipType>* types);
     // Ages every related character by year; each is aged once even when deaths or changes of kind
     // reorder the lists meanwhile.
     void RefreshRelationshipAttr(float year);
@@ -886,7 +888,9 @@ public:
     int32_t HasRightIncarnationTalentCount() const { return hasRightIncarnationTalentCount; }
     void SetHasRightIncarnationTalentCount(int32_t v);
     // Coins paid for each new ordinary equipment, by its quality.
-    engine::OrderedMap<Config::ItemQuality, int32_t>& GetEquipRewardMoneyDic() { return getEquipRewardMoneyDic; }
+    engine::OrderedMap<Config::ItemQuality, int32_t>& GetEquipRewardMoneyDic() {
+        return getEquipRewardMoneyDic;
+    }
     bool CanTamePetDirect() const { return canTamePetDirect; }
     void SetCanTamePetDirect(bool v) { canTamePetDirect = v; }
     float PetEffectAddValuePercent() const { return petEffectAddValuePercent; }

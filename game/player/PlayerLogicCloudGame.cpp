@@ -13,9 +13,9 @@
 #include "game/battle/ExtraGameType.h"
 #include "game/battle/MonsterFightPanel.h"
 #include "game/character/AttributePara.h"
+#include "game/common/UiPost.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -38,9 +38,15 @@ void PlayerLogic::TriggerCloudGame() {
         };
     };
     switch (CloudLv()) {
-        case 2: action = fight(ExtraGameType::CloudGame3); break;
-        case 6: action = fight(ExtraGameType::CloudGame7); break;
-        case 7: action = fight(ExtraGameType::CloudGame8); break;
+        case 2:
+            action = fight(ExtraGameType::CloudGame3);
+            break;
+        case 6:
+            action = fight(ExtraGameType::CloudGame7);
+            break;
+        case 7:
+            action = fight(ExtraGameType::CloudGame8);
+            break;
         default:
             engine::Log::Warning("PlayerLogic: the cloud game of cloud level " + std::to_string(CloudLv()) +
                                  " waits for its form");
@@ -63,7 +69,8 @@ double PlayerLogic::CloudGameFixedRewardValue(Config::RewardType type, float sco
     }
     if (type == RewardType::ExpIncSpeed) {
         if (cloudLv == 8) return GetCurExpIncSpeed() * (100 - s) / 1000;
-        if (cloudLv == 3 || cloudLv == 5 || cloudLv == 7 || cloudLv == 9) return GetCurExpIncSpeed() * s / 1000;
+        if (cloudLv == 3 || cloudLv == 5 || cloudLv == 7 || cloudLv == 9)
+            return GetCurExpIncSpeed() * s / 1000;
     }
     return 0;
 }
@@ -83,7 +90,8 @@ void PlayerLogic::GetCloudGameFixedReward(Config::RewardType type, float score, 
             .SetValue(row.Value);
         [](std::shared_ptr<RewardLogic> r, std::shared_ptr<AttributePara> para) -> engine::Task<> {
             co_await r->GetReward(nullptr, false, false, true, para.get());
-        }(reward, record).Forget();
+        }(reward, record)
+                                                                                       .Forget();
         return;
     }
     reward->GetReward(nullptr, false, false, true, nullptr).Forget();

@@ -11,8 +11,8 @@
 #include "config/tables/DragonBoatFesMissionRewardPart.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
-#include "game/core/GameMgr.h"
 #include "game/core/FestivalType.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/missions/FesDBMissionProcessPara.h"
@@ -28,7 +28,6 @@ using MissionRow = std::shared_ptr<Config::DragonBoatFesMissionData>;
 bool MakesMoreThanOne(const MissionRow& row) {
     return row && row->RewardMakeCount > 1;
 }
-
 
 }  // namespace
 

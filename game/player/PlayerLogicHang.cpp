@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "game/items/AirBag.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/items/AirBag.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 

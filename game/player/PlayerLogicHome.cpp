@@ -11,12 +11,12 @@
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/UiPost.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/HomeBuffLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/home/ReikiLvLogic.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -8,11 +8,11 @@
 #include "config/tables/EntryType.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -95,7 +95,8 @@ void PlayerLogic::UpdateLearnXinfaEntried() {
         art->Load();
         for (const auto& entry : art->ViceEntryLogics())
             if (entry) art->UpdateAttrsXinfaEntry(*entry, Config::EntryType::Vice, 1);
-        if (art->BaseEntryLogic()) art->UpdateAttrsXinfaEntry(*art->BaseEntryLogic(), Config::EntryType::Main, 1);
+        if (art->BaseEntryLogic())
+            art->UpdateAttrsXinfaEntry(*art->BaseEntryLogic(), Config::EntryType::Main, 1);
         for (const auto& entry : art->ExtraEntryLogics())
             if (entry) art->UpdateAttrsXinfaEntry(*entry, Config::EntryType::Extra, 1);
         if (art->StandPointEntry())

@@ -8,8 +8,8 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
-#include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/GongfaLogic.h"
+#include "game/cultivation/XinfaLogic.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/home/HerbLogic.h"
@@ -79,7 +79,8 @@ void PlayerLogic::LoadHome() {
     // Built hidden so that its plots and message handlers exist while it is closed; headless there is no
     // window to build.
     if (HotFix::CoreHotFix::UI)
-        FormsByName::Open("PlayerLogic", "HomeWnd", HomePara().SetLogic(weak_from_this().lock()).SetIsShow(false));
+        FormsByName::Open("PlayerLogic", "HomeWnd",
+                          HomePara().SetLogic(weak_from_this().lock()).SetIsShow(false));
     for (const auto& herb : homeHerbs)
         if (herb) herb->Load();
 }

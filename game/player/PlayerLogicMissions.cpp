@@ -9,9 +9,9 @@
 #include "config/tables/MissionEnums.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -6,8 +6,8 @@
 
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/core/GameMgr.h"
 #include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

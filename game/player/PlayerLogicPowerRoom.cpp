@@ -24,7 +24,8 @@ void PlayerLogic::SetPowerTransRoomEffectYears(float v) {
 
 void PlayerLogic::PowerTransRoomAutoGetReward(float tmpYears) {
     SetPowerTransRoomEffectYears(powerTransRoomEffectYears + tmpYears);
-    const double perYear = GetCurValue(AttributeType::PracticeInc) * 6 + GetCurValue(AttributeType::ExpIncSpeed) * 0.3;
+    const double perYear =
+        GetCurValue(AttributeType::PracticeInc) * 6 + GetCurValue(AttributeType::ExpIncSpeed) * 0.3;
     SetPowerTransRoomGetExp(powerTransRoomGetExp + perYear * tmpYears);
     SetPowerTransRoomGetRealLife(powerTransRoomGetRealLife + 2.0 * tmpYears);
     ProfileMgr::RequestSave();

@@ -19,14 +19,14 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
-#include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

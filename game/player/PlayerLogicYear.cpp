@@ -7,15 +7,15 @@
 #include "config/tables/HomeEnums.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/core/GameMgr.h"
-#include "game/cultivation/SamsaraLogic.h"
-#include "game/home/HerbLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/core/GameMgr.h"
+#include "game/cultivation/SamsaraLogic.h"
+#include "game/home/HerbLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "game/sect/SectLogic.h"
 #include "game/player/YearSteps.h"
+#include "game/sect/SectLogic.h"
 
 namespace Halvoran {
 

@@ -1,5 +1,3 @@
-#include "game/core/ProfileMgr.h"
-#include "game/common/UiPost.h"
 #include "game/rewards/RewardLogic.h"
 
 #include <algorithm>
@@ -25,12 +23,14 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/AttributePara.h"
+#include "game/common/GameText.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
@@ -332,10 +332,11 @@ engine::Task<> RewardLogic::GetReward(CharacterLogic* c, bool hasCreatedReward, 
         case RewardType::Equip:
             for (int i = 0; i < static_cast<int>(amount); ++i) {
                 // A plain reward of a quality may also give the account's unlocked limited pieces.
-                auto row = equipTags.empty()
-                               ? ConfigDataMgr::GetRandEquipDataByQua(static_cast<Config::ItemQuality>(quality))
-                               : ConfigDataMgr::GetRandEquipWithTagsData(&equipTags, isRoamExclusive,
-                                                                         static_cast<Config::ItemQuality>(quality));
+                auto row =
+                    equipTags.empty()
+                        ? ConfigDataMgr::GetRandEquipDataByQua(static_cast<Config::ItemQuality>(quality))
+                        : ConfigDataMgr::GetRandEquipWithTagsData(&equipTags, isRoamExclusive,
+                                                                  static_cast<Config::ItemQuality>(quality));
                 if (!row) break;
                 auto equip = std::make_shared<EquipItemLogic>();
                 equip->Init(*row);

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "framework/resources/AssetReferenceSpriteAsset.h"
 #include "framework/resources/ResMgr.h"
-#include "game/core/GameMgr.h"
 #include "game/common/GameText.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 #include "game/rewards/RewardInfoPara.h"
 
 namespace Halvoran {

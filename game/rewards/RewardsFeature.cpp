@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/rewards/RewardBoxTip.h"
 
 namespace Halvoran {

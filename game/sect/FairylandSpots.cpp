@@ -26,6 +26,9 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UITemplateLoader.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -35,12 +38,9 @@
 #include "game/home/HarvestTip.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/PlantTip.h"
-#include "game/common/BagCommon.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/GameText.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/sect/SectLogic.h"
@@ -96,7 +96,9 @@ void LocalizedSprite(engine::Image* image, const char* name) {
     if (image && ResMgr::Instance()) ResMgr::Instance()->SetLocalizedSprite(image, name, true);
 }
 
-double CdOf(Config::SectFairylandType type) { return ConfigDataMgr::GetCdTimeBySFType(type); }
+double CdOf(Config::SectFairylandType type) {
+    return ConfigDataMgr::GetCdTimeBySFType(type);
+}
 
 engine::Task<> GrantInOrder(std::vector<std::shared_ptr<RewardLogic>> rewards) {
     const std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
@@ -117,9 +119,13 @@ bool Cooling(const char* toastKey) {
     return true;
 }
 
-bool Granted(float rate, float draw) { return draw < rate; }
+bool Granted(float rate, float draw) {
+    return draw < rate;
+}
 
-double OfferingCost(double value) { return std::floor(value * static_cast<double>(kOfferedShare)); }
+double OfferingCost(double value) {
+    return std::floor(value * static_cast<double>(kOfferedShare));
+}
 
 }  // namespace FairylandRules
 
@@ -169,14 +175,17 @@ void Statue::Init() {
     engine::Ref<Statue> self(this);
     Wire(chooseBkg, [self] {
         PlaySound(LibSounds::NormalButton);
-        if (Statue* statue = self.Get(); statue && statue->chooseBkg) statue->SetActive(statue->chooseBkg, false);
+        if (Statue* statue = self.Get(); statue && statue->chooseBkg)
+            statue->SetActive(statue->chooseBkg, false);
     });
     Wire(btnChooseLife, Call(this, &Statue::ChooseLifeClick));
     Wire(btnChooseMoney, Call(this, &Statue::ChooseMoneyClick));
     if (chooseBkg) SetActive(chooseBkg, false);
 }
 
-bool Statue::ChoiceShown() const { return chooseBkg && chooseBkg->gameObject()->activeSelf(); }
+bool Statue::ChoiceShown() const {
+    return chooseBkg && chooseBkg->gameObject()->activeSelf();
+}
 
 void Statue::OnClickStatue() {
     PlaySound(LibSounds::NormalButton);
@@ -184,9 +193,13 @@ void Statue::OnClickStatue() {
     if (chooseBkg) SetActive(chooseBkg, true);
 }
 
-void Statue::ChooseLifeClick() { Choose(ConsumableType::Life); }
+void Statue::ChooseLifeClick() {
+    Choose(ConsumableType::Life);
+}
 
-void Statue::ChooseMoneyClick() { Choose(ConsumableType::Money); }
+void Statue::ChooseMoneyClick() {
+    Choose(ConsumableType::Money);
+}
 
 void Statue::Choose(ConsumableType type) {
     PlaySound(LibSounds::NormalButton);
@@ -195,7 +208,8 @@ void Statue::Choose(ConsumableType type) {
         // Refused: the sacrifice form has said why and the choice stays up.
         if (!affordable || !CoreHotFix::UI) return;
         CoreHotFix::UI->Open<ProcessAni>(
-            OpenMode::Cover, std::any(ProcessPara().SetAniType(ProcessAniType::Sacrifice).SetFinishAction([self, type] {
+            OpenMode::Cover,
+            std::any(ProcessPara().SetAniType(ProcessAniType::Sacrifice).SetFinishAction([self, type] {
                 if (Statue* statue = self.Get()) statue->Offer(type);
             })));
     };
@@ -241,7 +255,9 @@ void Cornucopia::OnClickCornucopia() {
     TakeTreasure();
 }
 
-void Cornucopia::ResetIcon() { ShowPot(kCornucopiaFull); }
+void Cornucopia::ResetIcon() {
+    ShowPot(kCornucopiaFull);
+}
 
 void Cornucopia::ShowPot(const char* sprite) {
     auto* image = btnClick ? btnClick->gameObject()->GetComponent<engine::Image>() : nullptr;
@@ -256,7 +272,8 @@ void Cornucopia::TakeTreasure() {
     std::shared_ptr<Config::CornucopiaData> row = ConfigDataMgr::GetRandCornucopiaData(lv);
     if (!row) {
         // Nothing to take: the cool-down is not spent either.
-        engine::Log::Error("Cornucopia: no treasure serves sect grade " + std::to_string(static_cast<int>(lv)));
+        engine::Log::Error("Cornucopia: no treasure serves sect grade " +
+                           std::to_string(static_cast<int>(lv)));
         Toast(GameText::GS(kNoTreasureKey));
         return;
     }
@@ -328,7 +345,8 @@ engine::Task<> Shtm::Init() {
         harvestGo->SetActive(false);
         self->curHarvestTip = tip;
     } else {
-        engine::Log::Error(std::string("Shtm: the template \"") + kHarvestTipTemplate + "\" could not be made");
+        engine::Log::Error(std::string("Shtm: the template \"") + kHarvestTipTemplate +
+                           "\" could not be made");
     }
 }
 
@@ -411,7 +429,8 @@ engine::Task<> Shtm::SetHerbTags() {
         engine::GameObject* go = co_await handle;
         Shtm* spot = self.Get();
         if (!go) {
-            engine::Log::Error(std::string("Shtm: the tag template \"") + kHerbTagTemplate + "\" could not be made");
+            engine::Log::Error(std::string("Shtm: the tag template \"") + kHerbTagTemplate +
+                               "\" could not be made");
             co_return;
         }
         if (!spot || spot->tagRun_ != run) {

@@ -26,13 +26,13 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/core/GeneralInfoLogic.h"
-#include "game/core/ProfileMgr.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectHallPanel.h"
@@ -83,10 +83,14 @@ void SetGroup(engine::RectTransform* area, engine::CanvasGroup* group, bool show
 
 const char* ColourTag(StandPoint sp) {
     switch (sp) {
-        case StandPoint::Justice: return "<color=#55C0D5>";
-        case StandPoint::Normal: return "<color=#000000>";
-        case StandPoint::Evil: return "<color=#A3150E>";
-        default: return "<color=#FFFFFF>";
+        case StandPoint::Justice:
+            return "<color=#55C0D5>";
+        case StandPoint::Normal:
+            return "<color=#000000>";
+        case StandPoint::Evil:
+            return "<color=#A3150E>";
+        default:
+            return "<color=#FFFFFF>";
     }
 }
 
@@ -154,7 +158,8 @@ void SectBuildPanel::OnInit(const std::any& userData) {
     onDown(m_QiTypeButton, SectDonateType::Qi);
     onDown(m_RenownTypeButton, SectDonateType::Renown);
     m_PromotionButton->onClick().AddListener([this] { Promotion(); });
-    m_JusticeSectDevelopStandButton->onClick().AddListener([this] { DevelopStandPoint(StandPoint::Justice); });
+    m_JusticeSectDevelopStandButton->onClick().AddListener(
+        [this] { DevelopStandPoint(StandPoint::Justice); });
     m_NormalDevelopStandButton->onClick().AddListener([this] { DevelopStandPoint(StandPoint::Normal); });
     m_EvilDevelopStandButton->onClick().AddListener([this] { DevelopStandPoint(StandPoint::Evil); });
     m_CloseButton->onClick().AddListener([] {
@@ -170,8 +175,10 @@ void SectBuildPanel::OnInit(const std::any& userData) {
         IGameMgr::Current().ResetPreCanExitGameState(false, false);
     });
     if (std::shared_ptr<SectLogic> sect = PlayerSect()) WatchNewRecords(sect);
-    RegisterUIMessageReceiver("SectBuildPanelInitNotePad", MessageReceiver::Of(this, &SectBuildPanel::InitNotePad));
-    RegisterUIMessageReceiver("SectBuildPanelResetPanelUI", MessageReceiver::Of(this, &SectBuildPanel::ResetPanelUI));
+    RegisterUIMessageReceiver("SectBuildPanelInitNotePad",
+                              MessageReceiver::Of(this, &SectBuildPanel::InitNotePad));
+    RegisterUIMessageReceiver("SectBuildPanelResetPanelUI",
+                              MessageReceiver::Of(this, &SectBuildPanel::ResetPanelUI));
     InitNotePad(false);
     if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_TitleImage, kTitleSprite, true);
     SetText(m_StateDescText, GameText::Format(kWho, kDefaultStateKey, {}));
@@ -187,9 +194,11 @@ void SectBuildPanel::OnOpen(const std::any& userData) {
 void SectBuildPanel::WatchNewRecords(const std::shared_ptr<SectLogic>& sect) {
     // Held weakly: the sect outlives a destroyed form.
     std::weak_ptr<UIBase> weak = weak_from_this();
-    addLink_.Connect(sect->SectEventRecordList().AddAction, [weak](const std::shared_ptr<SectEventRecordPara>& r) {
-        if (auto form = LiveForm<SectBuildPanel>(weak)) form->OnSectEventRecordListAddAction(r);
-    });
+    addLink_.Connect(sect->SectEventRecordList().AddAction,
+                     [weak](const std::shared_ptr<SectEventRecordPara>& r) {
+                         if (auto form = LiveForm<SectBuildPanel>(weak))
+                             form->OnSectEventRecordListAddAction(r);
+                     });
     addSubscribed_ = sect;
 }
 
@@ -215,13 +224,15 @@ void SectBuildPanel::OnSortOrderChanged(int sortOrder) {
 }
 
 void SectBuildPanel::ShowArea(int area) {
-    SetGroup(m_DevelopStandPointRectTransform, m_DevelopStandPointCanvasGroup, area == 0, area == 0 ? 1.0f : 0.0f);
+    SetGroup(m_DevelopStandPointRectTransform, m_DevelopStandPointCanvasGroup, area == 0,
+             area == 0 ? 1.0f : 0.0f);
     SetGroup(m_DonateRectTransform, m_DonateCanvasGroup, area == 1, area == 1 ? 1.0f : 0.0f);
     SetGroup(m_PromotionAreaRectTransform, m_PromotionAreaCanvasGroup, area == 2, area == 2 ? 1.0f : 0.0f);
 }
 
 int SectBuildPanel::ShownArea() const {
-    if (m_DevelopStandPointRectTransform && m_DevelopStandPointRectTransform->gameObject()->activeSelf()) return 0;
+    if (m_DevelopStandPointRectTransform && m_DevelopStandPointRectTransform->gameObject()->activeSelf())
+        return 0;
     if (m_PromotionAreaRectTransform && m_PromotionAreaRectTransform->gameObject()->activeSelf()) return 2;
     return 1;
 }
@@ -238,9 +249,10 @@ void SectBuildPanel::Refresh() {
     detailsLink_.Connect(sect->OnSectDetails, [self](double v) {
         if (auto form = self()) form->OnSectDetails(v);
     });
-    removeLink_.Connect(sect->SectEventRecordList().RemoveAction, [self](const std::shared_ptr<SectEventRecordPara>& r) {
-        if (auto form = self()) form->OnSectEventRecordListRemoveAction(r);
-    });
+    removeLink_.Connect(sect->SectEventRecordList().RemoveAction,
+                        [self](const std::shared_ptr<SectEventRecordPara>& r) {
+                            if (auto form = self()) form->OnSectEventRecordListRemoveAction(r);
+                        });
     sect->OnSectLv.Invoke(sect->SectLv());
     sect->OnSectDetails.Invoke(sect->SectDetails());
     if (!sect->UpGradeStandPointChoosed())
@@ -269,7 +281,8 @@ void SectBuildPanel::OnSectLv(SectLv lv) {
     if (ResMgr* res = ResMgr::Instance(); res && m_SectIconImage)
         res->SetSpriteHelp(m_SectIconImage, "SectLevel_" + std::to_string(static_cast<int>(lv)));
     SetText(m_SectLvText, ItemEnum::GetSectLv(lv));
-    const std::string next = lv == SectLv::One ? "" : ItemEnum::GetSectLv(static_cast<SectLv>(static_cast<int>(lv) + 1));
+    const std::string next =
+        lv == SectLv::One ? "" : ItemEnum::GetSectLv(static_cast<SectLv>(static_cast<int>(lv) + 1));
     SetText(m_PromotionBtnTextText, GameText::Format(kWho, kPromotionBtnKey, {next}));
     SetText(m_SectAttrText, StandPointLine(*sect, kNormalSuffixKey, kDetachedSuffixKey));
 }
@@ -298,9 +311,10 @@ void SectBuildPanel::OnSectDetails(double value) {
     else
         fill = static_cast<float>(value) / static_cast<float>(curDetailsLimit);
     if (m_CountFillImage) m_CountFillImage->SetFillAmount(fill);
-    SetText(m_SectDetailInfoText, GameText::Format(kWho, kPointsKey,
-                                                   {Num(value), curDetailsLimit == kTopLimit ? std::string("--")
-                                                                                              : Num(curDetailsLimit)}));
+    SetText(m_SectDetailInfoText,
+            GameText::Format(
+                kWho, kPointsKey,
+                {Num(value), curDetailsLimit == kTopLimit ? std::string("--") : Num(curDetailsLimit)}));
     SetText(m_PromotionDescText, GameText::GS(kPromotionDescKey));
 }
 
@@ -415,12 +429,15 @@ void SectBuildPanel::Promotion() {
 
 engine::Task<SectNoteCell*> SectBuildPanel::MakeCell(std::string note) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> box(m_NoteContentRectTransform ? m_NoteContentRectTransform->gameObject() : nullptr);
+    engine::Ref<engine::GameObject> box(m_NoteContentRectTransform ? m_NoteContentRectTransform->gameObject()
+                                                                   : nullptr);
     auto handle = UITemplateLoader::Instantiate(kNoteTemplate, box.Get());
     engine::GameObject* go = co_await handle;
     auto self = LiveForm<SectBuildPanel>(weak);
     if (!self || !box.Get() || !go) {
-        if (!go) engine::Log::Error(std::string("SectBuildPanel: the template \"") + kNoteTemplate + "\" could not be made");
+        if (!go)
+            engine::Log::Error(std::string("SectBuildPanel: the template \"") + kNoteTemplate +
+                               "\" could not be made");
         co_return nullptr;
     }
     auto* cell = go->AddComponent<SectNoteCell>();
@@ -430,7 +447,9 @@ engine::Task<SectNoteCell*> SectBuildPanel::MakeCell(std::string note) {
     co_return cell;
 }
 
-void SectBuildPanel::InitNotePad(const bool& isNewSect) { InitNotePadAsync(isNewSect).Forget(); }
+void SectBuildPanel::InitNotePad(const bool& isNewSect) {
+    InitNotePadAsync(isNewSect).Forget();
+}
 
 engine::Task<> SectBuildPanel::InitNotePadAsync(bool isNewSect) {
     std::weak_ptr<UIBase> weak = weak_from_this();
@@ -473,12 +492,15 @@ void SectBuildPanel::OnSectEventRecordListRemoveAction(const std::shared_ptr<Sec
     if (!sect) return;
     auto& records = sect->SectEventRecordList();
     if (!records.empty() && records.back()) {
-        if (auto row = ConfigDataMgr::GetSectEventConfigById(records.back()->ID())) SetText(m_StateDescText, row->State);
+        if (auto row = ConfigDataMgr::GetSectEventConfigById(records.back()->ID()))
+            SetText(m_StateDescText, row->State);
         return;
     }
     SetText(m_StateDescText, GameText::Format(kWho, kDefaultStateKey, {}));
 }
 
-void SectBuildPanel::ResetPanelUI() { ShowArea(1); }
+void SectBuildPanel::ResetPanelUI() {
+    ShowArea(1);
+}
 
 }  // namespace Halvoran

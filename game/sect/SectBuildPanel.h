@@ -103,7 +103,8 @@ public:
     void ResetPanelUI();
 
     // The stand-point line both sect forms show.
-    static std::string StandPointLine(const SectLogic& sect, const std::string& normalKey, const std::string& detachedKey);
+    static std::string StandPointLine(const SectLogic& sect, const std::string& normalKey,
+                                      const std::string& detachedKey);
     // Which area shows: 0 stand point, 1 donations, 2 promotion (journeys and tests).
     int ShownArea() const;
 

@@ -26,14 +26,14 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/ProfessionLogic.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ProfileMgr.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
+#include "game/core/ProfileMgr.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectPositionLogic.h"
@@ -59,7 +59,9 @@ constexpr const char* kWinMiddleKey = "[SectPositionUI.c2d1398a0e2d5b1bcfe9ef3af
 // A challenge while another fight opens or runs, or with no opponent to make.
 constexpr const char* kBattleBusyKey = "[SectPositionUI.3d1c0b9e7a5f42c8b6e1d2a4f9c07b15]";
 
-std::string Whole(double v) { return std::to_string(std::llround(v)); }
+std::string Whole(double v) {
+    return std::to_string(std::llround(v));
+}
 
 void SetSpriteByName(engine::Image* image, const std::string& name) {
     ResMgr* res = ResMgr::Instance();
@@ -77,7 +79,7 @@ ChallengeRefusal JudgeChallenge(const SectPositionLogic& holder) {
     if (player->SectPosition() == holder.SectPosition()) return ChallengeRefusal::SamePost;
     if (!player->JudgeIsNextSectPosition(holder.SectPosition()))
         return holder.SectPosition() < player->SectPosition() ? ChallengeRefusal::BelowPost
-                                                               : ChallengeRefusal::TooHigh;
+                                                              : ChallengeRefusal::TooHigh;
     BattleMgr* battles = BattleMgr::Instance();
     if (!battles || !battles->CanBeginBattle()) return ChallengeRefusal::BattleBusy;
     return ChallengeRefusal::None;
@@ -113,7 +115,8 @@ void SectPosLine::Click() {
 void SectPositionUI::Init(std::shared_ptr<SectPositionLogic> l) {
     InitComponent();
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    const bool mine = !SectChallengePanel::HasPlayer && player && l && l->SectPosition() == player->SectPosition();
+    const bool mine =
+        !SectChallengePanel::HasPlayer && player && l && l->SectPosition() == player->SectPosition();
     RefreshUI(std::move(l), mine);
 }
 
@@ -138,7 +141,9 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
     isPlayer = isPlayerRow;
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!logic || !player) return;
-    auto lvLine = [](const std::string& lv, const std::string& profession) { return lv + "（" + profession + "）"; };
+    auto lvLine = [](const std::string& lv, const std::string& profession) {
+        return lv + "（" + profession + "）";
+    };
     if (isPlayer) {
         SectChallengePanel::HasPlayer = true;
         if (txtName) txtName->SetText(player->Name());
@@ -146,8 +151,8 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
         if (txtLv)
             txtLv->SetText(lvLine(ConfigDataMgr::GetPracticeLvNameByLv(player->HighLv(), player->CloudLv()),
                                   player->Profession() ? player->Profession()->Name() : ""));
-        SetSpriteByName(imgIcon, "HeadPicture_" + std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
-                                     std::to_string(player->HeadSymbol()));
+        SetSpriteByName(imgIcon, "HeadPicture_" + std::to_string(static_cast<int>(player->CharacterSex())) +
+                                     "_" + std::to_string(player->HeadSymbol()));
         if (btnChallenge) btnChallenge->gameObject()->SetActive(false);
     } else {
         if (btnChallenge) btnChallenge->gameObject()->SetActive(true);
@@ -159,24 +164,36 @@ void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlay
         if (txtLv)
             txtLv->SetText(lvLine(ConfigDataMgr::GetPracticeLvNameByLv(logic->CurHighLv(), player->CloudLv()),
                                   row ? row->Name : ""));
-        SetSpriteByName(imgIcon, "HeadPicture_" + std::to_string(logic->Sex()) + "_" + std::to_string(logic->HeadNum()));
+        SetSpriteByName(
+            imgIcon, "HeadPicture_" + std::to_string(logic->Sex()) + "_" + std::to_string(logic->HeadNum()));
     }
     const std::shared_ptr<SectLogic>& sect = player->SectLogic();
     const double salary = ConfigDataMgr::GetSectPosSalary(logic->SectPosition()) *
                           (sect ? static_cast<int>(sect->SectLv()) + 1 : 1);
     if (txtSalary)
-        txtSalary->SetText(
-            GameText::Format("SectPositionUI", kSalaryKey, {GameMgr::GetValueChineseString(salary, true, 2)}));
+        txtSalary->SetText(GameText::Format("SectPositionUI", kSalaryKey,
+                                            {GameMgr::GetValueChineseString(salary, true, 2)}));
 }
 
 bool SectPositionUI::JudgePosition() {
     switch (JudgeChallenge(*logic)) {
-        case ChallengeRefusal::None: return true;
-        case ChallengeRefusal::Contribution: Toast(GameText::GS(kNoContributionKey)); return false;
-        case ChallengeRefusal::SamePost: Toast(GameText::GS(kSamePostKey)); return false;
-        case ChallengeRefusal::BelowPost: Toast(GameText::GS(kBelowKey)); return false;
-        case ChallengeRefusal::TooHigh: Toast(GameText::GS(kTooHighKey)); return false;
-        case ChallengeRefusal::BattleBusy: Toast(GameText::GS(kBattleBusyKey)); return false;
+        case ChallengeRefusal::None:
+            return true;
+        case ChallengeRefusal::Contribution:
+            Toast(GameText::GS(kNoContributionKey));
+            return false;
+        case ChallengeRefusal::SamePost:
+            Toast(GameText::GS(kSamePostKey));
+            return false;
+        case ChallengeRefusal::BelowPost:
+            Toast(GameText::GS(kBelowKey));
+            return false;
+        case ChallengeRefusal::TooHigh:
+            Toast(GameText::GS(kTooHighKey));
+            return false;
+        case ChallengeRefusal::BattleBusy:
+            Toast(GameText::GS(kBattleBusyKey));
+            return false;
     }
     return false;
 }
@@ -195,18 +212,17 @@ void SectPositionUI::ChallengeClick() {
     if (CoreHotFix::UI) CoreHotFix::UI->Close<SectChallengePanel>();
     player->SetSectContribution(player->SectContribution() - logic->ChallengeNeed());
     std::shared_ptr<SectPositionLogic> holder = logic;
-    battles->StartBattleWithCharacter(player, std::move(opponent), BattleHelpType::Click,
-                                      [holder](BattleEndType how) {
-                                          if (how != BattleEndType::Win) return;
-                                          const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
-                                          if (!p) return;
-                                          p->SetSectPosition(holder->SectPosition());
-                                          p->ResethSectSalaryTime();
-                                          News(GameText::GS(kWinFirstKey) + holder->LastName() +
-                                                   holder->FirstName() + GameText::GS(kWinMiddleKey) +
-                                                   ItemEnum::GetSectPosition(holder->SectPosition()),
-                                               false);
-                                      });
+    battles->StartBattleWithCharacter(
+        player, std::move(opponent), BattleHelpType::Click, [holder](BattleEndType how) {
+            if (how != BattleEndType::Win) return;
+            const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
+            if (!p) return;
+            p->SetSectPosition(holder->SectPosition());
+            p->ResethSectSalaryTime();
+            News(GameText::GS(kWinFirstKey) + holder->LastName() + holder->FirstName() +
+                     GameText::GS(kWinMiddleKey) + ItemEnum::GetSectPosition(holder->SectPosition()),
+                 false);
+        });
 }
 
 // ------------------------------------------------------------------ panel
@@ -258,7 +274,9 @@ void SectChallengePanel::OnSortOrderChanged(int sortOrder) {
     }
 }
 
-int SectChallengePanel::GetPosCount(SectPosition pos) { return pos == SectPosition::SectLeader ? 1 : 2; }
+int SectChallengePanel::GetPosCount(SectPosition pos) {
+    return pos == SectPosition::SectLeader ? 1 : 2;
+}
 
 std::vector<SectPositionUI*>& SectChallengePanel::RowsOf(SectPosition pos) {
     for (auto& entry : sectPositionUis)
@@ -288,7 +306,8 @@ void SectChallengePanel::CreateSectPosition(const std::vector<std::shared_ptr<Se
 engine::Task<> SectChallengePanel::CreatePositionHelp(std::vector<std::shared_ptr<SectPositionLogic>> logics,
                                                       int build) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    for (SectPosition pos : {SectPosition::SectLeader, SectPosition::Elder, SectPosition::QinChuan, SectPosition::NeiMen}) {
+    for (SectPosition pos :
+         {SectPosition::SectLeader, SectPosition::Elder, SectPosition::QinChuan, SectPosition::NeiMen}) {
         auto self = LiveForm<SectChallengePanel>(weak);
         if (!self || self->build_ != build) co_return;
         co_await self->CreateSectPosLine(pos, logics, build);
@@ -299,40 +318,48 @@ engine::Task<> SectChallengePanel::CreateSectPosLine(SectPosition pos,
                                                      std::vector<std::shared_ptr<SectPositionLogic>>& logics,
                                                      int build) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    engine::Ref<engine::GameObject> box(m_SectPosContentRectTransform ? m_SectPosContentRectTransform->gameObject()
-                                                                      : nullptr);
+    engine::Ref<engine::GameObject> box(
+        m_SectPosContentRectTransform ? m_SectPosContentRectTransform->gameObject() : nullptr);
     auto handle = UITemplateLoader::Instantiate(kLineTemplate, box.Get());
     engine::GameObject* go = co_await handle;
     auto self = LiveForm<SectChallengePanel>(weak);
     if (!self || !box.Get() || !go || self->build_ != build) {
-        if (!go) engine::Log::Error(std::string("SectChallengePanel: the template \"") + kLineTemplate + "\" could not be made");
-        else if (self && self->build_ != build) engine::GameObject::Destroy(go);
+        if (!go)
+            engine::Log::Error(std::string("SectChallengePanel: the template \"") + kLineTemplate +
+                               "\" could not be made");
+        else if (self && self->build_ != build)
+            engine::GameObject::Destroy(go);
         co_return;
     }
     go->SetName("SectPosLine" + std::to_string(static_cast<int>(pos)));
     auto* line = go->AddComponent<SectPosLine>();
     line->Init(pos);
-    BaseContent::AddItemToContent(engine::RectTransform::Of(go), self->m_SectPosContentRectTransform, 20, 20, true);
+    BaseContent::AddItemToContent(engine::RectTransform::Of(go), self->m_SectPosContentRectTransform, 20, 20,
+                                  true);
     self->sectPosLines.push_back(line);
     co_await self->CreateSectPos(pos, logics, build);
 }
 
 engine::Task<> SectChallengePanel::CreateSectPos(SectPosition pos,
-                                                 std::vector<std::shared_ptr<SectPositionLogic>>& logics, int build) {
+                                                 std::vector<std::shared_ptr<SectPositionLogic>>& logics,
+                                                 int build) {
     std::vector<std::shared_ptr<SectPositionLogic>> candidates;
     for (const auto& l : logics)
         if (l && l->SectPosition() == pos) candidates.push_back(l);
     std::weak_ptr<UIBase> weak = weak_from_this();
     for (int i = 0; i < GetPosCount(pos) && !candidates.empty(); ++i) {
         const int pick = engine::Random::Range(0, static_cast<int>(candidates.size()));
-        engine::Ref<engine::GameObject> box(m_SectPosContentRectTransform ? m_SectPosContentRectTransform->gameObject()
-                                                                          : nullptr);
+        engine::Ref<engine::GameObject> box(
+            m_SectPosContentRectTransform ? m_SectPosContentRectTransform->gameObject() : nullptr);
         auto handle = UITemplateLoader::Instantiate(kRowTemplate, box.Get());
         engine::GameObject* go = co_await handle;
         auto self = LiveForm<SectChallengePanel>(weak);
         if (!self || !box.Get() || !go || self->build_ != build) {
-            if (!go) engine::Log::Error(std::string("SectChallengePanel: the template \"") + kRowTemplate + "\" could not be made");
-            else if (self && self->build_ != build) engine::GameObject::Destroy(go);
+            if (!go)
+                engine::Log::Error(std::string("SectChallengePanel: the template \"") + kRowTemplate +
+                                   "\" could not be made");
+            else if (self && self->build_ != build)
+                engine::GameObject::Destroy(go);
             co_return;
         }
         std::vector<SectPositionUI*>& rows = self->RowsOf(pos);
@@ -341,7 +368,8 @@ engine::Task<> SectChallengePanel::CreateSectPos(SectPosition pos,
         row->Init(candidates[pick]);
         rows.push_back(row);
         candidates.erase(candidates.begin() + pick);
-        BaseContent::AddItemToContent(engine::RectTransform::Of(go), self->m_SectPosContentRectTransform, 20, 20, true);
+        BaseContent::AddItemToContent(engine::RectTransform::Of(go), self->m_SectPosContentRectTransform, 20,
+                                      20, true);
     }
 }
 

@@ -94,10 +94,10 @@ public:
 private:
     // Each build counts: a build begun again while the last one still loads its rows ends the older one.
     engine::Task<> CreatePositionHelp(std::vector<std::shared_ptr<SectPositionLogic>> logics, int build);
-    engine::Task<> CreateSectPosLine(Config::SectPosition pos, std::vector<std::shared_ptr<SectPositionLogic>>& logics,
-                                     int build);
-    engine::Task<> CreateSectPos(Config::SectPosition pos, std::vector<std::shared_ptr<SectPositionLogic>>& logics,
-                                 int build);
+    engine::Task<> CreateSectPosLine(Config::SectPosition pos,
+                                     std::vector<std::shared_ptr<SectPositionLogic>>& logics, int build);
+    engine::Task<> CreateSectPos(Config::SectPosition pos,
+                                 std::vector<std::shared_ptr<SectPositionLogic>>& logics, int build);
     std::vector<SectPositionUI*>& RowsOf(Config::SectPosition pos);
     bool built_ = false;
     int build_ = 0;

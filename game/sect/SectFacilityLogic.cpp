@@ -11,9 +11,9 @@
 #include "engine/save/TypeRegistry.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 

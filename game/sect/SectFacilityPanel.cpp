@@ -67,7 +67,8 @@ FacilityUpgrade SectFacilityUI::TryUpgrade(SectFacilityLogic& f) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!player || !sect) return FacilityUpgrade::NotEnoughPoints;
-    const Config::FacilityGradeConfig* row = ConfigDataMgr::GetLevelConfigByIdAndAimLevel(f.Type(), f.Level());
+    const Config::FacilityGradeConfig* row =
+        ConfigDataMgr::GetLevelConfigByIdAndAimLevel(f.Type(), f.Level());
     if (!row || sect->SectBuildPoints() < row->Consume) return FacilityUpgrade::NotEnoughPoints;
     if (player->SectPosition() != Config::SectPosition::SectLeader) return FacilityUpgrade::LeaderOnly;
     const auto& all = sect->SectFacilities();
@@ -77,7 +78,8 @@ FacilityUpgrade SectFacilityUI::TryUpgrade(SectFacilityLogic& f) {
     const int hall = !all.empty() && all.front() ? all.front()->Level() : own;
     if (own >= hall && f.Type() != SectFacilityType::SectHall) return FacilityUpgrade::AboveHall;
     f.Upgrade();
-    return f.Level() >= SectFacilityLogic::kMaxLevel ? FacilityUpgrade::TopReached : FacilityUpgrade::Upgraded;
+    return f.Level() >= SectFacilityLogic::kMaxLevel ? FacilityUpgrade::TopReached
+                                                     : FacilityUpgrade::Upgraded;
 }
 
 void SectFacilityUI::Init(std::shared_ptr<SectFacilityLogic> logic) {
@@ -127,7 +129,8 @@ void SectFacilityUI::SetFacilityUIInfo(const SectFacilityLogic& logic) {
     if (txtFacilityTitle) txtFacilityTitle->SetText(logic.Title());
     if (txtFacilityDesc) txtFacilityDesc->SetText(logic.EffectDesc());
     if (btnUpGrade) btnUpGrade->gameObject()->SetActive(logic.Level() < SectFacilityLogic::kMaxLevel);
-    if (ResMgr* res = ResMgr::Instance(); res && imgFacilityIcon) res->SetSpriteHelp(imgFacilityIcon, HouseSprite(logic));
+    if (ResMgr* res = ResMgr::Instance(); res && imgFacilityIcon)
+        res->SetSpriteHelp(imgFacilityIcon, HouseSprite(logic));
     if (txtFacilityLv) txtFacilityLv->SetText(logic.LevelDesc());
 }
 
@@ -152,25 +155,36 @@ void SectFacilityUI::OnLevel(int32_t level) {
             c->btnUpGrade->SetInteractable(true);
             c->btnUpGrade->gameObject()->SetActive(f->Level() < SectFacilityLogic::kMaxLevel);
         };
-        if (card->canvasAttr) engine::DOFade(card->canvasAttr, 1, kFade).OnComplete(done);
-        else done();
+        if (card->canvasAttr)
+            engine::DOFade(card->canvasAttr, 1, kFade).OnComplete(done);
+        else
+            done();
     };
     if (canvasGroupIcon) engine::DOFade(canvasGroupIcon, 0, kFade);
-    if (canvasAttr) engine::DOFade(canvasAttr, 0, kFade).OnComplete(back);
-    else back();
+    if (canvasAttr)
+        engine::DOFade(canvasAttr, 0, kFade).OnComplete(back);
+    else
+        back();
 }
 
 void SectFacilityUI::FacilityUpgradeHelp(SectFacilityLogic& f) {
     std::string tip = GameText::Format(kWho, kNoPointsKey, {});
     switch (TryUpgrade(f)) {
-        case FacilityUpgrade::NotEnoughPoints: break;
-        case FacilityUpgrade::LeaderOnly: tip = GameText::GS(kLeaderOnlyKey); break;
-        case FacilityUpgrade::AboveHall: tip = GameText::Format(kWho, kAboveHallKey, {}); break;
+        case FacilityUpgrade::NotEnoughPoints:
+            break;
+        case FacilityUpgrade::LeaderOnly:
+            tip = GameText::GS(kLeaderOnlyKey);
+            break;
+        case FacilityUpgrade::AboveHall:
+            tip = GameText::Format(kWho, kAboveHallKey, {});
+            break;
         case FacilityUpgrade::TopReached:
             tip = GameText::Format(kWho, kTopKey, {f.Name()});
             if (btnUpGrade) btnUpGrade->gameObject()->SetActive(false);
             break;
-        case FacilityUpgrade::Upgraded: tip = GameText::Format(kWho, kUpgradedKey, {f.Name(), f.LevelDesc()}); break;
+        case FacilityUpgrade::Upgraded:
+            tip = GameText::Format(kWho, kUpgradedKey, {f.Name(), f.LevelDesc()});
+            break;
     }
     Toast(tip);
 }
@@ -249,12 +263,15 @@ engine::Task<> SectFacilityPanel::InitFacilitiesUI() {
     for (const auto& f : facilities) {
         if (!f) continue;
         f->Init(f->Type(), f->Level(), false, nullptr);
-        engine::Ref<engine::GameObject> box(m_FacilitiesRectTransform ? m_FacilitiesRectTransform->gameObject() : nullptr);
+        engine::Ref<engine::GameObject> box(
+            m_FacilitiesRectTransform ? m_FacilitiesRectTransform->gameObject() : nullptr);
         auto handle = UITemplateLoader::Instantiate(kCardTemplate, box.Get());
         engine::GameObject* go = co_await handle;
         auto self = LiveForm<SectFacilityPanel>(weak);
         if (!self || !box.Get() || !go) {
-            if (!go) engine::Log::Error(std::string("SectFacilityPanel: the template \"") + kCardTemplate + "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("SectFacilityPanel: the template \"") + kCardTemplate +
+                                   "\" could not be made");
             co_return;
         }
         go->SetName("Facility" + std::to_string(static_cast<int>(f->Type())));

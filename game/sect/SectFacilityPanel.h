@@ -9,8 +9,8 @@
 
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
-#include "game/common/SignalLink.h"
 #include "framework/ui/game/UIRoot.h"
+#include "game/common/SignalLink.h"
 
 namespace engine {
 class Button;

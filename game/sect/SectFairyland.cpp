@@ -21,9 +21,9 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
-#include "game/events/RandEventMgr.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/events/RandEventMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
 
@@ -52,7 +52,9 @@ void SetRandEventsHeld(bool held) {
 
 }  // namespace
 
-SectFairyland* SectFairyland::Instance() { return instance_; }
+SectFairyland* SectFairyland::Instance() {
+    return instance_;
+}
 
 void SectFairyland::OnHerbQuality(const std::shared_ptr<HerbLogic>& herb) {
     if (Shtm* spot = CurShtm(); spot && herb && spot->CurLogic() == herb) spot->SetQualityRim();
@@ -60,10 +62,14 @@ void SectFairyland::OnHerbQuality(const std::shared_ptr<HerbLogic>& herb) {
 
 std::string SectFairyland::TemplateOf(SectFairylandType type) {
     switch (type) {
-        case SectFairylandType::Cushion: return "ui/Cushion.json";
-        case SectFairylandType::Statue: return "ui/Statue.json";
-        case SectFairylandType::Cornucopia: return "ui/Cornucopia.json";
-        case SectFairylandType::Shtm: return "ui/Shtm.json";
+        case SectFairylandType::Cushion:
+            return "ui/Cushion.json";
+        case SectFairylandType::Statue:
+            return "ui/Statue.json";
+        case SectFairylandType::Cornucopia:
+            return "ui/Cornucopia.json";
+        case SectFairylandType::Shtm:
+            return "ui/Shtm.json";
     }
     return {};
 }
@@ -86,7 +92,8 @@ void SectFairyland::OnInit(const std::any& userData) {
     SetActive(m_MaskImage, false);
     RegisterUIMessageReceiver("SectFairylandRefresh", MessageReceiver::Of(this, &SectFairyland::OnRefresh));
     // The home window's news of a herb's rise serves the fairyland's herb too.
-    RegisterUIMessageReceiver("HomeWndSetQualityRim", MessageReceiver::Of(this, &SectFairyland::OnHerbQuality));
+    RegisterUIMessageReceiver("HomeWndSetQualityRim",
+                              MessageReceiver::Of(this, &SectFairyland::OnHerbQuality));
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player && player->SectLogic()) Refresh(player->CurFairylandType());
 }
@@ -136,9 +143,13 @@ void SectFairyland::OnDispose() {
     UIFormRoot::OnDispose();
 }
 
-Shtm* SectFairyland::CurShtm() const { return curShtm.Get(); }
+Shtm* SectFairyland::CurShtm() const {
+    return curShtm.Get();
+}
 
-void SectFairyland::OnRefresh(const SectFairylandType& type) { Refresh(type); }
+void SectFairyland::OnRefresh(const SectFairylandType& type) {
+    Refresh(type);
+}
 
 void SectFairyland::Refresh(SectFairylandType type) {
     fairylandType = type;
@@ -219,10 +230,14 @@ void SectFairyland::SetInfo() {
 
 std::string SectFairyland::GetFairylandDesc() const {
     switch (fairylandType) {
-        case SectFairylandType::Cushion: return GameText::GS(kDescCushionKey);
-        case SectFairylandType::Statue: return GameText::GS(kDescStatueKey);
-        case SectFairylandType::Cornucopia: return GameText::GS(kDescCornucopiaKey);
-        case SectFairylandType::Shtm: return GameText::GS(kDescShtmKey);
+        case SectFairylandType::Cushion:
+            return GameText::GS(kDescCushionKey);
+        case SectFairylandType::Statue:
+            return GameText::GS(kDescStatueKey);
+        case SectFairylandType::Cornucopia:
+            return GameText::GS(kDescCornucopiaKey);
+        case SectFairylandType::Shtm:
+            return GameText::GS(kDescShtmKey);
     }
     return {};
 }

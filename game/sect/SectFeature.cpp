@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/sect/ConfirmRefreshPanel.h"
 #include "game/sect/FindSectAni.h"
 #include "game/sect/SectWnd.h"

@@ -20,8 +20,8 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectBuildPanel.h"
 #include "game/sect/SectFacilityPanel.h"
@@ -37,8 +37,8 @@ using Config::StandPoint;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
-using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
+using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 
 constexpr const char* kCurLevelKey = "[SectInfoDetailLogic.6ed45a59eb27a7e3a959b8050c119245]";
 constexpr const char* kContributionDescKey = "[SectInfoDetailLogic.404b40c61f83f61ee858bb2c017716b2]";
@@ -58,7 +58,9 @@ std::vector<std::pair<StandPoint, int>> SectInfoDetail::RatePercents(const SectL
     };
     for (const auto& entry : dic) {
         const StandPoint sp = entry.first;
-        out.emplace_back(sp, sp == StandPoint::Evil ? 100 - rate(StandPoint::Justice) - rate(StandPoint::Normal) : rate(sp));
+        out.emplace_back(sp, sp == StandPoint::Evil
+                                 ? 100 - rate(StandPoint::Justice) - rate(StandPoint::Normal)
+                                 : rate(sp));
     }
     return out;
 }
@@ -169,7 +171,9 @@ void SectInfoDetail::RefreshSectInfoDetail() {
     sect->OnSectLv.Invoke(sect->SectLv());
 }
 
-void SectInfoDetail::RefreshStandPoint() { RefreshStandPointAsync().Forget(); }
+void SectInfoDetail::RefreshStandPoint() {
+    RefreshStandPointAsync().Forget();
+}
 
 engine::Task<> SectInfoDetail::RefreshStandPointAsync() {
     std::shared_ptr<SectLogic> sect = PlayerSect();
@@ -179,14 +183,17 @@ engine::Task<> SectInfoDetail::RefreshStandPointAsync() {
     SetText(m_SectAttrText, SectBuildPanel::StandPointLine(*sect, kNormalSuffixKey, kDetachedSuffixKey));
     std::weak_ptr<UIBase> weak = weak_from_this();
     for (const auto& [sp, percent] : RatePercents(*sect)) {
-        engine::Ref<engine::GameObject> box(m_SectStandPointRectTransform ? m_SectStandPointRectTransform->gameObject()
-                                                                          : nullptr);
+        engine::Ref<engine::GameObject> box(
+            m_SectStandPointRectTransform ? m_SectStandPointRectTransform->gameObject() : nullptr);
         auto handle = UITemplateLoader::Instantiate(kRimTemplate, box.Get());
         engine::GameObject* go = co_await handle;
         auto self = LiveForm<SectInfoDetail>(weak);
         if (!self || !box.Get() || !go || build != self->rimBuild_) {
-            if (!go) engine::Log::Error(std::string("SectInfoDetail: the template \"") + kRimTemplate + "\" could not be made");
-            else if (self && build != self->rimBuild_) engine::GameObject::Destroy(go);
+            if (!go)
+                engine::Log::Error(std::string("SectInfoDetail: the template \"") + kRimTemplate +
+                                   "\" could not be made");
+            else if (self && build != self->rimBuild_)
+                engine::GameObject::Destroy(go);
             co_return;
         }
         auto* rim = go->AddComponent<SpRateRim>();
@@ -206,14 +213,17 @@ void SectInfoDetail::OnSectLv(SectLv lv) {
     if (std::shared_ptr<SectLogic> sect = PlayerSect()) OnSectDetails(sect->SectDetails());
 }
 
-void SectInfoDetail::OnBuildPoints(int32_t value) { SetActive(m_BuildResourceTipRectTransform, value > 0); }
+void SectInfoDetail::OnBuildPoints(int32_t value) {
+    SetActive(m_BuildResourceTipRectTransform, value > 0);
+}
 
 void SectInfoDetail::OnSectDetails(double value) {
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect || !m_CountFillImage) return;
-    m_CountFillImage->SetFillAmount(sect->SectLv() == SectLv::One
-                                        ? 1.0f
-                                        : static_cast<float>(value / SectLogic::GetUpGradeNextLevelDetails(sect->SectLv())));
+    m_CountFillImage->SetFillAmount(
+        sect->SectLv() == SectLv::One
+            ? 1.0f
+            : static_cast<float>(value / SectLogic::GetUpGradeNextLevelDetails(sect->SectLv())));
 }
 
 }  // namespace Halvoran

@@ -58,7 +58,9 @@ public:
     Config::StandPoint SectStandPoint() const { return sectStandPoint; }
     void SetSectStandPoint(Config::StandPoint v) { sectStandPoint = v; }
     engine::OrderedMap<Config::StandPoint, double>& SectStandPointDic() { return sectStandPointDic; }
-    const engine::OrderedMap<Config::StandPoint, double>& SectStandPointDic() const { return sectStandPointDic; }
+    const engine::OrderedMap<Config::StandPoint, double>& SectStandPointDic() const {
+        return sectStandPointDic;
+    }
     int32_t HighLvNeed() const { return highLvNeed; }
     void SetHighLvNeed(int32_t v) { highLvNeed = v; }
     int32_t BodyLvNeed() const { return bodyLvNeed; }

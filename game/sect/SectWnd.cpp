@@ -1,4 +1,3 @@
-#include "game/mainui/ConfirmPanel.h"
 #include "game/sect/SectWnd.h"
 
 #include <algorithm>
@@ -32,18 +31,19 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
+#include "game/common/UiPost.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/PlayedTime.h"
 #include "game/core/ProfileMgr.h"
 #include "game/home/FindPetPanel.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
-#include "game/common/TipPara.h"
-#include "game/common/UiPost.h"
 #include "game/mainui/WndName.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
@@ -54,11 +54,11 @@
 #include "game/sect/PreviousSectUI.h"
 #include "game/sect/SectBuildPanel.h"
 #include "game/sect/SectChallengePanel.h"
+#include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectFacilityPanel.h"
 #include "game/sect/SectFairyland.h"
-#include "game/sect/SectInfoDetail.h"
-#include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectHallPanel.h"
+#include "game/sect/SectInfoDetail.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectUIParam.h"
 
@@ -646,12 +646,10 @@ void SectWnd::SpawnHarmonics(const std::shared_ptr<MissionLogic>& mission) {
 
 engine::Task<> SectWnd::SpawnToken(std::shared_ptr<MissionLogic> mission) {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    auto alive = [weak] {
-        return LiveForm<SectWnd>(weak) != nullptr;
-    };
+    auto alive = [weak] { return LiveForm<SectWnd>(weak) != nullptr; };
     engine::GameObject* area = m_DoArea ? m_DoArea->gameObject() : nullptr;
-    HarmonicsUI* token =
-        co_await HarmonicsUI::Spawn(area, alive, "SectWnd", kTokenStartX, -kTokenMaxY, kTokenMaxY, std::move(mission));
+    HarmonicsUI* token = co_await HarmonicsUI::Spawn(area, alive, "SectWnd", kTokenStartX, -kTokenMaxY,
+                                                     kTokenMaxY, std::move(mission));
     auto self = LiveForm<SectWnd>(weak);
     if (token && self) self->curHarmonicsUis.push_back(token);
 }

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResMgr.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/WidgetChild.h"
+#include "game/items/ItemEnum.h"
 
 namespace Halvoran {
 

@@ -1,6 +1,6 @@
-#include "game/battle/BattleMgr.h"
 #include "game/social/FavorDegree.h"
 
+#include "game/battle/BattleMgr.h"
 #include "game/character/CharacterLogic.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"

@@ -22,11 +22,11 @@
 #include "game/character/AttributeWnd.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
-#include "game/core/GameMgr.h"
 #include "game/common/BagCommon.h"
+#include "game/common/WidgetChild.h"
+#include "game/core/GameMgr.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/DeathTip.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -111,8 +111,9 @@ engine::Task<> LineNode::Init(int index, RelationshipType type, engine::Transfor
     engine::GameObject* go = co_await handle;
     LineNode* node = self.Get();
     if (!node || !go || !previous.Get()) {
-        if (!go) engine::Log::Error(std::string("LineNode: the segment template \"") + kLineTemplate +
-                                    "\" could not be made");
+        if (!go)
+            engine::Log::Error(std::string("LineNode: the segment template \"") + kLineTemplate +
+                               "\" could not be made");
         co_return;
     }
     node->line = go->AddComponent<RelationshipLine>();
@@ -237,10 +238,14 @@ engine::Vector2 RelationshipRole::NodePosition(int index, engine::Vector2 r, eng
     const float dy = u.y - r.y;
     const bool below = index == 0 ? dy < -20 : dy < 0;
     switch (index) {
-        case 0: return {r.x, below ? r.y - 113 : r.y + 113};
-        case 1: return {r.x, below ? u.y + 135 : u.y - 135};
-        case 2: return {u.x, below ? u.y + 135 : u.y - 135};
-        default: return {u.x, below ? u.y + 85 : u.y - 85};
+        case 0:
+            return {r.x, below ? r.y - 113 : r.y + 113};
+        case 1:
+            return {r.x, below ? u.y + 135 : u.y - 135};
+        case 2:
+            return {u.x, below ? u.y + 135 : u.y - 135};
+        default:
+            return {u.x, below ? u.y + 85 : u.y - 85};
     }
 }
 
@@ -257,8 +262,9 @@ engine::Task<> RelationshipRole::SpawnNodes(RelationshipUI* ui) {
         engine::GameObject* go = co_await handle;
         RelationshipRole* role = self.Get();
         if (!role || !slot.Get() || !parent.Get() || !go) {
-            if (!go) engine::Log::Error(std::string("RelationshipRole: the node template \"") + kNodeTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("RelationshipRole: the node template \"") + kNodeTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }

@@ -80,7 +80,9 @@ public:
     engine::Image* selfIcon = nullptr;
 
     const std::shared_ptr<CharacterLogic>& Logic() const { return logic; }
-    std::map<Config::RelationshipType, std::vector<RelationshipUI*>>& RelationshipUis() { return relationshipUis; }
+    std::map<Config::RelationshipType, std::vector<RelationshipUI*>>& RelationshipUis() {
+        return relationshipUis;
+    }
 
     void Init(const std::shared_ptr<CharacterLogic>& ch);
     void RefreshInfo(const std::shared_ptr<CharacterLogic>& ch);

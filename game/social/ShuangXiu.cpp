@@ -109,7 +109,9 @@ void ShuangXiu::ResetUIRelative() {
 
 void ShuangXiu::StartAni() {
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto with = [self](std::function<void(ShuangXiu&)> step) { return WhileLive<ShuangXiu>(self, std::move(step)); };
+    auto with = [self](std::function<void(ShuangXiu&)> step) {
+        return WhileLive<ShuangXiu>(self, std::move(step));
+    };
     SetText(m_TipText, std::string());
     engine::DOText(m_TipText, GameText::GS(kTipKey), 1.0f, true)
         .SetEase(engine::Ease::Linear)
@@ -120,14 +122,17 @@ void ShuangXiu::StartAni() {
                 .OnComplete(with([with](ShuangXiu& g) {
                     engine::DOText(g.m_DialogInfoText, GameText::GS(kFirstKey), 1.0f, true)
                         .SetEase(engine::Ease::Linear)
-                        .OnComplete(with([](ShuangXiu& h) { h.m_DialogInfoPartButton->SetInteractable(true); }));
+                        .OnComplete(
+                            with([](ShuangXiu& h) { h.m_DialogInfoPartButton->SetInteractable(true); }));
                 }));
         }));
 }
 
 void ShuangXiu::ShuangXiuEnd() {
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto with = [self](std::function<void(ShuangXiu&)> step) { return WhileLive<ShuangXiu>(self, std::move(step)); };
+    auto with = [self](std::function<void(ShuangXiu&)> step) {
+        return WhileLive<ShuangXiu>(self, std::move(step));
+    };
     if (!isOver) {
         engine::DOFade(m_ScenePageImage, 0, 0.5f)
             .SetEase(engine::Ease::Linear)

@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/social/ShuangXiu.h"
 #include "game/social/SocialInfo.h"
 #include "game/social/SocialWnd.h"

@@ -32,17 +32,17 @@
 #include "game/character/CharacterLogic.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/WidgetChild.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/BagCommon.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/SocialWnd.h"
 
@@ -92,7 +92,8 @@ std::string LevelName(const CharacterLogic& c) {
 
 // ---- row ----
 
-void RelationshipInfo::Init(const std::shared_ptr<CharacterLogic>& c, RelationshipType t, bool isTransaction) {
+void RelationshipInfo::Init(const std::shared_ptr<CharacterLogic>& c, RelationshipType t,
+                            bool isTransaction) {
     isChoosed = false;
     curLogic = c;
     type = t;
@@ -116,7 +117,8 @@ void RelationshipInfo::Init(const std::shared_ptr<CharacterLogic>& c, Relationsh
     if (auto* icon = WidgetChild<engine::Button>(this, "IconRimBkg/Icon"))
         icon->onClick().AddListener([this] {
             PlaySound(LibSounds::NormalButton);
-            if (curLogic && CoreHotFix::UI) CoreHotFix::UI->Open<AttributeWnd>(OpenMode::Cover, std::any(curLogic));
+            if (curLogic && CoreHotFix::UI)
+                CoreHotFix::UI->Open<AttributeWnd>(OpenMode::Cover, std::any(curLogic));
         });
     if (btnChoosedRim)
         btnChoosedRim->onClick().AddListener([this] {
@@ -170,7 +172,8 @@ void RelationshipInfo::SetChoosedRimState(bool shown) {
 void RelationshipInfo::SetChoosedRim(bool v) {
     isChoosed = v;
     if (!choosedRim) return;
-    const bool lit = v && (choosedEventType == ChoosedEventType::Roam || choosedEventType == ChoosedEventType::Transaction);
+    const bool lit = v && (choosedEventType == ChoosedEventType::Roam ||
+                           choosedEventType == ChoosedEventType::Transaction);
     choosedRim->SetColor(lit ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 0});
 }
 
@@ -199,10 +202,12 @@ void SocialInfo::OnInit(const std::any& userData) {
     m_CloseButton->onClick().AddListener([self] {
         if (auto form = LiveForm<SocialInfo>(self)) form->OnCloseButton();
     });
-    RegisterUIMessageReceiver("SocialInfoLogicRefreshPartner", MessageReceiver::Of(this, &SocialInfo::RefreshPartner));
+    RegisterUIMessageReceiver("SocialInfoLogicRefreshPartner",
+                              MessageReceiver::Of(this, &SocialInfo::RefreshPartner));
     RegisterUIMessageReceiver("SocialInfoLogicSetChoosedPartner",
                               MessageReceiver::Of(this, &SocialInfo::SetChoosedPartner));
-    if (const auto* group = std::any_cast<RelationshipGroup>(&userData)) SetSpSocialInfoRelative(*group, true);
+    if (const auto* group = std::any_cast<RelationshipGroup>(&userData))
+        SetSpSocialInfoRelative(*group, true);
 }
 
 void SocialInfo::OnCloseButton() {
@@ -357,8 +362,9 @@ engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
         auto form = LiveForm<SocialInfo>(self);
         // A closing drops the rebuild under way; so does one that failed.
         if (!form || !content.Get() || !go || form->buildRun != run) {
-            if (!go) engine::Log::Error(std::string("SocialInfo: the row template \"") + kRowTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("SocialInfo: the row template \"") + kRowTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             if (form && form->buildRun == run) form->building = false;
             co_return;
@@ -388,7 +394,8 @@ engine::Task<> SocialInfo::BuildRows(RelationshipGroup group) {
         std::rotate(form->infos.begin(), form->infos.begin() + 1, form->infos.end());
         std::rotate(layout.begin(), layout.begin() + 1, layout.end());
     }
-    for (std::size_t i = 0; i < form->infos.size(); ++i) form->infos[i]->gameObject()->SetName("Row" + std::to_string(i));
+    for (std::size_t i = 0; i < form->infos.size(); ++i)
+        form->infos[i]->gameObject()->SetName("Row" + std::to_string(i));
     BaseContent::SetSize(layout, form->m_InfoContentRect, 20, true, 20);
     form->building = false;
     if (form->refreshAgain) {
@@ -433,7 +440,8 @@ void SocialInfo::GoRoam() {
         return;
     }
     const auto& guides = player->FinishGuides();
-    if (!player->HasGotFreeEquip() && std::find(guides.begin(), guides.end(), GuideType::Equip) == guides.end()) {
+    if (!player->HasGotFreeEquip() &&
+        std::find(guides.begin(), guides.end(), GuideType::Equip) == guides.end()) {
         if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->OccurGiveEquipEvent().Forget();
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SocialInfo>();
         FormsByName::Close(kWho, "RoamChoose");

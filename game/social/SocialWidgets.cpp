@@ -14,9 +14,9 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "game/character/CharacterLogic.h"
 #include "game/common/BagCommon.h"
+#include "game/common/WidgetChild.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/DeathTip.h"
-#include "game/common/WidgetChild.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/SocialWnd.h"
 
@@ -115,8 +115,9 @@ engine::Task<> RelationshipPart::RefreshRelationshipGroupHead(RelationshipGroup 
         RelationshipPart* part = self.Get();
         // A later refresh started meanwhile: it owns the tile now.
         if (!part || part->generation != mine || !group.Get() || !go) {
-            if (!go) engine::Log::Error(std::string("RelationshipPart: the portrait template \"") + kHeadTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("RelationshipPart: the portrait template \"") + kHeadTemplate +
+                                   "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -150,11 +151,20 @@ std::vector<CharacterPtr> RelationshipPart::GetRelationshipGroupByType(Relations
         case RelationshipGroup::Relative:
             kinds = {RelationshipType::Brother, RelationshipType::Master, RelationshipType::Apprentice};
             break;
-        case RelationshipGroup::Friend: kinds = {RelationshipType::Friend}; break;
-        case RelationshipGroup::Parents: kinds = {RelationshipType::Father, RelationshipType::Mother}; break;
-        case RelationshipGroup::Partner: kinds = {RelationshipType::Partner}; break;
-        case RelationshipGroup::Enemy: kinds = {RelationshipType::Enemy}; break;
-        default: break;
+        case RelationshipGroup::Friend:
+            kinds = {RelationshipType::Friend};
+            break;
+        case RelationshipGroup::Parents:
+            kinds = {RelationshipType::Father, RelationshipType::Mother};
+            break;
+        case RelationshipGroup::Partner:
+            kinds = {RelationshipType::Partner};
+            break;
+        case RelationshipGroup::Enemy:
+            kinds = {RelationshipType::Enemy};
+            break;
+        default:
+            break;
     }
     for (RelationshipType kind : kinds) Insert(members, player->GetCharactersByRelationshipType(kind));
     for (std::size_t i = 0, n = members.size(); i < n; ++i) {

@@ -17,10 +17,10 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/common/BagCommon.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/items/ItemEnum.h"
 #include "game/mainui/ChangePanelButton.h"
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -100,7 +100,8 @@ void SocialWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     RegisterUIMessageReceiver("SocialWndShowRelationshipInfo",
                               MessageReceiver::Of(this, &SocialWnd::ShowRelationshipInfo));
-    RegisterUIMessageReceiver("SocialWndRefreshRelationshipGroupHead", MessageReceiver([this](const std::any&) {
+    RegisterUIMessageReceiver("SocialWndRefreshRelationshipGroupHead",
+                              MessageReceiver([this](const std::any&) {
                                   if (!IsDestroyed()) RefreshRelationshipGroupHead();
                               }));
     m_FriendPartRelationshipPart->Init(RelationshipGroup::Friend);
@@ -131,7 +132,8 @@ void SocialWnd::OnOpen(const std::any& userData) {
         return;
     }
     SetText(m_SelfNameText, player->Name());
-    if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(m_SelfIconImage, DeathTip::HeadPictureName(*player));
+    if (ResMgr* res = ResMgr::Instance())
+        res->SetSpriteHelp(m_SelfIconImage, DeathTip::HeadPictureName(*player));
     RefreshGroupCount();
     RefreshRelationshipGroupHead();
     roamLink.Connect(player->OnCanRoamTime, [this](float n) { OnCanRoamTime(n); });

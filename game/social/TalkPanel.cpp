@@ -108,13 +108,15 @@ engine::Task<> TalkPanel::Talk(bool isDead) {
             finish = [alive] {
                 if (TalkPanel* f = alive()) f->SpendTalk();
             };
-        engine::RectTransform* at = lines[i].IsLeftRole ? form->m_LeftBubblePosRect : form->m_RightBubblePosRect;
+        engine::RectTransform* at =
+            lines[i].IsLeftRole ? form->m_LeftBubblePosRect : form->m_RightBubblePosRect;
         auto handle = UITemplateLoader::Instantiate(kBubbleTemplate, at->gameObject());
         engine::GameObject* go = co_await handle;
         form = alive();
         if (!form || !go) {
-            if (!go) engine::Log::Error(std::string("TalkPanel: the bubble template \"") + kBubbleTemplate +
-                                        "\" could not be made");
+            if (!go)
+                engine::Log::Error(std::string("TalkPanel: the bubble template \"") + kBubbleTemplate +
+                                   "\" could not be made");
             co_return;
         }
         go->SetName("Bubble" + std::to_string(i));

@@ -1,5 +1,4 @@
 #include "game/Features.h"
-
 #include "game/weather/EnvironmentWnd.h"
 
 namespace Halvoran {

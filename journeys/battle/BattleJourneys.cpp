@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/battle/BattleScriptCommands.h"
 #include "journeys/battle/BattleWndScriptCommands.h"
 #include "journeys/battle/DuelScriptCommands.h"

@@ -20,7 +20,9 @@ namespace {
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
-BattleWnd* Window() { return CoreHotFix::UI ? CoreHotFix::UI->Get<BattleWnd>() : nullptr; }
+BattleWnd* Window() {
+    return CoreHotFix::UI ? CoreHotFix::UI->Get<BattleWnd>() : nullptr;
+}
 
 bool ReadCount(const Args& args, long& out) {
     if (args.size() != 1) return false;
@@ -42,17 +44,21 @@ std::string ExpectBattleShown(const Args& args) {
         std::shared_ptr<CharacterLogic> leader;
         RoleInfo* info;
     };
-    for (const Side& side : {Side{"left", mgr->LeftRole(), mgr->LeftLeader(), wnd->m_LeftRoleBkgRoleInfo},
-                             Side{"right", mgr->RightRole(), mgr->RightLeader(), wnd->m_RightRoleBkgRoleInfo}}) {
+    for (const Side& side :
+         {Side{"left", mgr->LeftRole(), mgr->LeftLeader(), wnd->m_LeftRoleBkgRoleInfo},
+          Side{"right", mgr->RightRole(), mgr->RightLeader(), wnd->m_RightRoleBkgRoleInfo}}) {
         if (!side.view) return std::string("the ") + side.name + " role view is missing";
-        if (side.view->Character() != side.leader) return std::string("the ") + side.name + " view shows someone else";
+        if (side.view->Character() != side.leader)
+            return std::string("the ") + side.name + " view shows someone else";
         if (!side.leader) return std::string("the ") + side.name + " side has no leader";
-        if (side.info->Role() != side.leader) return std::string("the ") + side.name + " hp display follows someone else";
+        if (side.info->Role() != side.leader)
+            return std::string("the ") + side.name + " hp display follows someone else";
         if (side.info->txtName->text() != side.leader->Name())
             return std::string("the ") + side.name + " hp display names " + side.info->txtName->text();
         const std::string hp = RoleInfo::WholeUp(side.leader->Hp());
         if (side.info->txtHp->text() != hp)
-            return std::string("the ") + side.name + " hp display shows " + side.info->txtHp->text() + ", not " + hp;
+            return std::string("the ") + side.name + " hp display shows " + side.info->txtHp->text() +
+                   ", not " + hp;
     }
     return "";
 }

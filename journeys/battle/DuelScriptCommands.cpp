@@ -6,27 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/ApoEquipData.h"
 #include "config/tables/ApoRewardData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/ScrollRect.h"
-#include "engine/core/GameObject.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "config/model/ConfigDataMgr.h"
-#include "config/tables/ApoEquipData.h"
 #include "game/battle/ApoBattleEndTip.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/ApoRewardLogic.h"
 #include "game/battle/ApoRewardTip.h"
-#include "journeys/ScriptCommandSupport.h"
-#include "game/events/EventResult.h"
 #include "game/common/GameText.h"
+#include "game/events/EventResult.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
@@ -77,9 +77,11 @@ std::string ApoReward(const Args& args) {
     std::vector<float> before;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         Config::ApoRewardData row;
-        if (!AttrOf(args[i], row.AttrType) || row.AttrType == ApoAttrType::Exp || row.AttrType == ApoAttrType::Hp)
+        if (!AttrOf(args[i], row.AttrType) || row.AttrType == ApoAttrType::Exp ||
+            row.AttrType == ApoAttrType::Hp)
             return "no additive duel attribute " + args[i];
-        if (!Number(args[i + 1], row.Value) || std::fabs(row.Value) < 1) return "no whole amount " + args[i + 1];
+        if (!Number(args[i + 1], row.Value) || std::fabs(row.Value) < 1)
+            return "no whole amount " + args[i + 1];
         rows.push_back(row);
         before.push_back(Flat(*player, row.AttrType));
     }
@@ -87,7 +89,8 @@ std::string ApoReward(const Args& args) {
     NodeEditor::EventResult().GetApoReward(group, rows);
     std::string expected;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (Flat(*player, rows[i].AttrType) != before[i] + rows[i].Value) return "the reward " + args[2 * i] + " was not granted";
+        if (Flat(*player, rows[i].AttrType) != before[i] + rows[i].Value)
+            return "the reward " + args[2 * i] + " was not granted";
         if (!expected.empty()) expected += "\n";
         expected += ApoRewardLogic::GetApoItemTypeName(rows[i].AttrType) +
                     GameText::GS(rows[i].Value >= 0 ? "[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]"
@@ -103,7 +106,8 @@ std::string ExpectApoRewardTip(const Args&) {
     auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<ApoRewardTip>() : nullptr;
     if (!tip || !tip->m_InfoText) return "the duel reward tip is not open";
     if (tip->m_InfoText->text() != ExpectedTip())
-        return "the tip shows \"" + tip->m_InfoText->text() + "\", the rewards were \"" + ExpectedTip() + "\"";
+        return "the tip shows \"" + tip->m_InfoText->text() + "\", the rewards were \"" + ExpectedTip() +
+               "\"";
     if (tip->m_RimCanvasGroup->alpha() < 1 || tip->m_RimRectTransform->localScale().x < 1)
         return "the tip has not fully appeared";
     return "";
@@ -115,7 +119,8 @@ std::string ExpectApoState(const Args& args) {
     if (!player) return "there is no current player";
     if (args.size() < 2 || args.size() % 2 != 0) return "expect-apo-state wants LV KINDS [ATTR FLAT]...";
     int lv = 0, kinds = 0;
-    if (!WholeNumber(args[0], lv) || !WholeNumber(args[1], kinds)) return "expect-apo-state wants whole LV and KINDS";
+    if (!WholeNumber(args[0], lv) || !WholeNumber(args[1], kinds))
+        return "expect-apo-state wants whole LV and KINDS";
     if (player->ApoLv() != lv) return "the duel level is " + std::to_string(player->ApoLv());
     if (static_cast<int>(player->ApoItems().size()) != kinds)
         return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds of duel items";
@@ -123,7 +128,8 @@ std::string ExpectApoState(const Args& args) {
         ApoAttrType type{};
         float flat = 0;
         if (!AttrOf(args[i], type) || !Number(args[i + 1], flat)) return "no attribute and amount " + args[i];
-        if (Flat(*player, type) != flat) return args[i] + " is raised by " + std::to_string(Flat(*player, type));
+        if (Flat(*player, type) != flat)
+            return args[i] + " is raised by " + std::to_string(Flat(*player, type));
     }
     return "";
 }
@@ -138,7 +144,8 @@ std::string OpenDuel(const Args&) {
     if (!CoreHotFix::UI) return "there is no UI";
     if (CoreHotFix::UI->Get<ApoBattleWnd>()) return "a duel is open already";
     if (player->ApoRankLv() != 999) player->ResetApoAttr();
-    CoreHotFix::UI->Open<ApoBattleWnd>(OpenMode::Cover, std::any(ApoBattleWnd::EndAction([](Config::BattleEndType) {})));
+    CoreHotFix::UI->Open<ApoBattleWnd>(OpenMode::Cover,
+                                       std::any(ApoBattleWnd::EndAction([](Config::BattleEndType) {})));
     return "";
 }
 
@@ -148,7 +155,8 @@ std::string GiveDuelItem(const Args& args) {
     if (!player) return "there is no current player";
     if (args.size() != 1) return "give-duel-item wants ID";
     int id = 0;
-    if (!WholeNumber(args[0], id) || !ConfigDataMgr::GetApoEquipDataById(id)) return "no duel item " + args[0];
+    if (!WholeNumber(args[0], id) || !ConfigDataMgr::GetApoEquipDataById(id))
+        return "no duel item " + args[0];
     player->AddApoItem(id, 1, true);
     return "";
 }
@@ -160,12 +168,15 @@ std::string ExpectDuelNotes(const Args& args) {
     long least = 1;
     if (!args.empty() && !Count(args[0], least)) return "expect-duel-notes wants a count, not " + args[0];
     auto* content = wnd->m_ApoNoteScrollRect->content();
-    const auto lines = content ? content->gameObject()->GetComponentsInChildren<engine::Text>() : std::vector<engine::Text*>{};
+    const auto lines = content ? content->gameObject()->GetComponentsInChildren<engine::Text>()
+                               : std::vector<engine::Text*>{};
     if (wnd->NoteTexts().size() < static_cast<std::size_t>(least))
         return "the duel shows " + std::to_string(wnd->NoteTexts().size()) + " notes";
-    if (lines.size() != wnd->NoteTexts().size()) return "the note view holds " + std::to_string(lines.size()) + " lines";
+    if (lines.size() != wnd->NoteTexts().size())
+        return "the note view holds " + std::to_string(lines.size()) + " lines";
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]->text() != wnd->NoteTexts()[i]) return "note " + std::to_string(i) + " shows \"" + lines[i]->text() + "\"";
+        if (lines[i]->text() != wnd->NoteTexts()[i])
+            return "note " + std::to_string(i) + " shows \"" + lines[i]->text() + "\"";
     return "";
 }
 
@@ -177,12 +188,16 @@ std::string ExpectDuelBag(const Args& args) {
     long count = 0;
     if (!args.empty() && !Count(args[0], count)) return "expect-duel-bag wants a count, not " + args[0];
     const auto kinds = static_cast<std::size_t>(count);
-    if (player->ApoItems().size() != kinds) return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds";
-    if (bag->ItemSlots().size() != kinds) return "the bag shows " + std::to_string(bag->ItemSlots().size()) + " slots";
+    if (player->ApoItems().size() != kinds)
+        return "the player holds " + std::to_string(player->ApoItems().size()) + " kinds";
+    if (bag->ItemSlots().size() != kinds)
+        return "the bag shows " + std::to_string(bag->ItemSlots().size()) + " slots";
     for (auto* slot : bag->ItemSlots()) {
         auto it = player->ApoItems().find(slot->Id());
-        if (it == player->ApoItems().end()) return "a slot shows item " + std::to_string(slot->Id()) + ", which is not held";
-        if (slot->m_CountText->text() != std::to_string(it->second)) return "a slot shows the count " + slot->m_CountText->text();
+        if (it == player->ApoItems().end())
+            return "a slot shows item " + std::to_string(slot->Id()) + ", which is not held";
+        if (slot->m_CountText->text() != std::to_string(it->second))
+            return "a slot shows the count " + slot->m_CountText->text();
     }
     return "";
 }
@@ -193,10 +208,10 @@ std::string ExpectDuelRun(const Args& args) {
     if (!player) return "there is no current player";
     if (args.size() != 2) return "expect-duel-run wants MIN MAX";
     int low = 0, high = 0;
-    if (!WholeNumber(args[0], low) || !WholeNumber(args[1], high)) return "expect-duel-run wants whole MIN and MAX";
+    if (!WholeNumber(args[0], low) || !WholeNumber(args[1], high))
+        return "expect-duel-run wants whole MIN and MAX";
     const int placing = player->ApoRankLv();
-    if (placing < low || placing > high)
-        return "the run ended at place " + std::to_string(placing);
+    if (placing < low || placing > high) return "the run ended at place " + std::to_string(placing);
     return "";
 }
 

@@ -17,27 +17,27 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/battle/ExtraGameType.h"
 #include "game/battle/BattleWnd.h"
+#include "game/battle/ExtraGameType.h"
 #include "game/battle/MonsterFightPanel.h"
 #include "game/battle/PressPanel.h"
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
 #include "game/cloudgame/CloudGamePowerBall.h"
 #include "game/cloudgame/Lightning.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/missions/MissionWnd.h"
 #include "game/missions/RushJobUI.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
 
 using Args = std::vector<std::string>;
-using ScriptCommandSupport::Shown;
-using ScriptCommandSupport::WholeNumber;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
+using ScriptCommandSupport::Shown;
+using ScriptCommandSupport::WholeNumber;
 
 MonsterFightPanel* Fight() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<MonsterFightPanel>() : nullptr;
@@ -60,7 +60,8 @@ std::string SetRushJobType(const Args& args) {
     const auto type = args.size() == 1 ? EnumNamesOf(Config::RushJobType{}).Parse(args[0]) : std::nullopt;
     if (!type) return "expected a rush job type";
     MissionWnd* board = CoreHotFix::UI ? CoreHotFix::UI->Get<MissionWnd>() : nullptr;
-    if (!board || board->rushJobList.empty() || !board->rushJobList.front()) return "the board has no rush job";
+    if (!board || board->rushJobList.empty() || !board->rushJobList.front())
+        return "the board has no rush job";
     board->rushJobList.front()->Init(static_cast<Config::RushJobType>(*type));
     return "";
 }
@@ -86,7 +87,8 @@ std::string ExpectFight(const Args& args) {
     if (form->TimeShown() != form->TimeLeft()) return "the time reads " + form->TimeShown();
     if (args[0] == "running") {
         if (!form->IsFight() || !form->HasBegun()) return "no bout is running";
-        if (!Shown(form->m_LeftClickTipButton) || !Shown(form->m_RightClickTipButton)) return "the tap buttons are hidden";
+        if (!Shown(form->m_LeftClickTipButton) || !Shown(form->m_RightClickTipButton))
+            return "the tap buttons are hidden";
         if (form->m_LeftClickTipButton->IsInteractable() != form->ExpectsLeft() ||
             form->m_RightClickTipButton->IsInteractable() == form->ExpectsLeft())
             return "the tap buttons do not take turns";
@@ -106,9 +108,9 @@ std::string ExpectFightPaid(const Args& args) {
     if (!args.empty()) return "expected no arguments";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<MonsterFightPanel>()) return "the fight is still open";
-    if (player->Money() <= moneyAtBegin)
-        return "the money stayed at " + std::to_string(player->Money());
+    if (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<MonsterFightPanel>())
+        return "the fight is still open";
+    if (player->Money() <= moneyAtBegin) return "the money stayed at " + std::to_string(player->Money());
     auto boxes = player->GotItems().find(Config::ItemType::Box);
     if (boxes == player->GotItems().end() || boxes->second.empty()) return "no box came into the bag";
     return "";
@@ -143,12 +145,14 @@ std::string ExpectCloudBoutSettled(const Args& args) {
 
 // finished | cooling: the life's cloud trial is won, or waits out the cool-down of a failed one.
 std::string ExpectCloudGame(const Args& args) {
-    if (args.size() != 1 || (args[0] != "finished" && args[0] != "cooling")) return "expected finished or cooling";
+    if (args.size() != 1 || (args[0] != "finished" && args[0] != "cooling"))
+        return "expected finished or cooling";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const bool finished = player->HasFinishCloudGame();
     const float cd = player->CloudGameCd();
-    if (args[0] == "finished" && !finished) return "the trial is not won (cool-down " + std::to_string(cd) + ")";
+    if (args[0] == "finished" && !finished)
+        return "the trial is not won (cool-down " + std::to_string(cd) + ")";
     if (args[0] == "cooling" && (finished || cd <= 0))
         return finished ? "the trial is won" : "no cool-down runs";
     return "";
@@ -156,9 +160,12 @@ std::string ExpectCloudGame(const Args& args) {
 
 MonsterFightPanel* CloudBout(ExtraGameType type, std::string& error) {
     MonsterFightPanel* form = Fight();
-    if (!form || !CoreHotFix::UI->OpenParameter<MonsterFightPanel>()) error = "the monster fight is not open";
-    else if (form->GameType() != type) error = "another bout is open";
-    else if (!form->IsFight()) error = "the bout is over";
+    if (!form || !CoreHotFix::UI->OpenParameter<MonsterFightPanel>())
+        error = "the monster fight is not open";
+    else if (form->GameType() != type)
+        error = "another bout is open";
+    else if (!form->IsFight())
+        error = "the bout is over";
     return error.empty() ? form : nullptr;
 }
 
@@ -182,19 +189,22 @@ std::string ExpectPowerBalls(const Args& args) {
     if (!form) return error;
     const auto& balls = form->CreatedPowerBalls();
     if (static_cast<int>(balls.size()) < n) return "only " + std::to_string(balls.size()) + " balls";
-    if (static_cast<int>(balls.size()) != static_cast<int>(form->Score()) / MonsterFightPanel::kBornPowerBallScore)
+    if (static_cast<int>(balls.size()) !=
+        static_cast<int>(form->Score()) / MonsterFightPanel::kBornPowerBallScore)
         return std::to_string(balls.size()) + " balls at score " + std::to_string(form->Score());
     int twinkling = 0;
     for (size_t i = 0; i < balls.size(); ++i) {
         CloudGamePowerBall* ball = balls[i].Get();
         if (!ball) return "ball " + std::to_string(i) + " is gone";
-        if (ball->IsReturned() || ball->Twinkles() >= CloudGamePowerBall::kTwinkles || ball->id != static_cast<int>(i))
+        if (ball->IsReturned() || ball->Twinkles() >= CloudGamePowerBall::kTwinkles ||
+            ball->id != static_cast<int>(i))
             continue;
         ++twinkling;
         if (!ball->gameObject()->activeInHierarchy()) return "ball " + std::to_string(i) + " is hidden";
         const engine::Vector2 at = engine::RectTransform::Of(ball->gameObject())->anchoredPosition();
         const engine::Vector2 placed = form->PowerBallPositions()[i];
-        if (at.x != placed.x || at.y != placed.y) return "ball " + std::to_string(i) + " is not where it was placed";
+        if (at.x != placed.x || at.y != placed.y)
+            return "ball " + std::to_string(i) + " is not where it was placed";
     }
     if (twinkling == 0) return "no ball is twinkling";
     return "";
@@ -220,14 +230,16 @@ std::string ExpectBladeLight(const Args& args) {
     std::string error;
     MonsterFightPanel* form = CloudBout(ExtraGameType::CloudGame8, error);
     if (!form) return error;
-    if (!Shown(form->m_CloudGame8RoleAni->GetComponent<engine::Image>()) || form->m_CloudGame8Role->activeSelf())
+    if (!Shown(form->m_CloudGame8RoleAni->GetComponent<engine::Image>()) ||
+        form->m_CloudGame8Role->activeSelf())
         return "the swordsman does not swing";
     bool stroke = false;
     for (CloudGameDaoGuangEffect* effect : ShownEffects<CloudGameDaoGuangEffect>(form->m_DaoGuangArea))
         stroke |= (effect->daoGuang_0 && effect->daoGuang_0->activeSelf()) ||
                   (effect->daoGuang_1 && effect->daoGuang_1->activeSelf());
     if (!stroke) return "no blade light is shown";
-    if (form->LightMaxCount() >= MonsterFightPanel::kLightMaxCount) return "the lightning allowed did not drop";
+    if (form->LightMaxCount() >= MonsterFightPanel::kLightMaxCount)
+        return "the lightning allowed did not drop";
     return "";
 }
 

@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/character/CharacterScriptCommands.h"
 
 namespace Halvoran {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +52,8 @@ std::string Shortest(double value) {
 }
 
 // A row of the shown character's column picked by what it shows.
-const AttrInfo* FindRow(const AttributeWnd& wnd, InfoType info, AttributeType attr, OtherInfoType other, int point) {
+const AttrInfo* FindRow(const AttributeWnd& wnd, InfoType info, AttributeType attr, OtherInfoType other,
+                        int point) {
     for (const AttrInfo* row : wnd.ShownRows()) {
         if (row->CurInfoType() != info) continue;
         if (info == InfoType::Attr && row->AttrType() != attr) continue;
@@ -72,7 +73,8 @@ struct Expectation {
 
 std::string ExpectCharacterShown(const Args& args) {
     if (args.size() != 1)
-        return "expected one of Name Realm Exp Renown ExpIncSpeed PracticeInc MoneyIncSpeed Money CurLife LifeTime "
+        return "expected one of Name Realm Exp Renown ExpIncSpeed PracticeInc MoneyIncSpeed Money CurLife "
+               "LifeTime "
                "LifeAdd LifeLimit StandPoint0 StandPoint1 StandPoint2";
     AttributeWnd* wnd = OpenWindow();
     if (!wnd) return "the character window is not open";
@@ -86,15 +88,17 @@ std::string ExpectCharacterShown(const Args& args) {
     };
     auto percentSum = [&](AttributeType attr) {
         double sum = 0;
-        for (AttrStore* store : {&c->EntryEffectAttr(), &c->EventEffectAttr(), &c->BuffEffectAttr(), &c->EquipEffectAttr()})
+        for (AttrStore* store :
+             {&c->EntryEffectAttr(), &c->EventEffectAttr(), &c->BuffEffectAttr(), &c->EquipEffectAttr()})
             sum += AttrStoreHelp::Cell(*store, attr, 1);
         return TwoDecimals(sum) + "%";
     };
     Expectation e;
     if (what == "Name") {
-        e = {c->Name(), TextOf(isPlayer ? wnd->m_PlayerNameText
-                                        : c->RelationshipType() == Config::RelationshipType::Partner ? wnd->m_PartnerNameText
-                                                                                                   : wnd->m_OtherNameText),
+        e = {c->Name(),
+             TextOf(isPlayer                                                     ? wnd->m_PlayerNameText
+                    : c->RelationshipType() == Config::RelationshipType::Partner ? wnd->m_PartnerNameText
+                                                                                 : wnd->m_OtherNameText),
              true};
     } else if (what == "Realm") {
         e = {ConfigDataMgr::GetPracticeLvNameByLv(c->HighLv(), c->CloudLv()),
@@ -109,11 +113,14 @@ std::string ExpectCharacterShown(const Args& args) {
                                                            : AttributeType::MoneyIncSpeed;
         e = {percentSum(attr), rowText(InfoType::Attr, attr, OtherInfoType::Coin, 0)};
     } else if (what == "Money") {
-        e = {GameMgr::GetValueChineseString(c->Money(), true, 2), rowText(InfoType::Other, AttributeType::Atk, OtherInfoType::Coin, 0)};
+        e = {GameMgr::GetValueChineseString(c->Money(), true, 2),
+             rowText(InfoType::Other, AttributeType::Atk, OtherInfoType::Coin, 0)};
     } else if (what == "CurLife") {
-        e = {GameMgr::GetValueChineseString(c->LifeTime(), true, 0), rowText(InfoType::Attr, AttributeType::CurLife, OtherInfoType::Coin, 0)};
+        e = {GameMgr::GetValueChineseString(c->LifeTime(), true, 0),
+             rowText(InfoType::Attr, AttributeType::CurLife, OtherInfoType::Coin, 0)};
     } else if (what == "LifeTime") {
-        e = {GameMgr::GetValueChineseString(AttrStoreHelp::Cell(c->InitialAttr(), AttributeType::LifeTime, 0), false, 2),
+        e = {GameMgr::GetValueChineseString(AttrStoreHelp::Cell(c->InitialAttr(), AttributeType::LifeTime, 0),
+                                            false, 2),
              rowText(InfoType::Attr, AttributeType::LifeTime, OtherInfoType::Coin, 0), true};
     } else if (what == "LifeAdd") {
         e = {"%", rowText(InfoType::Other, AttributeType::Atk, OtherInfoType::LifeAdd, 0)};
@@ -122,7 +129,8 @@ std::string ExpectCharacterShown(const Args& args) {
              rowText(InfoType::Other, AttributeType::Atk, OtherInfoType::LifeLimit, 0)};
     } else if (what.rfind("StandPoint", 0) == 0 && what.size() == 11 && what[10] >= '0' && what[10] <= '2') {
         const int point = what[10] - '0';
-        const Config::StandPoint kinds[] = {Config::StandPoint::Justice, Config::StandPoint::Normal, Config::StandPoint::Evil};
+        const Config::StandPoint kinds[] = {Config::StandPoint::Justice, Config::StandPoint::Normal,
+                                            Config::StandPoint::Evil};
         auto it = c->StandPointDic().find(kinds[point]);
         e = {"(+" + Shortest(it != c->StandPointDic().end() ? it->second : 0.0) + ")",
              rowText(InfoType::StandPoint, AttributeType::Atk, OtherInfoType::Coin, point)};

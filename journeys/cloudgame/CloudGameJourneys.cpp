@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/cloudgame/SurviveScriptCommands.h"
 
 namespace Halvoran {

@@ -15,20 +15,20 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/cloudgame/SurvivePanel.h"
-#include "game/core/GameMgr.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
 
 using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using ScriptCommandSupport::Shown;
 using ScriptCommandSupport::WholeNumber;
-using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 SurvivePanel* Trial() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<SurvivePanel>() : nullptr;
@@ -39,7 +39,8 @@ std::string SetPracticeLevel(const Args& args) {
     int level = 0;
     if (args.size() != 1 || !WholeNumber(args[0], level) || level < 0 ||
         level >= ConfigDataMgr::GetPracticeLvNameCount())
-        return "expected a practice level from 0 to " + std::to_string(ConfigDataMgr::GetPracticeLvNameCount() - 1);
+        return "expected a practice level from 0 to " +
+               std::to_string(ConfigDataMgr::GetPracticeLvNameCount() - 1);
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetHighLv(level);
@@ -74,11 +75,12 @@ std::string ExpectSurvive(const Args& args) {
     if (stage == "closed") return form ? "the survive form is still open" : "";
     if (!form) return "the survive form is not open";
     if (struck >= 0 && form->Struck() != struck)
-        return std::to_string(form->Struck()) + " bolts struck, " + std::to_string(form->Blocked()) + " blocked";
+        return std::to_string(form->Struck()) + " bolts struck, " + std::to_string(form->Blocked()) +
+               " blocked";
     if (stage == "confirm") {
         if (!Shown(form->m_ConfirmPanel)) return "the confirm dialog is not shown";
-        if (TextOf(form->m_ConfirmInfoText).find(GameMgr::GetValueChineseString(form->CurDamage(), false, 2)) ==
-            std::string::npos)
+        if (TextOf(form->m_ConfirmInfoText)
+                .find(GameMgr::GetValueChineseString(form->CurDamage(), false, 2)) == std::string::npos)
             return "the confirm text \"" + TextOf(form->m_ConfirmInfoText) + "\" does not name the strike";
         return "";
     }
@@ -110,7 +112,8 @@ std::string ExpectSurviveBolt(const Args& args) {
     if (!args.empty()) return "takes no arguments";
     SurvivePanel* form = Trial();
     if (!form) return "the survive form is not open";
-    if (!form->BoltInWindow()) return "no bolt can be blocked now (round " + std::to_string(form->CurRound()) + ")";
+    if (!form->BoltInWindow())
+        return "no bolt can be blocked now (round " + std::to_string(form->CurRound()) + ")";
     if (!form->m_SurviveTipButton->interactable()) return "the block button is resting";
     return "";
 }

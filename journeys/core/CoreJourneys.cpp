@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/core/GameScriptCommands.h"
 
 namespace Halvoran {

@@ -17,27 +17,27 @@
 #include "engine/app/Application.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/CoreMain.h"
+#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/EventDataBase.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
-#include "journeys/ScriptCommandSupport.h"
+#include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
+#include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
-#include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/UIComponent.h"
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/cultivation/GongfaLogic.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
@@ -46,7 +46,8 @@ using Args = std::vector<std::string>;
 
 std::string GameSpeed(const Args& args) {
     double v = 0;
-    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], v) || v < 0) return "expected one speed (0 or more)";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], v) || v < 0)
+        return "expected one speed (0 or more)";
     if (!GameMgr::HasInstance()) return "the game manager is not up yet";
     GameMgr::Instance()->ChangeSpeedUp(static_cast<float>(v));
     return "";
@@ -63,7 +64,8 @@ std::string ExpectPlayerName(const Args& args) {
 std::string ExpectPlayerYears(const Args& args) {
     double low = 0, high = 0;
     const bool bounded = args.size() == 2;
-    if ((args.size() != 1 && !bounded) || !ScriptCommandSupport::Number(args[0], low) || (bounded && !ScriptCommandSupport::Number(args[1], high)))
+    if ((args.size() != 1 && !bounded) || !ScriptCommandSupport::Number(args[0], low) ||
+        (bounded && !ScriptCommandSupport::Number(args[1], high)))
         return "expected the fewest years and optionally the most";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
@@ -86,7 +88,8 @@ std::string LockLife(const Args& args) {
 // What a new life carries from the one before it.
 std::string ExpectPlayerSamsara(const Args& args) {
     double count = 0;
-    if (args.size() != 2 || !ScriptCommandSupport::Number(args[0], count)) return "expected the lives begun and the former name";
+    if (args.size() != 2 || !ScriptCommandSupport::Number(args[0], count))
+        return "expected the lives begun and the former name";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const int lives = player->SamsaraLogic() ? player->SamsaraLogic()->CurSamsaraCount() : 0;
@@ -167,8 +170,10 @@ std::vector<std::shared_ptr<ItemLogic>> MakeItems(const ItemName& name, int coun
 std::string GiveItem(const Args& args) {
     ItemName name;
     double count = 0;
-    if (args.size() != 2 || !ParseItemName(args[0], name) || !ScriptCommandSupport::Number(args[1], count) || count < 1)
-        return "expected an item as Kind:Id (Box, Material, Equip, Herb, Elixir; Gongfa:quality 0-4) and a count of 1 or more";
+    if (args.size() != 2 || !ParseItemName(args[0], name) || !ScriptCommandSupport::Number(args[1], count) ||
+        count < 1)
+        return "expected an item as Kind:Id (Box, Material, Equip, Herb, Elixir; Gongfa:quality 0-4) and a "
+               "count of 1 or more";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const auto items = MakeItems(name, static_cast<int>(count));
@@ -215,14 +220,16 @@ std::string ExpectTreeItem(const Args& args) {
 std::string SlotWord(const ItemSlot& slot) {
     const auto& record = slot.SlotLogic();
     if (record && record->CurLogic())
-        return std::string(EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(record->CurLogic()->Type()))) + ":" +
-               std::to_string(record->CurLogic()->Id());
+        return std::string(
+                   EnumNamesOf(Config::ItemType{}).NameOf(static_cast<int>(record->CurLogic()->Type()))) +
+               ":" + std::to_string(record->CurLogic()->Id());
     return record && record->State() == SlotState::Locked ? "locked" : "empty";
 }
 
 std::string ExpectBagSlot(const Args& args) {
     double index = 0;
-    if (args.size() != 2 || !ScriptCommandSupport::Number(args[0], index)) return "expected a slot index and Kind:Id, empty or locked";
+    if (args.size() != 2 || !ScriptCommandSupport::Number(args[0], index))
+        return "expected a slot index and Kind:Id, empty or locked";
     auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
     AirBag* bag = ui ? ui->Get<AirBag>() : nullptr;
     if (!bag) return "the bag window is not open";
@@ -232,14 +239,15 @@ std::string ExpectBagSlot(const Args& args) {
     if (seen == args[1]) return "";
     std::string page;
     for (const ItemSlot* slot : slots) page += (page.empty() ? "" : " ") + SlotWord(*slot);
-    return "saw " + seen + " in slot " + args[0] + " of page " + std::to_string(bag->CurPageNum() + 1) + " (" + page +
-           ")";
+    return "saw " + seen + " in slot " + args[0] + " of page " + std::to_string(bag->CurPageNum() + 1) +
+           " (" + page + ")";
 }
 
 // The debug tools' level setter: the major level reached in this life.
 std::string SetPlayerLevel(const Args& args) {
     double level = 0;
-    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], level) || level < 0) return "expected a level of 0 or more";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], level) || level < 0)
+        return "expected a level of 0 or more";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetHighLv(static_cast<int32_t>(level));
@@ -249,7 +257,8 @@ std::string SetPlayerLevel(const Args& args) {
 // Distinct event graphs shown as a choice or a timed button since the program started, across lives.
 std::string ExpectEventsSeen(const Args& args) {
     double fewest = 0;
-    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], fewest)) return "expected the fewest events";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], fewest))
+        return "expected the fewest events";
     const std::size_t seen = NodeEditor::Event::ShownGraphs().size();
     if (static_cast<double>(seen) >= fewest) return "";
     return "saw " + std::to_string(seen) + " events";

@@ -15,18 +15,18 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/cultivation/PowerTransRoom.h"
 #include "game/cultivation/SelectMatPanel.h"
 #include "game/items/MaterialRim.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::BreakthroughScriptCommands {
 namespace {
 
-using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
 using Config::ItemType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
@@ -60,13 +60,17 @@ std::string ExpectSelectMatShown(const Args& args) {
     if (!panel) return "the breakthrough panel is not open";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    if (std::string fault = CheckBadge(panel->m_LvIconLvIconInfo, player->HighLv()); !fault.empty()) return fault;
-    if (TextOf(panel->m_NeedText).find(ConfigDataMgr::GetLimitBodyLvByLv(player->HighLv())) == std::string::npos)
+    if (std::string fault = CheckBadge(panel->m_LvIconLvIconInfo, player->HighLv()); !fault.empty())
+        return fault;
+    if (TextOf(panel->m_NeedText).find(ConfigDataMgr::GetLimitBodyLvByLv(player->HighLv())) ==
+        std::string::npos)
         return "the need line \"" + TextOf(panel->m_NeedText) + "\" does not name the body's cap";
-    const auto* rows = SelectMatPanel::GetNeedMatIfHasSpecialTalent(ConfigDataMgr::GetUpgradeMaterial(player->HighLv()));
+    const auto* rows =
+        SelectMatPanel::GetNeedMatIfHasSpecialTalent(ConfigDataMgr::GetUpgradeMaterial(player->HighLv()));
     const std::size_t n = rows ? rows->size() : 0;
     if (panel->matRims.size() != n)
-        return "the panel lists " + std::to_string(panel->matRims.size()) + " materials, the table " + std::to_string(n);
+        return "the panel lists " + std::to_string(panel->matRims.size()) + " materials, the table " +
+               std::to_string(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto& row = (*rows)[i];
         const int held = row.IsHerb ? 0 : player->GetItemCountById(ItemType::Material, row.MaterialId);
@@ -113,8 +117,10 @@ std::string ExpectPowerRoomShown(const Args& args) {
     if (!room) return "the power transfer room is not open";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    if (room->rewards.size() != 2) return "the room shows " + std::to_string(room->rewards.size()) + " rewards";
-    const std::string exp = PowerTransRewardUI::CountText(Config::RewardType::Exp, player->PowerTransRoomGetExp());
+    if (room->rewards.size() != 2)
+        return "the room shows " + std::to_string(room->rewards.size()) + " rewards";
+    const std::string exp =
+        PowerTransRewardUI::CountText(Config::RewardType::Exp, player->PowerTransRoomGetExp());
     const std::string life =
         PowerTransRewardUI::CountText(Config::RewardType::RealLife, player->PowerTransRoomGetRealLife());
     if (TextOf(room->rewards[0]->txtCount) != exp)

@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/cultivation/BreakthroughScriptCommands.h"
 #include "journeys/cultivation/GongfaScriptCommands.h"
 #include "journeys/cultivation/PracticeScriptCommands.h"

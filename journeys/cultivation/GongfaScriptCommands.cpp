@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/cultivation/GongfaBagWnd.h"
 #include "game/cultivation/GongfaPanel.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::GongfaScriptCommands {
 namespace {
@@ -47,11 +47,12 @@ std::string ExpectGongfaWindow(const Args& args) {
                std::to_string(books);
     const auto learnt = player->GotGongfaLogics().size();
     if (bag.LearntGongfaUis().size() != learnt)
-        return "the bag shows " + std::to_string(bag.LearntGongfaUis().size()) + " learnt rows, the player learnt " +
-               std::to_string(learnt);
+        return "the bag shows " + std::to_string(bag.LearntGongfaUis().size()) +
+               " learnt rows, the player learnt " + std::to_string(learnt);
     if (bag.CurBagType() == Config::ItemType::Gongfa && bag.txtLeftNum) {
         const std::string want = std::to_string(learnt) + "/" + std::to_string(player->CanLearnSkill());
-        if (bag.txtLeftNum->text() != want) return "the count reads " + bag.txtLeftNum->text() + ", not " + want;
+        if (bag.txtLeftNum->text() != want)
+            return "the count reads " + bag.txtLeftNum->text() + ", not " + want;
     }
     return "";
 }

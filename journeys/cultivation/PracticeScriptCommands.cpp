@@ -14,15 +14,15 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::PracticeScriptCommands {
 namespace {
 
-using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
 
 bool Contains(const engine::Text* text, const std::string& part) {
@@ -69,12 +69,14 @@ std::string CheckLadder(const char* what, const engine::Text* lvText, const engi
                         const engine::Text* next, const std::string& name, const std::string& nextName,
                         bool limited, double exp, double need, bool capped) {
     const std::string at = std::string(what) + ": ";
-    if (!Contains(lvText, name)) return at + "the level line \"" + TextOf(lvText) + "\" does not name " + name;
+    if (!Contains(lvText, name))
+        return at + "the level line \"" + TextOf(lvText) + "\" does not name " + name;
     if (capped) return "";
     const float fill = PracticeWnd::BarFill(exp, need);
     if (!bar || std::fabs(bar->fillAmount() - fill) > 0.01f) {
         std::ostringstream seen;
-        seen << at << "the bar is filled to " << (bar ? bar->fillAmount() : -1.0f) << ", the model to " << fill;
+        seen << at << "the bar is filled to " << (bar ? bar->fillAmount() : -1.0f) << ", the model to "
+             << fill;
         return seen.str();
     }
     if (exp >= need) {
@@ -98,15 +100,17 @@ std::string ExpectPracticeShown(const Args& args) {
     if (!player) return "there is no current player";
     const int body = player->BodyLv(), lg = player->LinggenLv(), high = player->HighLv();
     const double exp = player->Exp();
-    std::string fault = CheckLadder(
-        "body", wnd->m_BodyLvText, wnd->m_BodyProcessImage, wnd->m_BodyNextText, ConfigDataMgr::GetBodyLvName(body),
-        ConfigDataMgr::GetBodyLvName(body + 1), ConfigDataMgr::JudgeBodyIsLimited(body), exp,
-        ConfigDataMgr::GetBodyLvUpgradeNeed(body), ConfigDataMgr::JudgeBodyIsUpgradeLimit(body, high));
+    std::string fault =
+        CheckLadder("body", wnd->m_BodyLvText, wnd->m_BodyProcessImage, wnd->m_BodyNextText,
+                    ConfigDataMgr::GetBodyLvName(body), ConfigDataMgr::GetBodyLvName(body + 1),
+                    ConfigDataMgr::JudgeBodyIsLimited(body), exp, ConfigDataMgr::GetBodyLvUpgradeNeed(body),
+                    ConfigDataMgr::JudgeBodyIsUpgradeLimit(body, high));
     if (!fault.empty()) return fault;
-    fault = CheckLadder("spiritual root", wnd->m_LgLvText, wnd->m_LgProcessImage, wnd->m_LgNextText,
-                        ConfigDataMgr::GetLinggenLvName(lg), ConfigDataMgr::GetLinggenLvName(lg + 1),
-                        ConfigDataMgr::JudgeLinggenIsLimited(lg), exp, ConfigDataMgr::GetLinggenUpgradeNeed(lg),
-                        ConfigDataMgr::JudgeLinggenIsUpgradeLimit(lg, high));
+    fault =
+        CheckLadder("spiritual root", wnd->m_LgLvText, wnd->m_LgProcessImage, wnd->m_LgNextText,
+                    ConfigDataMgr::GetLinggenLvName(lg), ConfigDataMgr::GetLinggenLvName(lg + 1),
+                    ConfigDataMgr::JudgeLinggenIsLimited(lg), exp, ConfigDataMgr::GetLinggenUpgradeNeed(lg),
+                    ConfigDataMgr::JudgeLinggenIsUpgradeLimit(lg, high));
     if (!fault.empty()) return fault;
     if (!Contains(wnd->m_LgEffectText, std::to_string(player->GetCanLearnXinfaCount())))
         return "the spiritual-root effect line \"" + TextOf(wnd->m_LgEffectText) + "\" does not give " +

@@ -11,13 +11,13 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/AttributeWnd.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/cultivation/TalentInfoPanel.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/TalentTag.h"
 #include "game/mainui/BeginTalent.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
@@ -47,7 +47,8 @@ std::string ExpectCreationTalents(const Args& args) {
     for (const BeginTalent* shown : wnd->curTalents) {
         if (!shown->Logic()) return "a creation talent holds no talent";
         if (TextOf(shown->txtTalent) != shown->Logic()->Name())
-            return "creation shows \"" + TextOf(shown->txtTalent) + "\" for the talent " + shown->Logic()->Name();
+            return "creation shows \"" + TextOf(shown->txtTalent) + "\" for the talent " +
+                   shown->Logic()->Name();
         names.push_back(shown->Logic()->Name());
     }
     CreationTalents() = names;
@@ -71,13 +72,15 @@ std::string ExpectTalentTags(const Args& args) {
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const std::string shown = TextOf(tags[i]->txtName);
         const std::string name = talents[i] ? talents[i]->Name() : std::string();
-        if (shown != name) return "tag " + std::to_string(i) + " shows \"" + shown + "\" for the talent " + name;
+        if (shown != name)
+            return "tag " + std::to_string(i) + " shows \"" + shown + "\" for the talent " + name;
         if (!tags[i]->gameObject()->activeInHierarchy()) return "tag " + std::to_string(i) + " is hidden";
     }
     const std::vector<std::string>& rolled = CreationTalents();
     for (std::size_t i = 0; i < rolled.size(); ++i)
         if (i >= talents.size() || talents[i]->Name() != rolled[i])
-            return "creation showed the talent " + rolled[i] + " that the life does not hold at " + std::to_string(i);
+            return "creation showed the talent " + rolled[i] + " that the life does not hold at " +
+                   std::to_string(i);
     return "";
 }
 
@@ -96,7 +99,8 @@ std::string ExpectTalentPanel(const Args& args) {
     if (TextOf(panel->txtTalentName) != talent->Name())
         return "the panel names \"" + TextOf(panel->txtTalentName) + "\" for the talent " + talent->Name();
     if (TextOf(panel->txtTalentDesc) != talent->Description())
-        return "the panel describes \"" + TextOf(panel->txtTalentDesc) + "\" for the talent " + talent->Name();
+        return "the panel describes \"" + TextOf(panel->txtTalentDesc) + "\" for the talent " +
+               talent->Name();
     if (!panel->talentTag || TextOf(panel->talentTag->txtName) != talent->Name() ||
         !panel->talentTag->gameObject()->activeInHierarchy())
         return "the panel's talent tag does not show " + talent->Name();

@@ -16,13 +16,13 @@
 #include "game/character/AttrGroupInfoType.h"
 #include "game/character/AttributeInfo.h"
 #include "game/core/GameMgr.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/cultivation/GotXinfaPanel.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/XinfaViews.h"
 #include "game/mainui/PlayerStatusWnd.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 
@@ -54,7 +54,8 @@ std::string ExpectLearntXinfas(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     auto& arts = player->LearntXinfas();
-    if (static_cast<double>(arts.size()) != n) return "the player holds " + std::to_string(arts.size()) + " arts";
+    if (static_cast<double>(arts.size()) != n)
+        return "the player holds " + std::to_string(arts.size()) + " arts";
     GotXinfaPanel* panel = Panel();
     if (!panel) return "the practice window has no learnt-arts panel";
     if (panel->LearntXinfaUis().size() != arts.size())
@@ -72,7 +73,8 @@ std::string ExpectLearntXinfas(const Args& args) {
         if (art->State() != ItemState::Carried) return art->GetName() + " is learnt but not carried";
     }
     const std::string count = TextAt(panel->gameObject(), "Left/Count");
-    const std::string want = std::to_string(arts.size()) + "/" + std::to_string(player->GetCanLearnXinfaCount());
+    const std::string want =
+        std::to_string(arts.size()) + "/" + std::to_string(player->GetCanLearnXinfaCount());
     if (count != want) return "the count reads \"" + count + "\", not \"" + want + "\"";
     return "";
 }
@@ -86,7 +88,8 @@ std::string ExpectXinfaShown(const Args&) {
     engine::GameObject* view = panel->InfoArea()->gameObject();
     if (!view->activeInHierarchy()) return "the art view is hidden";
     const std::string name = TextAt(view, "Name");
-    if (name.find(art->GetName()) == std::string::npos || name.find(std::to_string(art->HighLv())) == std::string::npos)
+    if (name.find(art->GetName()) == std::string::npos ||
+        name.find(std::to_string(art->HighLv())) == std::string::npos)
         return "the art view's name line reads \"" + name + "\"";
     const std::string need = GameMgr::GetValueChineseString(art->GetHighAdvanceNeed(), true, 2);
     const std::string cost = TextAt(view, "Upgrade/Cost");
@@ -123,7 +126,8 @@ std::string ExpectLearnCooldown(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const bool on = args[0] == "on";
-    if (player->IsLearnCD() != on) return std::string("the cool-down is ") + (player->IsLearnCD() ? "on" : "off");
+    if (player->IsLearnCD() != on)
+        return std::string("the cool-down is ") + (player->IsLearnCD() ? "on" : "off");
     GotXinfaPanel* panel = Panel();
     if (!panel) return "the practice window has no learnt-arts panel";
     const std::string label = TextAt(panel->gameObject(), "BtnLearnXinfa/CostRim/LearnCost");

@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/events/EventScriptCommands.h"
 #include "journeys/events/OfferingScriptCommands.h"
 

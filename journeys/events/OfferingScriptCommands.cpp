@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
+#include "game/common/GameText.h"
 #include "game/events/SacrificeBuffLogic.h"
 #include "game/events/SacrificeBuffUI.h"
 #include "game/events/SacrificeWnd.h"
-#include "game/common/GameText.h"
 #include "game/mainui/TipPanel.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::OfferingScriptCommands {
 namespace {
@@ -72,11 +72,13 @@ std::string ExpectOfferingRows(const Args& args) {
     for (SacrificeBuffUI* row : wnd->buffUis) {
         const auto& buff = row ? row->CurLogic() : nullptr;
         if (!buff || !row->txtEffect || !row->txtYears) return "a row without its buff or texts";
-        if (!player || std::find(player->Buffs().begin(), player->Buffs().end(), buff) == player->Buffs().end())
+        if (!player ||
+            std::find(player->Buffs().begin(), player->Buffs().end(), buff) == player->Buffs().end())
             return "a row shows a buff the player does not hold";
         if (row->txtEffect->text() != buff->Desc()) return "a row shows \"" + row->txtEffect->text() + "\"";
-        const std::string years = GameText::Format("SacrificeBuffUI", "[SacrificeBuffUI.f4e92d3ede9abea729b6d971381da58f]",
-                                                   {static_cast<float>(YearsLeft(*buff))});
+        const std::string years =
+            GameText::Format("SacrificeBuffUI", "[SacrificeBuffUI.f4e92d3ede9abea729b6d971381da58f]",
+                             {static_cast<float>(YearsLeft(*buff))});
         if (row->txtYears->text() != years)
             return "a row shows \"" + row->txtYears->text() + "\" where its buff has \"" + years + "\"";
     }

@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/home/HomeScriptCommands.h"
 
 namespace Halvoran {

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
+#include "game/common/GameText.h"
 #include "game/home/FindPetPanel.h"
 #include "game/home/FurnacePanel.h"
 #include "game/home/FurnaceWidgets.h"
@@ -26,18 +26,18 @@
 #include "game/home/PetInfoPanel.h"
 #include "game/home/PetLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
 
-using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
-using ScriptCommandSupport::Shown;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Shown;
 
 // A home refined from the first piece of the equipment table, as the bag's refine does.
 std::string GiveHome(const Args& args) {
@@ -72,7 +72,8 @@ std::string JoinSect(const Args& args) {
 
 std::string SetFindPetCd(const Args& args) {
     double years = 0;
-    if (args.size() != 1 || !Number(args[0], years)) return "expected the years of the secret area's cool-down";
+    if (args.size() != 1 || !Number(args[0], years))
+        return "expected the years of the secret area's cool-down";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     player->SetFindPetCd(static_cast<float>(years));
@@ -96,7 +97,8 @@ std::string ExpectPetExp(const Args& args) {
     if (!player || player->Pets().empty() || !player->Pets().front()) return "the player has no pet";
     const auto& pet = player->Pets().front();
     if (pet->Lv() > 0 || pet->Exp() >= least) return "";
-    return "the first pet has " + std::to_string(pet->Exp()) + " experience at level " + std::to_string(pet->Lv());
+    return "the first pet has " + std::to_string(pet->Exp()) + " experience at level " +
+           std::to_string(pet->Lv());
 }
 
 // How many items of a kind the bag holds, counting stacks.
@@ -126,13 +128,15 @@ std::string ExpectFurnaceShown(const Args& args) {
     auto list = player->GotItems().find(Config::ItemType::Herb);
     if (list != player->GotItems().end()) herbs = list->second.size();
     if (furnace->chooseHerbs.size() != herbs)
-        return "the furnace lists " + std::to_string(furnace->chooseHerbs.size()) + " herbs of " + std::to_string(herbs);
+        return "the furnace lists " + std::to_string(furnace->chooseHerbs.size()) + " herbs of " +
+               std::to_string(herbs);
     double years = 0;
     for (const auto* slot : {furnace->m_LeftSlotReadyHerbSlot, furnace->m_RightSlotReadyHerbSlot})
         if (slot && slot->curLogic) years += slot->curLogic->CurLv();
-    const std::string want = GameText::Format("FurnacePanel", "[FurnacePanelLogic.ea81a5cabb4a7e310fd64e4f40818dab]",
-                                              {std::floor(years)});
-    if (TextOf(furnace->m_YearsText) != want) return "the years read \"" + TextOf(furnace->m_YearsText) + "\"";
+    const std::string want = GameText::Format(
+        "FurnacePanel", "[FurnacePanelLogic.ea81a5cabb4a7e310fd64e4f40818dab]", {std::floor(years)});
+    if (TextOf(furnace->m_YearsText) != want)
+        return "the years read \"" + TextOf(furnace->m_YearsText) + "\"";
     return "";
 }
 
@@ -146,12 +150,15 @@ std::string ExpectPetShown(const Args& args) {
     if (std::find(player->Pets().begin(), player->Pets().end(), panel->curPetLogic) == player->Pets().end())
         return "the pet window shows a pet that is not the player's";
     const auto& pet = *panel->curPetLogic;
-    const std::string lv = GameText::GS("[PetInfoPanelLogic.922092c3910f287c3ff8f9a6575519cc]") + std::to_string(pet.Lv() + 1);
+    const std::string lv =
+        GameText::GS("[PetInfoPanelLogic.922092c3910f287c3ff8f9a6575519cc]") + std::to_string(pet.Lv() + 1);
     if (TextOf(panel->m_LvText) != lv) return "the level reads \"" + TextOf(panel->m_LvText) + "\"";
-    const std::string progress = pet.Lv() >= PetInfoPanel::kMaxFeedLv
-                                     ? std::string("MAX")
-                                     : std::to_string(std::llround(pet.Exp())) + "/" + std::to_string(std::llround(pet.ExpLimit()));
-    if (TextOf(panel->m_ProgressText) != progress) return "the experience reads \"" + TextOf(panel->m_ProgressText) + "\"";
+    const std::string progress =
+        pet.Lv() >= PetInfoPanel::kMaxFeedLv
+            ? std::string("MAX")
+            : std::to_string(std::llround(pet.Exp())) + "/" + std::to_string(std::llround(pet.ExpLimit()));
+    if (TextOf(panel->m_ProgressText) != progress)
+        return "the experience reads \"" + TextOf(panel->m_ProgressText) + "\"";
     if (TextOf(panel->m_PersonalityText) != pet.PersonalityName())
         return "the personality reads \"" + TextOf(panel->m_PersonalityText) + "\"";
     return "";

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/mainui/DialogPanel.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
@@ -40,7 +40,8 @@ std::string ExpectDialogShown(const Args& args) {
                std::to_string(panel->Dialogs().size());
     const DialogLogic& line = panel->Dialogs()[static_cast<std::size_t>(index)];
     if (TextOf(panel->m_InfoText) != line.Info())
-        return "the text box shows \"" + TextOf(panel->m_InfoText) + "\" for the line \"" + line.Info() + "\"";
+        return "the text box shows \"" + TextOf(panel->m_InfoText) + "\" for the line \"" + line.Info() +
+               "\"";
     const std::string& speaker = line.IsLeft() ? panel->LeftRole().Name() : panel->RightRole().Name();
     if (TextOf(panel->m_NameText) != speaker)
         return "the name shows \"" + TextOf(panel->m_NameText) + "\" for the speaker " + speaker;

@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/mainui/DialogScriptCommands.h"
 
 namespace Halvoran {

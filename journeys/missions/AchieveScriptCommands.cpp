@@ -13,16 +13,16 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/AchieveWnd.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::AchieveScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
-using ScriptCommandSupport::Count;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Count;
 
 std::string ExpectAchieve(const Args& args) {
     long id = 0;
@@ -52,8 +52,9 @@ std::string ExpectAchieveShown(const Args& args) {
     for (const auto& achieve : GeneralInfoLogic::Instance()->Achieves())
         if (achieve) held.push_back(achieve);
     const auto& listed = wnd->m_ItemPartAchieveSView->items();
-    if (listed != held) return "the list holds " + std::to_string(listed.size()) + " entries, the account " +
-                               std::to_string(held.size()) + " in another order";
+    if (listed != held)
+        return "the list holds " + std::to_string(listed.size()) + " entries, the account " +
+               std::to_string(held.size()) + " in another order";
     for (std::size_t i = 1; i < held.size(); ++i)
         if (held[i - 1]->HasGotReward() && !held[i]->HasGotReward())
             return "reached achievement " + std::to_string(held[i - 1]->Id()) + " is listed before open " +
@@ -64,9 +65,10 @@ std::string ExpectAchieveShown(const Args& args) {
         auto* cell = static_cast<AchieveCell*>(base);
         const AchieveLogic& achieve = *held.at(static_cast<std::size_t>(cell->Index()));
         const auto row = ConfigDataMgr::GetAchieveDataById(achieve.Id());
-        const std::string where = "cell " + std::to_string(cell->Index()) + " (achievement " +
-                                  std::to_string(achieve.Id()) + ")";
-        if (cell->m_NameText->text() != (row ? row->Name : "")) return where + " shows " + cell->m_NameText->text();
+        const std::string where =
+            "cell " + std::to_string(cell->Index()) + " (achievement " + std::to_string(achieve.Id()) + ")";
+        if (cell->m_NameText->text() != (row ? row->Name : ""))
+            return where + " shows " + cell->m_NameText->text();
         if (cell->m_InfoText->text() != AchieveCell::InfoText(achieve))
             return where + " shows the info " + cell->m_InfoText->text();
         if (cell->m_FinishMask && cell->m_FinishMask->activeSelf() != achieve.HasGotReward())

@@ -11,16 +11,16 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::GuideScriptCommands {
 namespace {
 
 using Args = std::vector<std::string>;
-using ScriptCommandSupport::Shown;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Shown;
 
 std::optional<GuideType> Parse(const std::string& word) {
     const std::optional<int> value = EnumNamesOf(GuideType{}).Parse(word);

@@ -16,12 +16,12 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/items/AirBag.h"
 #include "game/items/ItemEnum.h"
 #include "game/missions/HangPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::HangScriptCommands {
 namespace {
@@ -34,7 +34,8 @@ constexpr const char* kNoteFile = "hang-note.txt";
 
 // MIN [MAX] of a command; false with the fault when the words are no numbers.
 bool ParseRange(const Args& args, double& lo, double& hi, std::string& fault) {
-    if (args.empty() || args.size() > 2 || !Number(args[0], lo) || (args.size() == 2 && !Number(args[1], hi))) {
+    if (args.empty() || args.size() > 2 || !Number(args[0], lo) ||
+        (args.size() == 2 && !Number(args[1], hi))) {
         fault = "takes MIN [MAX]";
         return false;
     }
@@ -172,20 +173,23 @@ std::string ExpectHangShown(const Args& args) {
     if (!player) return "there is no current player";
     const std::string years = HangPanel::YearsText(player->CurHangTime());
     if (!panel->m_PassedYearsText || panel->m_PassedYearsText->text() != years)
-        return "the years line reads \"" + (panel->m_PassedYearsText ? panel->m_PassedYearsText->text() : "") +
-               "\", not \"" + years + "\"";
+        return "the years line reads \"" +
+               (panel->m_PassedYearsText ? panel->m_PassedYearsText->text() : "") + "\", not \"" + years +
+               "\"";
     const auto& pending = player->HangRewards();
     if (panel->rewardUis.size() != pending.size())
         return "the form shows " + std::to_string(panel->rewardUis.size()) + " rows for " +
                std::to_string(pending.size()) + " gathered rewards";
     for (std::size_t i = 0; i < pending.size(); ++i) {
         HangRewardUI* row = panel->rewardUis[i];
-        if (!row || row->CurLogic() != pending[i]) return "row " + std::to_string(i) + " is not the gathered reward";
+        if (!row || row->CurLogic() != pending[i])
+            return "row " + std::to_string(i) + " is not the gathered reward";
         const std::string name = ItemEnum::GetRewardName(pending[i]->RewardType());
         const std::string count = pending[i]->GetHangRewardDesc();
         if (!row->txtName || row->txtName->text() != name || !row->txtCount || row->txtCount->text() != count)
-            return "row " + std::to_string(i) + " reads \"" + (row->txtName ? row->txtName->text() : "") + "\" \"" +
-                   (row->txtCount ? row->txtCount->text() : "") + "\", not \"" + name + "\" \"" + count + "\"";
+            return "row " + std::to_string(i) + " reads \"" + (row->txtName ? row->txtName->text() : "") +
+                   "\" \"" + (row->txtCount ? row->txtCount->text() : "") + "\", not \"" + name + "\" \"" +
+                   count + "\"";
     }
     return "";
 }

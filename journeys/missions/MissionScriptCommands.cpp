@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/script/ScriptRunner.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::MissionScriptCommands {
 namespace {

@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/missions/AchieveScriptCommands.h"
 #include "journeys/missions/GuideScriptCommands.h"
 #include "journeys/missions/HangScriptCommands.h"

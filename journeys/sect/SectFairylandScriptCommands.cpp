@@ -17,22 +17,22 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/core/GeneralInfoLogic.h"
-#include "journeys/ScriptCommandSupport.h"
-#include "game/home/HerbLogic.h"
 #include "game/common/UiPost.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/home/HerbLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/FairylandSpots.h"
 #include "game/sect/SectFairyland.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::SectFairylandScriptCommands {
 namespace {
 
 using ScriptCommandSupport::Number;
 using Args = std::vector<std::string>;
-using ScriptCommandSupport::Shown;
 using Config::SectFairylandType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Shown;
 
 // The experience "note-exp" saw, which a practice check measures the rise from.
 std::optional<double> notedExp;
@@ -108,8 +108,8 @@ std::string ExpectPractised(const Args& args) {
         const double gain = player->GetCurValue(Config::AttributeType::ExpIncSpeed) * outcome.PracticeYear;
         if (gain <= 0) return "the player practises nothing a year";
         if (std::abs(player->Exp() - *notedExp - gain) > 1e-6 * gain)
-            return "the experience rose by " + std::to_string(player->Exp() - *notedExp) + ", the practice gave " +
-                   std::to_string(gain);
+            return "the experience rose by " + std::to_string(player->Exp() - *notedExp) +
+                   ", the practice gave " + std::to_string(gain);
         if (player->SectFairylandCd() != config->CushionCdTime)
             return "the cool-down is " + std::to_string(player->SectFairylandCd());
         return "";
@@ -147,14 +147,15 @@ std::string ExpectShown(const Args& args) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !player->SectLogic()) return "the player has no sect";
     if (form->FairylandType() != player->CurFairylandType()) return "the form holds another spot kind";
-    const engine::Component* spots[] = {form->curCushion.Get(), form->curStatue.Get(), form->curCornucopia.Get(),
-                                        form->curShtm.Get()};
+    const engine::Component* spots[] = {form->curCushion.Get(), form->curStatue.Get(),
+                                        form->curCornucopia.Get(), form->curShtm.Get()};
     for (int i = 0; i < 4; ++i)
         if ((spots[i] != nullptr) != (i == static_cast<int>(player->CurFairylandType())))
             return "spot " + std::to_string(i) + " is " + (spots[i] ? "made" : "missing");
     const std::string line = form->m_InfoText->text();
     const double cd = player->SectFairylandCd();
-    if (cd <= 0 && line != form->GetFairylandDesc()) return "the line reads \"" + line + "\" for a ready spot";
+    if (cd <= 0 && line != form->GetFairylandDesc())
+        return "the line reads \"" + line + "\" for a ready spot";
     if (cd > 0 && line.find(std::to_string(static_cast<long long>(cd + 0.5))) == std::string::npos)
         return "the line reads \"" + line + "\" for " + std::to_string(cd) + " years";
     if (Shtm* spot = form->CurShtm()) {

@@ -1,8 +1,7 @@
 #include "journeys/JourneyCommands.h"
-
-#include "journeys/sect/SectScriptCommands.h"
 #include "journeys/sect/SectFairylandScriptCommands.h"
 #include "journeys/sect/SectPanelScriptCommands.h"
+#include "journeys/sect/SectScriptCommands.h"
 
 namespace Halvoran {
 

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectBuildPanel.h"
 #include "game/sect/SectChallengePanel.h"
@@ -21,24 +20,29 @@
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectPositionLogic.h"
 #include "game/sect/SpRateRim.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::SectPanelScriptCommands {
 namespace {
 
-using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::Number;
+using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
-using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Config::SectPosition;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 template <typename T>
 T* OpenForm() {
     return CoreHotFix::UI ? CoreHotFix::UI->Get<T>() : nullptr;
 }
 
-bool Contains(engine::Text* text, const std::string& part) { return text && text->text().find(part) != std::string::npos; }
+bool Contains(engine::Text* text, const std::string& part) {
+    return text && text->text().find(part) != std::string::npos;
+}
 
-std::string WholeText(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string WholeText(double v) {
+    return std::to_string(static_cast<long long>(v));
+}
 
 std::string GiveContribution(const Args& args) {
     auto n = args.size() == 1 ? Number(args[0]) : std::nullopt;
@@ -75,11 +79,13 @@ std::string ExpectBuildPanelShown(const Args& args) {
     if (!panel) return "the building panel is not open";
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect) return "the player has no sect";
-    if (TextOf(panel->m_SectNameText) != sect->Name()) return "the panel shows the sect " + TextOf(panel->m_SectNameText);
+    if (TextOf(panel->m_SectNameText) != sect->Name())
+        return "the panel shows the sect " + TextOf(panel->m_SectNameText);
     if (!Contains(panel->m_SectDetailInfoText, WholeText(sect->SectDetails())))
-        return "the points line reads " + TextOf(panel->m_SectDetailInfoText) + " for " + WholeText(sect->SectDetails());
+        return "the points line reads " + TextOf(panel->m_SectDetailInfoText) + " for " +
+               WholeText(sect->SectDetails());
     const double limit = SectLogic::GetUpGradeNextLevelDetails(sect->SectLv());
-    const int expected = !sect->UpGradeStandPointChoosed()                                      ? 0
+    const int expected = !sect->UpGradeStandPointChoosed()                                       ? 0
                          : sect->SectLv() != Config::SectLv::One && sect->SectDetails() >= limit ? 2
                                                                                                  : 1;
     if (panel->ShownArea() != expected)
@@ -94,7 +100,8 @@ std::string ExpectDetailsShown(const Args& args) {
     if (!form) return "the details are not open";
     std::shared_ptr<SectLogic> sect = PlayerSect();
     if (!sect) return "the player has no sect";
-    if (TextOf(form->m_SectNameText) != sect->Name()) return "the form shows the sect " + TextOf(form->m_SectNameText);
+    if (TextOf(form->m_SectNameText) != sect->Name())
+        return "the form shows the sect " + TextOf(form->m_SectNameText);
     if (form->spRateRimList.size() != sect->SectStandPointDic().size())
         return std::to_string(form->spRateRimList.size()) + " rate badges for " +
                std::to_string(sect->SectStandPointDic().size()) + " stand points";
@@ -129,8 +136,10 @@ std::string ExpectChallengeShown(const Args& args) {
             ++rows;
             if (row->isPlayer) {
                 ++mine;
-                if (TextOf(row->txtName) != player->Name()) return "the player's row reads " + TextOf(row->txtName);
-            } else if (row->logic && TextOf(row->txtName) != row->logic->LastName() + row->logic->FirstName()) {
+                if (TextOf(row->txtName) != player->Name())
+                    return "the player's row reads " + TextOf(row->txtName);
+            } else if (row->logic &&
+                       TextOf(row->txtName) != row->logic->LastName() + row->logic->FirstName()) {
                 return "a holder's row reads " + TextOf(row->txtName);
             }
         }
@@ -151,8 +160,10 @@ std::string ExpectFacilitiesShown(const Args& args) {
     for (size_t i = 0; i < panel->sectFacilityUIs.size(); ++i) {
         SectFacilityUI* card = panel->sectFacilityUIs[i];
         const auto& f = sect->SectFacilities()[i];
-        if (!card || !f || card->facilityLogic != f) return "card " + std::to_string(i) + " is not its facility's";
-        if (TextOf(card->txtFacilityLv) != f->LevelDesc()) return "card " + std::to_string(i) + " reads " + TextOf(card->txtFacilityLv);
+        if (!card || !f || card->facilityLogic != f)
+            return "card " + std::to_string(i) + " is not its facility's";
+        if (TextOf(card->txtFacilityLv) != f->LevelDesc())
+            return "card " + std::to_string(i) + " reads " + TextOf(card->txtFacilityLv);
     }
     if (!Contains(panel->m_BuildPointsText, std::to_string(sect->SectBuildPoints())))
         return "the points line reads " + TextOf(panel->m_BuildPointsText);

@@ -14,7 +14,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/HandleUIForm.h"
 #include "framework/ui/UIComponent.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/items/ItemEnum.h"
 #include "game/missions/MissionLogic.h"
 #include "game/missions/MissionUINew.h"
@@ -23,14 +22,15 @@
 #include "game/sect/PreviousSectUI.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectWnd.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::SectScriptCommands {
 namespace {
 
 using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
-using ScriptCommandSupport::Count;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Count;
 
 // The form made with the main screens, open or not.
 template <typename T>

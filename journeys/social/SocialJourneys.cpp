@@ -1,5 +1,4 @@
 #include "journeys/JourneyCommands.h"
-
 #include "journeys/social/SocialScriptCommands.h"
 
 namespace Halvoran {

@@ -15,13 +15,13 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/PartnerLogic.h"
-#include "journeys/ScriptCommandSupport.h"
 #include "game/mainui/Bubble.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/RelationshipGraph.h"
 #include "game/social/SocialInfo.h"
 #include "game/social/SocialWnd.h"
 #include "game/social/TalkPanel.h"
+#include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
 namespace {
@@ -69,7 +69,8 @@ std::string ExpectFavor(const Args& args) {
     auto partner = FirstOfKind(args[0], error);
     if (!partner) return error;
     if (std::fabs(partner->Favorability() - v) < 1e-3) return "";
-    return "the favour of the " + args[0] + " is " + std::to_string(partner->Favorability()) + ", not " + args[1];
+    return "the favour of the " + args[0] + " is " + std::to_string(partner->Favorability()) + ", not " +
+           args[1];
 }
 
 std::string ExpectTalkTimes(const Args& args) {
@@ -79,7 +80,8 @@ std::string ExpectTalkTimes(const Args& args) {
     auto partner = FirstOfKind(args[0], error);
     if (!partner) return error;
     if (partner->CanTalkTimes() == static_cast<int>(v)) return "";
-    return "the " + args[0] + " has " + std::to_string(partner->CanTalkTimes()) + " talks left, not " + args[1];
+    return "the " + args[0] + " has " + std::to_string(partner->CanTalkTimes()) + " talks left, not " +
+           args[1];
 }
 
 // Each tile shows the first members of its group, at most three, and the window the player's name.
@@ -94,10 +96,12 @@ std::string ExpectSocialShown(const Args&) {
         const auto members = RelationshipPart::GetRelationshipGroupByType(part->CurType());
         const std::size_t want = std::min<std::size_t>(members.size(), RelationshipPart::kMaxHeads);
         if (part->Heads().size() != want)
-            return "the tile " + part->gameObject()->name() + " shows " + std::to_string(part->Heads().size()) +
-                   " portraits where the group holds " + std::to_string(members.size());
+            return "the tile " + part->gameObject()->name() + " shows " +
+                   std::to_string(part->Heads().size()) + " portraits where the group holds " +
+                   std::to_string(members.size());
         const bool empty = part->zanwu && part->zanwu->gameObject()->activeSelf();
-        if (empty != members.empty()) return "the tile " + part->gameObject()->name() + " marks itself wrongly empty";
+        if (empty != members.empty())
+            return "the tile " + part->gameObject()->name() + " marks itself wrongly empty";
     }
     return "";
 }
@@ -122,8 +126,8 @@ std::string ExpectSocialRows(const Args&) {
                " characters";
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i]->CurLogic() != alive[i] || TextOf(rows[i]->txtName) != alive[i]->Name())
-            return "row " + std::to_string(i) + " shows \"" + TextOf(rows[i]->txtName) + "\" where the model holds " +
-                   alive[i]->Name();
+            return "row " + std::to_string(i) + " shows \"" + TextOf(rows[i]->txtName) +
+                   "\" where the model holds " + alive[i]->Name();
     return "";
 }
 
@@ -139,11 +143,13 @@ std::string ExpectGraphShown(const Args&) {
         auto* list = player->GetCharactersByRelationshipType(kind);
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const bool has = list && i < list->size();
-            if (slots[i]->HasRole() != has) return "a slot of kind " + std::to_string(static_cast<int>(kind)) + " is wrongly filled";
+            if (slots[i]->HasRole() != has)
+                return "a slot of kind " + std::to_string(static_cast<int>(kind)) + " is wrongly filled";
             if (!has) continue;
             ++shown;
             if (slots[i]->CurCharacter() != (*list)[i] || TextOf(slots[i]->txtName) != (*list)[i]->Name())
-                return "a slot shows \"" + TextOf(slots[i]->txtName) + "\" where the model holds " + (*list)[i]->Name();
+                return "a slot shows \"" + TextOf(slots[i]->txtName) + "\" where the model holds " +
+                       (*list)[i]->Name();
         }
     }
     return shown > 0 ? "" : "the graph shows nobody";

@@ -12,7 +12,8 @@ namespace testing_support {
 
 uint32_t RunSeed() {
     static uint32_t seed = [] {
-        if (const char* env = std::getenv("HALVORAN_SEED")) return static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
+        if (const char* env = std::getenv("HALVORAN_SEED"))
+            return static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
         return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }();
     return seed;
@@ -38,9 +39,15 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void WorldTest::SetUp() { engine::World::Reset(); }
-void WorldTest::TearDown() { engine::World::Reset(); }
+void WorldTest::SetUp() {
+    engine::World::Reset();
+}
+void WorldTest::TearDown() {
+    engine::World::Reset();
+}
 
-void WorldTest::Frames(int frames, double dt) { engine::FrameLoop::Run(frames, dt); }
+void WorldTest::Frames(int frames, double dt) {
+    engine::FrameLoop::Run(frames, dt);
+}
 
 }  // namespace testing_support

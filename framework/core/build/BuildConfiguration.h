@@ -13,7 +13,8 @@ public:
     int MainVer = 0;
     int SubVer = 0;
     int BuildVer = 0;
-    CorvaneMarkets::Runtime::Market::MarketPlatform MarketPlatform = CorvaneMarkets::Runtime::Market::MarketPlatform::None;
+    CorvaneMarkets::Runtime::Market::MarketPlatform MarketPlatform =
+        CorvaneMarkets::Runtime::Market::MarketPlatform::None;
     bool BuildForTest = false;
     bool ShowLog = false;
     bool R18 = false;

@@ -41,8 +41,8 @@ std::unique_ptr<ChannelSetting> ChannelSetting::FromJson(const std::string& text
         if (!s.is_object() || !ReadBool(s, "BuildAppBundle", b.BuildAppBundle, place) ||
             !ReadBool(s, "BuildWithExpansionFiles", b.BuildWithExpansionFiles, place) ||
             !ReadBool(s, "CreateSymbolZip", b.CreateSymbolZip, place) ||
-            !ReadBool(s, "Development", b.Development, place) || !ReadBool(s, "Profiler", b.Profiler, place) ||
-            !ReadBool(s, "ShowSplash", b.ShowSplash, place) ||
+            !ReadBool(s, "Development", b.Development, place) ||
+            !ReadBool(s, "Profiler", b.Profiler, place) || !ReadBool(s, "ShowSplash", b.ShowSplash, place) ||
             !ReadBool(s, "ShowEngineLogo", b.ShowEngineLogo, place))
             return nullptr;
     }
@@ -62,6 +62,8 @@ ChannelSetting* ChannelSetting::Instance() {
     return m_Instance.get();
 }
 
-void ChannelSetting::SetInstanceForTests(std::unique_ptr<ChannelSetting> setting) { m_Instance = std::move(setting); }
+void ChannelSetting::SetInstanceForTests(std::unique_ptr<ChannelSetting> setting) {
+    m_Instance = std::move(setting);
+}
 
 }  // namespace CorvaneBuild::Runtime

@@ -4,10 +4,10 @@
 
 namespace CorvaneMarkets::Runtime::Market {
 namespace {
-const char* const kNames[] = {"None",      "IOS",     "IOSForeign", "AndroidDomestic", "Vivo",
-                              "Oppo",      "C233",    "BaMen",      "OppoSuperCasual", "AndroidForeign",
-                              "HUAWEI",    "Mi",      "C7723",      "QH360",           "MEIZU",
-                              "YYBao",     "Sarpo",   "Tolvek",     "Extension",       "GooglePlay"};
+const char* const kNames[] = {"None",   "IOS",   "IOSForeign", "AndroidDomestic", "Vivo",
+                              "Oppo",   "C233",  "BaMen",      "OppoSuperCasual", "AndroidForeign",
+                              "HUAWEI", "Mi",    "C7723",      "QH360",           "MEIZU",
+                              "YYBao",  "Sarpo", "Tolvek",     "Extension",       "GooglePlay"};
 }
 
 const char* MarketPlatformName(MarketPlatform p) {

@@ -19,11 +19,11 @@ std::string ShortName(const std::string& fullName) {
 
 // The core class registers itself like the game-layer classes, so StartGame can find it by name.
 const bool kCoreRegistered = [] {
-    HotFixTypes::Register({"Corvane.Framework.Runtime.HotFix.CoreHotFix", "System.Object", "", nullptr, nullptr,
-                           [] {
-                               CoreHotFix core;
-                               core.InitComponents();
-                           }});
+    HotFixTypes::Register(
+        {"Corvane.Framework.Runtime.HotFix.CoreHotFix", "System.Object", "", nullptr, nullptr, [] {
+             CoreHotFix core;
+             core.InitComponents();
+         }});
     return true;
 }();
 
@@ -49,14 +49,16 @@ void CoreHotFix::StartGame(CorvaneFramework*, const std::string& coreType, const
             } else {
                 engine::Log::Debug("创建无参组件" + type->fullName);
                 if (!type->createWithoutArgs)
-                    throw std::runtime_error("No parameterless constructor defined for type '" + type->fullName + "'.");
+                    throw std::runtime_error("No parameterless constructor defined for type '" +
+                                             type->fullName + "'.");
                 type->createWithoutArgs();
             }
         }
         if (type->fullName == coreType) core = type;
     }
     engine::Log::Debug(ShortName(coreType));
-    if (!core || !core->createCoreAndInit) throw std::runtime_error("core type '" + coreType + "' is not registered");
+    if (!core || !core->createCoreAndInit)
+        throw std::runtime_error("core type '" + coreType + "' is not registered");
     core->createCoreAndInit();
 }
 

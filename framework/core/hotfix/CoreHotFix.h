@@ -19,7 +19,8 @@ public:
 
     virtual ~CoreHotFix() = default;
     static void StartGame(CorvaneFramework* framework, const std::string& coreType,
-                          const std::vector<std::string>& mainProjectTypes, const std::vector<std::string>& hotfixTypes);
+                          const std::vector<std::string>& mainProjectTypes,
+                          const std::vector<std::string>& hotfixTypes);
     virtual void InitComponents();
 };
 

@@ -43,13 +43,15 @@ void CorvaneFrameworkHotFixComponent::RegisterComponent(CorvaneFrameworkHotFixCo
     for (auto& e : Registry())
         if (e.type == type) {
             engine::Log::Error(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(
-                "Corvane HotFix Framework component type '{0}' is already exist.", FullTypeName(typeid(*component))));
+                "Corvane HotFix Framework component type '{0}' is already exist.",
+                FullTypeName(typeid(*component))));
             return;
         }
     Registry().push_back({type, component});
 }
 
-CorvaneFrameworkHotFixComponent* CorvaneFrameworkHotFixComponent::GetFrameworkComponent(std::type_index type) {
+CorvaneFrameworkHotFixComponent* CorvaneFrameworkHotFixComponent::GetFrameworkComponent(
+    std::type_index type) {
     for (auto& e : Registry())
         if (e.type == type) return e.component;
     return nullptr;

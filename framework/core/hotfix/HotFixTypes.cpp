@@ -17,7 +17,9 @@ void HotFixTypes::Register(HotFixTypeInfo info) {
     List().push_back(std::move(info));
 }
 
-const std::vector<HotFixTypeInfo>& HotFixTypes::All() { return List(); }
+const std::vector<HotFixTypeInfo>& HotFixTypes::All() {
+    return List();
+}
 
 const HotFixTypeInfo* HotFixTypes::Find(const std::string& fullName) {
     for (auto& e : List())

@@ -38,9 +38,12 @@ NetworkTime::Servers NetworkTime::DefaultServers() {
     Servers s;
     s.domestic = {"cn.pool.ntp.org",   "0.cn.pool.ntp.org", "1.cn.pool.ntp.org", "2.cn.pool.ntp.org",
                   "3.cn.pool.ntp.org", "ntp.ntsc.ac.cn",    "cn.ntp.org.cn"};
-    s.foreign = {"pool.ntp.org",        "0.pool.ntp.org",        "1.pool.ntp.org",    "2.pool.ntp.org",
-                 "3.pool.ntp.org",      "europe.pool.ntp.org",   "asia.pool.ntp.org", "north-america.pool.ntp.org",
-                 "oceania.pool.ntp.org", "south-america.pool.ntp.org", "africa.pool.ntp.org"};
+    s.foreign = {"pool.ntp.org",         "0.pool.ntp.org",
+                 "1.pool.ntp.org",       "2.pool.ntp.org",
+                 "3.pool.ntp.org",       "europe.pool.ntp.org",
+                 "asia.pool.ntp.org",    "north-america.pool.ntp.org",
+                 "oceania.pool.ntp.org", "south-america.pool.ntp.org",
+                 "africa.pool.ntp.org"};
     return s;
 }
 
@@ -131,10 +134,12 @@ void NetworkTime::GetNetworkTime() {
     bool domestic = platform == MarketPlatform::IOS || platform == MarketPlatform::AndroidDomestic;
     std::vector<std::string> list = domestic ? settings.domestic : settings.foreign;
     running_.fetch_add(1);
-    std::thread(&NetworkTime::Worker, this, std::move(list), settings.port, settings.timeoutMs, queryStart).detach();
+    std::thread(&NetworkTime::Worker, this, std::move(list), settings.port, settings.timeoutMs, queryStart)
+        .detach();
 }
 
-void NetworkTime::Worker(std::vector<std::string> servers, uint16_t port, int timeoutMs, int64_t queryStartTicks) {
+void NetworkTime::Worker(std::vector<std::string> servers, uint16_t port, int timeoutMs,
+                         int64_t queryStartTicks) {
     {
         std::lock_guard<std::mutex> lock(m_GetTimeLock);
         for (const auto& host : servers) {

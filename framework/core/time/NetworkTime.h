@@ -35,8 +35,8 @@ public:
     // Whole-second and fraction parts of an SNTP timestamp to milliseconds since 1900.
     static uint64_t TimestampMilliseconds(uint32_t seconds, uint32_t fraction);
     // Checks an answer against the request it answers; on success gives the server time (UTC).
-    static bool ParseAnswer(const std::vector<uint8_t>& answer, uint64_t requestTransmit, engine::DateTime& utc,
-                            std::string* why = nullptr);
+    static bool ParseAnswer(const std::vector<uint8_t>& answer, uint64_t requestTransmit,
+                            engine::DateTime& utc, std::string* why = nullptr);
     static std::vector<uint8_t> BuildRequest(uint64_t transmit);
 
     // Server lists are settings; tests point them at loopback servers.

@@ -39,7 +39,9 @@ void RuntimeUtilities::Random::InitState(uint32_t seed) {
     s_Random().seed(seed);
 }
 
-uint32_t RuntimeUtilities::Random::Seed() { return SeedSlot(); }
+uint32_t RuntimeUtilities::Random::Seed() {
+    return SeedSlot();
+}
 
 int RuntimeUtilities::Random::GetRandom(int maxValue) {
     if (maxValue < 0) throw std::out_of_range("maxValue must not be negative");

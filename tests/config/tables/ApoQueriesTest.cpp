@@ -214,7 +214,8 @@ TEST_F(RoamTableTest, DuelTableChecks) {
     EXPECT_EQ(ProblemsOf(ConfigType::ApoEquipConfig, R"({"BaseItemList": [{"Id": 2}, {"Id": 2}]})"),
               std::vector<std::string>{
                   "ApoEquipConfig: BaseItemList[1].Id: 2 is already the Id of BaseItemList[0]"});
-    const std::string note = R"({"Id": 2, "Args": [{"$type": "ApoBattleArgs", "Index": 0, "ParaType": "Attacker"}]})";
+    const std::string note =
+        R"({"Id": 2, "Args": [{"$type": "ApoBattleArgs", "Index": 0, "ParaType": "Attacker"}]})";
     EXPECT_EQ(ProblemsOf(ConfigType::ApoBattleNoteConfig, R"({"BaseItemList": [)" + note + "," + note + "]}"),
               std::vector<std::string>{
                   "ApoBattleNoteConfig: BaseItemList[1].Id: 2 is already the Id of BaseItemList[0]"});

@@ -1,11 +1,11 @@
 // The character-template, cloud-game, archery, special-role and weather queries over the growth test
 // set (content/test/config-growth). Properties relied on: templates 0 and 1 are Friends (0 with level
 // data weighing 0 for +5 and 2 for -1, 1 without any), 2 an Enemy (+3), 3 a Mother, 4 of no
-// relationship (3 and 4 of the Enemy role, as roam enemies). Cloud game 2 ends WinNormal ("normal-first", then "normal-second") and Lose; game 3
-// has bands 0 ("fail"), 100 and 200, MinWinScore 50 and CloudLv 42; game 4 has only a band of 100.
-// Cloud-game events for cloud levels 3, 4 ("open-4", then "open-4-later"); aim events "aim-1",
-// "aim-2". Special roles (27, Female), (27, Male), (31, Female). Weathers 1 Sunny, 2 Rainstorm, 4
-// BloodMoon, 5 Sunny.
+// relationship (3 and 4 of the Enemy role, as roam enemies). Cloud game 2 ends WinNormal ("normal-first",
+// then "normal-second") and Lose; game 3 has bands 0 ("fail"), 100 and 200, MinWinScore 50 and CloudLv 42;
+// game 4 has only a band of 100. Cloud-game events for cloud levels 3, 4 ("open-4", then "open-4-later"); aim
+// events "aim-1", "aim-2". Special roles (27, Female), (27, Male), (31, Female). Weathers 1 Sunny, 2
+// Rainstorm, 4 BloodMoon, 5 Sunny.
 #include <gtest/gtest.h>
 
 #include <map>

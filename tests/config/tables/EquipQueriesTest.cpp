@@ -179,7 +179,8 @@ TEST(EquipTableChecksTest, WornBuffsLastWhileWornAndLimitedPiecesHaveAnUnlock) {
             {"Id": 11, "EquipQuality": "Red", "IsArcheryLImit": true}]})"},
         {ConfigType::AchieveConfig, R"({"LvDatas": [{"Id": 1, "TrophyCount": 1, "UnlockEquip": [50]}]})"},
         {ConfigType::DragonBoatFesMissionConfig, R"({"Rewards": []})"},
-        {ConfigType::ArcherySuccessConfig, R"({"LvDatas": [{"UnlockEquip": [64], "UnlockSuperEquip": [11]}]})"},
+        {ConfigType::ArcherySuccessConfig,
+         R"({"LvDatas": [{"UnlockEquip": [64], "UnlockSuperEquip": [11]}]})"},
     };
     const ConfigSchema& schema = ConfigSchema::Game();
     std::vector<std::string> errors;
@@ -195,15 +196,16 @@ TEST(EquipTableChecksTest, WornBuffsLastWhileWornAndLimitedPiecesHaveAnUnlock) {
     for (const auto& e : errors)
         if (e.find("DuraType") != std::string::npos || e.find("is limited") != std::string::npos)
             mine.push_back(e);
-    EXPECT_EQ(mine, (std::vector<std::string>{
-                        "t/EquipConfig.json: EquipItamDatas[0].BuffDatas[0].DuraType: FixedTime, but a worn "
-                        "piece's buff lasts while it is worn (Forever)",
-                        "t/SuperEquipConfig.json: BaseItemList[0].BuffDatas[0].DuraType: FixedTime, but a worn "
-                        "piece's buff lasts while it is worn (Forever)",
-                        "t/EquipConfig.json: EquipItamDatas[3]: equipment 63 is limited, but no unlock "
-                        "(achievement, festival, archery) names it, so it is never drawn",
-                        "t/EquipConfig.json: SuperEquipConfig BaseItemList[1]: super equipment 11 is limited, but "
-                        "no unlock (achievement, festival, archery) names it, so it is never drawn"}));
+    EXPECT_EQ(mine,
+              (std::vector<std::string>{
+                  "t/EquipConfig.json: EquipItamDatas[0].BuffDatas[0].DuraType: FixedTime, but a worn "
+                  "piece's buff lasts while it is worn (Forever)",
+                  "t/SuperEquipConfig.json: BaseItemList[0].BuffDatas[0].DuraType: FixedTime, but a worn "
+                  "piece's buff lasts while it is worn (Forever)",
+                  "t/EquipConfig.json: EquipItamDatas[3]: equipment 63 is limited, but no unlock "
+                  "(achievement, festival, archery) names it, so it is never drawn",
+                  "t/EquipConfig.json: SuperEquipConfig BaseItemList[1]: super equipment 11 is limited, but "
+                  "no unlock (achievement, festival, archery) names it, so it is never drawn"}));
 }
 
 class RealEquipTableTest : public EquipQueriesTest, public ::testing::WithParamInterface<const char*> {};

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/model/ConfigLoader.h"
-#include "engine/core/Log.h"
 #include "config/tables/CharacterTemplateConfig.h"
 #include "config/tables/CloudGameRewardConfig.h"
 #include "config/tables/EnvironmentConfig.h"
 #include "config/tables/PracticeLvConfig.h"
+#include "engine/core/Log.h"
 #include "tests/config/tables/GrowthSetTest.h"
 
 namespace growth_tests {
@@ -121,7 +121,8 @@ TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
     std::vector<ConfigLoader::Loaded> loaded;
     std::string talents = R"({"Talents": [)";
     for (int id = 1; id <= 74; ++id)
-        talents += (id > 1 ? ", " : "") + std::string(R"({"Id": )") + std::to_string(id) + R"(, "Quality": "White"})";
+        talents += (id > 1 ? ", " : "") + std::string(R"({"Id": )") + std::to_string(id) +
+                   R"(, "Quality": "White"})";
     talents += "]}";
     // Rows as the game shipped them: two talents of a role's four; and one named twice (on portraits
     // creation draws, so only the talents are at fault).
@@ -140,9 +141,10 @@ TEST(GrowthTablesTest, ASpecialRoleNamesItsFourTalentsOnce) {
     std::vector<std::string> roleErrors;
     for (const auto& e : errors)
         if (e.rfind("t/PayingRoleConfig.json", 0) == 0) roleErrors.push_back(e);
-    EXPECT_EQ(roleErrors, (std::vector<std::string>{
-                              "t/PayingRoleConfig.json: BaseItemList[0].Talents: 2 talents where a role has 4",
-                              "t/PayingRoleConfig.json: BaseItemList[1].Talents: a talent is named twice"}));
+    EXPECT_EQ(roleErrors,
+              (std::vector<std::string>{
+                  "t/PayingRoleConfig.json: BaseItemList[0].Talents: 2 talents where a role has 4",
+                  "t/PayingRoleConfig.json: BaseItemList[1].Talents: a talent is named twice"}));
 }
 
 // Loads the three ladder tables from text and runs the checks across them.
@@ -150,9 +152,9 @@ std::vector<std::string> LoadLadders(const std::string& practice, const std::str
                                      const std::string& linggen) {
     std::vector<std::string> errors;
     std::vector<ConfigLoader::Loaded> loaded;
-    for (auto [type, text] : {std::pair{ConfigType::PracticeLvConfig, practice},
-                              std::pair{ConfigType::BodyLvConfig, body},
-                              std::pair{ConfigType::LinggenConfig, linggen}}) {
+    for (auto [type, text] :
+         {std::pair{ConfigType::PracticeLvConfig, practice}, std::pair{ConfigType::BodyLvConfig, body},
+          std::pair{ConfigType::LinggenConfig, linggen}}) {
         std::string source = "t/" + std::string(ConfigTypeName(type)) + ".json";
         auto table = ConfigLoader::LoadTable(GrowthSchema(), type, text, source, errors);
         if (table) loaded.push_back({type, source, table});
@@ -169,15 +171,18 @@ const std::string kPractice = R"({"CloudDatas": [{"Lv": 0, "PracticeLvNames": ["
 
 std::string Body(int need1, int need2) {
     return R"({"BodyNames": ["b0", "b1", "b2", "b3"], "Datas": [{"BodyLv": 0, "UpgradeNeed": 50},
-        {"BodyLv": 1, "UpgradeNeed": )" + std::to_string(need1) + R"(, "IsLvLimit": true, "PracticeLv": 0},
-        {"BodyLv": 2, "UpgradeNeed": )" + std::to_string(need2) + R"(, "IsLvLimit": true, "PracticeLv": 1},
+        {"BodyLv": 1, "UpgradeNeed": )" +
+           std::to_string(need1) + R"(, "IsLvLimit": true, "PracticeLv": 0},
+        {"BodyLv": 2, "UpgradeNeed": )" +
+           std::to_string(need2) + R"(, "IsLvLimit": true, "PracticeLv": 1},
         {"BodyLv": 3, "IsLvLimit": true, "PracticeLv": 2}]})";
 }
 
 std::string Linggen(int need2) {
     return R"({"LinggenNames": ["l0", "l1", "l2", "l3"], "Datas": [{"Lv": 0, "UpgradeNeed": 100},
         {"Lv": 1, "UpgradeNeed": 400, "IsLvLimit": true, "PracticeLv": 0},
-        {"Lv": 2, "UpgradeNeed": )" + std::to_string(need2) + R"(, "IsLvLimit": true, "PracticeLv": 1},
+        {"Lv": 2, "UpgradeNeed": )" +
+           std::to_string(need2) + R"(, "IsLvLimit": true, "PracticeLv": 1},
         {"Lv": 3, "IsLvLimit": true, "PracticeLv": 2}]})";
 }
 
@@ -190,7 +195,8 @@ TEST(GrowthTablesTest, LadderWalkFindsRaisesNoLifeCanPay) {
         // Every raise fits the limit of the practice level where it is paid.
         {Body(400, 1500), Linggen(1500), {}},
         // The raises from 1 are paid at practice level 1 (limit 400), those from 2 at level 2 (1,500).
-        {Body(401, 1501), Linggen(1501),
+        {Body(401, 1501),
+         Linggen(1501),
          {"t/PracticeLvConfig.json: practice level 1: raising the body from level 1 costs 401, above the "
           "experience limit 400",
           "t/PracticeLvConfig.json: practice level 2: raising the body from level 2 costs 1501, above the "
@@ -219,8 +225,9 @@ TEST(GrowthTablesTest, LadderWalkTellsOfAPracticeLevelWithoutACap) {
                                 {"Lv": 1, "UpgradeNeed": 400, "IsLvLimit": true, "PracticeLv": 0},
                                 {"Lv": 2, "IsLvLimit": true, "PracticeLv": 2}]})")
                     .empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "practice level 1: the spiritual root has no cap row, so no breakthrough is offered"))
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "practice level 1: the spiritual root has no cap row, so no breakthrough is offered"))
         << log.Dump();
     EXPECT_FALSE(log.Contains("practice level 0: the spiritual root has no cap"));
 }
@@ -263,7 +270,8 @@ TEST_F(RealGrowthTablesTest, BothSetsLoadWithoutErrorAndHoldTheRowsTheGameNames)
             ASSERT_NE(entry, nullptr) << cloud;
             EXPECT_EQ(entry->CloudLv, cloud + 1);
         }
-        EXPECT_EQ(ConfigDataMgr::GetCloudGameEventDataByCloudLv(0), nullptr) << "cloud level 0 has no cloud game";
+        EXPECT_EQ(ConfigDataMgr::GetCloudGameEventDataByCloudLv(0), nullptr)
+            << "cloud level 0 has no cloud game";
         for (auto end :
              {GameEndType::WinJustice, GameEndType::WinNormal, GameEndType::WinEveil, GameEndType::Lose})
             EXPECT_NE(ConfigDataMgr::GetCloudGameRewardPart2(end), nullptr);

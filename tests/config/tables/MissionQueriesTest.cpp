@@ -364,36 +364,39 @@ INSTANTIATE_TEST_SUITE_P(
                   {"RushJobConfig: BaseItemList: no rush job of Type Dance",
                    "RushJobConfig: BaseItemList: no rush job of Type Inspiration",
                    "RushJobConfig: MaxCD: below MinCD"}},
-        CheckCase{"inspiration scores that do not climb",
-                  ConfigType::RushJobConfig,
-                  RushJobs(kEveryGame + R"(, {"Type": "Inspiration", "RJRewards": [
+        CheckCase{
+            "inspiration scores that do not climb",
+            ConfigType::RushJobConfig,
+            RushJobs(kEveryGame + R"(, {"Type": "Inspiration", "RJRewards": [
                       {"Score": 0}, {"Score": 400}, {"Score": 400}, {"Score": 200}]})"),
-                  {"RushJobConfig: BaseItemList[3].RJRewards[1].Score: no score of the game (multiples of 40 up "
-                   "to 1120) reaches this tier",
-                   "RushJobConfig: BaseItemList[3].RJRewards[2].Score: not above the tier before it",
-                   "RushJobConfig: BaseItemList[3].RJRewards[2].Score: no score of the game (multiples of 40 up "
-                   "to 1120) reaches this tier",
-                   "RushJobConfig: BaseItemList[3].RJRewards[3].Score: not above the tier before it"}},
-        CheckCase{"inspiration tiers in percent and in scores the game skips",
-                  ConfigType::RushJobConfig,
-                  RushJobs(kEveryGame + R"(, {"Type": "Inspiration", "RJRewards": [
+            {"RushJobConfig: BaseItemList[3].RJRewards[1].Score: no score of the game (multiples of 40 up "
+             "to 1120) reaches this tier",
+             "RushJobConfig: BaseItemList[3].RJRewards[2].Score: not above the tier before it",
+             "RushJobConfig: BaseItemList[3].RJRewards[2].Score: no score of the game (multiples of 40 up "
+             "to 1120) reaches this tier",
+             "RushJobConfig: BaseItemList[3].RJRewards[3].Score: not above the tier before it"}},
+        CheckCase{
+            "inspiration tiers in percent and in scores the game skips",
+            ConfigType::RushJobConfig,
+            RushJobs(kEveryGame + R"(, {"Type": "Inspiration", "RJRewards": [
                       {"Score": 10, "Rewards": [{"RewardType": "ExpIncSpeed", "Value": 10}]},
                       {"Score": 30, "Rewards": [{"RewardType": "ExpIncSpeed", "Value": 30}]}]})"),
-                  {"RushJobConfig: BaseItemList[3].RJRewards[0].Score: no score of the game (multiples of 40 up "
-                   "to 1120) reaches this tier",
-                   "RushJobConfig: BaseItemList[3].RJRewards[0].Rewards[0].Value: an experience speed is a "
-                   "fraction (0.1 is 10 %)",
-                   "RushJobConfig: BaseItemList[3].RJRewards[1].Rewards[0].Value: an experience speed is a "
-                   "fraction (0.1 is 10 %)"}},
-        CheckCase{"a dance without weights and more birds than targets",
-                  ConfigType::RushJobConfig,
-                  RushJobs(R"({"Type": "MonsterFight"}, {"Type": "Inspiration"},
+            {"RushJobConfig: BaseItemList[3].RJRewards[0].Score: no score of the game (multiples of 40 up "
+             "to 1120) reaches this tier",
+             "RushJobConfig: BaseItemList[3].RJRewards[0].Rewards[0].Value: an experience speed is a "
+             "fraction (0.1 is 10 %)",
+             "RushJobConfig: BaseItemList[3].RJRewards[1].Rewards[0].Value: an experience speed is a "
+             "fraction (0.1 is 10 %)"}},
+        CheckCase{
+            "a dance without weights and more birds than targets",
+            ConfigType::RushJobConfig,
+            RushJobs(R"({"Type": "MonsterFight"}, {"Type": "Inspiration"},
                       {"Type": "Dance", "RJRewards": [{"Rate": 0}, {"Rate": 0}]},
                       {"Type": "Archery", "archeryMisData": {"Birds": [{"BirdQuality": "White", "Count": 8},
                                                                        {"BirdQuality": "Blue", "Count": 1}]}})"),
-                  {"RushJobConfig: BaseItemList[2].RJRewards: every Rate is 0, so the lowest tier always pays",
-                   "RushJobConfig: BaseItemList[3].archeryMisData.Birds: 9 birds, the game flies 8, so the later "
-                   "ones never appear"}}));
+            {"RushJobConfig: BaseItemList[2].RJRewards: every Rate is 0, so the lowest tier always pays",
+             "RushJobConfig: BaseItemList[3].archeryMisData.Birds: 9 birds, the game flies 8, so the later "
+             "ones never appear"}}));
 
 // The sets as the game loads them.
 class RealMissionTablesTest : public MissionQueriesTest, public ::testing::WithParamInterface<const char*> {};

@@ -79,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Rate": 0.5, "BuffType": "HerbGrowSpeed", "Value": 2}]}]})",
                   {}},
         // The rows the game shipped with: moods 1 and 4 moved no mood, 6 and 8 raised capped herbs.
-        CheckCase{"mood speeds as percents of 0 and chance growths below 0",
-                  ConfigType::PetMoodConfig,
-                  R"({"BaseItemList": [
+        CheckCase{
+            "mood speeds as percents of 0 and chance growths below 0",
+            ConfigType::PetMoodConfig,
+            R"({"BaseItemList": [
                       {"Id": 1, "BuffDatas": [{"Rate": 1, "BuffType": "HerbGrowSpeed", "Value": 10, "isPercent": true},
                                               {"Rate": 1, "BuffType": "ChangeMoodSpeed", "Value": -5, "isPercent": true}]},
                       {"Id": 4, "BuffDatas": [{"Rate": 1, "BuffType": "ChangeMoodSpeed", "Value": 5, "isPercent": true}]},
@@ -90,27 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Id": 8, "BuffDatas": [{"Rate": 0.5, "BuffType": "HerbGrowSpeed", "Value": 0, "IsRange": true,
                                                "Min": -15, "Max": -5, "isPercent": true},
                                               {"Rate": 0.5, "BuffType": "ChangeMoodSpeed", "Value": 3}]}]})",
-                  {"PetMoodConfig: BaseItemList[0].BuffDatas[1].isPercent: a mood speed is a percent of 0 and "
-                   "changes nothing",
-                   "PetMoodConfig: BaseItemList[1].BuffDatas[0].isPercent: a mood speed is a percent of 0 and "
-                   "changes nothing",
-                   "PetMoodConfig: BaseItemList[2].BuffDatas[1].isPercent: a chance growth grows herbs by its "
-                   "value in years",
-                   "PetMoodConfig: BaseItemList[2].BuffDatas[1].Value: a chance growth below 0 still raises herbs "
-                   "at their cap; make it a standing percent",
-                   "PetMoodConfig: BaseItemList[3].BuffDatas[0].isPercent: a chance growth grows herbs by its "
-                   "value in years",
-                   "PetMoodConfig: BaseItemList[3].BuffDatas[0].Min: a chance growth below 0 still raises herbs "
-                   "at their cap; make it a standing percent",
-                   "PetMoodConfig: BaseItemList[3].BuffDatas[1].Rate: a mood speed works only as a standing effect "
-                   "(Rate 1)"}},
+            {"PetMoodConfig: BaseItemList[0].BuffDatas[1].isPercent: a mood speed is a percent of 0 and "
+             "changes nothing",
+             "PetMoodConfig: BaseItemList[1].BuffDatas[0].isPercent: a mood speed is a percent of 0 and "
+             "changes nothing",
+             "PetMoodConfig: BaseItemList[2].BuffDatas[1].isPercent: a chance growth grows herbs by its "
+             "value in years",
+             "PetMoodConfig: BaseItemList[2].BuffDatas[1].Value: a chance growth below 0 still raises herbs "
+             "at their cap; make it a standing percent",
+             "PetMoodConfig: BaseItemList[3].BuffDatas[0].isPercent: a chance growth grows herbs by its "
+             "value in years",
+             "PetMoodConfig: BaseItemList[3].BuffDatas[0].Min: a chance growth below 0 still raises herbs "
+             "at their cap; make it a standing percent",
+             "PetMoodConfig: BaseItemList[3].BuffDatas[1].Rate: a mood speed works only as a standing effect "
+             "(Rate 1)"}},
         // The row the game shipped with: the best mood of two personalities gave nothing.
-        CheckCase{"a mood whose effect no rule reads",
-                  ConfigType::PetMoodConfig,
-                  R"({"BaseItemList": [{"Id": 3, "BuffDatas": [
+        CheckCase{
+            "a mood whose effect no rule reads",
+            ConfigType::PetMoodConfig,
+            R"({"BaseItemList": [{"Id": 3, "BuffDatas": [
                       {"Rate": 1, "BuffType": "HerbUpgradeSpeed", "Value": 8, "isPercent": true}]}]})",
-                  {"PetMoodConfig: BaseItemList[0].BuffDatas[0].BuffType: no rule reads HerbUpgradeSpeed, so the "
-                   "effect gives nothing"}},
+            {"PetMoodConfig: BaseItemList[0].BuffDatas[0].BuffType: no rule reads HerbUpgradeSpeed, so the "
+             "effect gives nothing"}},
         CheckCase{
             "a personality names the mood table",
             ConfigType::PetPersonalityConfig,

@@ -273,9 +273,8 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorNotACrash) {
 }
 
 TEST_F(SceneTest, UnloadDuringUpdateIsSafe) {
-    engine::SceneManager::RegisterScene("Extra", [](engine::Scene&) {
-        GameObject::Create("ExtraRoot")->AddComponent<Spy>("x");
-    });
+    engine::SceneManager::RegisterScene(
+        "Extra", [](engine::Scene&) { GameObject::Create("ExtraRoot")->AddComponent<Spy>("x"); });
     engine::SceneManager::LoadScene("Extra", engine::LoadSceneMode::Additive);
     auto* driver = GameObject::Create("Driver")->AddComponent<Spy>("d");
     Frames(1);
@@ -294,7 +293,8 @@ TEST_F(SceneTest, UnloadDuringUpdateIsSafe) {
 TEST_F(GameObjectTest, FrameLoopRunsSystemsInPhaseOrder) {
     std::vector<std::string> order;
     int ids[] = {
-        engine::FrameLoop::AddSystem(engine::FramePhase::Render, "render", [&] { order.push_back("render"); }),
+        engine::FrameLoop::AddSystem(engine::FramePhase::Render, "render",
+                                     [&] { order.push_back("render"); }),
         engine::FrameLoop::AddSystem(engine::FramePhase::Input, "input", [&] { order.push_back("input"); }),
         engine::FrameLoop::AddSystem(engine::FramePhase::Tween, "tween", [&] { order.push_back("tween"); }),
         engine::FrameLoop::AddSystem(engine::FramePhase::EndOfFrame, "end", [&] { order.push_back("end"); }),

@@ -202,19 +202,17 @@ TEST_P(ClosestPointTest, APointInsideIsItselfAndOneOutsideFallsOnTheNearestEdge)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClosestPointTest,
-    ::testing::Values(ClosestCase{"inside a box", Box({3, 3}, {2, 2}), {3.5f, 2.5f}, {3.5f, 2.5f}},
-                      ClosestCase{"beside a box", Box({0, 0}, {2, 2}), {5, 0.5f}, {1, 0.5f}},
-                      ClosestCase{"off a box corner", Box({0, 0}, {2, 2}), {3, -4}, {1, -1}},
-                      ClosestCase{"off a rotated box's tip", Rotated(Box({0, 0}, {2, 2}), 45), {3, 0},
-                                  {1.41421f, 0}},
-                      ClosestCase{"on a box edge", Box({0, 0}, {2, 2}), {1, 0.25f}, {1, 0.25f}},
-                      ClosestCase{"inside a circle", CircleAt({1, 1}, 2), {2, 2}, {2, 2}},
-                      ClosestCase{"outside a circle", CircleAt({1, 1}, 2), {1, -5}, {1, -1}},
-                      ClosestCase{"outside a scaled circle", Scaled(CircleAt({0, 0}, 1), {3, 1}), {6, 8},
-                                  {1.8f, 2.4f}},
-                      ClosestCase{"inside the L's arm", LShape(), {0.5f, 1.5f}, {0.5f, 1.5f}},
-                      ClosestCase{"in the L's notch", LShape(), {1.6f, 1.2f}, {1.6f, 1}},
-                      ClosestCase{"box under a scaled parent", UnderParent(Box({2, 0}), {2, 2}, 0), {0, 0},
-                                  {3, 0}}));
+    ::testing::Values(
+        ClosestCase{"inside a box", Box({3, 3}, {2, 2}), {3.5f, 2.5f}, {3.5f, 2.5f}},
+        ClosestCase{"beside a box", Box({0, 0}, {2, 2}), {5, 0.5f}, {1, 0.5f}},
+        ClosestCase{"off a box corner", Box({0, 0}, {2, 2}), {3, -4}, {1, -1}},
+        ClosestCase{"off a rotated box's tip", Rotated(Box({0, 0}, {2, 2}), 45), {3, 0}, {1.41421f, 0}},
+        ClosestCase{"on a box edge", Box({0, 0}, {2, 2}), {1, 0.25f}, {1, 0.25f}},
+        ClosestCase{"inside a circle", CircleAt({1, 1}, 2), {2, 2}, {2, 2}},
+        ClosestCase{"outside a circle", CircleAt({1, 1}, 2), {1, -5}, {1, -1}},
+        ClosestCase{"outside a scaled circle", Scaled(CircleAt({0, 0}, 1), {3, 1}), {6, 8}, {1.8f, 2.4f}},
+        ClosestCase{"inside the L's arm", LShape(), {0.5f, 1.5f}, {0.5f, 1.5f}},
+        ClosestCase{"in the L's notch", LShape(), {1.6f, 1.2f}, {1.6f, 1}},
+        ClosestCase{"box under a scaled parent", UnderParent(Box({2, 0}), {2, 2}, 0), {0, 0}, {3, 0}}));
 
 }  // namespace

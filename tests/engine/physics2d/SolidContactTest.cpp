@@ -33,7 +33,9 @@ std::string At(Vector2 p) {
 }
 
 // Hears both kinds of contact and records "<step> <own object>.<kind><event>(<other>)[@point]".
-class BothLog : public engine::Component, public engine::ITriggerReceiver2D, public engine::ICollisionReceiver2D {
+class BothLog : public engine::Component,
+                public engine::ITriggerReceiver2D,
+                public engine::ICollisionReceiver2D {
 public:
     const Collision2D* last = nullptr;
     Collision2D lastCollision;
@@ -151,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"circles touching", CircleAt({0, 0}, 0.5f), CircleAt({1, 0}, 0.5f), true, {0.5f, 0}},
         PairCase{"circles overlapping", CircleAt({0, 0}, 0.5f), CircleAt({0, 0.6f}, 0.5f), true, {0, 0.5f}},
         PairCase{"circles apart", CircleAt({0, 0}, 0.5f), CircleAt({1.1f, 0}, 0.5f), false, {}},
-        PairCase{"circle nested in a circle", CircleAt({0, 0}, 2), CircleAt({0.5f, 0}, 0.5f), true,
-                 {0.5f, 0}}));
+        PairCase{
+            "circle nested in a circle", CircleAt({0, 0}, 2), CircleAt({0.5f, 0}, 0.5f), true, {0.5f, 0}}));
 
 struct BodyCase {
     const char* name;
@@ -179,7 +181,8 @@ TEST_P(SolidBodyRuleTest, ASolidPairNeedsADynamicBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SolidBodyRuleTest,
-                         ::testing::Values(BodyCase{"static collider and dynamic body", -1, kDyn, false, true},
+                         ::testing::Values(BodyCase{"static collider and dynamic body", -1, kDyn, false,
+                                                    true},
                                            BodyCase{"two dynamic bodies", kDyn, kDyn, false, true},
                                            BodyCase{"dynamic and kinematic", kKin, kDyn, false, true},
                                            BodyCase{"kinematic only", kKin, -1, false, false},
@@ -192,19 +195,19 @@ TEST_F(SolidContactTest, EnterStayAndExitReachBothSidesAndNeverTheTriggerReceive
     auto* mover = Make("Mover", BoxAt({-2, 0}));
     auto* body = AddBody(mover, RigidbodyType2D::Dynamic, {4, 0});  // half a unit per step
     Steps(8);
-    EXPECT_EQ(gHeard, (std::vector<std::string>{
-                          "2 Wall.CollisionEnter(Mover)@(-0.50,0.00)",  // touching at x = -1
-                          "2 Mover.CollisionEnter(Wall)@(-0.50,0.00)",  //
-                          "3 Wall.CollisionStay(Mover)@(-0.50,0.00)",   //
-                          "3 Mover.CollisionStay(Wall)@(-0.50,0.00)",   //
-                          "4 Wall.CollisionStay(Mover)@(0.00,0.00)",    // one on the other
-                          "4 Mover.CollisionStay(Wall)@(0.00,0.00)",    //
-                          "5 Wall.CollisionStay(Mover)@(0.50,0.00)",    //
-                          "5 Mover.CollisionStay(Wall)@(0.50,0.00)",    //
-                          "6 Wall.CollisionStay(Mover)@(0.50,0.00)",    // touching at x = 1
-                          "6 Mover.CollisionStay(Wall)@(0.50,0.00)",    //
-                          "7 Wall.CollisionExit(Mover)@(0.50,0.00)",    // where they last touched
-                          "7 Mover.CollisionExit(Wall)@(0.50,0.00)"}));
+    EXPECT_EQ(gHeard,
+              (std::vector<std::string>{"2 Wall.CollisionEnter(Mover)@(-0.50,0.00)",  // touching at x = -1
+                                        "2 Mover.CollisionEnter(Wall)@(-0.50,0.00)",  //
+                                        "3 Wall.CollisionStay(Mover)@(-0.50,0.00)",   //
+                                        "3 Mover.CollisionStay(Wall)@(-0.50,0.00)",   //
+                                        "4 Wall.CollisionStay(Mover)@(0.00,0.00)",    // one on the other
+                                        "4 Mover.CollisionStay(Wall)@(0.00,0.00)",    //
+                                        "5 Wall.CollisionStay(Mover)@(0.50,0.00)",    //
+                                        "5 Mover.CollisionStay(Wall)@(0.50,0.00)",    //
+                                        "6 Wall.CollisionStay(Mover)@(0.50,0.00)",    // touching at x = 1
+                                        "6 Mover.CollisionStay(Wall)@(0.50,0.00)",    //
+                                        "7 Wall.CollisionExit(Mover)@(0.50,0.00)",  // where they last touched
+                                        "7 Mover.CollisionExit(Wall)@(0.50,0.00)"}));
     // Each side is told of the other's body: the wall has none.
     const Collision2D* seenByWall = wall->gameObject()->GetComponent<BothLog>()->last;
     const Collision2D* seenByMover = mover->gameObject()->GetComponent<BothLog>()->last;

@@ -133,15 +133,16 @@ constexpr int kKin = static_cast<int>(RigidbodyType2D::Kinematic);
 constexpr int kSta = static_cast<int>(RigidbodyType2D::Static);
 INSTANTIATE_TEST_SUITE_P(
     Table, TriggerRuleTest,
-    ::testing::Values(RuleCase{"no bodies", true, false, -1, -1, false, true, false},
-                      RuleCase{"dynamic body", true, false, -1, kDyn, false, true, true},
-                      RuleCase{"kinematic body", false, true, kKin, -1, false, true, true},
-                      // Solid and kinematic: neither a trigger contact nor a solid one (see SolidContactTest).
-                      RuleCase{"no trigger", false, false, kKin, kKin, false, true, false},
-                      RuleCase{"both triggers", true, true, kDyn, -1, false, true, true},
-                      RuleCase{"static bodies only", true, false, kSta, kSta, false, true, false},
-                      RuleCase{"one body for both", true, false, kDyn, -1, true, true, false},
-                      RuleCase{"body not simulated", true, false, kDyn, -1, false, false, false}));
+    ::testing::Values(
+        RuleCase{"no bodies", true, false, -1, -1, false, true, false},
+        RuleCase{"dynamic body", true, false, -1, kDyn, false, true, true},
+        RuleCase{"kinematic body", false, true, kKin, -1, false, true, true},
+        // Solid and kinematic: neither a trigger contact nor a solid one (see SolidContactTest).
+        RuleCase{"no trigger", false, false, kKin, kKin, false, true, false},
+        RuleCase{"both triggers", true, true, kDyn, -1, false, true, true},
+        RuleCase{"static bodies only", true, false, kSta, kSta, false, true, false},
+        RuleCase{"one body for both", true, false, kDyn, -1, true, true, false},
+        RuleCase{"body not simulated", true, false, kDyn, -1, false, false, false}));
 
 TEST_F(TriggerContactTest, DisablingAColliderSendsExitAtOnceAndEnablingEntersAgain) {
     auto* area = Area("Area", {0, 0});

@@ -52,7 +52,11 @@ TEST(FrameChangeTest, AFrameChangesOnlyWhenWhatItDrawsChanges) {
         {"a quad moved", [](Scene& s) { s.x = 11; }, true},
         {"a colour", [](Scene& s) { s.colour.a = 0.5f; }, true},
         {"a text", [](Scene& s) { s.text = "仙"; }, true},
-        {"a texel of a drawn texture", [](Scene& s) { s.texture->SetPixel(1, 1, {1, 0, 0, 1}); }, true},
+        {"a texel of a drawn texture",
+         [](Scene& s) {
+             s.texture->SetPixel(1, 1, {1, 0, 0, 1});
+         },
+         true},
         {"a setting of a drawn material", [](Scene& s) { s.gray->SetFloat("_FillAmount", 0.5f); }, true},
         {"the frame's size", nullptr, true, 50},
     };

@@ -292,8 +292,8 @@ TEST_F(SoftwareRasterizerTest, AScaledFrameDrawsTheListAtItsSize) {
 }
 
 TEST(SoftwareRasterizerBandsTest, AFrameDrawnInBandsOnThreadsEqualsOneDrawnWhole) {
-    // Large enough (a million pixels) to be cut into bands: translucent, rotated, textured, grayed, text and line draws
-    // crossing the bands' edges.
+    // Large enough (a million pixels) to be cut into bands: translucent, rotated, textured, grayed, text and
+    // line draws crossing the bands' edges.
     auto font = engine::TtfFont::Default();
     ASSERT_TRUE(font) << "no font: install fonts-wqy-microhei";
     engine::SoftwareRasterizer raster(font);

@@ -174,46 +174,63 @@ INSTANTIATE_TEST_SUITE_P(
                                                                4294967296u,
                                                                std::numeric_limits<std::uint64_t>::max()});
                    }},
-        WriterCase{"small integer kinds", [] { return Boxed(std::vector<std::int8_t>{-128, -25, -24, 0, 127}); }},
+        WriterCase{"small integer kinds",
+                   [] {
+                       return Boxed(std::vector<std::int8_t>{-128, -25, -24, 0, 127});
+                   }},
         WriterCase{"a bare integer root", [] { return ValueRoot(-70000); }},
         WriterCase{"floats and doubles",
                    [] {
                        return Boxed(std::vector<double>{0.0, -0.0, 0.1, 1.5, static_cast<double>(0.1f), 1e300,
-                                                        -4.9e-324, std::numeric_limits<float>::max(),
-                                                        3.5e38, std::numeric_limits<float>::denorm_min(),
+                                                        -4.9e-324, std::numeric_limits<float>::max(), 3.5e38,
+                                                        std::numeric_limits<float>::denorm_min(),
                                                         std::numeric_limits<double>::infinity(),
                                                         -std::numeric_limits<double>::infinity(),
                                                         std::numeric_limits<double>::quiet_NaN()});
                    }},
-        WriterCase{"float fields", [] { return Boxed(std::vector<float>{0.1f, -2.75f, 1e-40f, 3e38f}); }},
+        WriterCase{"float fields",
+                   [] {
+                       return Boxed(std::vector<float>{0.1f, -2.75f, 1e-40f, 3e38f});
+                   }},
         WriterCase{"texts of every length class",
                    [] {
-                       return Boxed(std::vector<std::string>{"", std::string(23, 'a'), std::string(24, 'b'),
-                                                             std::string(255, 'c'), std::string(256, 'd'),
-                                                             std::string(70000, 'e'), "nul\0inside"s,
-                                                             "\xE4\xBF\xAE\xE4\xBB\x99\xE4\xB9\x8B\xE8\xB7\xAF"});
+                       return Boxed(std::vector<std::string>{
+                           "", std::string(23, 'a'), std::string(24, 'b'), std::string(255, 'c'),
+                           std::string(256, 'd'), std::string(70000, 'e'), "nul\0inside"s,
+                           "\xE4\xBF\xAE\xE4\xBB\x99\xE4\xB9\x8B\xE8\xB7\xAF"});
                    }},
-        WriterCase{"byte arrays", [] { return Boxed(std::vector<std::vector<std::uint8_t>>{{}, Bytes(30), Bytes(300)}); }},
+        WriterCase{"byte arrays",
+                   [] {
+                       return Boxed(std::vector<std::vector<std::uint8_t>>{{}, Bytes(30), Bytes(300)});
+                   }},
         WriterCase{"lists of every length class",
                    [] {
-                       return Boxed(std::vector<std::vector<int>>{std::vector<int>(23, 1), std::vector<int>(24, 2),
-                                                                  std::vector<int>(256, 3),
-                                                                  std::vector<int>(65536, 4)});
+                       return Boxed(std::vector<std::vector<int>>{
+                           std::vector<int>(23, 1), std::vector<int>(24, 2), std::vector<int>(256, 3),
+                           std::vector<int>(65536, 4)});
                    }},
         WriterCase{"every field kind of a struct", [] { return ValueRoot(FilledKinds()); }},
         WriterCase{"empty containers", [] { return ValueRoot(AllKinds{}); }},
-        WriterCase{"maps of strings and integers",
-                   [] {
-                       std::map<std::string, std::map<int, std::string>> m{{"b", {{3, "x"}, {-1, "y"}}}, {"a", {}}};
-                       return Boxed(m);
-                   }},
+        WriterCase{
+            "maps of strings and integers",
+            [] {
+                std::map<std::string, std::map<int, std::string>> m{{"b", {{3, "x"}, {-1, "y"}}}, {"a", {}}};
+                return Boxed(m);
+            }},
         WriterCase{"fields out of order, more than 23", [] { return ValueRoot(ManyFields{}); }},
         WriterCase{"nested structs",
-                   [] { return Boxed(std::vector<Box<std::vector<Stats>>>{{{{1, "a"}}}, {{}}, {{{2, "b"}, {3, "c"}}}}); }},
-        WriterCase{"fields without a struct", [] { return Boxed(std::vector<Loose>{{}, {2, "z"}}); }},
+                   [] {
+                       return Boxed(
+                           std::vector<Box<std::vector<Stats>>>{{{{1, "a"}}}, {{}}, {{{2, "b"}, {3, "c"}}}});
+                   }},
+        WriterCase{"fields without a struct",
+                   [] {
+                       return Boxed(std::vector<Loose>{{}, {2, "z"}});
+                   }},
         WriterCase{"a value that stores nothing", [] { return Boxed(Nothing{}); }},
         WriterCase{"a slot written twice", [] { return Boxed(Twice{}); }},
-        WriterCase{"shared and weak references with a polymorphic bag", [] { return SharedRoot(MakeSect()); }},
+        WriterCase{"shared and weak references with a polymorphic bag",
+                   [] { return SharedRoot(MakeSect()); }},
         WriterCase{"objects with no fields",
                    [] {
                        auto marker = std::make_shared<Marker>();

@@ -12,18 +12,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/FontMetrics.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/script/Demo.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/widgets/InputField.h"
 #include "tests/support/TestSupport.h"
@@ -259,7 +259,8 @@ TEST_F(ScriptRunnerTest, CallsRegisteredCommandsWithTheirWordsAndFailsWithTheirP
         seen = args;
         return std::string();
     });
-    ScriptRunner::AddCommand("refuse", [](const std::vector<std::string>&) { return std::string("not now"); });
+    ScriptRunner::AddCommand("refuse",
+                             [](const std::vector<std::string>&) { return std::string("not now"); });
     EXPECT_EQ(Run("call remember 20 \"two words\""), 0) << out.str();
     EXPECT_EQ(seen, (std::vector<std::string>{"20", "two words"}));
     EXPECT_EQ(Run("call refuse"), 1);
@@ -302,8 +303,9 @@ TEST_F(ScriptRunnerTest, DismissedObjectsAreTappedAwayWhileTheScriptWaits) {
     EXPECT_EQ(Run("call show-toast\nwait-call 0.5 tapped 3"), 1);
     EXPECT_EQ(runner->failure(), "script:2: wait-call tapped: saw 2 taps after 0.5 s");
     EXPECT_EQ(Run("wait-call soon tapped 1"), 1);
-    EXPECT_EQ(runner->failure(), "script:1: wait-call: expected seconds (0 or more), got \"soon\" "
-                                 "(wait-call S NAME [ARGS...])");
+    EXPECT_EQ(runner->failure(),
+              "script:1: wait-call: expected seconds (0 or more), got \"soon\" "
+              "(wait-call S NAME [ARGS...])");
     // Asked twice, the toast is still tapped once a frame: a toast that fades out stays up for a while, and a
     // second tap would land on what lies beneath it.
     toast->SetActive(true);
@@ -318,7 +320,9 @@ TEST_F(ScriptRunnerTest, DismissedObjectsAreTappedAwayWhileTheScriptWaits) {
 // Lines several scripts share stand in a file beside them; a fault in it is told by its file and line.
 TEST_F(ScriptRunnerTest, AnIncludedFileRunsInPlaceAndItsFaultsNameIt) {
     testing_support::TempDir dir;
-    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir.File(name)) << text;
+    };
     int ran = 0;
     ScriptRunner::AddCommand("count", [&](const std::vector<std::string>&) {
         ++ran;
@@ -331,13 +335,15 @@ TEST_F(ScriptRunnerTest, AnIncludedFileRunsInPlaceAndItsFaultsNameIt) {
     EXPECT_EQ(ran, 4);
     EXPECT_NE(out.str().find("script:shared.part:1: call count"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("script:inner.part:2: call count"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("script:3: call count"), std::string::npos) << "the script's own lines keep their numbers";
+    EXPECT_NE(out.str().find("script:3: call count"), std::string::npos)
+        << "the script's own lines keep their numbers";
 
     write("broken.part", "frames 1\nframes many\n");
     write("uses-broken.script", "include broken.part\n");
     ran = 0;
     EXPECT_EQ(runner->RunFile(dir.File("uses-broken.script")), 1);
-    EXPECT_EQ(runner->failure(), "script:broken.part:2: frames: expected a whole number of frames, got \"many\" (frames N)");
+    EXPECT_EQ(runner->failure(),
+              "script:broken.part:2: frames: expected a whole number of frames, got \"many\" (frames N)");
     write("missing.script", "call count\ninclude nowhere.part\n");
     EXPECT_EQ(runner->RunFile(dir.File("missing.script")), 1);
     EXPECT_EQ(runner->failure(), "script:2: include: nowhere.part cannot be read");

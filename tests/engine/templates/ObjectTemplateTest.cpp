@@ -32,10 +32,9 @@ protected:
 
 void RegisterPointer() {
     engine::TemplateRegistry::Register<Pointer>("TestPointer");
-    engine::TemplateRegistry::Property<Pointer>("TestPointer", "value",
-                                                [](Pointer& p, const nlohmann::json& v, engine::TemplateContext& c) {
-                                                    p.value = c.Int(v);
-                                                });
+    engine::TemplateRegistry::Property<Pointer>(
+        "TestPointer", "value",
+        [](Pointer& p, const nlohmann::json& v, engine::TemplateContext& c) { p.value = c.Int(v); });
     engine::TemplateRegistry::Property<Pointer>(
         "TestPointer", "target", [](Pointer& p, const nlohmann::json& v, engine::TemplateContext& c) {
             std::string path = c.String(v);
@@ -99,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadTemplate{R"({"name":"A","components":[{"type":"Nope"}]})",
                     "bad.json: A.components[0]: unknown component \"Nope\""},
-        BadTemplate{R"({"name":"A","children":[{"name":"B","components":[{"type":"TestPointer","valu":1}]}]})",
-                    "bad.json: A/B.components[0]: unknown property \"valu\" of TestPointer"},
+        BadTemplate{
+            R"({"name":"A","children":[{"name":"B","components":[{"type":"TestPointer","valu":1}]}]})",
+            "bad.json: A/B.components[0]: unknown property \"valu\" of TestPointer"},
         BadTemplate{R"({"name":"A","components":[{"type":"TestPointer","value":"x"}]})",
                     "bad.json: A.components[0].value: expected a whole number"},
         BadTemplate{R"({"name":"A","components":[{"type":"TestPointer","target":"Missing"}]})",

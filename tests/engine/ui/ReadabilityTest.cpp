@@ -39,7 +39,9 @@ struct ReadCase {
     std::vector<std::string> faults;  // the check's lines, in order
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadabilityCases : public ui_test::UiTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -63,18 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 Label("Music", 0, 200, 400, 60, "Music"))},
                  {}},
         // The settings title under the music slider drawn after it; a button's label on the button is not.
-        ReadCase{"APictureDrawnOverAText",
-                 {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," +
-                                Box("Slider", 0, 280, 400, 40) + "," +
-                                Box("Button", 0, 0, 300, 100, Label("Label", 0, 0, 300, 100, "Save")))},
-                 {"F/Slider covers 176×18 px of the text of F/Title"}},
+        ReadCase{
+            "APictureDrawnOverAText",
+            {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," + Box("Slider", 0, 280, 400, 40) +
+                           "," + Box("Button", 0, 0, 300, 100, Label("Label", 0, 0, 300, 100, "Save")))},
+            {"F/Slider covers 176×18 px of the text of F/Title"}},
         ReadCase{"TwoOverlappingTexts",
                  {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," +
                                 Label("Music", 0, 280, 400, 60, "Music"))},
                  {"F/Title and F/Music: their texts overlap by 110×28 px"}},
         // The rects cross, the drawn lines do not: a short centred word in a wide rect.
         ReadCase{"TwoToastsOfOneNameInOnePlace",
-                 {Form("F", Label("Tip", 0, 300, 400, 60, "Saved") + "," + Label("Tip", 0, 300, 400, 60, "Saved"))},
+                 {Form("F", Label("Tip", 0, 300, 400, 60, "Saved") + "," +
+                                Label("Tip", 0, 300, 400, 60, "Saved"))},
                  {"F/Tip[1] and F/Tip[2]: their texts overlap by 110×48 px"}},
         ReadCase{"RectsCrossButTheLinesDoNot",
                  {Form("F", Label("Left", -300, 0, 400, 60, "Ok", R"(,"alignment":"MiddleLeft")") + "," +

@@ -88,7 +88,8 @@ TEST_F(SaveComponentTest, RoundTripUsesTheFixedLayout) {
     std::vector<uint8_t> file;
     ASSERT_TRUE(engine::File::ReadAll(save->DirPath() + "Player_0", file));
     ASSERT_GE(file.size(), 18u);
-    EXPECT_EQ((std::vector<uint8_t>(file.begin(), file.begin() + 4)), (std::vector<uint8_t>{0x0F, 0x56, 0x30, 0x2C}));
+    EXPECT_EQ((std::vector<uint8_t>(file.begin(), file.begin() + 4)),
+              (std::vector<uint8_t>{0x0F, 0x56, 0x30, 0x2C}));
     EXPECT_EQ(file[16], 0x1F);
     EXPECT_EQ(file[17], 0x8B);
     int updates = 0;
@@ -162,7 +163,9 @@ TEST_P(SaveHeaderCases, Loads) {
     }
 }
 
-std::vector<uint8_t> Gz(const std::vector<uint8_t>& g) { return engine::Gzip::Compress(g); }
+std::vector<uint8_t> Gz(const std::vector<uint8_t>& g) {
+    return engine::Gzip::Compress(g);
+}
 
 std::vector<uint8_t> FileOf(SaveComponentTest& t, int32_t sig, int32_t main, int32_t sub,
                             const std::vector<uint8_t>& payload, int32_t lengthDelta = 0) {
@@ -174,24 +177,29 @@ std::vector<uint8_t> FileOf(SaveComponentTest& t, int32_t sig, int32_t main, int
 INSTANTIATE_TEST_SUITE_P(
     Layout, SaveHeaderCases,
     ::testing::Values(
-        HeaderCase{"missing_file", [](SaveComponentTest&) { return std::vector<uint8_t>{}; }, false, 0, 0, ""},
-        HeaderCase{"current", [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5))); }, true,
-                   0, 0, ""},
+        HeaderCase{"missing_file", [](SaveComponentTest&) { return std::vector<uint8_t>{}; }, false, 0, 0,
+                   ""},
+        HeaderCase{"current",
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5))); }, true, 0,
+                   0, ""},
         HeaderCase{"wrong_signature",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x12345678, 1, 21, Gz(t.Graph(5))); }, false, 0, 0,
-                   "存档签名不正确"},
+                   [](SaveComponentTest& t) { return FileOf(t, 0x12345678, 1, 21, Gz(t.Graph(5))); }, false,
+                   0, 0, "存档签名不正确"},
         HeaderCase{"older_main_version",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 0, 21, Gz(t.Graph(5))); }, false, 0, 0,
-                   "本地存档太老，需要重新构建"},
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 0, 21, Gz(t.Graph(5))); }, false,
+                   0, 0, "本地存档太老，需要重新构建"},
         HeaderCase{"newer_main_version",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 2, 21, Gz(t.Graph(5))); }, true, 0, 0, ""},
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 2, 21, Gz(t.Graph(5))); }, true, 0,
+                   0, ""},
         HeaderCase{"older_sub_version",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 9, Gz(t.Graph(5))); }, true, 1, 9,
-                   "本地存档需要更新"},
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 9, Gz(t.Graph(5))); }, true, 1,
+                   9, "本地存档需要更新"},
         HeaderCase{"newer_sub_version",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 30, Gz(t.Graph(5))); }, true, 0, 0, ""},
-        HeaderCase{"raw_payload", [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, t.Graph(5)); }, true,
-                   0, 0, ""},
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 30, Gz(t.Graph(5))); }, true, 0,
+                   0, ""},
+        HeaderCase{"raw_payload",
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, t.Graph(5)); }, true, 0, 0,
+                   ""},
         HeaderCase{"truncated_payload",
                    [](SaveComponentTest& t) {
                        auto f = FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5)));
@@ -206,14 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                        return FileOf(t, 0x2C30560F, 1, 21, payload);
                    },
                    false, 0, 0, "读档失败"},
-        HeaderCase{"oversized_length",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5)), 0x7FFF0000); },
-                   false, 0, 0, "out of range"},
+        HeaderCase{
+            "oversized_length",
+            [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5)), 0x7FFF0000); },
+            false, 0, 0, "out of range"},
         HeaderCase{"negative_length",
-                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5)), -100000); }, false,
-                   0, 0, "out of range"},
-        HeaderCase{"short_header", [](SaveComponentTest&) { return std::vector<uint8_t>{0x0F, 0x56, 0x30}; }, false,
-                   0, 0, "shorter than its header"},
+                   [](SaveComponentTest& t) { return FileOf(t, 0x2C30560F, 1, 21, Gz(t.Graph(5)), -100000); },
+                   false, 0, 0, "out of range"},
+        HeaderCase{"short_header",
+                   [](SaveComponentTest&) {
+                       return std::vector<uint8_t>{0x0F, 0x56, 0x30};
+                   },
+                   false, 0, 0, "shorter than its header"},
         HeaderCase{"garbage_graph",
                    [](SaveComponentTest& t) {
                        return FileOf(t, 0x2C30560F, 1, 21, Gz(std::vector<uint8_t>{1, 2, 3, 4, 5}));

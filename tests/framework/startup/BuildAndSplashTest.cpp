@@ -36,7 +36,8 @@ TEST(BuildConfigurationTest, ReadsTheShippedFormatAndRefusesStrangers) {
     EXPECT_EQ(BuildConfiguration::FromJson(R"({"MarketPlatform":"Moon"})", "b.json"), nullptr);
     EXPECT_EQ(BuildConfiguration::FromJson(R"({"Mainver":2})", "b.json"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "b.json: Mainver: unknown field"));
-    auto channel = ChannelSetting::FromJson(R"({"Config":{"Name":"Desktop","Settings":{"ShowSplash":true}}})", "c");
+    auto channel =
+        ChannelSetting::FromJson(R"({"Config":{"Name":"Desktop","Settings":{"ShowSplash":true}}})", "c");
     ASSERT_NE(channel, nullptr);
     EXPECT_TRUE(channel->Config.Settings.ShowSplash);
     EXPECT_FALSE(channel->Config.Settings.Profiler);
@@ -58,7 +59,9 @@ public:
     std::function<void(bool)> pending;
     bool syncAnswer = true;
     bool SyncExecute(BuildContext&) override { return syncAnswer; }
-    void AsyncExecute(BuildContext&, std::function<void(bool)> result) override { pending = std::move(result); }
+    void AsyncExecute(BuildContext&, std::function<void(bool)> result) override {
+        pending = std::move(result);
+    }
     std::string Label() const override { return "SlowStep"; }
 };
 

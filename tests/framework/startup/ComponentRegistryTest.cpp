@@ -65,7 +65,8 @@ TEST_F(RegistryTest, SecondComponentOfATypeIsLoggedAndNeverLaunched) {
     engine::LogCapture log;
     auto* first = GameObject::Create("A")->AddComponent<SlowComponent>();
     GameObject::Create("B")->AddComponent<SlowComponent>();
-    EXPECT_EQ(log.Count(LogLevel::Error, "Corvane Framework component type 'test_startup.SlowComponent' is already exist."),
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "Corvane Framework component type 'test_startup.SlowComponent' is already exist."),
               1);
     EXPECT_EQ(CorvaneFrameworkComponent::GetFrameworkComponent<SlowComponent>(), first);
     auto task = CorvaneFrameworkComponent::OnLauncher();
@@ -116,10 +117,9 @@ public:
 };
 
 TEST_F(RegistryTest, GameLayerStartsFromTheTypeList) {
-    HotFix::HotFixTypes::Register({"test_startup.CenterForTest",
-                                   "Corvane.Framework.Runtime.HotFix.CorvaneFrameworkHotFixComponent", "",
-                                   [] { return HotFix::CorvaneFrameworkHotFixComponent::Create<CenterForTest>(); },
-                                   nullptr, nullptr});
+    HotFix::HotFixTypes::Register(
+        {"test_startup.CenterForTest", "Corvane.Framework.Runtime.HotFix.CorvaneFrameworkHotFixComponent", "",
+         [] { return HotFix::CorvaneFrameworkHotFixComponent::Create<CenterForTest>(); }, nullptr, nullptr});
     auto* framework = GameObject::Create("Launcher")->AddComponent<CorvaneFramework>();
     engine::LogCapture log;
     auto task = framework->LauncherHotFix();
@@ -138,7 +138,8 @@ TEST_F(RegistryTest, GameLayerStartsFromTheTypeList) {
     // UI messages posted by the main layer reach the UI component's receivers.
     int got = 0;
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "TipPanelShowTip", HotFix::UI::MessageReceiver([&](const std::any& p) { got = std::any_cast<int>(p); }));
+        "TipPanelShowTip",
+        HotFix::UI::MessageReceiver([&](const std::any& p) { got = std::any_cast<int>(p); }));
     CoreMain::SendUIMessage("TipPanelShowTip", std::any(5));
     EXPECT_EQ(got, 5);
 
@@ -160,18 +161,19 @@ TEST_F(RegistryTest, UIComponentIsMadeWithTheUIConfigOfTheScene) {
     Frames(3);
     ASSERT_TRUE(task.IsCompleted());
     task.Result();
-    EXPECT_TRUE(log.HasExact(LogLevel::Debug, "找到ComponentConfig特性，获取配置Corvane.Framework.Runtime.UI.UIConfig"));
+    EXPECT_TRUE(log.HasExact(LogLevel::Debug,
+                             "找到ComponentConfig特性，获取配置Corvane.Framework.Runtime.UI.UIConfig"));
     EXPECT_TRUE(log.HasExact(LogLevel::Debug, "创建带参组件Corvane.Framework.Runtime.HotFix.UI.UIComponent"));
     EXPECT_TRUE(log.HasExact(LogLevel::Debug, "Create UIConfig"));
     EXPECT_NE(HotFix::CoreHotFix::UI, nullptr);
 }
 
 TEST_F(RegistryTest, MissingConfigObjectMeansNoArgumentConstruction) {
-    HotFix::HotFixTypes::Register({"test_startup.NeedsConfig",
-                                   "Corvane.Framework.Runtime.HotFix.CorvaneFrameworkHotFixComponent",
-                                   "test_startup.AbsentConfig", nullptr,
-                                   [](ComponentConfig&) { return std::shared_ptr<HotFix::CorvaneFrameworkHotFixComponent>(); },
-                                   nullptr});
+    HotFix::HotFixTypes::Register(
+        {"test_startup.NeedsConfig", "Corvane.Framework.Runtime.HotFix.CorvaneFrameworkHotFixComponent",
+         "test_startup.AbsentConfig", nullptr,
+         [](ComponentConfig&) { return std::shared_ptr<HotFix::CorvaneFrameworkHotFixComponent>(); },
+         nullptr});
     auto* framework = GameObject::Create("Launcher")->AddComponent<CorvaneFramework>();
     engine::LogCapture log;
     auto task = framework->LauncherHotFix();

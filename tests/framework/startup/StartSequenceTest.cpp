@@ -56,9 +56,9 @@ TEST_F(StartSequenceTest, RunsEveryStepInOrderAfterTheGameManager) {
     EXPECT_TRUE(log.HasExact(engine::LogLevel::Debug, "LoadCorvaneFramework Over"));
     EXPECT_EQ(calls, (std::vector<std::string>{"init:start"})) << "the launch does not wait for the sequence";
     Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"init:start", "init:end", "achieve", "open BeginPage", "loading_fi",
-                                               "slots", "open TipPanel", "open IOSMask", "open WideScreenMask",
-                                               "achieve"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"init:start", "init:end", "achieve", "open BeginPage",
+                                               "loading_fi", "slots", "open TipPanel", "open IOSMask",
+                                               "open WideScreenMask", "achieve"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("HYKBInited", -1), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AntiAddictionPass", -1), 0);
 }

@@ -123,8 +123,10 @@ TEST_F(UIRootTest, WidgetRegistrationsAreRecordedAndRemovedByTheWidget) {
 
 TEST_F(UIRootTest, ADestroyedWidgetLeavesEveryMessageItRegistered) {
     using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
-    widget->RegisterUIMessageReceiver("RecordingWidgetPing", MessageReceiver([](const std::any&) { Note("ping"); }));
-    widget->RegisterUIMessageReceiver("RecordingWidgetPong", MessageReceiver([](const std::any&) { Note("pong"); }));
+    widget->RegisterUIMessageReceiver("RecordingWidgetPing",
+                                      MessageReceiver([](const std::any&) { Note("ping"); }));
+    widget->RegisterUIMessageReceiver("RecordingWidgetPong",
+                                      MessageReceiver([](const std::any&) { Note("pong"); }));
     engine::GameObject::DestroyImmediate(widgetObject);
     ui->SendUIMessage("RecordingWidgetPing", {});
     ui->SendUIMessage("RecordingWidgetPong", {});

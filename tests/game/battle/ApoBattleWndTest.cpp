@@ -41,11 +41,10 @@ TEST(ApoDuelRules, TheOpponentsLevelStaysWithinTheLevelsACharacterCanHave) {
         float speed;
         int want;
     } cases[] = {
-        {-0.25f, 1, 0, 1},     // floor(0.75) would be 0
-        {1.05f, 1, 0, 2},
-        {0.5f, 6, 1800, 5},    // a fast-growing player meets a weaker one
-        {0.0f, 3, 9000, 1},    // far below the first level
-        {1.05f, 11, 0, 11},    // never above the top
+        {-0.25f, 1, 0, 1},                       // floor(0.75) would be 0
+        {1.05f, 1, 0, 2},   {0.5f, 6, 1800, 5},  // a fast-growing player meets a weaker one
+        {0.0f, 3, 9000, 1},                      // far below the first level
+        {1.05f, 11, 0, 11},                      // never above the top
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApoBattleWnd::OpponentApoLv(c.u, c.lv, c.speed), c.want) << "u " << c.u << " lv " << c.lv;
@@ -66,11 +65,12 @@ class ApoBattleWndTest : public battle_test_support::BattleFormTest {
 protected:
     void SetUp() override {
         BattleFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Launch({{"ui/ApoBattleWnd.json", "ui/ApoItemPanel.json", "ui/ApoItemInfo.json",
-                                         "ui/ApoBattleEndTip.json", "ui/MaskUIForm.json"},
-                                        {"ApoNote", "ApoItemSlot"},
-                                        "ApoBattleWndLibrary",
-                                        kLibraryGuid}));
+        ASSERT_NO_FATAL_FAILURE(
+            Launch({{"ui/ApoBattleWnd.json", "ui/ApoItemPanel.json", "ui/ApoItemInfo.json",
+                     "ui/ApoBattleEndTip.json", "ui/MaskUIForm.json"},
+                    {"ApoNote", "ApoItemSlot"},
+                    "ApoBattleWndLibrary",
+                    kLibraryGuid}));
         player->ResetApoAttr();
     }
 
@@ -98,7 +98,8 @@ TEST_F(ApoBattleWndTest, OpeningMakesAnOpponentStartsTheFightAndOpensTheBag) {
     Seconds(1.5);
     EXPECT_TRUE(wnd->NoteTexts().empty());
     Seconds(1.8);
-    EXPECT_EQ(wnd->NoteTexts().size(), 1u) << "the first hit starts after 1.65 s and lands 0.7 or 1.5 s later";
+    EXPECT_EQ(wnd->NoteTexts().size(), 1u)
+        << "the first hit starts after 1.65 s and lands 0.7 or 1.5 s later";
 }
 
 TEST_F(ApoBattleWndTest, ProfessionsDecideWhoHitsFirstOnEqualLevelsAndSpeeds) {
@@ -112,7 +113,8 @@ TEST_F(ApoBattleWndTest, ProfessionsDecideWhoHitsFirstOnEqualLevelsAndSpeeds) {
     for (const auto& c : cases) {
         player->SetProfession(Pro(c.left));
         rival->SetProfession(Pro(c.right));
-        for (auto& f : {std::static_pointer_cast<CharacterLogic>(player), std::static_pointer_cast<CharacterLogic>(rival)}) {
+        for (auto& f : {std::static_pointer_cast<CharacterLogic>(player),
+                        std::static_pointer_cast<CharacterLogic>(rival)}) {
             f->SetApoLv(3);
             f->SetApoExpSpeed(100);
         }
@@ -132,7 +134,8 @@ TEST_F(ApoBattleWndTest, AFightStartsFromExactlyTheEffectsOfTheItemsHeld) {
     auto rival = std::make_shared<Halvoran::PlayerLogic>();
     player->ApoSpeTakeEffect(Halvoran::Config::ApoSpeEffectType::ExtraAtk, -40);
     wnd->StartBattle(player, rival);
-    EXPECT_FLOAT_EQ(player->GetApoSpeAttr(Halvoran::Config::ApoSpeEffectType::ExtraAtk), 0) << "no item gives it";
+    EXPECT_FLOAT_EQ(player->GetApoSpeAttr(Halvoran::Config::ApoSpeEffectType::ExtraAtk), 0)
+        << "no item gives it";
     player->ApoSpeTakeEffect(Halvoran::Config::ApoSpeEffectType::StealEquip, 3);
     wnd->StartBattle(player, rival);
     wnd->StartBattle(player, rival);
@@ -151,7 +154,8 @@ TEST_F(ApoBattleWndTest, AVictimUnderDefenceTakesNothingAndTheNoteShowsARedZero)
     Frames(3);
     EXPECT_EQ(rival->ApoHp(), before);
     ASSERT_FALSE(wnd->NoteTexts().empty());
-    EXPECT_NE(wnd->NoteTexts().back().find("<color=red>0</color>"), std::string::npos) << wnd->NoteTexts().back();
+    EXPECT_NE(wnd->NoteTexts().back().find("<color=red>0</color>"), std::string::npos)
+        << wnd->NoteTexts().back();
 }
 
 TEST_F(ApoBattleWndTest, FourWinsFromTheStartReachTheFinalAndAFifthMakesTheChampion) {

@@ -23,17 +23,17 @@
 #include "game/character/ApoBuffLogic.h"
 #include "game/character/ApoSpecialBuffLogic.h"
 #include "game/character/CharacterLogic.h"
-#include "game/events/EventResult.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
+#include "game/events/EventResult.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
 using namespace Halvoran;
 using Config::ApoAttrType;
 using Config::ApoBuffDurationType;
-using Config::ApoSpeEffectType;
 using Config::ApoSpecialBuffType;
+using Config::ApoSpeEffectType;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
@@ -66,7 +66,8 @@ protected:
         }
     }
     int Posted(const std::string& key) const {
-        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [&](auto& e) { return e.first == key; }));
+        return static_cast<int>(
+            std::count_if(posted.begin(), posted.end(), [&](auto& e) { return e.first == key; }));
     }
     template <typename T>
     std::shared_ptr<T> RoundTrip(const std::shared_ptr<T>& c) {
@@ -128,7 +129,10 @@ TEST_F(ApoDuelTest, ResetGivesLevelOneFullHpAndNoItemsWithinTheFluctuationOfEach
         EXPECT_FALSE(c->IsApoDead());
     }
     // Base numbers at level 1: attack 50, defence 12, HP limit 310, experience speed 55.
-    struct Band { ApoAttrType type; float base; };
+    struct Band {
+        ApoAttrType type;
+        float base;
+    };
     for (Band b : {Band{ApoAttrType::Atk, 50}, Band{ApoAttrType::Def, 12}, Band{ApoAttrType::HpLimit, 310},
                    Band{ApoAttrType::ExpSpeed, 55}}) {
         const float p = player->GetApoRealAttr(b.type), r = rival->GetApoRealAttr(b.type);
@@ -168,7 +172,9 @@ TEST_F(ApoDuelTest, ExperienceRaisesSeveralLevelsAtOnceButNotPastEleven) {
 
 TEST_F(ApoDuelTest, RankDropsByADrawOrBecomesTwo) {
     auto c = std::make_shared<CharacterLogic>();
-    struct Case { int from, low, high; };
+    struct Case {
+        int from, low, high;
+    };
     for (Case k : {Case{350, 71, 90}, Case{120, 2, 2}, Case{50, 2, 2}, Case{999, 720, 739}})
         for (int i = 0; i < 30; ++i) {
             c->SetApoRank(k.from);
@@ -208,7 +214,8 @@ TEST_F(ApoDuelTest, ThePlayerHoldsEightKindsARivalMoreAndAHeldKindIsNotGotAgain)
     toasts.clear();
     player->AddApoItem(9, 1, true);
     EXPECT_FALSE(player->ApoItems().contains(9));
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS("[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]")});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS(
+                                "[CharacterLogic.Apotheosis.dde06745aeb3c25e9923b21129e25f48]")});
     EXPECT_FALSE(toasts.front().needNote);
     for (int id = 1; id <= 9; ++id) rival->AddApoItem(id, 1, false);
     EXPECT_EQ(rival->ApoItems().size(), 9u);
@@ -231,8 +238,9 @@ TEST_F(ApoDuelTest, GettingAnItemSwitchesItsHeldBuffsOnAndTellsThePlayer) {
     EXPECT_FLOAT_EQ(player->GetApoRealAttr(ApoAttrType::Def), std::ceil(def + 6));
     EXPECT_EQ(player->ApoBuffLogics().size(), 2u);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Text::Format(GameText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"),
-                                           2, ConfigDataMgr::GetApoEquipDataById(kTassel)->Name));
+    EXPECT_EQ(toasts[0].info,
+              Text::Format(GameText::GS("[CharacterLogic.Apotheosis.9665d5400dbca308f3eb5c97c3089609]"), 2,
+                           ConfigDataMgr::GetApoEquipDataById(kTassel)->Name));
     EXPECT_EQ(Posted("ApoItemPanelRefreshItem"), 2);
     // An id without a row is stored but does nothing.
     player->AddApoItem(9999, 1, true);
@@ -250,7 +258,8 @@ TEST_F(ApoDuelTest, UsingAnItemTakesEffectWritesANoteAndARivalOffersItToTheOther
     EXPECT_FLOAT_EQ(player->ApoHp(), 110);
     EXPECT_EQ(player->ApoItems()[kPill], 1);
     ASSERT_EQ(Posted("ApoBattleWndCreateNote"), 1);
-    auto note = std::find_if(posted.begin(), posted.end(), [](auto& e) { return e.first == "ApoBattleWndCreateNote"; });
+    auto note = std::find_if(posted.begin(), posted.end(),
+                             [](auto& e) { return e.first == "ApoBattleWndCreateNote"; });
     EXPECT_NE(std::any_cast<std::string>(note->second).find("Lan"), std::string::npos);
     EXPECT_EQ(Posted("ApoBattleWndStealItem"), 0) << "the player's own use offers nothing";
     player->UseApoItem(kPill, 5);
@@ -276,7 +285,8 @@ TEST_F(ApoDuelTest, AHeldItemCannotBeUsedAndARandomUseSpendsOneOfAHeldKind) {
     player->UseApoItem(kJade, 1);
     EXPECT_EQ(player->ApoItems()[kJade], 1);
     EXPECT_FLOAT_EQ(player->GetApoRealAttr(ApoAttrType::HpLimit), limit);
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS("[CharacterLogic.Apotheosis.2f8b36524251726ce7dd21acb957098d]")});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS(
+                                "[CharacterLogic.Apotheosis.2f8b36524251726ce7dd21acb957098d]")});
 
     auto rival = std::make_shared<CharacterLogic>();
     rival->ResetApoAttr();
@@ -307,7 +317,8 @@ TEST_F(ApoDuelTest, SpecialEffectsFollowTheItemsHeldAtEachFightStartAcrossAbando
     player->AddApoItem(kThunderBead, 2, false);
     player->AddApoItem(kThiefCharm, 1, false);
     player->AddApoItem(kTassel, 1, false);
-    EXPECT_FLOAT_EQ(player->GetApoSpeAttr(ApoSpeEffectType::AtkByHpLimit), 0) << "only in force during a fight";
+    EXPECT_FLOAT_EQ(player->GetApoSpeAttr(ApoSpeEffectType::AtkByHpLimit), 0)
+        << "only in force during a fight";
 
     player->ApoSpeEffectOnBattleBegin();
     EXPECT_FLOAT_EQ(player->GetApoSpeAttr(ApoSpeEffectType::AtkByHpLimit), 10);
@@ -448,8 +459,8 @@ TEST_F(ApoDuelTest, BuffAndItemTextsNameTheAttributeTheDirectionAndTheAmount) {
     const std::string rise = GameText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
     const std::string riseBuff = GameText::GS("[ApoBuffLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
     const std::string expected = ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Atk) + rise + "15，" +
-                                 ApoRewardLogic::GetApoItemTypeName(ApoAttrType::HpLimit) + rise + "30%，" + def +
-                                 riseBuff + "3，" + item.SpeBuffLogics()[0]->GetDesc();
+                                 ApoRewardLogic::GetApoItemTypeName(ApoAttrType::HpLimit) + rise + "30%，" +
+                                 def + riseBuff + "3，" + item.SpeBuffLogics()[0]->GetDesc();
     EXPECT_EQ(item.GetRewardDesc(), expected);
 }
 
@@ -502,7 +513,10 @@ TEST_F(ApoDuelTest, ItemRewardsGiveAWholeCountOfAtLeastOneOfAnItemNotHeld) {
     EXPECT_LE(count, 6);
     EXPECT_EQ(reward.GetDesc(), ConfigDataMgr::GetApoEquipDataById(id)->Name + "×" + std::to_string(count));
 
-    struct Case { float value; int count; };
+    struct Case {
+        float value;
+        int count;
+    };
     for (Case k : {Case{0.3f, 1}, Case{-3, 1}, Case{2.7f, 2}}) {
         auto c = std::make_shared<CharacterLogic>();
         c->ResetApoAttr();
@@ -540,9 +554,9 @@ TEST_F(ApoDuelTest, TheEventResultGrantsEveryoneAndShowsOnlyThePlayersAttributeG
     const std::any* shown = HotFix::CoreHotFix::UI->OpenParameter<ApoRewardTip>();
     ASSERT_TRUE(shown);
     const std::string rise = GameText::GS("[ApoRewardLogic.491411e0ae5d09d5eca25a2b2f275e3b]");
-    EXPECT_EQ(std::any_cast<std::string>(*shown), ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Atk) + rise +
-                                                      "7\n" + ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Def) +
-                                                      rise + "4");
+    EXPECT_EQ(std::any_cast<std::string>(*shown),
+              ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Atk) + rise + "7\n" +
+                  ApoRewardLogic::GetApoItemTypeName(ApoAttrType::Def) + rise + "4");
 }
 
 TEST_F(ApoDuelTest, TheEventResultWithoutThePlayerOpensNoTip) {

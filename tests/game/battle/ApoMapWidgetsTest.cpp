@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "config/tables/ProfessionData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ui/UITemplateLoader.h"
-#include "config/tables/ProfessionData.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UITemplateLoader.h"
 #include "game/battle/ApoAttrRim.h"
 #include "game/battle/ApoPath.h"
 #include "game/character/CharacterLogic.h"
@@ -45,8 +45,10 @@ engine::GameObject* AttrLine() {
     engine::GameObject* go = engine::CreateUIObject("AttrLine");
     for (const char* name : {"Icon", "Info"}) {
         engine::GameObject* child = engine::CreateUIObject(name, go);
-        if (std::string(name) == "Icon") child->AddComponent<engine::Image>();
-        else child->AddComponent<engine::Text>();
+        if (std::string(name) == "Icon")
+            child->AddComponent<engine::Image>();
+        else
+            child->AddComponent<engine::Text>();
     }
     return go;
 }

@@ -60,7 +60,8 @@ TEST_F(BattleMgrTest, AFightRunsFromItsBeginToTheEndActionAfterTheTip) {
     EXPECT_EQ(raised(), std::vector<bool>{true});
     // Two levels above: the player's hit points grow by 1.35 squared; the enemy's get the random factor.
     EXPECT_DOUBLE_EQ(player->Atk(), 100 * std::pow(1.2, 2));
-    EXPECT_DOUBLE_EQ(player->HpLimit(), std::ceil(1600 * std::pow(double(1.2f), 2) * std::pow(double(1.35f), 2)));
+    EXPECT_DOUBLE_EQ(player->HpLimit(),
+                     std::ceil(1600 * std::pow(double(1.2f), 2) * std::pow(double(1.35f), 2)));
     EXPECT_GE(enemy->HpLimit(), std::floor(1600 * 0.9));
     EXPECT_LE(enemy->HpLimit(), std::ceil(1600 * 1.1));
     EXPECT_DOUBLE_EQ(enemy->Atk(), 100);

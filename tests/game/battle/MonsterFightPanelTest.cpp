@@ -67,8 +67,9 @@ protected:
                             GuideType::CloudGame_8})
             player->FinishGuides().push_back(g);
         PlayerLogic::SetCurrent(player);
-        for (const char* key : {CloudGamePowerBall::kReturnMessage, "MonsterFightPanelReturnLightToPool",
-                                CloudGameDaoGuangEffect::kReturnMessage, CloudGameDaoGuangEffect::kSwingMessage})
+        for (const char* key :
+             {CloudGamePowerBall::kReturnMessage, "MonsterFightPanelReturnLightToPool",
+              CloudGameDaoGuangEffect::kReturnMessage, CloudGameDaoGuangEffect::kSwingMessage})
             ui->RegisterUIMessageReceiver(key, MessageReceiver([this, key](const std::any& p) {
                                               posts.push_back({key, p});
                                           }));
@@ -108,8 +109,9 @@ protected:
 TEST_F(MonsterFightPanelTest, ABoutWhoseGuideCannotComeUpStartsAtOnceAndItsTimeRuns) {
     // No guide form exists here: the guide never comes up.
     player->FinishGuides().clear();
-    for (const auto& [what, para] : {std::pair<const char*, std::any>{"monster fight", std::any()},
-                                     std::pair<const char*, std::any>{"cloud bout", std::any(ExtraGameType::CloudGame7)}}) {
+    for (const auto& [what, para] :
+         {std::pair<const char*, std::any>{"monster fight", std::any()},
+          std::pair<const char*, std::any>{"cloud bout", std::any(ExtraGameType::CloudGame7)}}) {
         SCOPED_TRACE(what);
         MonsterFightPanel* form = Open(para);
         ASSERT_NE(form, nullptr);
@@ -152,7 +154,8 @@ TEST_F(MonsterFightPanelTest, TheOldMasterBringsABallEveryFivePointsBesideHimOrB
         form->ClickHelp();
         const size_t after = form->CreatedPowerBalls().size();
         ASSERT_LE(after, before + 1) << "at most one ball a tap";
-        ASSERT_EQ(after, static_cast<size_t>(std::floor(form->Score() / MonsterFightPanel::kBornPowerBallScore)))
+        ASSERT_EQ(after,
+                  static_cast<size_t>(std::floor(form->Score() / MonsterFightPanel::kBornPowerBallScore)))
             << "at score " << form->Score();
         if (after == before) continue;
         if (after == 1) {
@@ -180,7 +183,8 @@ TEST_F(MonsterFightPanelTest, TheOldMasterBringsABallEveryFivePointsBesideHimOrB
     form->ResetGame();
     Frames(1);
     EXPECT_TRUE(form->CreatedPowerBalls().empty());
-    for (const auto& ball : alive) EXPECT_EQ(ball.Get(), nullptr) << "a new bout destroys the last bout's balls";
+    for (const auto& ball : alive)
+        EXPECT_EQ(ball.Get(), nullptr) << "a new bout destroys the last bout's balls";
 }
 
 TEST_F(MonsterFightPanelTest, ABallOfTwinkleTimeTwoTenthsLeavesAfterThreeTwinklesAndAsksToBeTakenBack) {
@@ -217,8 +221,8 @@ TEST_F(MonsterFightPanelTest, BladeLightsPlayBothStrokesAndReportOnceAndAVariant
         float scale0y, rotation0, scale1x, rotation1;
         bool reports = false;
     };
-    for (const Case& c : {Case{0, 5, 0, 5, 90, true}, Case{1, 5, 180, 5, -90, true}, Case{2, 10, -20, 10, -60, true},
-                          Case{3, 1, 0, 1, 0, false}}) {
+    for (const Case& c : {Case{0, 5, 0, 5, 90, true}, Case{1, 5, 180, 5, -90, true},
+                          Case{2, 10, -20, 10, -60, true}, Case{3, 1, 0, 1, 0, false}}) {
         SCOPED_TRACE(c.id);
         posts.clear();
         engine::GameObject* go = Make(MonsterFightPanel::kDaoGuangKey);
@@ -266,7 +270,9 @@ TEST_F(MonsterFightPanelTest, TheBladeLightSetUpLastOwnsTheFinishedStrokes) {
         engine::CreateUIObject(CloudGameDaoGuangEffect::kStroke1, go);
         return go->AddComponent<CloudGameDaoGuangEffect>();
     };
-    auto end = [](engine::GameObject* stroke) { stroke->GetComponent<CloudGameDaoGuangEffectPart>()->PlayOverCallBack(); };
+    auto end = [](engine::GameObject* stroke) {
+        stroke->GetComponent<CloudGameDaoGuangEffectPart>()->PlayOverCallBack();
+    };
     CloudGameDaoGuangEffect* first = make();
     first->Init(0);
     first->Show();
@@ -303,7 +309,8 @@ TEST_F(MonsterFightPanelTest, TheSwordsmansBoutBringsEightBladeLightsAndNeverMor
         if (form->LightMaxCount() < maxBefore) {
             if (++bladeLights == 1) {
                 firstAt = form->Score();
-                EXPECT_TRUE(form->m_CloudGame8RoleAni->activeSelf()) << "the blade light swings the swordsman";
+                EXPECT_TRUE(form->m_CloudGame8RoleAni->activeSelf())
+                    << "the blade light swings the swordsman";
                 EXPECT_FALSE(form->m_CloudGame8Role->activeSelf());
                 Seconds(0.6);
                 EXPECT_FALSE(form->m_CloudGame8RoleAni->activeSelf()) << "its strokes over, he stands again";

@@ -25,13 +25,14 @@ TEST(MonsterFightRules, DurationsComeFromTheTableAndNeverPastIt) {
         ExtraGameType type;
         std::optional<int> seconds;
     };
-    for (const Case& c : {Case{ExtraGameType::Normal, 6}, Case{ExtraGameType::Apotheosis, 6},
-                          Case{ExtraGameType::CloudGame3, 30}, Case{ExtraGameType::CloudGame7, 60},
-                          // Unused entries and the types past the six entries keep the last duration.
-                          Case{ExtraGameType::CloudGame2, std::nullopt}, Case{ExtraGameType::CloudGame4, std::nullopt},
-                          Case{ExtraGameType::CloudGame8, std::nullopt}, Case{ExtraGameType::CloudGame9, std::nullopt},
-                          Case{static_cast<ExtraGameType>(-1), std::nullopt},
-                          Case{static_cast<ExtraGameType>(40), std::nullopt}})
+    for (const Case& c :
+         {Case{ExtraGameType::Normal, 6}, Case{ExtraGameType::Apotheosis, 6},
+          Case{ExtraGameType::CloudGame3, 30}, Case{ExtraGameType::CloudGame7, 60},
+          // Unused entries and the types past the six entries keep the last duration.
+          Case{ExtraGameType::CloudGame2, std::nullopt}, Case{ExtraGameType::CloudGame4, std::nullopt},
+          Case{ExtraGameType::CloudGame8, std::nullopt}, Case{ExtraGameType::CloudGame9, std::nullopt},
+          Case{static_cast<ExtraGameType>(-1), std::nullopt},
+          Case{static_cast<ExtraGameType>(40), std::nullopt}})
         EXPECT_EQ(MonsterFightPanel::DurationOf(c.type), c.seconds) << static_cast<int>(c.type);
 }
 

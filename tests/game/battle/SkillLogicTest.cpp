@@ -122,7 +122,8 @@ TEST_F(SkillTest, EveryShippedRowComposesLoadsAndFiresOnItsTriggerKind) {
             }
             if (data.Value != buff->Value()) continue;
             fromAPart = true;
-            EXPECT_EQ(buff->Desc(), Filled(row->Description, std::to_string(static_cast<long long>(std::round(data.Value)))));
+            EXPECT_EQ(buff->Desc(), Filled(row->Description,
+                                           std::to_string(static_cast<long long>(std::round(data.Value)))));
         }
         EXPECT_TRUE(fromAPart);
         // Every shipped skill fires by its trigger, so it is passive and loading lists it on the player.
@@ -172,15 +173,20 @@ TEST_F(SkillTest, EveryShippedRowComposesLoadsAndFiresOnItsTriggerKind) {
 TEST_F(SkillTest, EveryShippedBuffIsAppliedAndTakenBackAsItsRowSays) {
     for (const auto& row : saved) {
         for (const auto& part : row->BuffParts) {
-            SCOPED_TRACE(row->Name + " " + std::string(Config::EnumNamesOf(Config::BuffQuality{}).NameOf(static_cast<int>(part.BuffQuality))));
+            SCOPED_TRACE(
+                row->Name + " " +
+                std::string(
+                    Config::EnumNamesOf(Config::BuffQuality{}).NameOf(static_cast<int>(part.BuffQuality))));
             const Config::SkillBuffData& data = part.BuffDatas.front();
             auto buff = std::make_shared<SkillBuffLogic>();
             buff->Init(data);
             SetInBattle(true);
-            CharacterLogic& target = data.InfRole == Config::RoleType::Enemy ? static_cast<CharacterLogic&>(*enemy)
-                                                                            : static_cast<CharacterLogic&>(*player);
-            CharacterLogic& carrier = data.Role == Config::RoleType::Enemy ? static_cast<CharacterLogic&>(*enemy)
-                                                                          : static_cast<CharacterLogic&>(*player);
+            CharacterLogic& target = data.InfRole == Config::RoleType::Enemy
+                                         ? static_cast<CharacterLogic&>(*enemy)
+                                         : static_cast<CharacterLogic&>(*player);
+            CharacterLogic& carrier = data.Role == Config::RoleType::Enemy
+                                          ? static_cast<CharacterLogic&>(*enemy)
+                                          : static_cast<CharacterLogic&>(*player);
             const double hp = target.Hp();
             const double real = buff->GetRealValue();
             buff->SkillBuffTakeEffect();
@@ -272,12 +278,12 @@ TEST_P(SkillBuffTargetTest, TheSidesAreResolvedWhenItTakesEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, SkillBuffTargetTest,
-    ::testing::Values(
-        BuffCase{"an enemy carrier outside a battle finds no one, the player still changes", Config::RoleType::Enemy,
-                 Config::RoleType::Player, false, true, false},
-        BuffCase{"no one on either side: untaken", Config::RoleType::Enemy, Config::RoleType::Enemy, false, false, false},
-        BuffCase{"the player carries and changes", Config::RoleType::Player, Config::RoleType::Player, true, true,
-                 true}));
+    ::testing::Values(BuffCase{"an enemy carrier outside a battle finds no one, the player still changes",
+                               Config::RoleType::Enemy, Config::RoleType::Player, false, true, false},
+                      BuffCase{"no one on either side: untaken", Config::RoleType::Enemy,
+                               Config::RoleType::Enemy, false, false, false},
+                      BuffCase{"the player carries and changes", Config::RoleType::Player,
+                               Config::RoleType::Player, true, true, true}));
 
 TEST_F(SkillTest, DescriptionRoundsTheValueAndFillsEveryPlace) {
     Config::SkillBuffData data;
@@ -356,7 +362,8 @@ TEST_F(SkillTest, ASaveRoundTripKeepsSkillsEqual) {
     ASSERT_EQ(loaded->LearntSkills().size(), 1u);
     auto back = loaded->LearntSkills()[0];
     back->Load();
-    EXPECT_EQ(engine::save::Write<SkillLogic>(back), engine::save::Write<SkillLogic>(skill)) << "the whole composition";
+    EXPECT_EQ(engine::save::Write<SkillLogic>(back), engine::save::Write<SkillLogic>(skill))
+        << "the whole composition";
     EXPECT_EQ(back->Name(), skill->Name());
     EXPECT_EQ(back->Description(), skill->Description());
     EXPECT_EQ(back->SkillTrigger(), skill->SkillTrigger());

@@ -25,8 +25,8 @@
 #include "game/battle/SkillLogic.h"
 #include "game/battle/SkillUI.h"
 #include "game/character/SkillBuffLogic.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/common/ConfirmPara.h"
+#include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/DynamicWnd.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/battle/BattleFixtures.h"
@@ -50,8 +50,10 @@ class SkillViewTest : public battle_test_support::BattleFormTest {
 protected:
     void SetUp() override {
         BattleFormTest::SetUp();
-        FormStage stage{
-            {"ui/DynamicWnd.json", "ui/MaskUIForm.json", "ui/SkillUI.json"}, {}, "SkillViewLibrary", kLibraryGuid};
+        FormStage stage{{"ui/DynamicWnd.json", "ui/MaskUIForm.json", "ui/SkillUI.json"},
+                        {},
+                        "SkillViewLibrary",
+                        kLibraryGuid};
         // The pictures a skill of the shipped rows shows, by the GUIDs the rows hold.
         stage.more = [](form_test_support::ContentStage& content) {
             for (const std::string& name : SkillSprites()) {
@@ -68,7 +70,8 @@ protected:
     }
     static std::vector<std::string> SkillSprites() {
         std::vector<std::string> sprites;
-        for (const char* q : {"White", "Blue", "Purple", "Orange", "Red"}) sprites.push_back(std::string("LV_") + q);
+        for (const char* q : {"White", "Blue", "Purple", "Orange", "Red"})
+            sprites.push_back(std::string("LV_") + q);
         for (const char* b : {"Low", "Middle", "High"}) {
             sprites.push_back(std::string("SkillPartBkg_") + b);
             sprites.push_back(std::string("SkillBook_") + b);
@@ -150,7 +153,8 @@ TEST_F(SkillViewTest, APanelButtonFiresAnInitiativeSkillOncePerBattleAndAgainAft
     EXPECT_FLOAT_EQ(button->cdMask->fillAmount(), 0);
     button->OnClick();
     EXPECT_TRUE(skill->IsTake());
-    EXPECT_FALSE(wnd->m_SkillInfoSkillInfo->gameObject()->activeInHierarchy()) << "a panel button shows no tooltip";
+    EXPECT_FALSE(wnd->m_SkillInfoSkillInfo->gameObject()->activeInHierarchy())
+        << "a panel button shows no tooltip";
 }
 
 TEST_F(SkillViewTest, TheMaskFollowsTheCoolDownUntilTheButtonIsDestroyed) {
@@ -189,8 +193,10 @@ TEST_F(SkillViewTest, TheTooltipsUploadButtonAsksThenLoadsAndUnloadsAPassiveSkil
         const std::any* asked = ui->OpenParameter<Halvoran::ConfirmPanel>();
         ASSERT_NE(asked, nullptr);
         const auto& para = std::any_cast<const Halvoran::ConfirmPara&>(*asked);
-        EXPECT_EQ(para.ConfirmInfo(), load ? "是否装载这门技能？装载后斗法中可以施展。" : "是否卸下这门技能？卸下后斗法中不再施展。");
-        EXPECT_EQ(skill->CurState(), load ? Halvoran::SkillState::UnLoaded : Halvoran::SkillState::Loaded) << "not before the answer";
+        EXPECT_EQ(para.ConfirmInfo(), load ? "是否装载这门技能？装载后斗法中可以施展。"
+                                           : "是否卸下这门技能？卸下后斗法中不再施展。");
+        EXPECT_EQ(skill->CurState(), load ? Halvoran::SkillState::UnLoaded : Halvoran::SkillState::Loaded)
+            << "not before the answer";
         para.ConfirmAction()();
         EXPECT_EQ(skill->CurState(), load ? Halvoran::SkillState::Loaded : Halvoran::SkillState::UnLoaded);
         EXPECT_EQ(player->PassiveSkills().size(), load ? 1u : 0u);

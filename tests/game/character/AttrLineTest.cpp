@@ -27,10 +27,10 @@ TEST_F(AttrLineTest, CornersGoClockwiseFromTheTopAtTheirClampedShare) {
     const auto near = [](engine::Vector3 a, engine::Vector3 b) {
         return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
     };
-    EXPECT_TRUE(near(line->GetPosition(0), {10, 120, 0}));   // top, whole share
-    EXPECT_TRUE(near(line->GetPosition(1), {60, 20, 0}));    // right, half
-    EXPECT_TRUE(near(line->GetPosition(2), {10, -80, 0}));   // bottom, clamped to one
-    EXPECT_TRUE(near(line->GetPosition(3), {10, 20, 0}));    // left, below zero: at the centre
+    EXPECT_TRUE(near(line->GetPosition(0), {10, 120, 0}));  // top, whole share
+    EXPECT_TRUE(near(line->GetPosition(1), {60, 20, 0}));   // right, half
+    EXPECT_TRUE(near(line->GetPosition(2), {10, -80, 0}));  // bottom, clamped to one
+    EXPECT_TRUE(near(line->GetPosition(3), {10, 20, 0}));   // left, below zero: at the centre
 
     radar->clampMax = false;
     radar->Refresh();

@@ -9,10 +9,10 @@
 #include "game/character/AttributePara.h"
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterLogic.h"
-#include "game/home/PetLogic.h"
-#include "game/common/TipPara.h"
-#include "game/player/PlayerLogic.h"
 #include "game/common/AuctionOverPara.h"
+#include "game/common/TipPara.h"
+#include "game/home/PetLogic.h"
+#include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
 using namespace Halvoran;
@@ -28,7 +28,8 @@ void Write(CharacterLogic& c, CharacterAttrType source, AttributeType type, doub
     c.SetAttrByType(para);
 }
 
-std::shared_ptr<BuffLogic> MakeBuff(AttributeType type, float value, Config::DurationType dura, float duration = 0) {
+std::shared_ptr<BuffLogic> MakeBuff(AttributeType type, float value, Config::DurationType dura,
+                                    float duration = 0) {
     Config::BuffData row;
     row.Type = type;
     row.Value = value;

@@ -14,8 +14,8 @@
 #include "game/character/AttributeInfo.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
 namespace {
@@ -28,9 +28,7 @@ using Halvoran::PlayerLogic;
 // Localized texts (Simplified Chinese), the shipped tables and a current player whose lifetime is 50 of 100.
 class AttributeInfoTest : public FormTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(game_test_support::LoadShippedTables());
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
     void SetUp() override {
         FormTest::SetUp();

@@ -26,37 +26,37 @@
 #include "game/character/AttrInfo.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/AttributeWnd.h"
-#include "game/character/NpcLogic.h"
 #include "game/character/CharacterWidgets.h"
+#include "game/character/NpcLogic.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/ConfirmPara.h"
+#include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/TalentInfoPanel.h"
 #include "game/cultivation/TalentItemLogic.h"
 #include "game/cultivation/TalentTag.h"
-#include "game/items/EquipItemLogic.h"
-#include "game/core/GameMgr.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/events/RandEventMgr.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/items/ItemInfo.h"
-#include "game/common/GameText.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/ShuangXiu.h"
 #include "game/social/TalkPanel.h"
-#include "tests/game/support/PendingForms.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
 namespace {
 
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
-using Halvoran::AttrInfo;
 using Halvoran::AttributeWnd;
+using Halvoran::AttrInfo;
 using Halvoran::CharacterLogic;
+using Halvoran::GameText;
 using Halvoran::InfoType;
 using Halvoran::ItemInfo;
-using Halvoran::GameText;
 using Halvoran::OtherInfoType;
 using Halvoran::PartnerLogic;
 using Halvoran::PlayerLogic;
@@ -76,8 +76,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/AttributeWnd.json", "ui/AttrInfo.json", "ui/Shenqi.json", "ui/HeartPart.json",
-                             "ui/TalentTag.json", "ui/TalentInfoPanel.json"});
+        UseShippedTemplates({"ui/AttributeWnd.json", "ui/AttrInfo.json", "ui/Shenqi.json",
+                             "ui/HeartPart.json", "ui/TalentTag.json", "ui/TalentInfoPanel.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();
@@ -89,7 +89,8 @@ protected:
         PlayerLogic::SetCurrent(player);
         ItemInfo::IsGift = false;
         ItemInfo::GiftTarget.reset();
-        ui->RegisterUIMessageReceiver("AirBagOpenBag", MessageReceiver([this](const std::any&) { ++bagOpened; }));
+        ui->RegisterUIMessageReceiver("AirBagOpenBag",
+                                      MessageReceiver([this](const std::any&) { ++bagOpened; }));
         AttributeWnd::RegisterType();
     }
     void TearDown() override {
@@ -154,19 +155,25 @@ TEST_F(AttributeWndTest, ThePlayerShowsItsHeaderAndElevenRowsInOrderAndTheBackKe
     EXPECT_FALSE(Active(wnd->m_OtherAttributeRect));
     EXPECT_EQ(Text(wnd->m_PlayerNameText), "林一");
     EXPECT_EQ(Text(wnd->m_PSectNameText), GameText::GS("[AttributeWnd.1f36bc9694fe34fd9282dcc66a4c57be]"));
-    EXPECT_EQ(Text(wnd->m_RenownText), GameText::Format("t", "[AttributeWnd.4f65bda36265d65485c39b7351c8350e]", {12.0}));
+    EXPECT_EQ(Text(wnd->m_RenownText),
+              GameText::Format("t", "[AttributeWnd.4f65bda36265d65485c39b7351c8350e]", {12.0}));
     struct Row {
         InfoType info;
         AttributeType attr;
         OtherInfoType other;
         int point;
     };
-    const std::vector<Row> order{
-        {InfoType::StandPoint, {}, {}, 0}, {InfoType::StandPoint, {}, {}, 1}, {InfoType::StandPoint, {}, {}, 2},
-        {InfoType::Attr, AttributeType::ExpIncSpeed, {}, 0}, {InfoType::Attr, AttributeType::PracticeInc, {}, 0},
-        {InfoType::Attr, AttributeType::MoneyIncSpeed, {}, 0}, {InfoType::Other, {}, OtherInfoType::Coin, 0},
-        {InfoType::Attr, AttributeType::CurLife, {}, 0}, {InfoType::Attr, AttributeType::LifeTime, {}, 0},
-        {InfoType::Other, {}, OtherInfoType::LifeAdd, 0}, {InfoType::Other, {}, OtherInfoType::LifeLimit, 0}};
+    const std::vector<Row> order{{InfoType::StandPoint, {}, {}, 0},
+                                 {InfoType::StandPoint, {}, {}, 1},
+                                 {InfoType::StandPoint, {}, {}, 2},
+                                 {InfoType::Attr, AttributeType::ExpIncSpeed, {}, 0},
+                                 {InfoType::Attr, AttributeType::PracticeInc, {}, 0},
+                                 {InfoType::Attr, AttributeType::MoneyIncSpeed, {}, 0},
+                                 {InfoType::Other, {}, OtherInfoType::Coin, 0},
+                                 {InfoType::Attr, AttributeType::CurLife, {}, 0},
+                                 {InfoType::Attr, AttributeType::LifeTime, {}, 0},
+                                 {InfoType::Other, {}, OtherInfoType::LifeAdd, 0},
+                                 {InfoType::Other, {}, OtherInfoType::LifeLimit, 0}};
     ASSERT_EQ(wnd->AttrInfos().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const AttrInfo& row = *wnd->AttrInfos()[i];
@@ -208,8 +215,10 @@ TEST_F(AttributeWndTest, ThePlayersRowsShowItsPercentSumsMoneyAndLifetime) {
     const std::string money = Text(rows[6]->txtValue);
     player->SetMoney(4000);
     EXPECT_NE(Text(rows[6]->txtValue), money) << "the money row follows the player";
-    EXPECT_NE(Text(rows[6]->txtValue).find(Halvoran::GameMgr::GetValueChineseString(4000, true, 2)), std::string::npos);
-    EXPECT_NE(Text(rows[7]->txtValue).find(Halvoran::GameMgr::GetValueChineseString(50, true, 0)), std::string::npos);
+    EXPECT_NE(Text(rows[6]->txtValue).find(Halvoran::GameMgr::GetValueChineseString(4000, true, 2)),
+              std::string::npos);
+    EXPECT_NE(Text(rows[7]->txtValue).find(Halvoran::GameMgr::GetValueChineseString(50, true, 0)),
+              std::string::npos);
     EXPECT_EQ(Text(rows[9]->txtValue), "+" + Halvoran::GameMgr::GetValueToPercentString(1, 2));
 }
 
@@ -341,7 +350,8 @@ TEST_F(AttributeWndTest, BecomingADiscipleNeedsFavourTenAndAStrongerMaster) {
     ShowPage(wnd, 2);
     toasts.clear();
     wnd->m_BaishiButton->Press();
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameText::GS("[AttributeWnd.Other.8304039cf3c50a9056de83a8ac9801cb]")});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{
+                                GameText::GS("[AttributeWnd.Other.8304039cf3c50a9056de83a8ac9801cb]")});
 }
 
 TEST_F(AttributeWndTest, MourningTheDeadCostsFiftyAndRefusesWithLess) {

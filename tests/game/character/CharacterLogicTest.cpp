@@ -7,22 +7,22 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/EquipEnums.h"
-#include "engine/core/Log.h"
-#include "game/character/CharacterLogic.h"
-#include "game/core/GeneralInfoLogic.h"
-#include "game/home/PetLogic.h"
-#include "game/items/EquipItemLogic.h"
-#include "game/items/ItemLogic.h"
-#include "game/items/SEEntryLogic.h"
-#include "game/items/SEquipEntryLogic.h"
-#include "game/common/TipPara.h"
-#include "game/cloudgame/SurvivePanel.h"
 #include "config/tables/MaterialConfig.h"
-#include "game/items/MaterialLogic.h"
+#include "engine/core/Log.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/character/CharacterLogic.h"
+#include "game/cloudgame/SurvivePanel.h"
+#include "game/common/TipPara.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/home/PetLogic.h"
+#include "game/items/EquipItemLogic.h"
+#include "game/items/ItemLogic.h"
+#include "game/items/MaterialLogic.h"
+#include "game/items/SEEntryLogic.h"
+#include "game/items/SEquipEntryLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
@@ -46,17 +46,28 @@ struct SetterCase {
 
 TEST_F(CharacterTest, SettersKeepTheirInvariants) {
     const SetterCase cases[] = {
-        {"money negative", [](CharacterLogic& c, double v) { c.SetMoney(v); }, [](const CharacterLogic& c) { return c.Money(); }, -5.2, 0},
-        {"money rounds up", [](CharacterLogic& c, double v) { c.SetMoney(v); }, [](const CharacterLogic& c) { return c.Money(); }, 3.1, 4},
-        {"renown negative", [](CharacterLogic& c, double v) { c.SetRenown(v); }, [](const CharacterLogic& c) { return c.Renown(); }, -3, 0},
-        {"renown fraction kept", [](CharacterLogic& c, double v) { c.SetRenown(v); }, [](const CharacterLogic& c) { return c.Renown(); }, 2.5, 2.5},
-        {"contribution rounds up", [](CharacterLogic& c, double v) { c.SetSectContribution(v); }, [](const CharacterLogic& c) { return c.SectContribution(); }, 2.1, 3},
-        {"life limit rounds up", [](CharacterLogic& c, double v) { c.SetLifeTimeLimit(v); }, [](const CharacterLogic& c) { return c.LifeTimeLimit(); }, 10.2, 11},
-        {"cloud below 0", [](CharacterLogic& c, double v) { c.SetCloudLv(static_cast<int>(v)); }, [](const CharacterLogic& c) { return double(c.CloudLv()); }, -1, 0},
-        {"cloud above 9", [](CharacterLogic& c, double v) { c.SetCloudLv(static_cast<int>(v)); }, [](const CharacterLogic& c) { return double(c.CloudLv()); }, 12, 9},
-        {"exp below 1", [](CharacterLogic& c, double v) { c.SetExp(v); }, [](const CharacterLogic& c) { return c.Exp(); }, 0.9, 0},
-        {"exp negative", [](CharacterLogic& c, double v) { c.SetExp(v); }, [](const CharacterLogic& c) { return c.Exp(); }, -4, 0},
-        {"exp limit reads at least 1", [](CharacterLogic& c, double v) { c.SetExpLimit(v); }, [](const CharacterLogic& c) { return c.ExpLimit(); }, 0.2, 1},
+        {"money negative", [](CharacterLogic& c, double v) { c.SetMoney(v); },
+         [](const CharacterLogic& c) { return c.Money(); }, -5.2, 0},
+        {"money rounds up", [](CharacterLogic& c, double v) { c.SetMoney(v); },
+         [](const CharacterLogic& c) { return c.Money(); }, 3.1, 4},
+        {"renown negative", [](CharacterLogic& c, double v) { c.SetRenown(v); },
+         [](const CharacterLogic& c) { return c.Renown(); }, -3, 0},
+        {"renown fraction kept", [](CharacterLogic& c, double v) { c.SetRenown(v); },
+         [](const CharacterLogic& c) { return c.Renown(); }, 2.5, 2.5},
+        {"contribution rounds up", [](CharacterLogic& c, double v) { c.SetSectContribution(v); },
+         [](const CharacterLogic& c) { return c.SectContribution(); }, 2.1, 3},
+        {"life limit rounds up", [](CharacterLogic& c, double v) { c.SetLifeTimeLimit(v); },
+         [](const CharacterLogic& c) { return c.LifeTimeLimit(); }, 10.2, 11},
+        {"cloud below 0", [](CharacterLogic& c, double v) { c.SetCloudLv(static_cast<int>(v)); },
+         [](const CharacterLogic& c) { return double(c.CloudLv()); }, -1, 0},
+        {"cloud above 9", [](CharacterLogic& c, double v) { c.SetCloudLv(static_cast<int>(v)); },
+         [](const CharacterLogic& c) { return double(c.CloudLv()); }, 12, 9},
+        {"exp below 1", [](CharacterLogic& c, double v) { c.SetExp(v); },
+         [](const CharacterLogic& c) { return c.Exp(); }, 0.9, 0},
+        {"exp negative", [](CharacterLogic& c, double v) { c.SetExp(v); },
+         [](const CharacterLogic& c) { return c.Exp(); }, -4, 0},
+        {"exp limit reads at least 1", [](CharacterLogic& c, double v) { c.SetExpLimit(v); },
+         [](const CharacterLogic& c) { return c.ExpLimit(); }, 0.2, 1},
     };
     for (const auto& tc : cases) {
         auto c = std::make_shared<CharacterLogic>();
@@ -119,7 +130,8 @@ TEST_F(CharacterTest, LevelRiseAddsRankAndDropNeverChangesIt) {
     float rank = c->LvRank();
     c->SetHighLv(11);
     EXPECT_FALSE(c->HasExpLimit());
-    EXPECT_FLOAT_EQ(c->LvRank(), rank + float(ConfigDataMgr::GetLvRankIncByLv(11) - ConfigDataMgr::GetLvRankIncByLv(10)));
+    EXPECT_FLOAT_EQ(c->LvRank(),
+                    rank + float(ConfigDataMgr::GetLvRankIncByLv(11) - ConfigDataMgr::GetLvRankIncByLv(10)));
     EXPECT_EQ(ups, 1);
     rank = c->LvRank();
     c->SetHighLv(4);
@@ -188,7 +200,8 @@ TEST_F(CharacterTest, SalaryTimerPaysOnceAndWrapsByHundreds) {
     double before = c->Money();
     c->RefreshSectSalaryTime(250);
     EXPECT_FLOAT_EQ(c->SectSalaryTime(), 50.5f);
-    EXPECT_DOUBLE_EQ(c->Money() - before, std::ceil(ConfigDataMgr::GetSectPosSalary(Config::SectPosition::Waimen)));
+    EXPECT_DOUBLE_EQ(c->Money() - before,
+                     std::ceil(ConfigDataMgr::GetSectPosSalary(Config::SectPosition::Waimen)));
 }
 
 TEST_F(CharacterTest, SalaryTimerStandsStillOutsideASect) {
@@ -202,8 +215,9 @@ TEST_F(CharacterTest, StandPointFromWeights) {
         double justice, normal, evil;
         StandPoint expected;
     } cases[] = {
-        {10, 15, 10.5, StandPoint::Normal}, {12, 20, 14, StandPoint::Normal}, {30, 20, 25, StandPoint::Justice},
-        {10, 5, 20, StandPoint::Evil},      {20, 5, 20, StandPoint::Normal},  {5, 10, 5.5, StandPoint::Normal},
+        {10, 15, 10.5, StandPoint::Normal}, {12, 20, 14, StandPoint::Normal},
+        {30, 20, 25, StandPoint::Justice},  {10, 5, 20, StandPoint::Evil},
+        {20, 5, 20, StandPoint::Normal},    {5, 10, 5.5, StandPoint::Normal},
         {15, 10, 2, StandPoint::Justice},
     };
     for (const auto& tc : cases) {
@@ -211,7 +225,8 @@ TEST_F(CharacterTest, StandPointFromWeights) {
         c->StandPointDic()[StandPoint::Justice] = tc.justice;
         c->StandPointDic()[StandPoint::Normal] = tc.normal;
         c->StandPointDic()[StandPoint::Evil] = tc.evil;
-        EXPECT_EQ(c->GetCurStandPoint(nullptr), tc.expected) << tc.justice << "/" << tc.normal << "/" << tc.evil;
+        EXPECT_EQ(c->GetCurStandPoint(nullptr), tc.expected)
+            << tc.justice << "/" << tc.normal << "/" << tc.evil;
     }
 }
 
@@ -433,7 +448,8 @@ TEST_F(CharacterTest, AWonTribulationTakesTheMaterialsOfTheLevelItStartedFrom) {
     trial->SuccessAction();
     EXPECT_EQ(p->HighLv(), lv + 1);
     EXPECT_EQ(MaterialsHeldOf(*p, lv), 0) << "the materials of the level left behind are spent";
-    EXPECT_EQ(MaterialsHeldOf(*p, lv + 1), nextHeld) << "the next level's materials stay for its own breakthrough";
+    EXPECT_EQ(MaterialsHeldOf(*p, lv + 1), nextHeld)
+        << "the next level's materials stay for its own breakthrough";
 }
 
 // A breakthrough paused time for its trial: with none to open, time runs on and the level stays.

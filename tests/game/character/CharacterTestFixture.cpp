@@ -1,17 +1,17 @@
-#include "tests/game/support/ShippedTables.h"
-#include "tests/game/support/PendingForms.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ui/UIConfig.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/UIConfig.h"
 #include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/PendingForms.h"
+#include "tests/game/support/ShippedTables.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
@@ -23,7 +23,9 @@ void CharacterTest::SetUpTestSuite() {
     ASSERT_TRUE(game_test_support::LoadShippedTables());
 }
 
-void CharacterTest::TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+void CharacterTest::TearDownTestSuite() {
+    ConfigDataMgr::UnloadAll();
+}
 
 void CharacterTest::SetUp() {
     WorldTest::SetUp();
@@ -39,11 +41,13 @@ void CharacterTest::SetUp() {
     config->SetTemplatePath("ui");
     ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui_.get();
-    for (const char* key : {"TipPanelShowTip", "AirBagRefreshSlotInfo", "PlayerStatusWndChangeShowTipState"}) {
+    for (const char* key :
+         {"TipPanelShowTip", "AirBagRefreshSlotInfo", "PlayerStatusWndChangeShowTipState"}) {
         std::string k = key;
         ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
                                            messageKeys.push_back(k);
-                                           if (const auto* tip = std::any_cast<TipPara>(&p)) toasts.push_back(*tip);
+                                           if (const auto* tip = std::any_cast<TipPara>(&p))
+                                               toasts.push_back(*tip);
                                        }));
     }
 }

@@ -11,11 +11,11 @@
 #include "config/tables/EventEnums.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveGraph.h"
-#include "game/events/RandEventMgr.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
 #include "game/common/TipPara.h"
+#include "game/events/RandEventMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"
@@ -215,7 +215,8 @@ TEST_F(GenerationTest, DuelsAndFights) {
         EXPECT_EQ(!toasts.empty(), tc.toast) << tc.name;
         EXPECT_EQ(p->RelationshipType(), tc.kind) << tc.name;
         const auto& hidden = events->DontShowEventType();
-        EXPECT_EQ(std::count(hidden.begin(), hidden.end(), NodeEditor::EventType::BattleTrigger), 0) << tc.name;
+        EXPECT_EQ(std::count(hidden.begin(), hidden.end(), NodeEditor::EventType::BattleTrigger), 0)
+            << tc.name;
         auto refresh = std::find_if(social.begin(), social.end(),
                                     [](const auto& m) { return m.first == "SocialInfoLogicRefreshPartner"; });
         ASSERT_NE(refresh, social.end()) << tc.name;

@@ -32,8 +32,8 @@ namespace survive_tests {
 namespace {
 
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-using Halvoran::CoroutineManager;
 using Halvoran::ConfigDataMgr;
+using Halvoran::CoroutineManager;
 using Halvoran::GuidePanel;
 using Halvoran::GuideType;
 using Halvoran::Lightning;
@@ -94,7 +94,8 @@ protected:
     // were blocked.
     void Play(SurvivePanel* form, int blockUpTo) {
         for (int frame = 0; frame < 60 * 50 && ui->Has<SurvivePanel>() && !form->IsOver(); ++frame) {
-            if (form->BoltInWindow() && form->m_SurviveTipButton->interactable() && form->Blocked() < blockUpTo) {
+            if (form->BoltInWindow() && form->m_SurviveTipButton->interactable() &&
+                form->Blocked() < blockUpTo) {
                 Tap(form->m_SurviveTipButton->gameObject());
                 continue;
             }
@@ -113,8 +114,9 @@ TEST_F(SurvivePanelTest, ABoltBlockedInItsWindowNeverStrikesAndAnUnblockedOneStr
         double tapAfter;  // seconds after Show, or below 0 for no tap
         int trues, falses, finishes;
     };
-    for (const Case& c : {Case{"tapped while it fades in", 0.1, 1, 0, 0}, Case{"tapped while it waits", 0.5, 1, 0, 0},
-                          Case{"tapped after it struck", 1.0, 0, 1, 1}, Case{"not tapped", -1, 0, 1, 1}}) {
+    for (const Case& c :
+         {Case{"tapped while it fades in", 0.1, 1, 0, 0}, Case{"tapped while it waits", 0.5, 1, 0, 0},
+          Case{"tapped after it struck", 1.0, 0, 1, 1}, Case{"not tapped", -1, 0, 1, 1}}) {
         SCOPED_TRACE(c.what);
         engine::GameObject* go = engine::CreateUIObject("Bolt", nullptr);
         go->AddComponent<engine::Image>();
@@ -165,7 +167,8 @@ TEST_F(SurvivePanelTest, BlockingEveryBoltWinsAndThePlayerKeepsTheTrialsLifetime
     EXPECT_TRUE(TimePaused());
     EXPECT_TRUE(form->m_ConfirmPanel->activeInHierarchy());
     EXPECT_DOUBLE_EQ(form->CurDamage(), 100);
-    EXPECT_NE(form->m_ConfirmInfoText->text().find("100"), std::string::npos) << form->m_ConfirmInfoText->text();
+    EXPECT_NE(form->m_ConfirmInfoText->text().find("100"), std::string::npos)
+        << form->m_ConfirmInfoText->text();
     Begin(form);
     EXPECT_TRUE(form->m_HeadBkg->activeInHierarchy());
     EXPECT_GE(form->RoundCount(), SurvivePanel::kFewestRounds);
@@ -237,9 +240,11 @@ TEST_F(SurvivePanelTest, APressBeforeTheBoltBlocksNothingAndRestsTheButtonTwoSec
     Begin(form);
     Tap(form->m_SurviveTipButton->gameObject());
     EXPECT_FALSE(form->m_SurviveTipButton->interactable());
-    EXPECT_NE(form->m_SurviveInfoText->text().find("00:02"), std::string::npos) << form->m_SurviveInfoText->text();
+    EXPECT_NE(form->m_SurviveInfoText->text().find("00:02"), std::string::npos)
+        << form->m_SurviveInfoText->text();
     Seconds(1.05);
-    EXPECT_NE(form->m_SurviveInfoText->text().find("00:01"), std::string::npos) << form->m_SurviveInfoText->text();
+    EXPECT_NE(form->m_SurviveInfoText->text().find("00:01"), std::string::npos)
+        << form->m_SurviveInfoText->text();
     Seconds(1.0);
     EXPECT_TRUE(form->m_SurviveTipButton->interactable());
     Seconds(1.0);

@@ -286,29 +286,44 @@ Rows IconsOf(const std::shared_ptr<Table>& table, List Owner::*rows) {
 // frames) names a sprite reference that finds a sprite, in both language sets.
 TEST_F(SpriteContentTest, IconOfEveryTalentRewardBoxFishAndItemRow) {
     const std::pair<const char*, std::function<Rows()>> tables[] = {
-        {"TalentConfig", [] { return IconsOf(ConfigDataMgr::GetTalentConfig(), &Config::TalentConfig::Talents); }},
-        {"RewardBoxConfig", [] { return IconsOf(ConfigDataMgr::GetRewardBoxConfig(), &Config::RewardBoxConfig::BaseItemList); }},
-        {"FishConfig", [] { return IconsOf(ConfigDataMgr::GetFishConfig(), &Config::FishConfig::BaseItemList); }},
-        {"EquipConfig", [] { return IconsOf(ConfigDataMgr::GetEquipConfig(), &Config::EquipConfig::EquipItamDatas); }},
-        {"HerbConfig", [] { return IconsOf(ConfigDataMgr::GetHerbConfig(), &Config::HerbConfig::BaseItemList); }},
-        {"ElixirConfig", [] { return IconsOf(ConfigDataMgr::GetElixirConfig(), &Config::ElixirConfig::BaseItemList); }},
-        {"MaterialConfig", [] { return IconsOf(ConfigDataMgr::GetMaterialConfig(), &Config::MaterialConfig::BaseItemList); }},
-        {"SuperEquipConfig", [] { return IconsOf(ConfigDataMgr::GetSuperEquipConfig(), &Config::SuperEquipConfig::BaseItemList); }},
-        {"ApoEquipConfig", [] { return IconsOf(ConfigDataMgr::GetApoEquipConfig(), &Config::ApoEquipConfig::BaseItemList); }},
+        {"TalentConfig",
+         [] { return IconsOf(ConfigDataMgr::GetTalentConfig(), &Config::TalentConfig::Talents); }},
+        {"RewardBoxConfig",
+         [] { return IconsOf(ConfigDataMgr::GetRewardBoxConfig(), &Config::RewardBoxConfig::BaseItemList); }},
+        {"FishConfig",
+         [] { return IconsOf(ConfigDataMgr::GetFishConfig(), &Config::FishConfig::BaseItemList); }},
+        {"EquipConfig",
+         [] { return IconsOf(ConfigDataMgr::GetEquipConfig(), &Config::EquipConfig::EquipItamDatas); }},
+        {"HerbConfig",
+         [] { return IconsOf(ConfigDataMgr::GetHerbConfig(), &Config::HerbConfig::BaseItemList); }},
+        {"ElixirConfig",
+         [] { return IconsOf(ConfigDataMgr::GetElixirConfig(), &Config::ElixirConfig::BaseItemList); }},
+        {"MaterialConfig",
+         [] { return IconsOf(ConfigDataMgr::GetMaterialConfig(), &Config::MaterialConfig::BaseItemList); }},
+        {"SuperEquipConfig",
+         [] {
+             return IconsOf(ConfigDataMgr::GetSuperEquipConfig(), &Config::SuperEquipConfig::BaseItemList);
+         }},
+        {"ApoEquipConfig",
+         [] { return IconsOf(ConfigDataMgr::GetApoEquipConfig(), &Config::ApoEquipConfig::BaseItemList); }},
         // The bag picture of each fish, each quality band's rim (by band) and each tool level's frame (by
         // tool and level).
-        {"FishConfig IconInBag", [] {
+        {"FishConfig IconInBag",
+         [] {
              Rows out;
-             for (const auto& fish : ConfigDataMgr::GetFishConfig()->BaseItemList) out.emplace_back(fish->Id, &fish->IconInBag);
+             for (const auto& fish : ConfigDataMgr::GetFishConfig()->BaseItemList)
+                 out.emplace_back(fish->Id, &fish->IconInBag);
              return out;
          }},
-        {"FishConfig QuaDatas", [] {
+        {"FishConfig QuaDatas",
+         [] {
              Rows out;
              for (const auto& band : ConfigDataMgr::GetFishConfig()->QuaDatas)
                  out.emplace_back(static_cast<int>(band.Quality), &band.Icon);
              return out;
          }},
-        {"FishToolConfig", [] {
+        {"FishToolConfig",
+         [] {
              Rows out;
              for (const auto& tool : ConfigDataMgr::GetFishToolConfig()->BaseItemList)
                  for (const auto& level : tool->ToolDatas)
@@ -403,9 +418,9 @@ TEST_F(SpriteContentTest, MountainLayersAndDecorOfEveryLandscape) {
 // names their templates give; each is square so it keeps its shape in its square slot.
 TEST_F(SpriteContentTest, IconsOfTheBarTheShortcutRowAndTheSettingsButton) {
     const std::vector<std::string> names{
-        "NavIcon_Practice", "NavIcon_Main",      "NavIcon_Mission", "NavIcon_Sect",  "NavIcon_Social",
-        "UpBtn_Shop",       "UpBtn_Home",        "UpBtn_Sacrifice", "UpBtn_Hang",    "UpBtn_PetInfo",
-        "UpBtn_Tree",       "UpBtn_Archery",     "Btn_Setting"};
+        "NavIcon_Practice", "NavIcon_Main",  "NavIcon_Mission", "NavIcon_Sect", "NavIcon_Social",
+        "UpBtn_Shop",       "UpBtn_Home",    "UpBtn_Sacrifice", "UpBtn_Hang",   "UpBtn_PetInfo",
+        "UpBtn_Tree",       "UpBtn_Archery", "Btn_Setting"};
     EXPECT_EQ(Problems({names.begin(), names.end()}), std::vector<std::string>{});
     for (const std::string& name : names) {
         for (int index : Shipped().Locate(name)) {

@@ -8,8 +8,8 @@
 #include "config/tables/ICardMakerContext.h"
 #include "engine/io/Paths.h"
 #include "game/core/CardMakerContext.h"
-#include "game/core/GeneralInfoLogic.h"
 #include "game/core/GameQueryContext.h"
+#include "game/core/GeneralInfoLogic.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,9 +19,7 @@ namespace {
 
 class CardMakerContextTest : public testing_support::WorldTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(game_test_support::LoadShippedTables());
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
@@ -39,8 +37,8 @@ protected:
 // The shipped cards are completed with a character the game really generates.
 TEST_F(CardMakerContextTest, RandomCardsCarryAGeneratedCharacter) {
     for (int i = 0; i < 20; ++i) {
-        auto card = ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, Config::CardType::None, false,
-                                                  Config::CardLevel::Fan);
+        auto card = ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, Config::CardType::None,
+                                                  false, Config::CardLevel::Fan);
         ASSERT_TRUE(card);
         EXPECT_FALSE(card->Name.empty());
         EXPECT_NE(card->Type, Config::CardType::None);
@@ -49,8 +47,8 @@ TEST_F(CardMakerContextTest, RandomCardsCarryAGeneratedCharacter) {
 
 TEST_F(CardMakerContextTest, WithoutTheContextTheMakerFailsClearly) {
     Config::ICardMakerContext::Install(nullptr);
-    EXPECT_ANY_THROW(ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, Config::CardType::None, false,
-                                                   Config::CardLevel::Fan));
+    EXPECT_ANY_THROW(ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, Config::CardType::None,
+                                                   false, Config::CardLevel::Fan));
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_F(GameMgrRandomTest, WeightedPickSkipsZeroWeightsAndFallsBackToZero) {
 
 TEST_F(GameMgrRandomTest, WeightedPickOfWholeWeightsSummingPastTheIntRangeFollowsTheWeights) {
     const int big = std::numeric_limits<int>::max();
-    auto shares = Shares(4000, [big] { return GameMgr::RandValueBaseWeightHelp(std::vector<int>{big, big}); });
+    auto shares = Shares(4000, [big] {
+        return GameMgr::RandValueBaseWeightHelp(std::vector<int>{big, big});
+    });
     EXPECT_NEAR(shares[0], 0.5, 0.05);
     EXPECT_NEAR(shares[1], 0.5, 0.05);
 }

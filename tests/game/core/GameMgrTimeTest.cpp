@@ -132,8 +132,8 @@ TEST_F(GameMgrTimeTest, DayResetRunsOncePerNewCalendarDate) {
     // The card-battle day and the advert day, each spent: two streaks, no free pack, no adverts, no packs.
     auto spend = [&] {
         player->SetLeftWatchExpAdCountCurDay(2);
-        for (BFLevelType level : {BFLevelType::Primary, BFLevelType::Middle, BFLevelType::High,
-                                  BFLevelType::SBBattle})
+        for (BFLevelType level :
+             {BFLevelType::Primary, BFLevelType::Middle, BFLevelType::High, BFLevelType::SBBattle})
             player->DaySuccessiveCountDic()[level] = 2;
         player->SetHasGetFreeCardPackDaily(true);
         player->SetLeftDailyCanGetFreeCardCountByAd(0);

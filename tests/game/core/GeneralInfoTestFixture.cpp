@@ -1,4 +1,3 @@
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/core/GeneralInfoTestFixture.h"
 
 #include <any>
@@ -14,6 +13,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;

@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         const std::string shipped = engine::Paths::ContentDir();
         FormTest::SetUp();
-        fs::copy_file(fs::path(shipped) / "ui/ClimaxAni.json", fs::path(engine::Paths::ContentDir()) / "ui/ClimaxAni.json",
+        fs::copy_file(fs::path(shipped) / "ui/ClimaxAni.json",
+                      fs::path(engine::Paths::ContentDir()) / "ui/ClimaxAni.json",
                       fs::copy_options::overwrite_existing);
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);

@@ -1,4 +1,3 @@
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;

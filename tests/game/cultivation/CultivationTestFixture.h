@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/TestSupport.h"
 #include "tests/game/support/SaveCount.h"
+#include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
 class UIComponent;

@@ -15,10 +15,10 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/battle/SkillLogic.h"
+#include "game/common/TipPara.h"
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/GongfaUI.h"
 #include "game/items/ItemSlot.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 
@@ -141,7 +141,8 @@ TEST_F(GongfaTest, ConfirmingTheWidgetRefusesWithoutRoomElseLearnsAndEmptiesTheB
         player->GotGongfaLogics().clear();
         player->GotItems().clear();
         messages.clear();
-        for (int i = 0; i < c.learntBefore; ++i) player->LearntSkills().push_back(std::make_shared<SkillLogic>());
+        for (int i = 0; i < c.learntBefore; ++i)
+            player->LearntSkills().push_back(std::make_shared<SkillLogic>());
         auto g = Make(ItemQuality::Purple);
         ASSERT_TRUE(player->AddItem(g, false, false, true));
 
@@ -161,7 +162,8 @@ TEST_F(GongfaTest, ConfirmingTheWidgetRefusesWithoutRoomElseLearnsAndEmptiesTheB
 
         const auto& bag = player->GotItems()[ItemType::Gongfa];
         EXPECT_EQ(bag.empty(), c.learns);
-        EXPECT_EQ(player->LearntSkills().size(), static_cast<std::size_t>(c.learntBefore + (c.learns ? 1 : 0)));
+        EXPECT_EQ(player->LearntSkills().size(),
+                  static_cast<std::size_t>(c.learntBefore + (c.learns ? 1 : 0)));
         EXPECT_EQ(record->State(), c.learns ? SlotState::Empty : SlotState::Full);
         EXPECT_EQ(gone, c.learns);
         EXPECT_EQ(Toasts().size(), 1u);  // the refusal, or the learnt skill

@@ -48,7 +48,8 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         GongfaPanel::RegisterType();
-        UseShippedTemplates({"ui/GongfaPanel.json", "ui/GongfaUI.json", "ui/LearntGongfaUI.json", "ui/ItemSlot.json"});
+        UseShippedTemplates(
+            {"ui/GongfaPanel.json", "ui/GongfaUI.json", "ui/LearntGongfaUI.json", "ui/ItemSlot.json"});
         player = std::make_shared<PlayerLogic>();
         player->SetCanLearnSkill(3);
         PlayerLogic::SetCurrent(player);
@@ -65,7 +66,8 @@ protected:
     }
     GongfaPanel* OpenAndWait() {
         GongfaPanel* form = OpenForm<GongfaPanel>();
-        for (int i = 0; form && i < 300 && form->m_GongfaBagWnd->ItemSlots().size() < GongfaPanel::kMinSlots; ++i)
+        for (int i = 0; form && i < 300 && form->m_GongfaBagWnd->ItemSlots().size() < GongfaPanel::kMinSlots;
+             ++i)
             Frames(1);
         Frames(5);
         return form;

@@ -49,14 +49,16 @@ class GotXinfaPanelTest : public dialog_tests::FormTest {
 protected:
     static void SetUpTestSuite() {
         std::vector<std::string> errors;
-        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
+        ASSERT_TRUE(
+            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), "config"), errors))
             << (errors.empty() ? "" : errors.front());
     }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/PracticeWnd.json", "ui/LearnXinfaPanel.json", "ui/LearntXinfaUI.json", "ui/GuidePanel.json"});
+        UseShippedTemplates({"ui/PracticeWnd.json", "ui/LearnXinfaPanel.json", "ui/LearntXinfaUI.json",
+                             "ui/GuidePanel.json"});
         GeneralInfoLogic::SetInstance(nullptr);
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
@@ -112,7 +114,8 @@ TEST_F(GotXinfaPanelTest, AStudyFromTheButtonLearnsACarriedArtAndShowsIt) {
     EXPECT_FALSE(ui->Get<LearnXinfaPanel>());
     EXPECT_FALSE(TimePaused());
     ASSERT_EQ(panel->LearntXinfaUis().size(), 1u);
-    EXPECT_EQ(TextAt(panel->LearntXinfaUis().front()->gameObject(), "Name"), art->ExtraName() + art->GetName());
+    EXPECT_EQ(TextAt(panel->LearntXinfaUis().front()->gameObject(), "Name"),
+              art->ExtraName() + art->GetName());
     EXPECT_EQ(TextAt(panel->gameObject(), "Left/Count"), "1/1");
     ASSERT_NE(panel->InfoArea(), nullptr);
     EXPECT_EQ(panel->InfoArea()->CurLogic(), art);
@@ -177,9 +180,9 @@ TEST_F(GotXinfaPanelTest, TheThirdArtBringsTheOfferingGuideUnlessSeenOrRoaming) 
         int arts;
         bool seen, roaming, guide;
     };
-    for (const Case& c : {Case{"two arts", 2, false, false, false}, Case{"the third art", 3, false, false, true},
-                          Case{"guide already seen", 3, true, false, false},
-                          Case{"while roaming", 3, false, true, false}}) {
+    for (const Case& c :
+         {Case{"two arts", 2, false, false, false}, Case{"the third art", 3, false, false, true},
+          Case{"guide already seen", 3, true, false, false}, Case{"while roaming", 3, false, true, false}}) {
         SCOPED_TRACE(c.what);
         auto learner = std::make_shared<PlayerLogic>();
         if (c.seen) learner->FinishGuides().push_back(GuideType::FindSacrifice);

@@ -15,11 +15,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/PowerTransRoom.h"
-#include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/ShippedTables.h"
@@ -156,8 +156,10 @@ TEST_F(PowerTransRoomTest, ShowsWhatTheRoomHoldsAndFollowsItWhileOpen) {
     EXPECT_EQ(TextOf(room->rewards[0]->txtCount), "X153");
     EXPECT_EQ(TextOf(room->rewards[1]->txtCount), PowerTransRewardUI::CountText(RewardType::RealLife, 5));
     EXPECT_NE(TextOf(room->rewards[1]->txtCount).find('5'), std::string::npos);
-    EXPECT_EQ(TextOf(room->rewards[0]->txtTitle), GameText::GS("[PowerTransRewardUI.cb493f3d162e4fac52e57e550cc0fe49]"));
-    EXPECT_NE(TextOf(room->m_PassedYearsText).find("2.5"), std::string::npos) << TextOf(room->m_PassedYearsText);
+    EXPECT_EQ(TextOf(room->rewards[0]->txtTitle),
+              GameText::GS("[PowerTransRewardUI.cb493f3d162e4fac52e57e550cc0fe49]"));
+    EXPECT_NE(TextOf(room->m_PassedYearsText).find("2.5"), std::string::npos)
+        << TextOf(room->m_PassedYearsText);
     EXPECT_FLOAT_EQ(room->m_PowerTransRoomCanvasGroup->alpha(), 1);
     EXPECT_FALSE(TimePaused()) << "the room keeps filling while open";
     // A year passing while it is open shows at once.

@@ -19,11 +19,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
+#include "game/common/ConfirmPara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/PracticeWnd.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
@@ -166,7 +166,8 @@ TEST_F(PracticeWndTest, BodyRiseCostsItsNeedAndSetsTheLifeFromTheInitialLifetime
     // Body level 2 is the cap of practice level 0: the notice names the level and the button stays away.
     EXPECT_TRUE(Active(wnd->m_UpBodyInfoText));
     EXPECT_FALSE(Active(wnd->m_BodyUpNeedRectTransform));
-    EXPECT_NE(TextOf(wnd->m_UpBodyInfoText).find(ConfigDataMgr::GetPracticeLvNameByLv(0, 0)), std::string::npos);
+    EXPECT_NE(TextOf(wnd->m_UpBodyInfoText).find(ConfigDataMgr::GetPracticeLvNameByLv(0, 0)),
+              std::string::npos);
     EXPECT_FALSE(Active(wnd->m_BodyUpLvButton));
     ASSERT_FALSE(toasts.empty());
     EXPECT_NE(toasts.back().info.find(ConfigDataMgr::GetBodyLvName(2)), std::string::npos);
@@ -242,8 +243,8 @@ TEST_F(PracticeWndTest, CloudTrialOpensAtTheBodyCapOfPracticeLevelsAboveTwoInAHi
     const Case cases[] = {
         {0, 3, 8, false, false},  // never at cloud level 0
         {1, 2, 6, false, false},  // nor at practice levels 0 to 2
-        {1, 3, 8, false, true},   {1, 3, 7, false, false}, {1, 3, 9, false, false},
-        {1, 3, 8, true, false},   // won already
+        {1, 3, 8, false, true},   {1, 3, 7, false, false},
+        {1, 3, 9, false, false},  {1, 3, 8, true, false},  // won already
         {9, 11, 24, false, true},
     };
     for (const Case& c : cases) {

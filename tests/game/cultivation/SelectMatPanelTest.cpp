@@ -19,11 +19,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
+#include "game/common/GameText.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/cultivation/SelectMatPanel.h"
-#include "game/common/GameText.h"
 #include "game/items/MaterialLogic.h"
 #include "game/items/MaterialRim.h"
 #include "game/player/PlayerLogic.h"
@@ -92,7 +92,8 @@ protected:
     }
     int Held(int id) const { return player->GetItemCountById(ItemType::Material, id); }
     SelectMatPanel* Open() {
-        SelectMatPanel* panel = OpenForm<SelectMatPanel>(std::any(std::function<void()>([this] { ++finished; })));
+        SelectMatPanel* panel =
+            OpenForm<SelectMatPanel>(std::any(std::function<void()>([this] { ++finished; })));
         Frames(10);  // the rows come one after the other
         return panel;
     }
@@ -125,7 +126,8 @@ TEST_F(SelectMatPanelTest, ListsEveryRowWithWhatIsHeldAndHerbsAtZero) {
     const float xs[] = {-180, 0, 180};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(engine::RectTransform::Of(panel->matRims[i]->gameObject())->anchoredPosition().x, xs[i]);
+        EXPECT_FLOAT_EQ(engine::RectTransform::Of(panel->matRims[i]->gameObject())->anchoredPosition().x,
+                        xs[i]);
     }
     EXPECT_EQ(TextOf(panel->matRims[0]->txtCount), "1/" + std::to_string(rows[0].NeedCount));
     EXPECT_EQ(TextOf(panel->matRims[0]->txtName), ConfigDataMgr::GetMaterialById(rows[0].MaterialId)->Name);

@@ -14,6 +14,7 @@
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/GotXinfaPanel.h"
@@ -22,7 +23,6 @@
 #include "game/cultivation/XinfaViews.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 
@@ -42,13 +42,17 @@ class XinfaLearningTest : public CultivationTest {
 protected:
     void SetUp() override {
         CultivationTest::SetUp();
-        UseTexts({{kCooling, "cooling"}, {kNoRoom, "no room"}, {kNoLife, "no life"}, {kNoExp, "no exp"},
+        UseTexts({{kCooling, "cooling"},
+                  {kNoRoom, "no room"},
+                  {kNoLife, "no life"},
+                  {kNoExp, "no exp"},
                   {"[GotXinfaPanel.6b703bdbf4f1ddfe154d7826b02894fe]", "learnt "},
                   {"[GotXinfaPanel.5f5a3a16195d913c0b51e834d5c6ed1f]", "-clan"}});
         for (const char* key : {"GotXinfaPanelSpawnLearntXinfa", "PracticeWndShowUpButton"}) {
             std::string k = key;
             HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-                k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
+                k,
+                HotFix::UI::MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
         }
         // An initial lifetime, so that taking an art off recomputes a limit that still holds the life.
         player->InitialAttr()[Config::AttributeType::LifeTime] = {200, 0};
@@ -109,7 +113,7 @@ TEST_F(XinfaLearningTest, APaidStudyIsRefusedByItsFirstFailingCheck) {
         EXPECT_TRUE(Toasts().empty());
         EXPECT_EQ(player->JudgeCanLearnXinfa(true), c.toast == nullptr);
         if (c.toast) {
-            EXPECT_EQ(Toasts(), std::vector<std::string>{std::string(c.toast) == kCooling ? "cooling"
+            EXPECT_EQ(Toasts(), std::vector<std::string>{std::string(c.toast) == kCooling  ? "cooling"
                                                          : std::string(c.toast) == kNoRoom ? "no room"
                                                          : std::string(c.toast) == kNoLife ? "no life"
                                                                                            : "no exp"});
@@ -305,8 +309,9 @@ TEST(LearnXinfaPanelPictures, TheEvilShareNamesTheBackground) {
         float value;
         const char* sprite;
     };
-    for (const Case c : {Case{0.19f, "ShanE_1"}, Case{0.2f, "ShanE_2"}, Case{0.6f, "ShanE_5"}, Case{0.85f, "ShanE_7"},
-                         Case{0.195f, "ShanE_2"}, Case{0.185f, "ShanE_1"}, Case{0, "ShanE_1"}, Case{1, "ShanE_7"}})
+    for (const Case c :
+         {Case{0.19f, "ShanE_1"}, Case{0.2f, "ShanE_2"}, Case{0.6f, "ShanE_5"}, Case{0.85f, "ShanE_7"},
+          Case{0.195f, "ShanE_2"}, Case{0.185f, "ShanE_1"}, Case{0, "ShanE_1"}, Case{1, "ShanE_7"}})
         EXPECT_EQ(LearnXinfaPanel::ShanESprite(c.value), c.sprite) << c.value;
 }
 

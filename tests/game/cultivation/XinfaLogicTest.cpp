@@ -18,9 +18,9 @@
 #include "engine/save/SaveGraph.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/core/GameMgr.h"
-#include "game/items/ItemEnum.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
 
@@ -115,7 +115,8 @@ TEST_F(XinfaLogicTest, ACarriedArtWithAnExperienceSpeedEntryGivesExperienceEvery
         for (const auto& e : AllEntries(*art))
             if (e->AttrType() == AttributeType::ExpIncSpeed) {
                 EXPECT_FALSE(e->IsPercent()) << "a percentage of a speed of 0 gives nothing";
-                given += art->GetRealValue(*e, e == art->BaseEntryLogic() ? EntryType::Main : EntryType::Extra);
+                given +=
+                    art->GetRealValue(*e, e == art->BaseEntryLogic() ? EntryType::Main : EntryType::Extra);
             }
         art->TakeEffect(true, player.get());
         player->LearntXinfas().Add(art);
@@ -133,7 +134,8 @@ TEST_F(XinfaLogicTest, ARolledArtCarriesItsEntriesAndTakesBackExactlyItsEffect) 
     for (ItemQuality q : kQualities)
         for (StandPoint sp : kPoints)
             for (int i = 0; i < 20; ++i) {
-                SCOPED_TRACE(std::to_string(static_cast<int>(q)) + "/" + std::to_string(static_cast<int>(sp)));
+                SCOPED_TRACE(std::to_string(static_cast<int>(q)) + "/" +
+                             std::to_string(static_cast<int>(sp)));
                 auto art = Roll(q, sp);
                 EXPECT_EQ(art->Type(), Config::ItemType::Xinfa);
                 EXPECT_EQ(art->State(), ItemState::InBag);
@@ -187,7 +189,8 @@ TEST_F(XinfaLogicTest, EntryValuesFollowTemplateStandPointAndTheFloorOfOne) {
         double want;
     };
     const Case cases[] = {
-        {"practice kind scaled by the stand point", AttributeType::ExpIncSpeed, 10, EntryType::Main, 10 * 1.1f},
+        {"practice kind scaled by the stand point", AttributeType::ExpIncSpeed, 10, EntryType::Main,
+         10 * 1.1f},
         {"a small positive value applies as 1", AttributeType::Atk, 0.3, EntryType::Vice, 1},
         {"a small negative value stays", AttributeType::Atk, -0.3, EntryType::Main, -0.3},
         {"the stand-point entry is never scaled", AttributeType::ExpIncSpeed, 0.3, EntryType::None, 0.3},
@@ -217,8 +220,10 @@ TEST_F(XinfaLogicTest, EntryTextsShowTheRealValueSignedByItselfWithTwoDecimals) 
     const std::string def = ItemEnum::GetAttrName(AttributeType::Def);
     const std::string hp = ItemEnum::GetAttrName(AttributeType::HpLimit);
     EXPECT_EQ(art.GetMainEntryDesc(true), atk + "-5") << "a negative value carries its own sign only";
-    EXPECT_EQ(art.GetViceEntryDesc(true), def + "+1\n" + hp + "+" + GameMgr::GetValueChineseString(123456, true, 2));
-    EXPECT_NE(GameMgr::GetValueChineseString(123456, true, 2), GameMgr::GetValueChineseString(123456, false, 2))
+    EXPECT_EQ(art.GetViceEntryDesc(true),
+              def + "+1\n" + hp + "+" + GameMgr::GetValueChineseString(123456, true, 2));
+    EXPECT_NE(GameMgr::GetValueChineseString(123456, true, 2),
+              GameMgr::GetValueChineseString(123456, false, 2))
         << "the decimals switch matters for large values";
     EXPECT_EQ(art.GetViceEntryDesc(false),
               def + "+1\n" + hp + "+" + GameMgr::GetValueChineseString(123456, false, 2));
@@ -227,8 +232,9 @@ TEST_F(XinfaLogicTest, EntryTextsShowTheRealValueSignedByItselfWithTwoDecimals) 
     EXPECT_EQ(art.GetMainEntryDesc(true), atk + "+7");
     const std::string money = ItemEnum::GetAttrName(AttributeType::MoneyIncSpeed);
     EXPECT_EQ(art.GetStandPoitnEntryDesc(), money + "+5");
-    EXPECT_EQ(art.GetExtraAndSpEntryDesc(true),
-              "-----------------\n" + ConfigDataMgr::GetCampRatioDescBySP(StandPoint::Normal) + "\n" + money + "+5");
+    EXPECT_EQ(art.GetExtraAndSpEntryDesc(true), "-----------------\n" +
+                                                    ConfigDataMgr::GetCampRatioDescBySP(StandPoint::Normal) +
+                                                    "\n" + money + "+5");
     EXPECT_EQ(art.GetXinfaEffectDescNew(),
               art.GetMainEntryDesc(true) + "\n" + art.GetViceEntryDesc(true) + "\n" + money + "+5");
 
@@ -240,8 +246,8 @@ TEST_F(XinfaLogicTest, EntryTextsShowTheRealValueSignedByItselfWithTwoDecimals) 
 
 TEST_F(XinfaLogicTest, TagsListEachSharedTagOnce) {
     XinfaLogic art;
-    art.SetBaseEntryLogic(Entry(AttributeType::Def, 5));      // 坚守、护体
-    art.ViceEntryLogics().push_back(Entry(AttributeType::HpLimit, 5));  // 气血、护体
+    art.SetBaseEntryLogic(Entry(AttributeType::Def, 5));                       // 坚守、护体
+    art.ViceEntryLogics().push_back(Entry(AttributeType::HpLimit, 5));         // 气血、护体
     art.ExtraEntryLogics().push_back(Entry(AttributeType::MoneyIncSpeed, 5));  // no vice row: no tags
     EXPECT_EQ(art.GetTags(), "坚守、护体、气血");
     EXPECT_EQ(XinfaLogic().GetTags(), "");

@@ -18,9 +18,9 @@ namespace {
 
 using namespace Halvoran;
 using namespace vocabulary_test;
+using Config::RelationshipType;
 using Halvoran::NodeEditor::RandEventConditionBase;
 using Halvoran::NodeEditor::RangeCompareOperator;
-using Config::RelationshipType;
 
 struct Case {
     const char* name;
@@ -29,7 +29,8 @@ struct Case {
     bool holds;
 };
 
-std::shared_ptr<PartnerLogic> Partner(PlayerLogic& player, RelationshipType type, float favour, float passed) {
+std::shared_ptr<PartnerLogic> Partner(PlayerLogic& player, RelationshipType type, float favour,
+                                      float passed) {
     auto p = std::make_shared<PartnerLogic>();
     p->SetHpLimit(10);
     p->SetHp(10);
@@ -78,7 +79,8 @@ TEST_F(EventConditionVocabularyTest, RangeOperatorsTestTheirEnds) {
 
 TEST_F(EventConditionVocabularyTest, TheLifeAndLevelConditionsReadThePlayer) {
     auto lived = [](double years) { return [years](PlayerLogic& p) { p.SetTotalLifeTime(years); }; };
-    auto interval = Condition("IntervalTrigger", {{{"Interval", 10}, {"Duration", 5}, {"Probability", 1}, {"Advance", 2}}});
+    auto interval = Condition("IntervalTrigger",
+                              {{{"Interval", 10}, {"Duration", 5}, {"Probability", 1}, {"Advance", 2}}});
     auto hp = [](double value) {
         return [value](PlayerLogic& p) {
             p.SetHpLimit(100);
@@ -96,17 +98,26 @@ TEST_F(EventConditionVocabularyTest, TheLifeAndLevelConditionsReadThePlayer) {
         {"IntervalTrigger off its year", lived(9), interval, false},
         {"IntervalTrigger never at 0", lived(0), interval, false},
         {"IntervalTrigger of an empty cycle", lived(8),
-         Condition("IntervalTrigger", {{{"Interval", 0}, {"Duration", 0}, {"Probability", 1}, {"Advance", 0}}}), false},
-        {"PlayerHighLv equal", [](PlayerLogic& p) { p.SetHighLv(4); }, Condition("PlayerHighLv", {{{"Lv", 4}}}), true},
-        {"PlayerHighLv other", [](PlayerLogic& p) { p.SetHighLv(3); }, Condition("PlayerHighLv", {{{"Lv", 4}}}), false},
-        {"AttributeRange Inside at the low end", hp(10), Condition("AttributeRange", {"Hp", "Inside", {10, 20}}), false},
+         Condition("IntervalTrigger",
+                   {{{"Interval", 0}, {"Duration", 0}, {"Probability", 1}, {"Advance", 0}}}),
+         false},
+        {"PlayerHighLv equal", [](PlayerLogic& p) { p.SetHighLv(4); },
+         Condition("PlayerHighLv", {{{"Lv", 4}}}), true},
+        {"PlayerHighLv other", [](PlayerLogic& p) { p.SetHighLv(3); },
+         Condition("PlayerHighLv", {{{"Lv", 4}}}), false},
+        {"AttributeRange Inside at the low end", hp(10),
+         Condition("AttributeRange", {"Hp", "Inside", {10, 20}}), false},
         {"AttributeRange Inside", hp(15), Condition("AttributeRange", {"Hp", "Inside", {10, 20}}), true},
         {"AttributeRange InsideWithSide at the high end", hp(20),
          Condition("AttributeRange", {"Hp", "InsideWithSide", {10, 20}}), true},
-        {"JudgeCloudLvMin one below", [](PlayerLogic& p) { p.SetCloudLv(2); }, Condition("JudgeCloudLvMin", {3}), true},
-        {"JudgeCloudLvMin two below", [](PlayerLogic& p) { p.SetCloudLv(1); }, Condition("JudgeCloudLvMin", {3}), false},
-        {"Environment current", [](PlayerLogic& p) { p.SetEnvironmentId(3); }, Condition("Environment", {{{"Id", 3}}}), true},
-        {"Environment other", [](PlayerLogic& p) { p.SetEnvironmentId(2); }, Condition("Environment", {{{"Id", 3}}}), false},
+        {"JudgeCloudLvMin one below", [](PlayerLogic& p) { p.SetCloudLv(2); },
+         Condition("JudgeCloudLvMin", {3}), true},
+        {"JudgeCloudLvMin two below", [](PlayerLogic& p) { p.SetCloudLv(1); },
+         Condition("JudgeCloudLvMin", {3}), false},
+        {"Environment current", [](PlayerLogic& p) { p.SetEnvironmentId(3); },
+         Condition("Environment", {{{"Id", 3}}}), true},
+        {"Environment other", [](PlayerLogic& p) { p.SetEnvironmentId(2); },
+         Condition("Environment", {{{"Id", 3}}}), false},
         {"LeaveSect immediately", nullptr,
          Condition("LeaveSect", {{{"IsImmediately", true}, {"ConditionRange", {0, 1}}}}), true},
         {"LeaveSect later", nullptr, Condition("LeaveSect", {{{"IsImmediately", false}}}), false},
@@ -146,23 +157,24 @@ TEST_F(EventConditionVocabularyTest, TheRelationshipConditionsReadTheRelatedChar
          Condition("RelationshipFavorability", {{"Enemy"}, "InsideWithSide", {40, 60}}), false},
         {"RelationshipPassedYears within a year", friends(0, 9.5f),
          Condition("RelationshipPassedYears", {{"Friend"}, 10}), true},
-        {"RelationshipPassedYears too far", friends(0, 8.5f), Condition("RelationshipPassedYears", {{"Friend"}, 10}),
-         false},
+        {"RelationshipPassedYears too far", friends(0, 8.5f),
+         Condition("RelationshipPassedYears", {{"Friend"}, 10}), false},
         {"RelationshipIntervalYears 0.5", heldFriends(0.5f), interval, true},
         {"RelationshipIntervalYears 10", heldFriends(10), interval, true},
         {"RelationshipIntervalYears 10.5", heldFriends(10.5f), interval, true},
         {"RelationshipIntervalYears 0", heldFriends(0), interval, false},
         {"RelationshipIntervalYears 9.5", heldFriends(9.5f), interval, false},
         {"RelationshipIntervalYears 19.5", heldFriends(19.5f), interval, false},
-        {"RelationshipIntervalYears by 0 years", heldFriends(5), Condition("RelationshipIntervalYears", json::array({"Friend", 0})),
-         false},
+        {"RelationshipIntervalYears by 0 years", heldFriends(5),
+         Condition("RelationshipIntervalYears", json::array({"Friend", 0})), false},
         {"IsCharacterAlive of the living player",
          [](PlayerLogic& p) {
              p.SetHpLimit(10);
              p.SetHp(5);
          },
          Condition("IsCharacterAlive", {Var("self")}), true},
-        {"IsCharacterAlive of a player without hit points", [](PlayerLogic& p) { p.SetHp(0); }, Condition("IsCharacterAlive", {Var("self")}), false},
+        {"IsCharacterAlive of a player without hit points", [](PlayerLogic& p) { p.SetHp(0); },
+         Condition("IsCharacterAlive", {Var("self")}), false},
         {"IsCharacterAlive of nobody", nullptr, Condition("IsCharacterAlive", {Var("nobody")}), true},
         {"JudgeIsMale of a man", [](PlayerLogic& p) { p.SetCharacterSex(Config::SexType::Male); },
          Condition("JudgeIsMale", {Var("self"), true}), true},
@@ -170,9 +182,10 @@ TEST_F(EventConditionVocabularyTest, TheRelationshipConditionsReadTheRelatedChar
          Condition("JudgeIsMale", {Var("self"), true}), false},
         {"JudgeIsMale of nobody", nullptr, Condition("JudgeIsMale", {Var("nobody"), false}), false},
         {"JudgeHasPartner without one", nullptr, Condition("JudgeHasPartner", {Var("self"), false}), true},
-        {"JudgeHasPartner of no friends", nullptr, Condition("JudgeHasPartner", {Var("friends"), false}), false},
-        {"JudgeRelativeCanRevenge with both", revengeful(true), Condition("JudgeRelativeCanRevenge", {Var("self"), true}),
-         true},
+        {"JudgeHasPartner of no friends", nullptr, Condition("JudgeHasPartner", {Var("friends"), false}),
+         false},
+        {"JudgeRelativeCanRevenge with both", revengeful(true),
+         Condition("JudgeRelativeCanRevenge", {Var("self"), true}), true},
         {"JudgeRelativeCanRevenge with a dead enemy", revengeful(false),
          Condition("JudgeRelativeCanRevenge", {Var("self"), false}), true},
         {"JudgeRelativeCanRevenge of nobody", revengeful(true),
@@ -182,16 +195,18 @@ TEST_F(EventConditionVocabularyTest, TheRelationshipConditionsReadTheRelatedChar
 
 TEST_F(EventConditionVocabularyTest, WithoutAPlayerTheConditionsThatReadItAreFalse) {
     PlayerLogic::SetCurrent(nullptr);
-    for (auto& condition : {Condition("TriggerTime", {0}), Condition("PlayerHighLv", {{{"Lv", 0}}}),
-                            Condition("AttributeRange", {"Hp", "OutsideWithSide", {10, 20}}),
-                            Condition("IntervalTrigger", {{{"Interval", 1}, {"Duration", 0}, {"Probability", 1}, {"Advance", 1}}}),
-                            Condition("RelationshipFavorability", {{"Friend"}, "Outside", {0, 0}}),
-                            Condition("PlayerHomeAttr", {{{"ReikiQuality", 0}}}),
-                            Condition("BuyShopItem", {{{"IsAnyItem", true}, {"Count", 0}}}),
-                            Condition("RelationshipPassedYears", {{"Friend"}, 0}),
-                            Condition("RelationshipIntervalYears", json::array({"Friend", 1})),
-                            Condition("Environment", {{{"Id", -1}}}), Condition("JudgeCloudLvMin", {0}),
-                            Condition("JudgeIsMale", {Var("self"), false})}) {
+    for (auto& condition :
+         {Condition("TriggerTime", {0}), Condition("PlayerHighLv", {{{"Lv", 0}}}),
+          Condition("AttributeRange", {"Hp", "OutsideWithSide", {10, 20}}),
+          Condition("IntervalTrigger",
+                    {{{"Interval", 1}, {"Duration", 0}, {"Probability", 1}, {"Advance", 1}}}),
+          Condition("RelationshipFavorability", {{"Friend"}, "Outside", {0, 0}}),
+          Condition("PlayerHomeAttr", {{{"ReikiQuality", 0}}}),
+          Condition("BuyShopItem", {{{"IsAnyItem", true}, {"Count", 0}}}),
+          Condition("RelationshipPassedYears", {{"Friend"}, 0}),
+          Condition("RelationshipIntervalYears", json::array({"Friend", 1})),
+          Condition("Environment", {{{"Id", -1}}}), Condition("JudgeCloudLvMin", {0}),
+          Condition("JudgeIsMale", {Var("self"), false})}) {
         SCOPED_TRACE(condition["Name"].get<std::string>());
         EXPECT_FALSE(Holds(condition));
     }
@@ -200,16 +215,18 @@ TEST_F(EventConditionVocabularyTest, WithoutAPlayerTheConditionsThatReadItAreFal
 TEST_F(EventConditionVocabularyTest, BattleConditionsHoldOnlyInABattleAndTheAttributeRangeOnlyOutside) {
     player->SetHpLimit(200);
     player->SetHp(50);
-    json share = Condition("BattleAttr", {{{"Probability", 1},
-                                           {"ConditionData",
-                                            {{"Type", "Attribute"},
-                                             {"RoleType", "Player"},
-                                             {"AttrConditionData",
-                                              {{"AttributeType", "Hp"},
-                                               {"IsPercent", true},
-                                               {"ConditionRange", {{"MinValue", 25}, {"MaxValue", 25}}}}}}}}});
+    json share =
+        Condition("BattleAttr", {{{"Probability", 1},
+                                  {"ConditionData",
+                                   {{"Type", "Attribute"},
+                                    {"RoleType", "Player"},
+                                    {"AttrConditionData",
+                                     {{"AttributeType", "Hp"},
+                                      {"IsPercent", true},
+                                      {"ConditionRange", {{"MinValue", 25}, {"MaxValue", 25}}}}}}}}});
     json range = Condition("AttributeRange", {"Hp", "InsideWithSide", {0, 100}});
-    json time = Condition("BattleTime", {{{"Probability", 1}, {"ConditionData", {{"Type", "Time"}, {"Time", 3}}}}});
+    json time =
+        Condition("BattleTime", {{{"Probability", 1}, {"ConditionData", {{"Type", "Time"}, {"Time", 3}}}}});
     EXPECT_FALSE(Holds(share));
     EXPECT_FALSE(Holds(time));
     EXPECT_TRUE(Holds(range));
@@ -225,11 +242,13 @@ TEST_F(EventConditionVocabularyTest, BattleConditionsHoldOnlyInABattleAndTheAttr
     enemy->SetHpLimit(100);
     enemy->SetHp(100);
     share["Para"][0]["ConditionData"]["RoleType"] = "Enemy";
-    share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 100}, {"MaxValue", 100}};
+    share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 100},
+                                                                                {"MaxValue", 100}};
     EXPECT_FALSE(Holds(share)) << "the fight's end has cleared the enemy: not the player in its place";
     BattleMgr::Instance()->SetRightLeader(enemy);
     EXPECT_TRUE(Holds(share)) << "the enemy leader is measured";
-    share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 25}, {"MaxValue", 25}};
+    share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 25},
+                                                                                {"MaxValue", 25}};
     EXPECT_FALSE(Holds(share));
     BattleMgr::Instance()->InitMgr();
 }
@@ -262,7 +281,8 @@ TEST_F(EventConditionVocabularyTest, AGraphNamingAnUnknownConditionOrABadRecordI
         }
         return "<no error>";
     };
-    EXPECT_NE(errorOf(Condition("IsImmortal", json::array())).find("EntryNode.Conditions[0]"), std::string::npos);
+    EXPECT_NE(errorOf(Condition("IsImmortal", json::array())).find("EntryNode.Conditions[0]"),
+              std::string::npos);
     std::string bad = errorOf(Condition("PlayerHighLv", {{{"Level", 3}}}));
     EXPECT_NE(bad.find("EntryNode.Conditions[0].Para[0]"), std::string::npos) << bad;
     EXPECT_NE(bad.find("Level"), std::string::npos) << bad;

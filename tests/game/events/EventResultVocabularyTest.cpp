@@ -10,8 +10,8 @@
 #include "game/battle/BattleMgr.h"
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
-#include "game/events/EventResult.h"
 #include "game/core/ProfileMgr.h"
+#include "game/events/EventResult.h"
 #include "tests/game/events/VocabularyTestSupport.h"
 
 namespace {
@@ -49,7 +49,8 @@ TEST_F(EventResultVocabularyTest, RewardsBuffsAndMemberAdditionsChangeTheCharact
     auto a = Friend(*player, 100, 0);
     auto b = Friend(*player, 100, 0);
     const double ownMoney = player->Money();
-    json money = json::array({{{"RewardType", "Money"}, {"Value", 100}}, {{"RewardType", "Money"}, {"Value", 5}}});
+    json money =
+        json::array({{{"RewardType", "Money"}, {"Value", 100}}, {{"RewardType", "Money"}, {"Value", 5}}});
     Run(json::array({Result("GetReward", json::array({Var("friends"), money, "Normal"}))}));
     EXPECT_EQ(a->Money(), 105);
     EXPECT_EQ(b->Money(), 105);
@@ -61,9 +62,12 @@ TEST_F(EventResultVocabularyTest, RewardsBuffsAndMemberAdditionsChangeTheCharact
     EXPECT_EQ(player->GetCurValue(Config::AttributeType::Atk), atk + 10);
 
     player->SetHighLv(3);
-    Run(json::array({Result("MemberIntAdd", json::array({{{"Variable", "me"}, {"Member", "HighLv"}, {"MemberParam", json::array()},
-                                                          {"MemberType", "Set"}},
-                                                         {{"Static", {{"Type", "Int32"}, {"Value", 2}}}}}))}));
+    Run(json::array(
+        {Result("MemberIntAdd", json::array({{{"Variable", "me"},
+                                              {"Member", "HighLv"},
+                                              {"MemberParam", json::array()},
+                                              {"MemberType", "Set"}},
+                                             {{"Static", {{"Type", "Int32"}, {"Value", 2}}}}}))}));
     EXPECT_EQ(player->HighLv(), 5);
 }
 
@@ -76,7 +80,8 @@ TEST_F(EventResultVocabularyTest, RelationshipResultsJoinAndChangeCharacters) {
     const std::size_t enemies = Count(*player, RelationshipType::Enemy);
     Run(json::array({Result("BuildRelationship", json::array({{{"Relationship", "Enemy"}}, Var("rival")}))}));
     ASSERT_EQ(Count(*player, RelationshipType::Enemy), enemies + 1);
-    EXPECT_NE(dynamic_cast<EnemyLogic*>(player->GetCharactersByRelationshipType(RelationshipType::Enemy)->back().get()),
+    EXPECT_NE(dynamic_cast<EnemyLogic*>(
+                  player->GetCharactersByRelationshipType(RelationshipType::Enemy)->back().get()),
               nullptr);
 
     Friend(*player, 100, 0);
@@ -91,11 +96,13 @@ TEST_F(EventResultVocabularyTest, AResultWhoseCharacterVariableHoldsNoneLogsAndI
     engine::LogCapture log;
     const double money = player->Money();
     const std::size_t friends = Count(*player, RelationshipType::Friend);
-    Run(json::array({Result("GetReward", json::array({Var("nobody"), json::array({{{"RewardType", "Money"}, {"Value", 1}}}), "Normal"})),
-                     Result("ChangeRelationship", json::array({Var("nobody"), "Enemy"})),
-                     Result("CreateRelationship", json::array({Var("noTemplate"), json::object()})),
-                     Result("BuildRelationship", json::array({{{"Relationship", "Friend"}}, Var("noTemplate")})),
-                     Result("AddBUFF", json::array({Var("nobody"), json::array()}))}));
+    Run(json::array(
+        {Result("GetReward", json::array({Var("nobody"),
+                                          json::array({{{"RewardType", "Money"}, {"Value", 1}}}), "Normal"})),
+         Result("ChangeRelationship", json::array({Var("nobody"), "Enemy"})),
+         Result("CreateRelationship", json::array({Var("noTemplate"), json::object()})),
+         Result("BuildRelationship", json::array({{{"Relationship", "Friend"}}, Var("noTemplate")})),
+         Result("AddBUFF", json::array({Var("nobody"), json::array()}))}));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds none; skipped"), 5) << log.Dump();
     EXPECT_EQ(player->Money(), money);
     EXPECT_EQ(Count(*player, RelationshipType::Friend), friends);
@@ -144,14 +151,20 @@ TEST_F(EventResultVocabularyTest, RevengeCostsARandomFriendFavourAndLifetime) {
     enemy->SetLifeTime(100);
     player->AddRelationship(enemy, RelationshipType::Enemy);
     auto revenge = [](const char* aimer, int fav, int min, int max) {
-        return json{{"InfAimer", aimer}, {"FavChangeValue", fav}, {"LifeChangeValueMin", min}, {"LifeChangeValueMax", max}};
+        return json{{"InfAimer", aimer},
+                    {"FavChangeValue", fav},
+                    {"LifeChangeValueMin", min},
+                    {"LifeChangeValueMax", max}};
     };
-    Run(json::array({Result("FriendsRevenge", json::array({json::array({revenge("RandFriend", 5, 0, 0)})}))}));
+    Run(json::array(
+        {Result("FriendsRevenge", json::array({json::array({revenge("RandFriend", 5, 0, 0)})}))}));
     EXPECT_EQ(pal->LifeTime(), 100);
     EXPECT_EQ(pal->Favorability(), 15);
-    Run(json::array({Result("FriendsRevenge", json::array({json::array({revenge("RandEnemy", 5, 100, 100)})}))}));
+    Run(json::array(
+        {Result("FriendsRevenge", json::array({json::array({revenge("RandEnemy", 5, 100, 100)})}))}));
     EXPECT_EQ(enemy->LifeTime(), 100) << "an enemy has no favour: skipped";
-    Run(json::array({Result("FriendsRevenge", json::array({json::array({revenge("RandFriend", 0, 100, 100)})}))}));
+    Run(json::array(
+        {Result("FriendsRevenge", json::array({json::array({revenge("RandFriend", 0, 100, 100)})}))}));
     EXPECT_EQ(pal->LifeTime(), 0);
     EXPECT_TRUE(pal->IsDeadByRevenge());
 }
@@ -159,7 +172,8 @@ TEST_F(EventResultVocabularyTest, RevengeCostsARandomFriendFavourAndLifetime) {
 TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
     BattleMgr* battles = BattleMgr::Instance();
     battles->SetIsInFight(true);
-    Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})), Result("TriggerInBattle", json::array({"Die"}))}));
+    Run(json::array({Result("TriggerInBattle", json::array({"Cancel"})),
+                     Result("TriggerInBattle", json::array({"Die"}))}));
     EXPECT_TRUE(battles->IsInFight()) << "no battle runs: the fight flag stays";
     struct Case {
         const char* type;
@@ -179,13 +193,15 @@ TEST_F(EventResultVocabularyTest, ABattleOnlyResultDoesNothingOutsideABattle) {
 // once the end tip is dismissed.
 TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
     BattleMgr* battles = BattleMgr::Instance();
-    json rows = json::array({{{"EndType", "Win"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 100}}})}},
-                             {{"EndType", "Lose"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 7}}})}}});
+    json rows = json::array(
+        {{{"EndType", "Win"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 100}}})}},
+         {{"EndType", "Lose"}, {"Rewards", json::array({{{"RewardType", "Money"}, {"Value", 7}}})}}});
     struct Case {
         BattleEndType end;
         double gain;
     };
-    for (const Case& c : {Case{BattleEndType::Lose, 7}, Case{BattleEndType::Win, 100}, Case{BattleEndType::Draw, 0}}) {
+    for (const Case& c :
+         {Case{BattleEndType::Lose, 7}, Case{BattleEndType::Win, 100}, Case{BattleEndType::Draw, 0}}) {
         battles->InitMgr();
         const double before = player->Money();
         Run(json::array({Result("TriggerBattle", json::array({Var("rival"), rows}))}));
@@ -211,7 +227,8 @@ TEST_F(EventResultVocabularyTest, ABattleResultGrantsTheRowOfItsEnd) {
         const auto keys = SentKeys();
         EXPECT_EQ(std::count(keys.begin(), keys.end(), "ShopPanelAuctionSpEventLoseGotItems"),
                   end == BattleEndType::Lose ? 1 : 0);
-        const auto toasts = std::count_if(sent.begin(), sent.end(), [](const auto& m) { return m.first == "TipPanelShowTip"; });
+        const auto toasts = std::count_if(sent.begin(), sent.end(),
+                                          [](const auto& m) { return m.first == "TipPanelShowTip"; });
         EXPECT_EQ(toasts, end == BattleEndType::Win ? 1 : 0);
     }
     battles->InitMgr();

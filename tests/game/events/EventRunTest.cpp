@@ -14,12 +14,12 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/common/TipPara.h"
 #include "game/events/Event.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/RandEventConditionBase.h"
 #include "game/events/RandEventMgr.h"
 #include "game/events/SpawnEventBtnPara.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/events/TestGraphs.h"
 #include "tests/game/events/TestVocabulary.h"
@@ -29,10 +29,10 @@
 namespace {
 
 using namespace Halvoran;
-using Halvoran::NodeEditor::Event;
 using events_test::Flag;
 using events_test::TestGraph;
 using events_test::TestNode;
+using Halvoran::NodeEditor::Event;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 // A run of the test's graphs with the UI messages it sends recorded: choice tips and toasts, and the
@@ -46,7 +46,8 @@ protected:
         events_test::calls().Clear();
         ui = form_test_support::MakeUi();
         IGameMgr::Install(&gameMgr);
-        ui->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
+        ui->RegisterUIMessageReceiver("TipPanelShowTip",
+                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
                                           if (auto* tip = std::any_cast<TipPara>(&p)) tips.push_back(*tip);
                                       }));
         ui->RegisterUIMessageReceiver("MainWndCreateBtnEvent",
@@ -122,7 +123,9 @@ TEST_F(EventRunTest, OffersOneOptionPerTitleAndRecordsTheChildrenThatFallDueLate
 
 TEST_F(EventRunTest, AChainShowsNodeAfterNodeAndEndsAtANodeWithoutOptions) {
     TestGraph g;
-    g.nodes = {{"山间偶遇"}, {"上前", "Normal", {}, {events_test::Record(1)}}, {"道别", "Normal", {}, {events_test::Record(2)}},
+    g.nodes = {{"山间偶遇"},
+               {"上前", "Normal", {}, {events_test::Record(1)}},
+               {"道别", "Normal", {}, {events_test::Record(2)}},
                {"离开"}};
     g.links = {{0, 1}, {1, 2}, {0, 3}};
     auto event = Event::Create(g.Read());

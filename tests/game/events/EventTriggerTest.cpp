@@ -139,7 +139,8 @@ TEST_F(EventTriggerTest, TheStartUpKeysOfBothLanguagesRegisterByGuid) {
         std::set<std::string> authored;
         for (auto& key : EventGraphCheck::StartUpLibraryKeys()) {
             ASSERT_TRUE(mgr()->EventDatabase()->Values.count(key)) << language << " " << key;
-            for (auto& e : mgr()->EventDatabase()->Values.at(key).EventNodeViewAssets) authored.insert(e->Guid);
+            for (auto& e : mgr()->EventDatabase()->Values.at(key).EventNodeViewAssets)
+                authored.insert(e->Guid);
         }
         engine::LogCapture log;
         mgr()->LoadEventByKeys(EventGraphCheck::StartUpLibraryKeys());

@@ -9,10 +9,10 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/core/ProfileMgr.h"
 #include "game/events/Event.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventTableIdCheck.h"
-#include "game/core/ProfileMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/events/VocabularyTestSupport.h"
 
@@ -40,10 +40,17 @@ protected:
     json Gift() const {
         json g = Graph(json::array({Condition("Probability", json::array({1.0}))}), json::array());
         auto node = [](int i, const char* title, json conditions, json results) {
-            return json{{"Kind", "EventNode"}, {"Guid", "77777777-0000-4000-8000-00000000000" + std::to_string(i)},
-                        {"Position", {0, 0}}, {"EventType", "Normal"}, {"AfterYears", 0}, {"CanGetInRoam", false},
-                        {"Title", title}, {"Content", std::string(title) + "."}, {"Conditions", conditions},
-                        {"Results", results}, {"Args", json::array()}};
+            return json{{"Kind", "EventNode"},
+                        {"Guid", "77777777-0000-4000-8000-00000000000" + std::to_string(i)},
+                        {"Position", {0, 0}},
+                        {"EventType", "Normal"},
+                        {"AfterYears", 0},
+                        {"CanGetInRoam", false},
+                        {"Title", title},
+                        {"Content", std::string(title) + "."},
+                        {"Conditions", conditions},
+                        {"Results", results},
+                        {"Args", json::array()}};
         };
         json money = json::array({{{"RewardType", "Money"}, {"Value", 50}}});
         g["Nodes"] = json::array(
@@ -56,14 +63,20 @@ protected:
                                Result("ChangeAimEnvironment", json::array({1})),
                                Result("GetAimBowFrag", json::array({3})),
                                Result("MemberIntAdd",
-                                      json::array({{{"Variable", "me"}, {"Member", "HighLv"}, {"MemberType", "Set"},
+                                      json::array({{{"Variable", "me"},
+                                                    {"Member", "HighLv"},
+                                                    {"MemberType", "Set"},
                                                     {"MemberParam", json::array()}},
                                                    {{"Static", {{"Type", "Int32"}, {"Value", 1}}}}}))})),
-             node(2, "Ride the clouds", json::array({Condition("JudgeCloudLvMin", json::array({9}))}), json::array())});
+             node(2, "Ride the clouds", json::array({Condition("JudgeCloudLvMin", json::array({9}))}),
+                  json::array())});
         std::string entry = g["EntryNode"]["Guid"];
-        g["Connections"] = json::array(
-            {{{"Guid", "88888888-0000-4000-8000-000000000001"}, {"Source", entry}, {"Destination", g["Nodes"][0]["Guid"]}},
-             {{"Guid", "88888888-0000-4000-8000-000000000002"}, {"Source", entry}, {"Destination", g["Nodes"][1]["Guid"]}}});
+        g["Connections"] = json::array({{{"Guid", "88888888-0000-4000-8000-000000000001"},
+                                         {"Source", entry},
+                                         {"Destination", g["Nodes"][0]["Guid"]}},
+                                        {{"Guid", "88888888-0000-4000-8000-000000000002"},
+                                         {"Source", entry},
+                                         {"Destination", g["Nodes"][1]["Guid"]}}});
         return g;
     }
 
@@ -83,7 +96,8 @@ TEST_F(EventVocabularyGraphTest, AGraphOfTheGameVocabularyOffersWhatHoldsAndChan
     auto run = event->Trigger();
     std::vector<TipPara> choices;
     for (auto& [key, payload] : sent)
-        if (auto* tip = std::any_cast<TipPara>(&payload); tip && tip->type == TipType::Choose) choices.push_back(*tip);
+        if (auto* tip = std::any_cast<TipPara>(&payload); tip && tip->type == TipType::Choose)
+            choices.push_back(*tip);
     ASSERT_EQ(choices.size(), 1u);
     ASSERT_EQ(choices[0].logic->OptionParas().size(), 1u) << "the cloud rider's choice is not offered";
     EXPECT_EQ(choices[0].logic->OptionParas()[0].info, "Take the gift");
@@ -104,10 +118,11 @@ TEST_F(EventVocabularyGraphTest, TheGraphWritesBackToTheFormItWasReadFrom) {
 }
 
 TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesTableIdsThatTheTablesLackWithTheirPlace) {
-    json g = Graph(json::array({Condition("Environment", json::array({{{"Id", 9}}})),
-                                Condition("Environment", json::array({{{"Id", 2}}}))}),
-                   json::array({Result("ChangeAimEnvironment", json::array({7})), Result("GetAimBowFrag", json::array({6})),
-                                Result("GetAimBowFrag", json::array({30}))}));
+    json g = Graph(
+        json::array({Condition("Environment", json::array({{{"Id", 9}}})),
+                     Condition("Environment", json::array({{{"Id", 2}}}))}),
+        json::array({Result("ChangeAimEnvironment", json::array({7})),
+                     Result("GetAimBowFrag", json::array({6})), Result("GetAimBowFrag", json::array({30}))}));
     auto asset = NodeEditor::EventGraphFormat::Read(g.dump(), "gift.json");
     NodeEditor::EventTableIdCheck::TableIds ids{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5, 6}};
     std::vector<std::string> errors;

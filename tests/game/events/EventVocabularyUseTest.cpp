@@ -39,16 +39,19 @@ TEST(EventVocabularyUseTest, NamesEveryConditionAndResultNoGraphUses) {
                                            "result EventResult.GetReward"}));
     std::vector<std::string> errors;
     EventVocabularyUse::Report(used, errors);
-    EXPECT_FALSE(Has(errors, "event graphs: the condition RandEventConditionBase.Probability is used by no graph"));
+    EXPECT_FALSE(
+        Has(errors, "event graphs: the condition RandEventConditionBase.Probability is used by no graph"));
     EXPECT_FALSE(Has(errors, "event graphs: the result EventResult.GetReward is used by no graph"));
-    EXPECT_TRUE(Has(errors, "event graphs: the condition RandEventConditionBase.JudgeCloudLvMin is used by no graph"));
+    EXPECT_TRUE(Has(
+        errors, "event graphs: the condition RandEventConditionBase.JudgeCloudLvMin is used by no graph"));
     EXPECT_TRUE(Has(errors, "event graphs: the result EventResult.MemberFloatAdd is used by no graph"));
 
     std::vector<std::string> none;
     used.clear();
-    for (auto& line : errors) used.insert(line.substr(std::string("event graphs: the ").size(),
-                                                      line.size() - std::string("event graphs: the ").size() -
-                                                          std::string(" is used by no graph").size()));
+    for (auto& line : errors)
+        used.insert(line.substr(std::string("event graphs: the ").size(),
+                                line.size() - std::string("event graphs: the ").size() -
+                                    std::string(" is used by no graph").size()));
     used.insert({"condition RandEventConditionBase.Probability", "result EventResult.GetReward"});
     EventVocabularyUse::Report(used, none);
     EXPECT_TRUE(none.empty()) << none.front();

@@ -30,8 +30,8 @@ namespace {
 
 using namespace Halvoran;
 using namespace Halvoran::NodeEditor;
-using Corvane::NodeEditor::Runtime::IVariableParam;
 using Config::RewardType;
+using Corvane::NodeEditor::Runtime::IVariableParam;
 using ViewNodePtr = Corvane::NodeEditor::Runtime::NodeView::NodePtr;
 
 struct Shipped {
@@ -40,7 +40,8 @@ struct Shipped {
 };
 
 std::shared_ptr<EventDataBase> ReadDatabase(const std::string& language) {
-    std::string path = engine::Paths::Join(engine::Paths::ContentDir(), "events/" + language + "/EventDataBase.json");
+    std::string path =
+        engine::Paths::Join(engine::Paths::ContentDir(), "events/" + language + "/EventDataBase.json");
     std::string text;
     if (!engine::File::ReadText(path, text)) return nullptr;
     return EventDataBase::Parse(text, path);
@@ -60,7 +61,8 @@ std::vector<Shipped> ReadLibrary(const std::string& language, const std::string&
         return graphs;
     }
     for (auto& entry : library->second.EventNodeViewAssets) {
-        std::string path = engine::Paths::Join(engine::Paths::ContentDir(), entry->Asset.AssetKey() + ".json");
+        std::string path =
+            engine::Paths::Join(engine::Paths::ContentDir(), entry->Asset.AssetKey() + ".json");
         std::string text;
         if (!engine::File::ReadText(path, text)) {
             ADD_FAILURE() << path << ": cannot be read";
@@ -83,11 +85,13 @@ class NormalEventLibraryTest : public vocabulary_test::VocabularyTest {
 protected:
     // Every option node below `node`, depth first, with the path of titles that reaches it.
     static void Walk(const EventNodeView& view, const EventNode& node, const std::string& path,
-                     const std::function<void(const EventNode&, const std::vector<ViewNodePtr>&, const std::string&)>& visit) {
+                     const std::function<void(const EventNode&, const std::vector<ViewNodePtr>&,
+                                              const std::string&)>& visit) {
         auto children = view.FindChildNodes(node);
         visit(node, children, path);
         for (auto& child : children)
-            if (auto* c = dynamic_cast<const EventNode*>(child.get())) Walk(view, *c, path + " > " + c->m_Title, visit);
+            if (auto* c = dynamic_cast<const EventNode*>(child.get()))
+                Walk(view, *c, path + " > " + c->m_Title, visit);
     }
 
     static std::set<std::string> VariableNames(const EventNodeView& view) {
@@ -101,7 +105,8 @@ protected:
                             const std::string& where) {
         for (auto& slot : slots)
             if (auto* p = std::any_cast<std::shared_ptr<IVariableParam>>(&slot)) {
-                EXPECT_TRUE(names.count((*p)->m_VariableName)) << where << ": no variable \"" << (*p)->m_VariableName << "\"";
+                EXPECT_TRUE(names.count((*p)->m_VariableName))
+                    << where << ": no variable \"" << (*p)->m_VariableName << "\"";
             }
     }
 
@@ -110,13 +115,16 @@ protected:
     static void ExpectRewardsExist(const std::vector<Config::RewardData>& rows, const std::string& where) {
         for (auto& row : rows) {
             if (row.RewardType == RewardType::Box) {
-                EXPECT_NE(ConfigDataMgr::GetRewardBoxDataByLv(row.BoxLv, false), nullptr) << where << ": box level";
+                EXPECT_NE(ConfigDataMgr::GetRewardBoxDataByLv(row.BoxLv, false), nullptr)
+                    << where << ": box level";
             }
             if (row.RewardType == RewardType::Equip) {
-                EXPECT_NE(ConfigDataMgr::GetRandEquipDataByQua(row.Quality), nullptr) << where << ": equipment quality";
+                EXPECT_NE(ConfigDataMgr::GetRandEquipDataByQua(row.Quality), nullptr)
+                    << where << ": equipment quality";
             }
             if (row.RewardType == RewardType::Material) {
-                EXPECT_NE(ConfigDataMgr::GetMaterialByLv(1, row.MaterialType), nullptr) << where << ": material kind";
+                EXPECT_NE(ConfigDataMgr::GetMaterialByLv(1, row.MaterialType), nullptr)
+                    << where << ": material kind";
             }
         }
     }
@@ -138,43 +146,50 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
             for (auto& v : view.GetVariableView()->VariableBases())
                 for (auto& para : v->ProducerPara())
                     if (auto* t = std::any_cast<CharacterTemplatePara>(&para)) {
-                        EXPECT_TRUE(templates.count(t->Id)) << name << ": template " << t->Id << " of " << v->Name();
+                        EXPECT_TRUE(templates.count(t->Id))
+                            << name << ": template " << t->Id << " of " << v->Name();
                     }
             std::vector<std::string> idErrors;
             EventTableIdCheck::CheckGraph(*asset, name, ids, idErrors);
             EXPECT_EQ(idErrors, std::vector<std::string>{});
 
-            Walk(view, *entry, entry->m_Title, [&](const EventNode& node, const std::vector<ViewNodePtr>& children,
-                                                    const std::string& path) {
-                EXPECT_FALSE(node.m_Title.empty()) << path;
-                EXPECT_FALSE(node.m_Content.empty()) << path;
-                for (auto& c : node.m_Conditions) ExpectBound(c->ConditionPara(), names, name + ": " + path);
-                for (auto& r : node.m_Results) {
-                    ExpectBound(r->ResultPara(), names, name + ": " + path);
-                    for (auto& slot : r->ResultPara())
-                        if (auto* rows = std::any_cast<std::vector<Config::RewardData>>(&slot))
-                            ExpectRewardsExist(*rows, name + ": " + path);
-                }
-                // A child that waits for its years is no choice now: it shows later with choices of its own.
-                std::vector<const EventNode*> choices;
-                for (auto& child : children)
-                    if (auto* c = dynamic_cast<const EventNode*>(child.get());
-                        c && !(c->eventType == EventType::AfterTrigger && c->afterYears > 0))
-                        choices.push_back(c);
-                const bool waits = node.eventType == EventType::AfterTrigger && node.afterYears > 0;
-                if (&node != entry.get() && !waits && children.empty()) {
-                    EXPECT_FALSE(node.m_Results.empty()) << name << ": " << path << " ends without a result";
-                }
-                if (waits) {
-                    EXPECT_FALSE(choices.empty()) << name << ": " << path << " shows later with no choice";
-                }
-                if (choices.empty()) return;
-                std::set<std::string> titles;
-                for (auto* c : choices) titles.insert(c->m_Title);
-                EXPECT_EQ(titles.size(), choices.size()) << name << ": " << path << ": two choices share a title";
-                EXPECT_GE(choices.size(), 2u) << name << ": " << path;
-                EXPECT_LE(choices.size(), 4u) << name << ": " << path;
-            });
+            Walk(view, *entry, entry->m_Title,
+                 [&](const EventNode& node, const std::vector<ViewNodePtr>& children,
+                     const std::string& path) {
+                     EXPECT_FALSE(node.m_Title.empty()) << path;
+                     EXPECT_FALSE(node.m_Content.empty()) << path;
+                     for (auto& c : node.m_Conditions)
+                         ExpectBound(c->ConditionPara(), names, name + ": " + path);
+                     for (auto& r : node.m_Results) {
+                         ExpectBound(r->ResultPara(), names, name + ": " + path);
+                         for (auto& slot : r->ResultPara())
+                             if (auto* rows = std::any_cast<std::vector<Config::RewardData>>(&slot))
+                                 ExpectRewardsExist(*rows, name + ": " + path);
+                     }
+                     // A child that waits for its years is no choice now: it shows later with choices of its
+                     // own.
+                     std::vector<const EventNode*> choices;
+                     for (auto& child : children)
+                         if (auto* c = dynamic_cast<const EventNode*>(child.get());
+                             c && !(c->eventType == EventType::AfterTrigger && c->afterYears > 0))
+                             choices.push_back(c);
+                     const bool waits = node.eventType == EventType::AfterTrigger && node.afterYears > 0;
+                     if (&node != entry.get() && !waits && children.empty()) {
+                         EXPECT_FALSE(node.m_Results.empty())
+                             << name << ": " << path << " ends without a result";
+                     }
+                     if (waits) {
+                         EXPECT_FALSE(choices.empty())
+                             << name << ": " << path << " shows later with no choice";
+                     }
+                     if (choices.empty()) return;
+                     std::set<std::string> titles;
+                     for (auto* c : choices) titles.insert(c->m_Title);
+                     EXPECT_EQ(titles.size(), choices.size())
+                         << name << ": " << path << ": two choices share a title";
+                     EXPECT_GE(choices.size(), 2u) << name << ": " << path;
+                     EXPECT_LE(choices.size(), 4u) << name << ": " << path;
+                 });
             EXPECT_FALSE(view.FindChildNodes(*entry).empty()) << name << ": no choice at all";
         }
     EXPECT_GE(counts["Normal"], 40u);
@@ -201,7 +216,8 @@ TEST_F(NormalEventLibraryTest, TheTraditionalSetHoldsTheSameGraphsInItsOwnTexts)
 
 // Every result of every choice runs on a player with kin and an enemy, as a chosen option runs it.
 TEST_F(NormalEventLibraryTest, EveryResultRunsOnAPlayer) {
-    for (auto type : {Config::RelationshipType::Father, Config::RelationshipType::Friend, Config::RelationshipType::Enemy}) {
+    for (auto type : {Config::RelationshipType::Father, Config::RelationshipType::Friend,
+                      Config::RelationshipType::Enemy}) {
         auto other = std::make_shared<PartnerLogic>();
         other->SetLifeTimeLimit(500);
         other->SetLifeTime(200);
@@ -211,16 +227,16 @@ TEST_F(NormalEventLibraryTest, EveryResultRunsOnAPlayer) {
         for (auto& [name, asset] : ReadLibrary("ChineseSimplified", key)) {
             const EventNodeView& view = *asset->SmartView();
             const auto& variables = view.GetVariableView()->VariableBases();
-            Walk(view, *view.GetEntryEventNode(), name, [&](const EventNode& node, const std::vector<ViewNodePtr>&,
-                                                            const std::string& path) {
-                try {
-                    auto run = ResultBase::InvokeResult(node.m_Results, &variables);
-                    EXPECT_TRUE(run.IsCompleted()) << path;
-                    ConditionBase::CheckCondition(node.m_Conditions, &variables);
-                } catch (const std::exception& e) {
-                    ADD_FAILURE() << path << ": " << e.what();
-                }
-            });
+            Walk(view, *view.GetEntryEventNode(), name,
+                 [&](const EventNode& node, const std::vector<ViewNodePtr>&, const std::string& path) {
+                     try {
+                         auto run = ResultBase::InvokeResult(node.m_Results, &variables);
+                         EXPECT_TRUE(run.IsCompleted()) << path;
+                         ConditionBase::CheckCondition(node.m_Conditions, &variables);
+                     } catch (const std::exception& e) {
+                         ADD_FAILURE() << path << ": " << e.what();
+                     }
+                 });
         }
 }
 
@@ -244,7 +260,8 @@ TEST_P(NormalEventDrawTest, ManyYearsOfDrawsFindManyDistinctEvents) {
     player->SetHighLv(life.highLv);
     player->SetCloudLv(life.cloudLv);
     if (life.inSect) player->SetSectLogic(std::make_shared<SectLogic>());
-    for (auto type : {Config::RelationshipType::Father, Config::RelationshipType::Mother, Config::RelationshipType::Friend}) {
+    for (auto type : {Config::RelationshipType::Father, Config::RelationshipType::Mother,
+                      Config::RelationshipType::Friend}) {
         auto kin = std::make_shared<PartnerLogic>();
         kin->SetLifeTimeLimit(500);
         kin->SetLifeTime(200);
@@ -258,21 +275,25 @@ TEST_P(NormalEventDrawTest, ManyYearsOfDrawsFindManyDistinctEvents) {
         std::set<std::string> drawn;
         // Five hundred years of countdowns of 50 to 99 years, each time every library drawn from.
         for (int draw = 0; draw < 200; ++draw) {
-            auto& picked = graphs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(graphs.size())))];
+            auto& picked =
+                graphs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(graphs.size())))];
             auto event = Event::Create(picked.asset);
             ASSERT_TRUE(event->IsValid()) << picked.name;
             if (!event->CheckEntry()) continue;
             if (!event->CalcAvailableNode(*picked.asset->SmartView()->GetEntryEventNode()).empty())
                 drawn.insert(picked.name);
         }
-        EXPECT_GE(drawn.size(), graphs.size() / 2) << life.name << ": " << key << ": " << drawn.size() << " of "
-                                                         << graphs.size() << " drawable";
+        EXPECT_GE(drawn.size(), graphs.size() / 2)
+            << life.name << ": " << key << ": " << drawn.size() << " of " << graphs.size() << " drawable";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, NormalEventDrawTest,
                          ::testing::Values(Life{"Young", 400, 2, 0, false}, Life{"Old", 20, 8, 1, false},
-                                           Life{"YoungInASect", 300, 5, 1, true}, Life{"OldInASect", 25, 9, 3, true}),
-                         [](const ::testing::TestParamInfo<Life>& info) { return std::string(info.param.name); });
+                                           Life{"YoungInASect", 300, 5, 1, true},
+                                           Life{"OldInASect", 25, 9, 3, true}),
+                         [](const ::testing::TestParamInfo<Life>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST_F(OfferingTest, TheCostIsSevenTenthsWithTheLifetimeReductionRoundedUp) {
         double after;
     };
     const Case cases[] = {
-        {ConsumableType::Money, 1000, 0, 300},  {ConsumableType::Money, 1001, 0, 301},
-        {ConsumableType::Life, 1500, 0, 450},   {ConsumableType::Life, 1500, 50, 975},
+        {ConsumableType::Money, 1000, 0, 300},   {ConsumableType::Money, 1001, 0, 301},
+        {ConsumableType::Life, 1500, 0, 450},    {ConsumableType::Life, 1500, 50, 975},
         {ConsumableType::Renown, 1500, 0, 1500},
     };
     for (const Case& c : cases) {
@@ -162,9 +162,12 @@ TEST_F(OfferingTest, ALuckyOfferingIsABlessingToastedAndNotedThenTheWeightsDraw)
         SacrificeRules::GetSacrificeReward(SacrificePara().SetType(SacrificeType::Temple));
         ASSERT_EQ(toasts.size(), 1u);
         ASSERT_FALSE(toasts[0].info.empty()) << "an outcome without a text";
-        if (toasts[0].info.rfind("赐福：", 0) == 0) seen[0] = true;
-        else if (toasts[0].info.rfind("降罚：", 0) == 0) seen[1] = true;
-        else seen[2] = true;
+        if (toasts[0].info.rfind("赐福：", 0) == 0)
+            seen[0] = true;
+        else if (toasts[0].info.rfind("降罚：", 0) == 0)
+            seen[1] = true;
+        else
+            seen[2] = true;
     }
     EXPECT_EQ(seen, std::vector<bool>(3, true));
 }

@@ -15,10 +15,10 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/common/TipPara.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
 #include "tests/game/events/TestGraphs.h"
@@ -60,7 +60,8 @@ TestGraph Meet() {
 TestGraph Pending() {
     TestGraph g;
     g.guid = kPending;
-    g.nodes = {{"约定"}, {"告辞"}, {"三年之约", "AfterTrigger", {}, {}, 3}, {"等候", "UntilTrigger", {Flag(false)}}};
+    g.nodes = {
+        {"约定"}, {"告辞"}, {"三年之约", "AfterTrigger", {}, {}, 3}, {"等候", "UntilTrigger", {Flag(false)}}};
     g.links = {{0, 1}, {0, 2}, {0, 3}};
     return g;
 }
@@ -78,7 +79,8 @@ TestGraph Waiting() {
 TestGraph Chain() {
     TestGraph g;
     g.guid = kChain;
-    g.nodes = {{"旧约"}, {"告辞"}, {"次年", "AfterTrigger", {}, {}, 1}, {"再一年", "AfterTrigger", {}, {}, 1}};
+    g.nodes = {
+        {"旧约"}, {"告辞"}, {"次年", "AfterTrigger", {}, {}, 1}, {"再一年", "AfterTrigger", {}, {}, 1}};
     g.links = {{0, 1}, {0, 2}, {2, 3}};
     return g;
 }
@@ -135,7 +137,8 @@ protected:
             engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
         ui = form_test_support::MakeUi();
         IGameMgr::Install(&gameMgr);
-        ui->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
+        ui->RegisterUIMessageReceiver("TipPanelShowTip",
+                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
                                           if (auto* tip = std::any_cast<TipPara>(&p))
                                               if (tip->type == TipType::Choose) choices.push_back(tip->logic);
                                       }));

@@ -19,15 +19,15 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/common/TipPara.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/EventVocabulary.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/ShippedTables.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 std::filesystem::path RealContent() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+           "content";
 }
 
 class ShippedEventsTest : public res_test::ResContentTest {
@@ -58,7 +59,8 @@ protected:
             engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
         ui = form_test_support::MakeUi();
         IGameMgr::Install(&gameMgr);
-        ui->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
+        ui->RegisterUIMessageReceiver("TipPanelShowTip",
+                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
                                           if (auto* tip = std::any_cast<TipPara>(&p))
                                               if (tip->type == TipType::Choose) choices.push_back(tip->logic);
                                       }));
@@ -102,7 +104,9 @@ struct LevelCase {
 };
 
 TEST_F(ShippedEventsTest, ABreakthroughShowsTheLevelEventOfItsCloudAndLevel) {
-    const LevelCase cases[] = {{0, 1, "炼气·气走周天"}, {0, 3, "结丹·金丹凝结"}, {3, 7, "玄黄·合体·神形合一"},
+    const LevelCase cases[] = {{0, 1, "炼气·气走周天"},
+                               {0, 3, "结丹·金丹凝结"},
+                               {3, 7, "玄黄·合体·神形合一"},
                                {8, 11, "上清·真仙·位列真仙"}};
     for (auto& c : cases) {
         player->SetCloudLv(c.cloud);

@@ -37,8 +37,12 @@ struct TestGraph {
         using json = nlohmann::json;
         auto fields = [&](int i) {
             const TestNode& n = nodes[static_cast<std::size_t>(i)];
-            return json{{"Guid", NodeGuid(i)},       {"Position", {0, 0}},       {"EventType", n.type},
-                        {"AfterYears", n.afterYears}, {"CanGetInRoam", false},     {"Title", n.title},
+            return json{{"Guid", NodeGuid(i)},
+                        {"Position", {0, 0}},
+                        {"EventType", n.type},
+                        {"AfterYears", n.afterYears},
+                        {"CanGetInRoam", false},
+                        {"Title", n.title},
                         {"Content", n.content.empty() ? n.title + " text" : n.content},
                         {"Conditions", n.conditions.is_null() ? json::array() : n.conditions},
                         {"Results", n.results.is_null() ? json::array() : n.results},
@@ -55,9 +59,10 @@ struct TestGraph {
         json connections = json::array();
         for (std::size_t i = 0; i < links.size(); ++i) {
             std::string tail = std::to_string(i);
-            connections.push_back({{"Guid", "88888888-0000-4000-8000-" + std::string(12 - tail.size(), '0') + tail},
-                                   {"Source", NodeGuid(links[i].first)},
-                                   {"Destination", NodeGuid(links[i].second)}});
+            connections.push_back(
+                {{"Guid", "88888888-0000-4000-8000-" + std::string(12 - tail.size(), '0') + tail},
+                 {"Source", NodeGuid(links[i].first)},
+                 {"Destination", NodeGuid(links[i].second)}});
         }
         graph["Connections"] = connections;
         return graph.dump();
@@ -80,7 +85,10 @@ inline nlohmann::json Interval(double interval, double duration, double probabil
     return {{"Class", "RandEventConditionBase"},
             {"Name", "IntervalTrigger"},
             {"Para",
-             {{{"Interval", interval}, {"Duration", duration}, {"Probability", probability}, {"Advance", advance}}}}};
+             {{{"Interval", interval},
+               {"Duration", duration},
+               {"Probability", probability},
+               {"Advance", advance}}}}};
 }
 
 }  // namespace events_test

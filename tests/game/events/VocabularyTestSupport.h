@@ -14,6 +14,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/events/ConditionBase.h"
 #include "game/events/EventGraphFormat.h"
@@ -23,7 +24,6 @@
 #include "game/events/EventVocabulary.h"
 #include "game/events/ResultBase.h"
 #include "game/events/nodegraph/VariableView.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
 
@@ -49,19 +49,20 @@ protected:
         namespace UI = Corvane::Framework::Runtime::HotFix::UI;
         ui = std::make_unique<UI::UIComponent>();
         Corvane::Framework::Runtime::HotFix::CoreHotFix::UI = ui.get();
-        for (const char* key : {"TipPanelShowTip", "MainWndChangeEnv", "ChangePanelRefreshArcheryEnter",
-                                "ShopPanelAuctionSpEventLoseGotItems", "RoamChoosePanelUIGroupTakeNextOptionEffect",
-                                "ApoBattleWndShowBattleEndTipRank"}) {
+        for (const char* key :
+             {"TipPanelShowTip", "MainWndChangeEnv", "ChangePanelRefreshArcheryEnter",
+              "ShopPanelAuctionSpEventLoseGotItems", "RoamChoosePanelUIGroupTakeNextOptionEffect",
+              "ApoBattleWndShowBattleEndTipRank"}) {
             std::string k = key;
-            ui->RegisterUIMessageReceiver(k, UI::MessageReceiver([this, k](const std::any& p) {
-                                              sent.emplace_back(k, p);
-                                          }));
+            ui->RegisterUIMessageReceiver(
+                k, UI::MessageReceiver([this, k](const std::any& p) { sent.emplace_back(k, p); }));
         }
         auto table = Halvoran::ConfigDataMgr::GetCharacterTemplateConfig();
         ASSERT_TRUE(table && !table->Datas.empty());
         // A template of a kind the player can be related to.
         for (auto& row : table->Datas)
-            if (row.Type != Halvoran::Config::RelationshipType::None && row.Type != Halvoran::Config::RelationshipType::Enemy) {
+            if (row.Type != Halvoran::Config::RelationshipType::None &&
+                row.Type != Halvoran::Config::RelationshipType::Enemy) {
                 templateId = row.Id;
                 templateType = row.Type;
                 break;
@@ -75,7 +76,8 @@ protected:
         ui.reset();
     }
 
-    // The graph's variables: the player, the player alone in a list, the player's friends, and a list and a template holding none.
+    // The graph's variables: the player, the player alone in a list, the player's friends, and a list and a
+    // template holding none.
     json Graph(const json& conditions, const json& results) const {
         json g = json::parse(R"({
           "Guid": "0f0e0d0c-0b0a-4908-8706-050403020101", "Tags": [], "Zoom": 1, "Pan": [0, 0], "ViewPort": [0, 0, 0, 0],
@@ -98,8 +100,10 @@ protected:
         g["EntryNode"]["Results"] = results;
         return g;
     }
-    std::shared_ptr<Halvoran::NodeEditor::EventNodeViewAsset> Read(const json& conditions, const json& results) {
-        return Halvoran::NodeEditor::EventGraphFormat::Read(Graph(conditions, results).dump(), "vocabulary.json");
+    std::shared_ptr<Halvoran::NodeEditor::EventNodeViewAsset> Read(const json& conditions,
+                                                                   const json& results) {
+        return Halvoran::NodeEditor::EventGraphFormat::Read(Graph(conditions, results).dump(),
+                                                            "vocabulary.json");
     }
     static const Halvoran::NodeEditor::ConditionBase::Variables& Variables(
         Halvoran::NodeEditor::EventNodeViewAsset& asset) {

@@ -10,9 +10,9 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/ElixirConfig.h"
 #include "config/tables/HerbConfig.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
@@ -123,7 +123,8 @@ TEST_F(FurnacePanelTest, HerbsGoIntoTheSlotsAndOutAgain) {
     EXPECT_EQ(furnace->m_LeftSlotReadyHerbSlot->curLogic, herbs[0]);
     EXPECT_EQ(furnace->m_RightSlotReadyHerbSlot->curLogic, herbs[1]);
     EXPECT_TRUE(furnace->chooseHerbs[0]->isChoose);
-    EXPECT_EQ(furnace->m_YearsText->text(), "灵草年份合计：30年") << "floor of the two ages, not the refining age";
+    EXPECT_EQ(furnace->m_YearsText->text(), "灵草年份合计：30年")
+        << "floor of the two ages, not the refining age";
 
     Send("FurnacePanelChooseHerb", std::any(herbs[2]));
     ASSERT_FALSE(toasts.empty());

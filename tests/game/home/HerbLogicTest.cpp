@@ -15,14 +15,14 @@
 #include "engine/save/SaveGraph.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/BuffLogic.h"
-#include "game/home/HerbLogic.h"
-#include "game/items/ItemEnum.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
+#include "game/home/HerbLogic.h"
+#include "game/items/ItemEnum.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
-#include "tests/support/TestSupport.h"
 #include "tests/game/home/HomeTestFixture.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Halvoran;
 using Config::ElementType;

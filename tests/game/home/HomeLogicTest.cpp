@@ -22,8 +22,8 @@
 #include "game/home/ReikiLvLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/support/TestSupport.h"
 #include "tests/game/home/HomeTestFixture.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Halvoran;
 using Config::HomeBuffType;

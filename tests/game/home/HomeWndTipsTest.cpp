@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameMgr.h"
 #include "game/home/HarvestTip.h"
 #include "game/home/PlantTip.h"
-#include "game/common/TipPara.h"
 #include "tests/game/home/HomeWndTest.h"
 
 namespace home_wnd_tests {

@@ -9,19 +9,19 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "config/model/SpecialRewardData.h"
-#include "config/tables/RewardBoxData.h"
 #include "config/tables/PetEnums.h"
+#include "config/tables/RewardBoxData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/home/PetLogic.h"
 #include "game/items/ItemLogic.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/support/TestSupport.h"
 #include "tests/game/home/PetTestFixture.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Halvoran;
 using Config::AttributeType;

@@ -138,7 +138,8 @@ TEST_F(PetWindowTest, TheLinesShowFixedEntriesFirstAndFiveAtMost) {
     PetInfoPanel* panel = Open(pet);
     const auto& lines = panel->petEntryInfos;
     for (int i = 0; i < 5; ++i) {
-        const std::string want = (i < 3 ? pet->PetEntries()[i] : pet->ExtraEntries()[i - 3])->GetEntryDesc(true);
+        const std::string want =
+            (i < 3 ? pet->PetEntries()[i] : pet->ExtraEntries()[i - 3])->GetEntryDesc(true);
         EXPECT_EQ(lines[i]->txtInfo->text(), want) << "line " << i;
     }
 }
@@ -166,7 +167,8 @@ TEST_F(PetWindowTest, AHeartMarkMovesThePetAheadInTheList) {
 TEST_F(PetWindowTest, APhysicalPetLeapsAtItsTargetAndComesBack) {
     auto pet = Give(1);
     ASSERT_EQ(pet->AtkType(), Halvoran::Config::PetAtkType::Physical);
-    auto handle = Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader::Instantiate("ui/PetUI.json", nullptr);
+    auto handle =
+        Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader::Instantiate("ui/PetUI.json", nullptr);
     for (int i = 0; i < 10 && !handle.IsDone(); ++i) Frames(1);
     ASSERT_TRUE(handle.IsDone());
     engine::GameObject* go = handle.Result();

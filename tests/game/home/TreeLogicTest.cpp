@@ -13,10 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/save/SaveGraph.h"
-#include "game/core/GameMgr.h"
-#include "game/home/TreeLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
+#include "game/core/GameMgr.h"
+#include "game/home/TreeLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/TreeTestFixture.h"
 

@@ -6,8 +6,8 @@
 #include "config/tables/TreeConfig.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/home/TreeLogic.h"
 #include "game/common/TipPara.h"
+#include "game/home/TreeLogic.h"
 #include "game/player/PlayerLogic.h"
 
 using namespace Halvoran;

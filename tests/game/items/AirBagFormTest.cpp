@@ -52,7 +52,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/AirBag.json", "ui/ItemSlot.json", "ui/ChangePage.json", "ui/PlayerItemSlot.json"});
+        UseShippedTemplates(
+            {"ui/AirBag.json", "ui/ItemSlot.json", "ui/ChangePage.json", "ui/PlayerItemSlot.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();

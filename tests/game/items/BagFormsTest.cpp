@@ -51,8 +51,12 @@ protected:
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
-    static std::size_t EquipRows() { return Halvoran::ConfigDataMgr::GetEquipConfig()->EquipItamDatas.size(); }
-    static std::size_t SuperRows() { return Halvoran::ConfigDataMgr::GetSuperEquipConfig()->BaseItemList.size(); }
+    static std::size_t EquipRows() {
+        return Halvoran::ConfigDataMgr::GetEquipConfig()->EquipItamDatas.size();
+    }
+    static std::size_t SuperRows() {
+        return Halvoran::ConfigDataMgr::GetSuperEquipConfig()->BaseItemList.size();
+    }
     static void WaitForSlots(const ItemManual& form, std::size_t count) {
         for (int i = 0; i < 600 && form.Slots().size() < count; ++i) Frames(1);
         Frames(3);

@@ -33,9 +33,10 @@ TEST(BagRulesTest, SlotPurchasesCostMoreWithEachRowBought) {
         bool adBag;
         double price;
     };
-    for (const Case& c : {Case{12, false, 1500}, Case{15, false, 3000}, Case{18, false, 5500}, Case{24, true, 1500},
-                          Case{27, true, 3000}, Case{14, false, 1500}})
-        EXPECT_EQ(Halvoran::ItemSlot::UnlockPrice(c.slots, c.adBag), c.price) << c.slots << " slots, ad bag " << c.adBag;
+    for (const Case& c : {Case{12, false, 1500}, Case{15, false, 3000}, Case{18, false, 5500},
+                          Case{24, true, 1500}, Case{27, true, 3000}, Case{14, false, 1500}})
+        EXPECT_EQ(Halvoran::ItemSlot::UnlockPrice(c.slots, c.adBag), c.price)
+            << c.slots << " slots, ad bag " << c.adBag;
 }
 
 TEST(BagRulesTest, TheSliderSnapsToTheNearerCountAndTheLowerOnATie) {
@@ -45,8 +46,8 @@ TEST(BagRulesTest, TheSliderSnapsToTheNearerCountAndTheLowerOnATie) {
         float value;
         int count;
     };
-    for (const Case& c : {Case{0, 0}, Case{0.25f, 0}, Case{0.26f, 1}, Case{0.5f, 1}, Case{0.75f, 1}, Case{0.76f, 2},
-                          Case{1, 2}})
+    for (const Case& c : {Case{0, 0}, Case{0.25f, 0}, Case{0.26f, 1}, Case{0.5f, 1}, Case{0.75f, 1},
+                          Case{0.76f, 2}, Case{1, 2}})
         EXPECT_EQ(BatchUsePanel::CountForValue(two, c.value, 2), c.count) << "slider at " << c.value;
 
     const std::vector<float> three = BatchUsePanel::CalculateLevels(3);
@@ -65,8 +66,8 @@ TEST(BagRulesTest, RewardsOfOneNameMergeIntoTheFirstWithTheSumOfTheirCounts) {
         return r;
     };
     auto firstHerb = record("灵草", "3");
-    const auto merged =
-        Halvoran::ItemInfo::DealRealReward({firstHerb, record("灵石", "100"), record("灵草", "4"), record("灵石", "2.5")});
+    const auto merged = Halvoran::ItemInfo::DealRealReward(
+        {firstHerb, record("灵石", "100"), record("灵草", "4"), record("灵石", "2.5")});
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0], firstHerb) << "the first entry itself is kept";
     EXPECT_EQ(merged[0]->Count(), "7");
@@ -81,24 +82,29 @@ TEST(BagRulesTest, HandbookRowsAreLimitedByAchievementArcheryAndTheFestivalIds) 
         bool achieve, festival, archery;
         bool limited;
     };
-    for (const Case& c : {Case{71, false, false, true, false, true}, Case{60, false, false, true, false, false},
-                          Case{32, true, false, true, false, true}, Case{71, true, false, true, false, false},
-                          Case{5, false, true, false, false, true}, Case{5, false, false, false, true, true},
-                          Case{5, false, false, false, false, false}}) {
+    for (const Case& c :
+         {Case{71, false, false, true, false, true}, Case{60, false, false, true, false, false},
+          Case{32, true, false, true, false, true}, Case{71, true, false, true, false, false},
+          Case{5, false, true, false, false, true}, Case{5, false, false, false, true, true},
+          Case{5, false, false, false, false, false}}) {
         Halvoran::Config::EquipItemData row;
         row.Id = c.id;
         row.IsSuperEquip = c.super;
         row.IsAchieveLimit = c.achieve;
         row.IsFesDragonBoatLimit = c.festival;
         row.IsArcheryLImit = c.archery;
-        EXPECT_EQ(Halvoran::ManualSlot::IsLimited(row), c.limited) << "row " << c.id << (c.super ? " (super)" : "");
+        EXPECT_EQ(Halvoran::ManualSlot::IsLimited(row), c.limited)
+            << "row " << c.id << (c.super ? " (super)" : "");
     }
 }
 
 TEST(BagRulesTest, HandbookRowsGoHighestQualityFirstKeepingTheTableOrder) {
     std::vector<std::shared_ptr<Halvoran::Config::EquipItemData>> rows;
-    const std::vector<std::pair<int32_t, ItemQuality>> table = {
-        {1, ItemQuality::White}, {2, ItemQuality::Red}, {3, ItemQuality::Blue}, {4, ItemQuality::Red}, {5, ItemQuality::White}};
+    const std::vector<std::pair<int32_t, ItemQuality>> table = {{1, ItemQuality::White},
+                                                                {2, ItemQuality::Red},
+                                                                {3, ItemQuality::Blue},
+                                                                {4, ItemQuality::Red},
+                                                                {5, ItemQuality::White}};
     for (const auto& [id, quality] : table) {
         auto row = std::make_shared<Halvoran::Config::EquipItemData>();
         row->Id = id;
@@ -117,7 +123,8 @@ TEST(BagRulesTest, TheInfoBoxSitsRightOfSlotsOnTheLeftAndLeftOfTheOthers) {
     const engine::Vector2 right = Halvoran::ItemManual::InfoPosition({450, -100}, 0, 1000);
     EXPECT_FLOAT_EQ(right.x, -320);
     EXPECT_FLOAT_EQ(right.y, 210 + 230) << "scrolled to the bottom the box follows the content";
-    EXPECT_FLOAT_EQ(Halvoran::ItemManual::InfoPosition({0, 0}, 0, 500).y, 330) << "a short page does not scroll";
+    EXPECT_FLOAT_EQ(Halvoran::ItemManual::InfoPosition({0, 0}, 0, 500).y, 330)
+        << "a short page does not scroll";
 }
 
 TEST(BagRulesTest, TheBagShowsItsKindsInItsOrderAndNoOthers) {

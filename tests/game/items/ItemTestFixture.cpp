@@ -1,4 +1,3 @@
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/items/ItemTestFixture.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -12,11 +11,12 @@
 #include "framework/localization/LocalizedWidgetTemplates.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIConfig.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/ShippedTables.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;

@@ -18,18 +18,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/utilities/game/FilterHelp.h"
-#include "game/common/GameText.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
-#include "tests/game/support/AskedGuide.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
-#include "game/cultivation/EntryLogic.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/items/ItemLogic.h"
@@ -39,8 +38,9 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/AskedGuide.h"
+#include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
 namespace {
@@ -53,12 +53,9 @@ using Halvoran::Config::AttributeType;
 using Halvoran::Config::ItemQuality;
 using Rows = std::vector<std::shared_ptr<Halvoran::Config::TalentItemData>>;
 
-
 class BeginWndTest : public FormTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(game_test_support::LoadShippedTables());
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
@@ -121,10 +118,12 @@ protected:
         const Halvoran::EntryLogic& main = *art.BaseEntryLogic();
         const AttributeType attr = main.AttrType();
         const int slot = main.IsPercent() ? 1 : 0;
-        Halvoran::AttrStore& source = attr == AttributeType::LifeTime ? player->InitialAttr() : player->EntryEffectAttr();
+        Halvoran::AttrStore& source =
+            attr == AttributeType::LifeTime ? player->InitialAttr() : player->EntryEffectAttr();
         double expected = 0;
         auto count = [&](const std::shared_ptr<Halvoran::EntryLogic>& e, EntryType type) {
-            if (e && e->AttrType() == attr && e->IsPercent() == main.IsPercent()) expected += art.GetRealValue(*e, type);
+            if (e && e->AttrType() == attr && e->IsPercent() == main.IsPercent())
+                expected += art.GetRealValue(*e, type);
         };
         count(art.BaseEntryLogic(), EntryType::Main);
         for (const auto& e : art.ViceEntryLogics()) count(e, EntryType::Vice);

@@ -5,8 +5,8 @@
 // fresh player and game manager, and stand-in forms under the names of the windows the bar switches,
 // which record their openings and closings. Toasts and bag closings are recorded.
 #include <any>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>

@@ -152,7 +152,8 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     EXPECT_EQ(Record().events,
               (Strings{"open HangPanel(true)", "open SacrificeWnd", "open TreePanel", "open PetInfoPanel"}));
     EXPECT_EQ(shops, 1);
-    const auto* shownPet = std::any_cast<std::shared_ptr<Halvoran::PetLogic>>(&Record().openedWith["PetInfoPanel"]);
+    const auto* shownPet =
+        std::any_cast<std::shared_ptr<Halvoran::PetLogic>>(&Record().openedWith["PetInfoPanel"]);
     ASSERT_NE(shownPet, nullptr) << "the pet window opens with the first pet";
     EXPECT_EQ(*shownPet, player->Pets().front());
     EXPECT_EQ(bagHidden, 3);

@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/setting/SettingHooks.h"
+#include "game/common/ConfirmPara.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/ConfirmPara.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
@@ -211,8 +211,7 @@ TEST_F(ConfirmPanelTest, ItemsAndTheSettingsFormOpenTheDialogThroughTheRegistrat
     ASSERT_TRUE(Halvoran::SettingHooks::OpenConfirm);
 
     int refined = 0;
-    ConfirmPanel::Ask(
-        ConfirmPara().SetConfirmInfo("炼化？").SetConfirmAction([&] { ++refined; }));
+    ConfirmPanel::Ask(ConfirmPara().SetConfirmInfo("炼化？").SetConfirmAction([&] { ++refined; }));
     Frames(2);
     ConfirmPanel* form = Shown();
     ASSERT_NE(form, nullptr);

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/CoreMain.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "game/mainui/ConfirmInputPara.h"
 #include "game/common/ConfirmPara.h"
+#include "game/mainui/ConfirmInputPara.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {

@@ -5,8 +5,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,16 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/common/ConfirmPara.h"
 #include "game/mainui/ConfirmInputPanel.h"
 #include "game/mainui/ConfirmInputPara.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/common/ConfirmPara.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
-#include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/mainui/ScreenCheck.h"
 
 namespace dialog_tests {
@@ -116,13 +116,15 @@ TEST_F(ConfirmScreenshotTest, ACloudTransitionClosingInAndCoveringTheScreen) {
     const std::optional<screen_check::Rect> line = closing.RectOf(screen_check::TextNeedle(kBackdropLine));
     ASSERT_TRUE(line);
     // The clouds come in from two corners; the other two still show what lies below.
-    EXPECT_FALSE(screen_check::Near(closing.At(50, 50), closing.At(540, 960))) << "the lower left is still open";
+    EXPECT_FALSE(screen_check::Near(closing.At(50, 50), closing.At(540, 960)))
+        << "the lower left is still open";
     EXPECT_TRUE(screen_check::Near(closing.At(50, 50), closing.At(1030, 1870)));
     EXPECT_GE(closing.Ink(*line), 40) << "the line below still reads";
     Seconds(0.6);
     const screen_check::Shown covered = Shot("transition-covered.png");
     const engine::Color cloud = covered.At(540, 960);
-    for (auto [x, y] : {std::pair{50.f, 50.f}, std::pair{1030.f, 50.f}, std::pair{50.f, 1870.f}, std::pair{1030.f, 1870.f}})
+    for (auto [x, y] :
+         {std::pair{50.f, 50.f}, std::pair{1030.f, 50.f}, std::pair{50.f, 1870.f}, std::pair{1030.f, 1870.f}})
         EXPECT_TRUE(screen_check::Near(covered.At(x, y), cloud)) << "covered at " << x << ", " << y;
     EXPECT_LT(covered.Ink(*line), 10) << "the line below is hidden";
 }

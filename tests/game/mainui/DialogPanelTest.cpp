@@ -14,9 +14,9 @@
 #include "config/model/ConfigSchema.h"
 #include "config/model/ConfigStore.h"
 #include "config/tables/SEquipDialogConfig.h"
+#include "engine/content/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/content/AsyncOperation.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +72,8 @@ protected:
         });
         DialogPanel::RegisterType();
         Halvoran::GotSEquipPanel::RegisterType();
-        // The dialogue reads only the cloud levels and its scenes: the test's scenes replace the shipped ones.
+        // The dialogue reads only the cloud levels and its scenes: the test's scenes replace the shipped
+        // ones.
         auto practice = ConfigStore::Get(ConfigType::PracticeLvConfig);
         ASSERT_TRUE(practice);
         ConfigStore::Clear();
@@ -119,7 +120,8 @@ TEST(DialogPanelScene, ChosenByRebirthsThenCloudLevel) {
     struct Case {
         int samsara, cloudLv, expected;
     };
-    for (const Case& c : {Case{1, 9, 0}, Case{2, 0, 0}, Case{3, 7, 1}, Case{3, 8, 2}, Case{3, 9, 3}, Case{6, 0, 1}})
+    for (const Case& c :
+         {Case{1, 9, 0}, Case{2, 0, 0}, Case{3, 7, 1}, Case{3, 8, 2}, Case{3, 9, 3}, Case{6, 0, 1}})
         EXPECT_EQ(DialogPanel::DialogId(c.samsara, c.cloudLv, 10), c.expected)
             << c.samsara << " rebirths at cloud level " << c.cloudLv;
 }
@@ -199,7 +201,8 @@ TEST_F(DialogPanelTest, ASceneWithoutLinesLogsRunsTheFinishAndCloses) {
     engine::LogCapture log;
     DialogPanel* form = Open();
     Frames(3);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the super-equipment dialogue 1 has no lines")) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the super-equipment dialogue 1 has no lines"))
+        << log.Dump();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ui->Get<DialogPanel>(), nullptr);
     EXPECT_FALSE(TimePaused());

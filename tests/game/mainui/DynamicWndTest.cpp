@@ -105,9 +105,7 @@ protected:
         engine::InputQueue::PushPointerUp(at);
         Frames(1);
     }
-    static std::vector<int> Sounds(const engine::LogCapture& log) {
-        return form_test_support::SoundsOf(log);
-    }
+    static std::vector<int> Sounds(const engine::LogCapture& log) { return form_test_support::SoundsOf(log); }
     static std::shared_ptr<Halvoran::XinfaLogic> Art(const std::string& name) {
         auto art = std::make_shared<Halvoran::XinfaLogic>();
         art->SetName(name);

@@ -1,8 +1,8 @@
 #include "tests/game/mainui/FormTestSupport.h"
 
 #include <filesystem>
-#include <regex>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/app/Application.h"
 #include "engine/content/Content.h"
@@ -127,8 +127,10 @@ bool ContentStage::Finish(const std::string& dataDir) {
 
 void ContentStage::AddSilentAudioLibrary(const std::string& name, const std::string& guid) {
     const std::string file = "audio/" + name + ".json";
-    Write(file, R"({"m_LibraryName": ")" + name +
-                    R"(", "m_SoundGroups": [{"m_GroupName": "Sound", "m_AudioClipObjects": []}], "m_MusicGroups": []})");
+    Write(
+        file,
+        R"({"m_LibraryName": ")" + name +
+            R"(", "m_SoundGroups": [{"m_GroupName": "Sound", "m_AudioClipObjects": []}], "m_MusicGroups": []})");
     Entry("audio/" + name, file, "AudioLibrary", {}, guid);
 }
 
@@ -175,7 +177,9 @@ std::shared_ptr<HotFix::UI::UIComponent> MakeUi() {
 
 ScreenshotStage::ScreenshotStage() = default;
 
-ScreenshotStage::~ScreenshotStage() { Stop(); }
+ScreenshotStage::~ScreenshotStage() {
+    Stop();
+}
 
 bool ScreenshotStage::Start() {
     auto font = engine::TtfFont::Default();

@@ -14,7 +14,7 @@ class UIComponent;
 namespace engine {
 class GameObject;
 class LogCapture;
-}
+}  // namespace engine
 
 namespace testing_support {
 class TempDir;

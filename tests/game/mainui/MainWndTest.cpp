@@ -41,21 +41,21 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/character/BuffLogic.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/cultivation/PowerTransRoom.h"
 #include "game/events/BtnEvent.h"
 #include "game/events/EventItemLogic.h"
-#include "game/events/RandEventMgr.h"
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/EventSpawnArea.h"
+#include "game/events/RandEventMgr.h"
 #include "game/events/SpawnEventBtnPara.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/cultivation/PowerTransRoom.h"
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/PlayerPracticeAni.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
@@ -127,8 +127,8 @@ protected:
         WorldTest::SetUp();
         form_test_support::ResetFrameworkGlobals();
         form_test_support::ContentStage stage(content_.path());
-        for (const char* file :
-             {"ui/MainWnd.json", "ui/MaskUIForm.json", "ui/BtnEvent.json", Audio::AudioComponent::kSourcePrefabFile})
+        for (const char* file : {"ui/MainWnd.json", "ui/MaskUIForm.json", "ui/BtnEvent.json",
+                                 Audio::AudioComponent::kSourcePrefabFile})
             stage.Copy(file);
         stage.AddSilentAudioLibrary("MainWndTestLibrary", kLibraryGuid);
         stage.Write("fx/Rain.json", R"({"name": "RainEffect", "components": [{"type": "RectTransform"}]})");
@@ -225,9 +225,7 @@ protected:
     std::string Expected(float years) const {
         return player->EnvironmentLogic()->GetEffectDesc() + "\n剩余" + Remaining(years) + "年";
     }
-    static std::vector<int> Sounds(const engine::LogCapture& log) {
-        return form_test_support::SoundsOf(log);
-    }
+    static std::vector<int> Sounds(const engine::LogCapture& log) { return form_test_support::SoundsOf(log); }
     static bool Logged(const engine::LogCapture& log, const std::string& text) {
         for (const auto& line : log.Lines())
             if (line.text == text) return true;
@@ -638,7 +636,8 @@ TEST_F(MainWndTest, TheFiguresRunAnimationAsksForTheMountainChange) {
     EXPECT_EQ(mountains.size(), 1u);
 }
 
-// A timed event as the graph run hands it over: a name, one option and the interval its success action stores.
+// A timed event as the graph run hands it over: a name, one option and the interval its success action
+// stores.
 struct TimedEvent {
     std::shared_ptr<EventItemLogic> item = std::make_shared<EventItemLogic>();
     bool unused = false;

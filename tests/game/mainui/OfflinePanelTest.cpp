@@ -33,9 +33,9 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
+#include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/ShippedTables.h"
-#include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace dialog_tests {
 namespace {
@@ -57,9 +57,7 @@ constexpr const char* kAdFailedText = "视频播放失败，请稍后再试";
 
 class OfflinePanelTest : public FormTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(game_test_support::LoadShippedTables());
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {

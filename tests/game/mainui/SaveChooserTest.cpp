@@ -95,7 +95,8 @@ protected:
     static std::vector<std::string> Attached(const engine::SmtpRequest& r) {
         std::vector<std::string> names;
         const std::string tag = "filename=\"";
-        for (std::size_t at = r.message.find(tag); at != std::string::npos; at = r.message.find(tag, at + 1)) {
+        for (std::size_t at = r.message.find(tag); at != std::string::npos;
+             at = r.message.find(tag, at + 1)) {
             const std::size_t start = at + tag.size();
             names.push_back(r.message.substr(start, r.message.find('"', start) - start));
         }
@@ -203,7 +204,8 @@ TEST_F(SaveChooserTest, WithoutAMailboxThePhraseSaysSoAndSendsNothing) {
     EXPECT_FALSE(form->isSendEmail);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].info, "客服邮箱尚未配置，无法发送存档");
-    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning, "ChooseSavePanel: the support mailbox is not configured"));
+    EXPECT_TRUE(
+        log.HasExact(engine::LogLevel::Warning, "ChooseSavePanel: the support mailbox is not configured"));
 }
 
 TEST_F(SaveChooserTest, ASettingReplacesThePhraseAndAnEmptyPhraseUnlocksNothing) {

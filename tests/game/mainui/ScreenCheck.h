@@ -37,7 +37,8 @@ struct Shown {
             const std::size_t at = line.find("rect=(");
             if (at == std::string::npos) continue;
             Rect r;
-            if (std::sscanf(line.c_str() + at, "rect=(%f, %f, %f, %f)", &r.x, &r.y, &r.w, &r.h) == 4) return r;
+            if (std::sscanf(line.c_str() + at, "rect=(%f, %f, %f, %f)", &r.x, &r.y, &r.w, &r.h) == 4)
+                return r;
         }
         return std::nullopt;
     }
@@ -46,7 +47,8 @@ struct Shown {
         std::istringstream lines(dump);
         for (std::string line; std::getline(lines, line);) {
             const std::size_t start = line.find_first_not_of(' ');
-            if (start != std::string::npos && line.compare(start, name.size() + 1, name + " ") == 0) return line;
+            if (start != std::string::npos && line.compare(start, name.size() + 1, name + " ") == 0)
+                return line;
         }
         return std::nullopt;
     }
@@ -63,11 +65,14 @@ struct Shown {
     int Ink(const Rect& r) const {
         std::map<std::tuple<int, int, int>, int> counts;
         auto key = [](const engine::Color& c) {
-            return std::make_tuple(static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+            return std::make_tuple(static_cast<int>(std::lround(c.r * 255)),
+                                   static_cast<int>(std::lround(c.g * 255)),
                                    static_cast<int>(std::lround(c.b * 255)));
         };
-        const int x0 = std::max(0, static_cast<int>(r.x)), x1 = std::min(png->width(), static_cast<int>(r.x + r.w));
-        const int y0 = std::max(0, static_cast<int>(r.y)), y1 = std::min(png->height(), static_cast<int>(r.y + r.h));
+        const int x0 = std::max(0, static_cast<int>(r.x)),
+                  x1 = std::min(png->width(), static_cast<int>(r.x + r.w));
+        const int y0 = std::max(0, static_cast<int>(r.y)),
+                  y1 = std::min(png->height(), static_cast<int>(r.y + r.h));
         int total = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {

@@ -17,11 +17,11 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/setting/Setting.h"
 #include "framework/ui/setting/SettingHooks.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
-#include "game/roam/AuctionOverItemTip.h"
 #include "game/common/AuctionOverPara.h"
 #include "game/common/SoldPara.h"
+#include "game/common/TipPara.h"
+#include "game/mainui/TipPanel.h"
+#include "game/roam/AuctionOverItemTip.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {

@@ -11,11 +11,11 @@
 #include "framework/ui/UIComponent.h"
 #include "game/character/PartnerLogic.h"
 #include "game/character/RelationshipTip.h"
+#include "game/common/TipPara.h"
 #include "game/events/EventItemLogic.h"
 #include "game/home/GetPetTip.h"
 #include "game/home/PetLogic.h"
 #include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/TipFormTest.h"
 

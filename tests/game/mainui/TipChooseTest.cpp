@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/TipPara.h"
 #include "game/events/ChooseTip.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventOption.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {
@@ -38,10 +38,12 @@ protected:
         std::vector<OptionsPara> paras;
         for (std::size_t i = 0; i < options.size(); ++i) {
             OptionsPara p;
-            p.SetInfo(options[i]).SetIsLast(i < last.size() ? last[i] : true).SetClickAction([this, text = options[i]] {
-                ran.push_back(text);
-                return [](bool ok) -> engine::Task<bool> { co_return ok; }(!failing);
-            });
+            p.SetInfo(options[i])
+                .SetIsLast(i < last.size() ? last[i] : true)
+                .SetClickAction([this, text = options[i]] {
+                    ran.push_back(text);
+                    return [](bool ok) -> engine::Task<bool> { co_return ok; }(!failing);
+                });
             paras.push_back(std::move(p));
         }
         logic->SetOptions(std::move(paras));

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/TipPara.h"
 #include "game/mainui/ConfirmTip.h"
 #include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {

@@ -7,9 +7,9 @@
 #include "config/tables/RelationshipType.h"
 #include "engine/core/Log.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/TipPara.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/TipFormTest.h"
 

@@ -37,9 +37,9 @@
 #include "framework/ui/UIConfig.h"
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
+#include "game/common/TipPara.h"
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/TipPara.h"
 #include "game/mainui/NormalTip.h"
 #include "game/mainui/TipPanel.h"
-#include "game/common/TipPara.h"
 #include "tests/game/mainui/TipFormTest.h"
 
 namespace tip_tests {
@@ -89,7 +89,8 @@ TEST_F(TipToastTest, TheNoteFollowsTheParaForBothToastKinds) {
 
 // Toasts posted together would hide each other: each takes the first free place below the template's.
 TEST_F(TipToastTest, ToastsPostedTogetherStackAndEachLeavesAfterItsOwnDuration) {
-    const float step = engine::RectTransform::Of(form->m_NormalTipNormalTip->gameObject())->rect().height + 12;
+    const float step =
+        engine::RectTransform::Of(form->m_NormalTipNormalTip->gameObject())->rect().height + 12;
     Post(TipPara().SetInfo("短").SetDuration(0.5f));
     Post(TipPara().SetInfo("长").SetDuration(2.0f));
     Frames(1);

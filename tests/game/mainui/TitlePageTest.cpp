@@ -107,7 +107,8 @@ TEST_F(TitlePageTest, TheFirstTapShowsTheSecondViewAndTheEntriesAndTheChooserHid
     EXPECT_TRUE(Active(page->m_ManualEntryButton));
     EXPECT_TRUE(Active(page->m_AchieveEntryButton));
     EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(log.Contains("BeginPage: the form ChooseSavePanel is not built yet; skipped")) << "the chooser is asked for by name";
+    EXPECT_TRUE(log.Contains("BeginPage: the form ChooseSavePanel is not built yet; skipped"))
+        << "the chooser is asked for by name";
     EXPECT_TRUE(Active(page->m_LogoRectTransform));
 
     ui->SendUIMessage("BeginPageHideInfo", std::any());

@@ -23,9 +23,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
+#include "game/common/GameText.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/common/GameText.h"
 #include "game/missions/AchieveLogic.h"
 #include "game/missions/AchieveTip.h"
 #include "game/missions/AchieveWnd.h"
@@ -56,7 +56,8 @@ const char* kAchieves = R"({"BaseItemList": [
               {"Id": 12, "TrophyCount": 20}]})";
 const char* kTalents = R"({"Talents": [{"Id": 63, "Name": "灵根天成", "Quality": "Purple"}]})";
 const char* kEquips = R"({"EquipItamDatas": [{"Id": 50, "Name": "青锋剑", "EquipQuality": "Blue"}]})";
-const char* kSuperEquips = R"({"BaseItemList": [{"Id": 9, "Name": "昆吾镜", "EquipQuality": "Red", "IsSuperEquip": true}]})";
+const char* kSuperEquips =
+    R"({"BaseItemList": [{"Id": 9, "Name": "昆吾镜", "EquipQuality": "Red", "IsSuperEquip": true}]})";
 
 class AchieveFormsTest : public dialog_tests::FormTest {
 protected:
@@ -90,7 +91,7 @@ protected:
         ConfigStore::Register(type, table);
     }
     std::shared_ptr<AchieveLogic> Held(int id, bool reached, int count = 0, double value = 0,
-                                        AchieveType type = AchieveType::ClickCount) {
+                                       AchieveType type = AchieveType::ClickCount) {
         auto a = std::make_shared<AchieveLogic>();
         a->SetId(id);
         a->SetHasGotReward(reached);
@@ -101,7 +102,8 @@ protected:
     }
     std::vector<AchieveCell*> Cells(AchieveWnd& wnd) {
         std::vector<AchieveCell*> cells;
-        for (auto* c : wnd.m_ItemPartAchieveSView->visibleCells()) cells.push_back(static_cast<AchieveCell*>(c));
+        for (auto* c : wnd.m_ItemPartAchieveSView->visibleCells())
+            cells.push_back(static_cast<AchieveCell*>(c));
         return cells;
     }
     std::vector<UnlockInfoCell*> UnlockCells(AchieveWnd& wnd) {
@@ -127,8 +129,8 @@ protected:
 TEST_F(AchieveFormsTest, OpeningSortsTheAccountListAndEachCellShowsItsAchievement) {
     // Held: the click head reached, its successor open at 7 of 20 clicks, money open, and an achievement
     // whose row has left the table (it keeps its own need and shows no name).
-    record->Achieves() = {Held(4, false, 0, 1000, AchieveType::GotMoney), Held(1, true, 10), Held(2, false, 20),
-                          Held(77, false, 40)};
+    record->Achieves() = {Held(4, false, 0, 1000, AchieveType::GotMoney), Held(1, true, 10),
+                          Held(2, false, 20), Held(77, false, 40)};
     record->SetClickCount(7);
     record->SetGotMoney(999.4f);
     record->SetTrophyCount(5);
@@ -152,7 +154,8 @@ TEST_F(AchieveFormsTest, OpeningSortsTheAccountListAndEachCellShowsItsAchievemen
         {"勤修不辍", "点击修炼7/20次", "3", false},
         {"小有积蓄", "获得灵石999/1000枚", "1", false},
         {"", "7/40", "0", false},
-        {"初窥门径", "点击修炼10次", Halvoran::GameText::GS("[AchieveCell.c7d41e9a2b6f4c08a3e5d9b1f0a2c847]"), true},
+        {"初窥门径", "点击修炼10次", Halvoran::GameText::GS("[AchieveCell.c7d41e9a2b6f4c08a3e5d9b1f0a2c847]"),
+         true},
     };
     std::vector<AchieveCell*> cells = Cells(*wnd);
     ASSERT_EQ(cells.size(), expected.size());
@@ -199,12 +202,15 @@ TEST_F(AchieveFormsTest, TheNextLevelPanelListsTalentsThenEquipmentThenSuperEqui
 
     std::vector<UnlockInfoCell*> cells = UnlockCells(*wnd);
     ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[0]->m_NameText->text(), Halvoran::GameText::GS("[UnlockInfoLogic.1a9e4c7b2d5f48e0b6c3a9d2e1f7b054]") + "：灵根天成");
-    EXPECT_EQ(cells[1]->m_NameText->text(), Halvoran::GameText::GS("[UnlockInfoLogic.5d2b8e1c9a4f47b3a0e6c2d9b1f8e473]") + "：青锋剑");
+    EXPECT_EQ(cells[0]->m_NameText->text(),
+              Halvoran::GameText::GS("[UnlockInfoLogic.1a9e4c7b2d5f48e0b6c3a9d2e1f7b054]") + "：灵根天成");
+    EXPECT_EQ(cells[1]->m_NameText->text(),
+              Halvoran::GameText::GS("[UnlockInfoLogic.5d2b8e1c9a4f47b3a0e6c2d9b1f8e473]") + "：青锋剑");
     // Equipment 404 has no row: its cell is blank.
     EXPECT_EQ(cells[2]->m_NameText->text(), "");
     EXPECT_EQ(cells[2]->m_ItemIconImage->sprite(), nullptr);
-    EXPECT_EQ(cells[3]->m_NameText->text(), Halvoran::GameText::GS("[UnlockInfoLogic.9c6f3a2e1b8d4075b4a1e7c3d2f9a608]") + "：昆吾镜");
+    EXPECT_EQ(cells[3]->m_NameText->text(),
+              Halvoran::GameText::GS("[UnlockInfoLogic.9c6f3a2e1b8d4075b4a1e7c3d2f9a608]") + "：昆吾镜");
 
     // The background closes the panel after its fade; a second tap while it fades changes nothing.
     Tap(panel.m_NextBkgButton->gameObject());
@@ -244,7 +250,8 @@ TEST_F(AchieveFormsTest, WithEveryLevelReachedTheWindowSaysSoAndTheNextButtonOnl
     record->SetTrophyCount(20);
     AchieveWnd* wnd = OpenForm<AchieveWnd>();
     ASSERT_NE(wnd, nullptr);
-    EXPECT_EQ(wnd->m_NextNeedText->text(), Halvoran::GameText::GS("[AchieveWnd.8b2e6d1f4a9c47e3b5d0c1a2e9f7b634]"));
+    EXPECT_EQ(wnd->m_NextNeedText->text(),
+              Halvoran::GameText::GS("[AchieveWnd.8b2e6d1f4a9c47e3b5d0c1a2e9f7b634]"));
     Tap(wnd->m_CheckNextButton->gameObject());
     Frames(30);
     EXPECT_FALSE(wnd->m_NextInfoUIGroup->EngineObject()->activeSelf());

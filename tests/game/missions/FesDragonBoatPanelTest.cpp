@@ -13,11 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIFormType.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/player/PlayerLogic.h"
@@ -48,7 +48,8 @@ protected:
     }
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/FesDragonBoatPanel.json", "ui/FesDBMissionItemUI.json", "ui/XianLiaoSlot.json"});
+        UseShippedTemplates(
+            {"ui/FesDragonBoatPanel.json", "ui/FesDBMissionItemUI.json", "ui/XianLiaoSlot.json"});
         ASSERT_TRUE(stage_.Start());
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
@@ -104,8 +105,8 @@ TEST_F(FesDragonBoatPanelTest, ShowsTheDaysMissionsCountsAndTimeLeft) {
     EXPECT_EQ(panel->m_LeftMakeTimeText->text(), std::to_string(player->GotMakeZongZiCount()));
     // From noon on the tenth to the end of the twenty-first: 11 days and 12 hours.
     EXPECT_EQ(panel->m_TimeLeftText->text(),
-              BagCommon::FillText("test", GameText::GS("[FesDragonBoatPanel.9ccd7154f2d10c4c1231dbbb14945bcf]"),
-                                  {11, 12}));
+              BagCommon::FillText(
+                  "test", GameText::GS("[FesDragonBoatPanel.9ccd7154f2d10c4c1231dbbb14945bcf]"), {11, 12}));
     const screen_check::Shown shown = stage_.Shot("festival.png");
     screen_check::ExpectTextDrawn(shown, panel->m_CurCountText->text());
 }

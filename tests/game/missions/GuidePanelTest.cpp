@@ -1,14 +1,14 @@
 // The tutorial guide on its shipped layout: the main-function guide handing over to the art guide by
-// taps, the practice page driven by the player's experience, the paid study its page asks for, the equipment guide's messages and its
-// hand-over, the tree guide shown again from its first page, the endings that record two guides or none,
-// and the guards: a request without a layout or not a request at all, a confirmation nobody takes, and
-// the experience listener dropped on close and release.
+// taps, the practice page driven by the player's experience, the paid study its page asks for, the equipment
+// guide's messages and its hand-over, the tree guide shown again from its first page, the endings that record
+// two guides or none, and the guards: a request without a layout or not a request at all, a confirmation
+// nobody takes, and the experience listener dropped on close and release.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <fstream>
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,7 +168,8 @@ TEST_F(GuidePanelTest, TheMainGuideWalksByTapsAndHandsOverToTheArtGuide) {
 
 TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenMakesAPaidStudyAndEndsRecordedWithTimeRunning) {
     std::vector<Halvoran::LearnPara> studies;
-    ui->RegisterUIMessageReceiver("GotXinfaPanelConfirmLearnXinfa", MessageReceiver([&studies](const std::any& p) {
+    ui->RegisterUIMessageReceiver("GotXinfaPanelConfirmLearnXinfa",
+                                  MessageReceiver([&studies](const std::any& p) {
                                       studies.push_back(std::any_cast<Halvoran::LearnPara>(p));
                                   }));
     GuidePanel* form = ToStudyPage();

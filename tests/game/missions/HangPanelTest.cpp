@@ -22,19 +22,19 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/TimeState.h"
+#include "game/common/BagCommon.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/RandEventMgr.h"
-#include "game/common/BagCommon.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
 #include "game/missions/HangPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/support/MakeReward.h"
+#include "tests/game/support/ShippedTables.h"
 
 namespace hang_panel_tests {
 namespace {
@@ -43,8 +43,8 @@ using namespace Halvoran;
 using Config::RewardType;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
-constexpr float kSpeed = 10;      // a game year is 0.2 s
-constexpr int kYearFrames = 12;   // at 60 frames a second
+constexpr float kSpeed = 10;     // a game year is 0.2 s
+constexpr int kYearFrames = 12;  // at 60 frames a second
 constexpr const char* kClaimedKey = "[HangPanelLogic.d528f8e86a5b8c66bcfdbc8de90f9163]";
 
 float XOf(const MovingRewardUi* box) {
@@ -93,7 +93,9 @@ protected:
         return panel;
     }
     static void Years(int n) { Frames(n * kYearFrames); }
-    static void Pause(bool on) { GameMgr::Instance()->ChangeTimeState(on ? TimeState::Pause : TimeState::Normal); }
+    static void Pause(bool on) {
+        GameMgr::Instance()->ChangeTimeState(on ? TimeState::Pause : TimeState::Normal);
+    }
 
     std::shared_ptr<GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
@@ -245,7 +247,8 @@ TEST_F(HangPanelTest, ABagTooSmallClaimsNothing) {
     EXPECT_EQ(player->CurHangTime(), 40);
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().info,
-              BagCommon::FillText("PlayerLogic", GameText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {1}))
+              BagCommon::FillText("PlayerLogic",
+                                  GameText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {1}))
         << "the one slot the claim needs";
 }
 
@@ -303,7 +306,8 @@ TEST_F(HangPanelTest, TheTurningTipShowsItsLinesInTurnASecondEach) {
         Frames(61);
         seen.push_back(text->text());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{tip->Infos()[0], tip->Infos()[1], tip->Infos()[2], tip->Infos()[0]}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{tip->Infos()[0], tip->Infos()[1], tip->Infos()[2], tip->Infos()[0]}));
     tip->SetCurIndex(7);
     EXPECT_EQ(tip->CurIndex(), 0);
 }

@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/game/HtmlColor.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/common/GameText.h"
 #include "game/missions/HarmonicsUI.h"
 #include "game/missions/MissionLogic.h"
 #include "game/missions/MissionUINew.h"
@@ -28,8 +28,8 @@ namespace mission_tests {
 namespace {
 
 using Halvoran::GameMgr;
-using Halvoran::HarmonicsUI;
 using Halvoran::GameText;
+using Halvoran::HarmonicsUI;
 using Halvoran::MissionUINew;
 using Halvoran::Config::ItemType;
 

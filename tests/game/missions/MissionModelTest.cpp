@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/save/SaveGraph.h"
 #include "engine/time/DateTime.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/common/GameText.h"
 #include "game/missions/MissionLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
@@ -84,11 +84,14 @@ TEST_F(MissionModelTest, TheCardsRewardLinesFollowTheMainRewards) {
     MissionLogic one;
     one.Init(*Row(9105, 60, {boxRow}), MissionType::Normal);
     EXPECT_EQ(one.GetMainRewardDesc(true), ConfigDataMgr::GetBoxNameByBoxLv(RewardBoxLv::Middle) + "×2");
-    EXPECT_EQ(one.GetMainRewardDesc(false), GameText::GS(kNoMainRewardKey)) << "one main reward has no further lines";
+    EXPECT_EQ(one.GetMainRewardDesc(false), GameText::GS(kNoMainRewardKey))
+        << "one main reward has no further lines";
 
     MissionLogic three;
-    three.Init(*Row(9106, 60, {Reward(RewardType::Money, 30), Reward(RewardType::Money, 0), Reward(RewardType::Exp, 8)}),
-               MissionType::Normal);
+    three.Init(
+        *Row(9106, 60,
+             {Reward(RewardType::Money, 30), Reward(RewardType::Money, 0), Reward(RewardType::Exp, 8)}),
+        MissionType::Normal);
     const std::string money = three.MainRewards()[0]->GetRewardDesc(true, 0);
     EXPECT_EQ(three.GetMainRewardDesc(true), money);
     EXPECT_EQ(three.GetMainRewardDesc(false), three.MainRewards()[2]->GetRewardDesc(true, 0))
@@ -105,8 +108,8 @@ TEST_F(MissionModelTest, AClaimGrantsEveryRewardAndStartsItsTextAtTheFirstThatSa
     Frames(1);
     EXPECT_DOUBLE_EQ(player->Money(), before + 75);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, GameText::GS(kGotLeadKey) + mission.MainRewards()[1]->GetRewardDesc(true, 0) + "，" +
-                                  mission.NormalRewards()[0]->GetRewardDesc(true, 0));
+    EXPECT_EQ(toasts[0].info, GameText::GS(kGotLeadKey) + mission.MainRewards()[1]->GetRewardDesc(true, 0) +
+                                  "，" + mission.NormalRewards()[0]->GetRewardDesc(true, 0));
     EXPECT_TRUE(toasts[0].needNote);
     EXPECT_FLOAT_EQ(toasts[0].dura, 1.2f);
 }

@@ -70,51 +70,57 @@ void MissionTest::TearDown() {
 
 void MissionTest::ActAsBoard() {
     auto record = [this](const std::string& key) {
-        ui->RegisterUIMessageReceiver(key, MessageReceiver([this, key](const std::any& p) { posts.emplace_back(key, p); }));
+        ui->RegisterUIMessageReceiver(
+            key, MessageReceiver([this, key](const std::any& p) { posts.emplace_back(key, p); }));
     };
     for (const char* key :
-         {"MissionWndSpawnHarmonics", "SectWndSpawnHarmonics", "MissionWndRefreshCanDoNum", "MissionWndRebuildContent",
-          "MissionWndFlyToReadyArea", "MissionWndGetMissionReward", "MissionWndRemoveNewMission",
-          "MissionWndRemoveReadyTrans", "MissionWndSetTipState", "SectWndRemoveReadyTrans", "SectWndHideTip",
-          "ChangePanelShowTip", "MissionWndRemoveRushJob"})
+         {"MissionWndSpawnHarmonics", "SectWndSpawnHarmonics", "MissionWndRefreshCanDoNum",
+          "MissionWndRebuildContent", "MissionWndFlyToReadyArea", "MissionWndGetMissionReward",
+          "MissionWndRemoveNewMission", "MissionWndRemoveReadyTrans", "MissionWndSetTipState",
+          "SectWndRemoveReadyTrans", "SectWndHideTip", "ChangePanelShowTip", "MissionWndRemoveRushJob"})
         record(key);
     ui->RegisterUIMessageReceiver("MissionWndSpawnHarmonics", MessageReceiver([this](const std::any& p) {
-        const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
-        if (!mission) return;
-        engine::GameObject* go = Instantiate(HarmonicsUI::kTemplateName);
-        if (!go) return;
-        auto* token = go->AddComponent<HarmonicsUI>();
-        token->Init(*mission);
-        tokens.push_back(token);
-        player->DoMission((*mission)->Id(), true, (*mission)->NeedHarmonicCount());
-    }));
-    ui->RegisterUIMessageReceiver("MissionWndFlyToReadyArea", MessageReceiver([](const std::any& p) {
-        if (const auto* token = std::any_cast<HarmonicsUI*>(&p))
-            engine::RectTransform::Of((*token)->gameObject())->SetAnchoredPosition({0, 0});
-    }));
+                                      const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
+                                      if (!mission) return;
+                                      engine::GameObject* go = Instantiate(HarmonicsUI::kTemplateName);
+                                      if (!go) return;
+                                      auto* token = go->AddComponent<HarmonicsUI>();
+                                      token->Init(*mission);
+                                      tokens.push_back(token);
+                                      player->DoMission((*mission)->Id(), true,
+                                                        (*mission)->NeedHarmonicCount());
+                                  }));
+    ui->RegisterUIMessageReceiver(
+        "MissionWndFlyToReadyArea", MessageReceiver([](const std::any& p) {
+            if (const auto* token = std::any_cast<HarmonicsUI*>(&p))
+                engine::RectTransform::Of((*token)->gameObject())->SetAnchoredPosition({0, 0});
+        }));
     ui->RegisterUIMessageReceiver("MissionWndGetMissionReward", MessageReceiver([this](const std::any& p) {
-        const auto* para = std::any_cast<Halvoran::GetMissionRewardPara>(&p);
-        if (!para) return;
-        for (MissionUINew* card : cards)
-            if (card && card->Logic() == para->Logic) return card->GetMissionReward();
-    }));
+                                      const auto* para = std::any_cast<Halvoran::GetMissionRewardPara>(&p);
+                                      if (!para) return;
+                                      for (MissionUINew* card : cards)
+                                          if (card && card->Logic() == para->Logic)
+                                              return card->GetMissionReward();
+                                  }));
     ui->RegisterUIMessageReceiver("MissionWndRemoveNewMission", MessageReceiver([this](const std::any& p) {
-        const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
-        auto at = std::find_if(cards.begin(), cards.end(),
-                               [&](MissionUINew* c) { return mission && c->Logic() == *mission; });
-        if (at == cards.end()) return;
-        (*at)->DestroySelf();
-        cards.erase(at);
-    }));
-    ui->RegisterUIMessageReceiver("MissionWndRemoveReadyTrans", MessageReceiver([this](const std::any& p) {
-        const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
-        auto at = std::find_if(tokens.begin(), tokens.end(),
-                               [&](HarmonicsUI* t) { return mission && t->Logic() == *mission; });
-        if (at == tokens.end()) return;
-        player->RemoveMission((*mission)->Id(), true, (*mission)->NeedHarmonicCount());
-        engine::GameObject::Destroy((*at)->gameObject());
-        tokens.erase(at);
-    }));
+                                      const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
+                                      auto at = std::find_if(
+                                          cards.begin(), cards.end(),
+                                          [&](MissionUINew* c) { return mission && c->Logic() == *mission; });
+                                      if (at == cards.end()) return;
+                                      (*at)->DestroySelf();
+                                      cards.erase(at);
+                                  }));
+    ui->RegisterUIMessageReceiver(
+        "MissionWndRemoveReadyTrans", MessageReceiver([this](const std::any& p) {
+            const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
+            auto at = std::find_if(tokens.begin(), tokens.end(),
+                                   [&](HarmonicsUI* t) { return mission && t->Logic() == *mission; });
+            if (at == tokens.end()) return;
+            player->RemoveMission((*mission)->Id(), true, (*mission)->NeedHarmonicCount());
+            engine::GameObject::Destroy((*at)->gameObject());
+            tokens.erase(at);
+        }));
 }
 
 RewardData MissionTest::Reward(RewardType type, float value, float rate) {
@@ -181,7 +187,8 @@ Halvoran::RushJobUI* MissionTest::RushJob(Halvoran::Config::RushJobType type) {
 }
 
 int MissionTest::Posted(const std::string& key) const {
-    return static_cast<int>(std::count_if(posts.begin(), posts.end(), [&](const auto& m) { return m.first == key; }));
+    return static_cast<int>(
+        std::count_if(posts.begin(), posts.end(), [&](const auto& m) { return m.first == key; }));
 }
 
 }  // namespace mission_tests

@@ -41,7 +41,8 @@ protected:
     // A normal (or sect) row of the tests' own, listed in its table until the test ends.
     std::shared_ptr<MissionData> Row(int id, float duration, std::vector<RewardData> main,
                                      std::vector<RewardData> other = {}, int cost = 1, bool sect = false);
-    std::shared_ptr<Halvoran::MissionLogic> Mission(const std::shared_ptr<MissionData>& row, bool sect = false);
+    std::shared_ptr<Halvoran::MissionLogic> Mission(const std::shared_ptr<MissionData>& row,
+                                                    bool sect = false);
 
     // Widgets from the shipped templates on the UI canvas, as the board makes them.
     Halvoran::MissionUINew* Card(const std::shared_ptr<Halvoran::MissionLogic>& mission);

@@ -53,7 +53,9 @@ protected:
     }
 
     // The game manager the widgets pause through.
-    static bool GamePaused() { return Halvoran::GameMgr::Instance()->GetTimeState() == Halvoran::TimeState::Pause; }
+    static bool GamePaused() {
+        return Halvoran::GameMgr::Instance()->GetTimeState() == Halvoran::TimeState::Pause;
+    }
 
     std::vector<std::shared_ptr<RushJobData>> shipped;
 };
@@ -73,7 +75,9 @@ TEST_F(RushJobUITest, TheBagRoomIsTheLargestTierAndTheDanceCountsItsRounds) {
         {RushJobType::Inspiration, {{Reward(RewardType::Money, 500), Reward(RewardType::Material, 9)}}, 1},
         // An elixir a round for four rounds, and the last tier's box.
         {RushJobType::Dance, {{Reward(RewardType::Elixir, 1), Reward(RewardType::Box, 1)}}, 5},
-        {RushJobType::Dance, {{Reward(RewardType::Elixir, 3)}, {Reward(RewardType::Box, 1), Reward(RewardType::Material, 1)}}, 6},
+        {RushJobType::Dance,
+         {{Reward(RewardType::Elixir, 3)}, {Reward(RewardType::Box, 1), Reward(RewardType::Material, 1)}},
+         6},
     };
     for (const Case& c : cases) {
         OnlyRow(c.type, c.tiers);

@@ -58,8 +58,8 @@ protected:
 TEST(MailBase64, EncodesEveryPaddingLength) {
     const struct {
         std::string in, out;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                 {std::string("\xff\x00\x80", 3), "/wCA"}};
+    } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                 {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\x00\x80", 3), "/wCA"}};
     for (const auto& c : cases) EXPECT_EQ(Mail::Base64(c.in), c.out) << c.in;
 }
 
@@ -98,7 +98,8 @@ TEST_F(MailTest, TheMessageEncodesTheChineseSubjectTheBodyAndEachAttachmentByIts
     EXPECT_LT(first, second);
     EXPECT_NE(m.find(Mail::Base64(std::string("\x01\x02save", 6)), first), std::string::npos);
     EXPECT_NE(m.find(Mail::Base64("record"), second), std::string::npos);
-    EXPECT_EQ(m.substr(m.size() - std::string("--=_HalvoranMail_=--\r\n").size()), "--=_HalvoranMail_=--\r\n");
+    EXPECT_EQ(m.substr(m.size() - std::string("--=_HalvoranMail_=--\r\n").size()),
+              "--=_HalvoranMail_=--\r\n");
     EXPECT_EQ(m.find("not-a-real-password"), std::string::npos);
 }
 
@@ -113,8 +114,8 @@ TEST_F(MailTest, ASentMailRunsTheCallbackAndAFailedOneOnlyLogsWithoutThePassword
     engine::LogCapture log;
     mail.SendEmail("s", {slot}, "b", [&] { ++done; });
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(log.HasExact(engine::LogLevel::Error,
-                             "Mail: sending through smtp.example.test failed: Login denied"))
+    EXPECT_TRUE(
+        log.HasExact(engine::LogLevel::Error, "Mail: sending through smtp.example.test failed: Login denied"))
         << log.Dump();
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("not-a-real-password"), std::string::npos);
 }
@@ -126,7 +127,8 @@ TEST_F(MailTest, AnUnreadableAttachmentSendsNothing) {
     mail.SendEmail("s", {missing}, "b", [&] { ++done; });
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_EQ(done, 0);
-    EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "Mail: not sent: cannot read the attachment " + missing))
+    EXPECT_TRUE(
+        log.HasExact(engine::LogLevel::Error, "Mail: not sent: cannot read the attachment " + missing))
         << log.Dump();
 }
 

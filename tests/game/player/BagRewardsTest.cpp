@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/model/ConfigEnums.h"
-#include "game/items/AirBag.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
+#include "game/items/AirBag.h"
 #include "game/missions/RushJobRewardInfoPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"

@@ -15,18 +15,18 @@
 #include "framework/ui/UIComponent.h"
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/AttributePara.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
+#include "tests/game/support/SaveCount.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tests/game/support/SaveCount.h"
 
 namespace {
 

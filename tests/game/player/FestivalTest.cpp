@@ -10,10 +10,10 @@
 #include "config/tables/DragonBoatFesMissionData.h"
 #include "config/tables/DragonBoatFesMissionRewardPart.h"
 #include "engine/core/Log.h"
+#include "engine/save/SaveGraph.h"
 #include "engine/time/DateTime.h"
 #include "game/core/FestivalType.h"
 #include "game/core/GameMgr.h"
-#include "engine/save/SaveGraph.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -260,7 +260,8 @@ TEST_F(FestivalTest, ProgressCountsOnlyDuringTheFestivalAndOnceThePlayerHasALeve
     config->MissionCount = 2;
     PlayerLogic::SetCurrent(player);
     player->CreateOrRefreshDBMissionDaily();
-    auto clicks = player->FesDBMission()[0]->Id() == 1 ? player->FesDBMission()[0] : player->FesDBMission()[1];
+    auto clicks =
+        player->FesDBMission()[0]->Id() == 1 ? player->FesDBMission()[0] : player->FesDBMission()[1];
     GameMgr& mgr = *GameMgr::Instance();
     struct Case {
         const char* name;

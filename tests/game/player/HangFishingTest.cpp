@@ -10,11 +10,11 @@
 #include "config/tables/FishData.h"
 #include "config/tables/RewardPara.h"
 #include "engine/core/Log.h"
-#include "game/core/GeneralInfoLogic.h"
-#include "game/fishing/FishLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/fishing/FishLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/player/BagTestFixture.h"
@@ -50,8 +50,8 @@ TEST_F(HangRewardsTest, TheClaimNeedsASlotForEachRewardThatIsAnItem) {
     toasts.clear();
     EXPECT_FALSE(player->JudgeGetHangRewardSlot());
     ASSERT_FALSE(toasts.empty());
-    const std::string need = BagCommon::FillText("PlayerLogic",
-                                                 GameText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {2});
+    const std::string need = BagCommon::FillText(
+        "PlayerLogic", GameText::GS("[PlayerLogic.Hang.3844f8eaec8feb80a26e110c15f12eba]"), {2});
     EXPECT_EQ(toasts.back().info, need);
     EXPECT_FALSE(toasts.back().needNote);
     EXPECT_EQ(player->HangRewards().size(), 3u) << "nothing is claimed";

@@ -81,13 +81,29 @@ TEST_F(LoadStepsTest, ASavedLifeBecomesCurrentAndRunsItsStepsInOrder) {
     EXPECT_EQ(PlayerLogic::Current(), saved);
     EXPECT_FALSE(ranOnAnotherLife);
     const std::vector<std::string> order = {
-        "LoadHomeAttr",        "LoadPets",     "LoadEnvironment", "LoadTalents",
-        "InitSamsara",         "LoadHome",     "LoadSuperEquip",  "LoadMission",
-        "LoadItems",           "LoadLearntGongfa",            "DealGotItems", "SetExpLimit",
+        "LoadHomeAttr",
+        "LoadPets",
+        "LoadEnvironment",
+        "LoadTalents",
+        "InitSamsara",
+        "LoadHome",
+        "LoadSuperEquip",
+        "LoadMission",
+        "LoadItems",
+        "LoadLearntGongfa",
+        "DealGotItems",
+        "SetExpLimit",
         "CurDoingMissionCount",
-        "LoadOnSaleItem",      "LoadBuff",     "DealFinishBuff",  "OfflinePanelRefreshInfo",
-        "ResetBoxRealRewards", "LoadTree",     "HasExpLimit",     "LoadFish",
-        "LoadTransactionItem", "LoadLearntXinfas",
+        "LoadOnSaleItem",
+        "LoadBuff",
+        "DealFinishBuff",
+        "OfflinePanelRefreshInfo",
+        "ResetBoxRealRewards",
+        "LoadTree",
+        "HasExpLimit",
+        "LoadFish",
+        "LoadTransactionItem",
+        "LoadLearntXinfas",
     };
     EXPECT_EQ(ran, order);
 }
@@ -155,7 +171,8 @@ TEST_F(LoadStepsTest, TheHomeStepAsksForTheHiddenHomeWindowAndStillLoadsTheHerbs
     player->HomeHerbs() = {herb};
     engine::LogCapture log;
     RunStep("LoadHome", *player);
-    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning, "PlayerLogic: the form HomeWnd is not built yet; skipped"))
+    EXPECT_TRUE(
+        log.HasExact(engine::LogLevel::Warning, "PlayerLogic: the form HomeWnd is not built yet; skipped"))
         << log.Dump();
     EXPECT_EQ(herb->loads, 1);
 }

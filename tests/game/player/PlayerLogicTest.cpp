@@ -296,7 +296,8 @@ TEST_F(LifeTest, ClickCountFiresItsEventThenFeedsOnlyIncreasesToTheSuperEntries)
     p->SetClickCount(5);
     p->SetClickCount(3);
     p->SetClickCount(4);
-    EXPECT_EQ(order, (std::vector<std::string>{"event 5 counted 0", "event 3 counted 5", "event 4 counted 5"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"event 5 counted 0", "event 3 counted 5", "event 4 counted 5"}));
     EXPECT_EQ(entry->EntryCondition()->CurClickCount(), 6) << "5, nothing for the drop, then 1";
 }
 

@@ -20,9 +20,9 @@
 #include "game/items/SEquipEntryLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/SaveCount.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
-#include "tests/game/support/SaveCount.h"
 
 using namespace Halvoran;
 using Config::SEEntryConditionType;

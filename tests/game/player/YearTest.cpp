@@ -14,14 +14,14 @@
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/GameText.h"
+#include "game/common/TipPara.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/HomeBuffLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/TreeLogic.h"
-#include "game/common/GameText.h"
-#include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
 #include "game/sect/SectLogic.h"
@@ -92,13 +92,15 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     YearSteps::refreshSaleCheckYear = [&](PlayerLogic&, float) { note("15 sale"); };
     // The bare tree dies in its first yearly step, which refreshes the tree window's states.
     bool treeNoted = false;
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "TreePanelRefreshState", HotFix::UI::MessageReceiver([&](const std::any&) {
-            if (!std::exchange(treeNoted, true)) note("16 tree");
-        }));
+    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver("TreePanelRefreshState",
+                                                      HotFix::UI::MessageReceiver([&](const std::any&) {
+                                                          if (!std::exchange(treeNoted, true))
+                                                              note("16 tree");
+                                                      }));
     // The sect's cool-downs go to the sect window with the event cool-down.
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "SectWndSectEventTrigger", HotFix::UI::MessageReceiver([&](const std::any&) { note("17 sect events"); }));
+        "SectWndSectEventTrigger",
+        HotFix::UI::MessageReceiver([&](const std::any&) { note("17 sect events"); }));
     YearSteps::refreshRoamRelativeCD = [&](PlayerLogic&, float) { note("18 roam"); };
     YearSteps::triggerBowFragEvent = [&](PlayerLogic& pl) {
         EXPECT_FLOAT_EQ(pl.CloudGameCd(), 10) << "step 22 ran before step 20";

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIFormType.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectBuildPanel.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/sect/SectChallengePanel.h"
 #include "game/sect/SectEventRecordPara.h"
 #include "game/sect/SectLogic.h"
@@ -60,8 +60,8 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        for (const char* name : {"SectWnd", "SectHallPanel", "SectChallengePanel", "SectInfoDetail", "SectBuildPanel",
-                                 "SectFacilityPanel"})
+        for (const char* name : {"SectWnd", "SectHallPanel", "SectChallengePanel", "SectInfoDetail",
+                                 "SectBuildPanel", "SectFacilityPanel"})
             UIFormType::Unregister(name);
         PlayerLogic::SetCurrent(nullptr);
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
@@ -118,7 +118,9 @@ TEST_F(SectBuildPanelTest, AChallengeListBuiltAgainWhileItLoadsShowsOneList) {
     std::size_t again = 0;
     for (const auto& [post, shown] : panel->sectPositionUis) again += shown.size();
     EXPECT_EQ(again, rows);
-    EXPECT_EQ(static_cast<std::size_t>(panel->m_SectPosContentRectTransform->gameObject()->childCount()), 4 + rows) << "nothing of the older build is left";
+    EXPECT_EQ(static_cast<std::size_t>(panel->m_SectPosContentRectTransform->gameObject()->childCount()),
+              4 + rows)
+        << "nothing of the older build is left";
 }
 
 TEST_F(SectBuildPanelTest, OnlyTheLeaderPromotes) {

@@ -117,7 +117,8 @@ protected:
 TEST_F(SectFacilityUpgradeTest, EveryGradeAsksForTheOnePointAnUpgradeSpends) {
     for (int type = 0; type < 4; ++type)
         for (int level = 1; level <= 4; ++level) {
-            const auto* row = ConfigDataMgr::GetLevelConfigByIdAndAimLevel(static_cast<SectFacilityType>(type), level);
+            const auto* row =
+                ConfigDataMgr::GetLevelConfigByIdAndAimLevel(static_cast<SectFacilityType>(type), level);
             ASSERT_NE(row, nullptr) << type << " " << level;
             EXPECT_EQ(row->Consume, 1) << type << " " << level;
         }

@@ -64,9 +64,9 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/SectFairyland.json", "ui/Cushion.json", "ui/Statue.json", "ui/Cornucopia.json",
-                             "ui/Shtm.json", "ui/PlantTip.json", "ui/HarvestTip.json", "ui/HerbTag.json",
-                             "ui/SacrificeWnd.json", "ui/SacrificeBuffUI.json"});
+        UseShippedTemplates({"ui/SectFairyland.json", "ui/Cushion.json", "ui/Statue.json",
+                             "ui/Cornucopia.json", "ui/Shtm.json", "ui/PlantTip.json", "ui/HarvestTip.json",
+                             "ui/HerbTag.json", "ui/SacrificeWnd.json", "ui/SacrificeBuffUI.json"});
         UIFormType::Register<SectFairyland>();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
@@ -111,10 +111,12 @@ protected:
     // The shipped tables with this one in place of its own.
     void LoadTable(ConfigType type, const char* json) {
         std::vector<std::string> errors;
-        auto table = Config::ConfigLoader::LoadTable(Config::ConfigSchema::Game(), type, json, "table", errors);
+        auto table =
+            Config::ConfigLoader::LoadTable(Config::ConfigSchema::Game(), type, json, "table", errors);
         ASSERT_TRUE(table) << ::testing::PrintToString(errors);
         std::vector<std::pair<ConfigType, std::shared_ptr<Config::ConfigTable>>> now;
-        for (ConfigType t : Config::AllConfigTypes()) now.emplace_back(t, t == type ? table : ConfigStore::Get(t));
+        for (ConfigType t : Config::AllConfigTypes())
+            now.emplace_back(t, t == type ? table : ConfigStore::Get(t));
         ConfigStore::Clear();
         for (const auto& [t, kept] : now) ConfigStore::Register(t, kept);
     }
@@ -154,9 +156,9 @@ TEST_F(SectFairylandTest, ACoolingSpotRefusesWithItsToastAndAReadyOneAtZeroIsUse
         SectFairylandType type;
         const char* cooling;
     };
-    for (const Case& c : {Case{SectFairylandType::Cushion, kCushionCooling},
-                          Case{SectFairylandType::Statue, kStatueCooling},
-                          Case{SectFairylandType::Cornucopia, kCornucopiaCooling}}) {
+    for (const Case& c :
+         {Case{SectFairylandType::Cushion, kCushionCooling}, Case{SectFairylandType::Statue, kStatueCooling},
+          Case{SectFairylandType::Cornucopia, kCornucopiaCooling}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         SectFairyland* form = Open(c.type);
         ASSERT_NE(form, nullptr);
@@ -230,7 +232,8 @@ TEST_F(SectFairylandTest, TheCushionPaysTheDrawnYearsAtThePlayersSpeed) {
             if (outcome.Id == form->curCushion->practiceId) years = outcome.PracticeYear;
         ASSERT_GT(years, 0) << "the outcome's id is kept";
         EXPECT_DOUBLE_EQ(player->Exp() - before, speed * years);
-        EXPECT_DOUBLE_EQ(player->SectFairylandCd(), ConfigDataMgr::GetCdTimeBySFType(SectFairylandType::Cushion));
+        EXPECT_DOUBLE_EQ(player->SectFairylandCd(),
+                         ConfigDataMgr::GetCdTimeBySFType(SectFairylandType::Cushion));
     }
 }
 
@@ -249,13 +252,16 @@ TEST_F(SectFairylandTest, TheStatueTakesSevenTenthsRoundedDownAndAsksForItsRewar
         rewards.clear();
         player->SetSectFairylandCd(0);
         player->SetLifeTimeLimit(1e6);
-        if (c.type == ConsumableType::Life) player->SetLifeTime(c.before);
-        else player->SetMoney(c.before);
+        if (c.type == ConsumableType::Life)
+            player->SetLifeTime(c.before);
+        else
+            player->SetMoney(c.before);
         form->curStatue->OnClickStatue();
         ASSERT_TRUE(form->curStatue->ChoiceShown());
         form->curStatue->Offer(c.type);
         EXPECT_DOUBLE_EQ(c.type == ConsumableType::Life ? player->LifeTime() : player->Money(), c.after);
-        EXPECT_DOUBLE_EQ(player->SectFairylandCd(), ConfigDataMgr::GetCdTimeBySFType(SectFairylandType::Statue));
+        EXPECT_DOUBLE_EQ(player->SectFairylandCd(),
+                         ConfigDataMgr::GetCdTimeBySFType(SectFairylandType::Statue));
         EXPECT_FALSE(form->curStatue->ChoiceShown());
         ASSERT_EQ(rewards.size(), 1u);
         EXPECT_EQ(rewards[0].sacrificeType, c.place);
@@ -292,7 +298,8 @@ TEST_F(SectFairylandTest, AFullBagIsToldBeforeTheCoolDown) {
 }
 
 TEST_F(SectFairylandTest, ATreasureGrantsRowsBelowTheirRateAndAlwaysItsBuffs) {
-    LoadTable(ConfigType::CornucopiaConfig, R"({"BaseItemList": [{"Id": 1, "Desc": "一盆金光", "MinLv": "Five",
+    LoadTable(ConfigType::CornucopiaConfig,
+              R"({"BaseItemList": [{"Id": 1, "Desc": "一盆金光", "MinLv": "Five",
         "MaxLv": "One", "RewardItems": [{"RewardType": "Money", "Value": 500, "Rate": 0},
                                         {"RewardType": "Money", "Value": 7, "Rate": 1}],
         "RewardBuffs": [{"Type": "Atk", "Value": 5, "DuraType": "FixedTime", "Duration": 10}]}]})");
@@ -412,7 +419,8 @@ TEST_F(SectFairylandTest, AHerbRisingInQualityRecoloursTheSpotsRim) {
     // At its cap a sure rise lifts the quality; the closed form's spot follows.
     herb->SetCurLv(herb->UpgradeLimit());
     herb->SetUpgradeRate(0.1f);
-    for (int i = 0; i < 400 && herb->Quality() == Config::ItemQuality::White; ++i) herb->Grow(0, Config::ElementType::Gold);
+    for (int i = 0; i < 400 && herb->Quality() == Config::ItemQuality::White; ++i)
+        herb->Grow(0, Config::ElementType::Gold);
     ASSERT_NE(herb->Quality(), Config::ItemQuality::White);
     EXPECT_EQ(form->CurShtm()->qualityRim->color(), GameMgr::GetColorByQuality(herb->Quality()));
 }

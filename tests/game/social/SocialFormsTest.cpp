@@ -22,9 +22,9 @@
 #include "framework/ui/UIFormType.h"
 #include "game/character/CharacterMgr.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/common/GameText.h"
 #include "game/mainui/Bubble.h"
 #include "game/player/PlayerLogic.h"
 #include "game/social/FavorDegree.h"
@@ -62,9 +62,9 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates({"ui/SocialWnd.json", "ui/Head.json", "ui/SocialInfo.json", "ui/RelationshipInfo.json",
-                             "ui/PlayerItemSlot.json", "ui/LineNode.json", "ui/Line.json", "ui/TalkPanel.json",
-                             "ui/Bubble.json", "ui/ShuangXiu.json"});
+        UseShippedTemplates({"ui/SocialWnd.json", "ui/Head.json", "ui/SocialInfo.json",
+                             "ui/RelationshipInfo.json", "ui/PlayerItemSlot.json", "ui/LineNode.json",
+                             "ui/Line.json", "ui/TalkPanel.json", "ui/Bubble.json", "ui/ShuangXiu.json"});
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();
@@ -78,7 +78,8 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        for (const char* name : {"SocialWnd", "SocialInfo", "TalkPanel", "ShuangXiu"}) UIFormType::Unregister(name);
+        for (const char* name : {"SocialWnd", "SocialInfo", "TalkPanel", "ShuangXiu"})
+            UIFormType::Unregister(name);
         PlayerLogic::SetCurrent(nullptr);
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
@@ -150,9 +151,10 @@ TEST_F(SocialFormsTest, AnEmptyGroupIsRefusedWithItsToastAndAFullRoamCountSaysSo
     Frames(2);
     EXPECT_FALSE(ui->Has<SocialInfo>());
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[SocialWndLogic.7be39f8dd14abd327d11266afa2fb98a]") +
-                                  Halvoran::ItemEnum::GetRelationshipGroupName(RelationshipGroup::Partner) +
-                                  Halvoran::GameText::GS("[SocialWndLogic.f4c4ce31680a7a2a5abc8f44b26d1d3b]"));
+    EXPECT_EQ(toasts[0].info,
+              Halvoran::GameText::GS("[SocialWndLogic.7be39f8dd14abd327d11266afa2fb98a]") +
+                  Halvoran::ItemEnum::GetRelationshipGroupName(RelationshipGroup::Partner) +
+                  Halvoran::GameText::GS("[SocialWndLogic.f4c4ce31680a7a2a5abc8f44b26d1d3b]"));
     player->SetCanRoamTime(account->CanRoamTimeLimit());
     wnd->OnCanRoamTimeCD(37);
     EXPECT_EQ(wnd->m_RefreshTimeText->text(),
@@ -190,19 +192,22 @@ TEST_F(SocialFormsTest, TheListPutsTheDeadLastAndARefreshDuringARebuildMakesNoRo
     Frames(5);
     EXPECT_EQ(Names(*list), (std::vector<std::string>{"母", "父"}));
     EXPECT_EQ(list->m_InfoContentRect->gameObject()->childCount(), 2) << "no row is left over from a rebuild";
-    EXPECT_EQ(list->Infos()[1]->txtFavorability->text(),
-              Halvoran::GameText::Format("RelationshipInfo", "[RelationshipInfo.391e0c69fb76bfa91e6c10441284dbe4]",
-                                         {Halvoran::ConfigDataMgr::GetFavorNameByValue(father->Favorability())}));
+    EXPECT_EQ(
+        list->Infos()[1]->txtFavorability->text(),
+        Halvoran::GameText::Format("RelationshipInfo", "[RelationshipInfo.391e0c69fb76bfa91e6c10441284dbe4]",
+                                   {Halvoran::ConfigDataMgr::GetFavorNameByValue(father->Favorability())}));
     father->SetFavorability(600);
-    EXPECT_NE(list->Infos()[1]->txtFavorability->text().find(Halvoran::ConfigDataMgr::GetFavorNameByValue(600)),
-              std::string::npos)
+    EXPECT_NE(
+        list->Infos()[1]->txtFavorability->text().find(Halvoran::ConfigDataMgr::GetFavorNameByValue(600)),
+        std::string::npos)
         << "a row follows its partner's favour";
 }
 
 TEST_F(SocialFormsTest, ARelationChangeWithTheWindowOpenRefreshesItsListOrItsTiles) {
     std::vector<std::string> sent;
     for (const char* key : {"SocialInfoLogicRefreshPartner", "SocialWndRefreshRelationshipGroupHead"})
-        ui->RegisterUIMessageReceiver(key, MessageReceiver([&sent, key](const std::any&) { sent.push_back(key); }));
+        ui->RegisterUIMessageReceiver(
+            key, MessageReceiver([&sent, key](const std::any&) { sent.push_back(key); }));
     Halvoran::CharacterMgr::RefreshSocialWnd();
     EXPECT_TRUE(sent.empty()) << "nothing to refresh while the window is closed";
     Relation(RelationshipType::Friend, "甲");
@@ -358,7 +363,8 @@ TEST_F(SocialFormsTest, TheGraphFillsItsSlotsByKindAndARefreshLetsGoOfTheOldChar
     Frames(30);
     auto& slots = wnd->m_GraphRole->RelationshipUis();
     ASSERT_EQ(slots[RelationshipType::Friend].size(), 1u);
-    EXPECT_EQ(slots[RelationshipType::Friend][0]->CurCharacter(), first) << "only the first friend has a slot";
+    EXPECT_EQ(slots[RelationshipType::Friend][0]->CurCharacter(), first)
+        << "only the first friend has a slot";
     EXPECT_EQ(slots[RelationshipType::Father][0]->txtName->text(), father->Name());
     EXPECT_EQ(slots[RelationshipType::Father][0]->gameObject()->Find("Node_2")->GetSiblingIndex(),
               slots[RelationshipType::Father][0]->gameObject()->childCount() - 1);

@@ -5,8 +5,8 @@
 
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "game/mainui/ConfirmPanel.h"
 #include "game/common/ConfirmPara.h"
+#include "game/mainui/ConfirmPanel.h"
 
 namespace game_test_support {
 

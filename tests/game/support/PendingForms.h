@@ -12,13 +12,16 @@
 namespace game_test_support {
 
 inline void KeepFormsPending() {
-    Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader::Set([](const std::string&, engine::GameObject*) {
-        return engine::AsyncOperationHandle<engine::GameObject*>(
-            std::make_shared<engine::AsyncOperation<engine::GameObject*>>());
-    });
+    Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader::Set(
+        [](const std::string&, engine::GameObject*) {
+            return engine::AsyncOperationHandle<engine::GameObject*>(
+                std::make_shared<engine::AsyncOperation<engine::GameObject*>>());
+        });
 }
 
 // Back to the templates of the content folder.
-inline void LoadFormsAgain() { Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader::Set({}); }
+inline void LoadFormsAgain() {
+    Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader::Set({});
+}
 
 }  // namespace game_test_support

@@ -9,6 +9,7 @@
 namespace game_test_support {
 
 // Key -> text; a dictionary that cannot be read fails the calling test and gives an empty map.
-std::map<std::string, std::string> ShippedScriptTexts(Corvane::Framework::Runtime::Localization::Language language);
+std::map<std::string, std::string> ShippedScriptTexts(
+    Corvane::Framework::Runtime::Localization::Language language);
 
 }  // namespace game_test_support

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/ContentSizeFitter.h"
-#include "engine/ui/widgets/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/VerticalLayoutGroup.h"
 #include "tests/engine/ui/widgets/WidgetTestSupport.h"
 
 namespace {
