@@ -113,12 +113,30 @@ def read_json(path):
         return json.load(fh)
 
 
-def write_json(path, value, traditional=False):
-    text = json.dumps(value, ensure_ascii=False, indent=2) + "\n"
-    if traditional:
-        text = to_traditional(text)
+def dump(value):
+    return json.dumps(value, ensure_ascii=False, indent=2) + "\n"
+
+
+def write_text(path, text):
     with open(path, "w", encoding="utf-8") as fh:
         fh.write(text)
+
+
+def write_json(path, value):
+    write_text(path, dump(value))
+
+
+def write_traditional(files):
+    """Writes (path, Simplified text) pairs through one opencc run: a run per file is most of the time spent.
+    The conversion keeps every line break, so the converted text splits back by each file's line count."""
+    lines = to_traditional("".join(text for _, text in files)).split("\n")
+    counts = [text.count("\n") for _, text in files]
+    if len(lines) != sum(counts) + 1:
+        sys.exit("gen_event_graphs: opencc changed the line count of the graphs")
+    start = 0
+    for (path, _), count in zip(files, counts):
+        write_text(path, "\n".join(lines[start:start + count]) + "\n")
+        start += count
 
 
 def main():
@@ -134,6 +152,7 @@ def main():
             for row in library["EventNodeViewAssets"]:
                 rows[row["Asset"]["Key"]] = (library_name, row)
         written = set()
+        traditional = []  # (path, Simplified text) of the graphs that go through opencc
         for name, graph in graphs.items():
             key = f"events/{language}/graphs/{name}"
             path = os.path.join(EVENTS, language, "graphs", name + ".json")
@@ -143,8 +162,11 @@ def main():
                                              str(uuid.uuid5(NAMESPACE, f"{language}:{name}")))
             entry_guid = old["EntryNode"]["Guid"] if old else str(uuid.uuid5(NAMESPACE, f"{name}#entry"))
             variables = graph.get("variables", old["Variables"] if old else DEFAULT_VARIABLES)
-            write_json(path, build(name, graph, dashed(row_guid), entry_guid, variables),
-                       language == "ChineseTraditional")
+            text = dump(build(name, graph, dashed(row_guid), entry_guid, variables))
+            if language == "ChineseTraditional":
+                traditional.append((path, text))
+            else:
+                write_text(path, text)
             if key in rows and rows[key][0] != library_name:
                 # The graph moved to another library: its row goes with it.
                 db["Values"][rows[key][0]]["EventNodeViewAssets"].remove(rows[key][1])
@@ -160,6 +182,7 @@ def main():
                 catalog["assets"].append({"address": key, "labels": ["Event"], "type": "Json",
                                           "file": key + ".json", "hash": "0" * 32, "size": 0})
                 addresses.add(key)
+        write_traditional(traditional)
         write_json(db_path, db)
         pending[language] = [guid for guid in pending.get(language, []) if guid not in written]
     write_json(CATALOG, catalog)

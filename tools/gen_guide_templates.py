@@ -243,8 +243,12 @@ def write_dictionaries():
             xml = f.read()
         lines = "".join(f'    <String Key="{k}" Value="{v}" />\n' for (k, _), v in zip(KEYS, values))
         block = f"    <!-- GuidePanel -->\n{lines}    <!-- end GuidePanel -->\n"
-        xml = re.sub(r"    <!-- GuidePanel -->\n.*?    <!-- end GuidePanel -->\n", "", xml, flags=re.S)
-        xml = xml.replace("  </Dictionary>", block + "  </Dictionary>", 1)
+        # The block stays where it is, so the blocks after it keep their place; a first run appends it.
+        pattern = re.compile(r"    <!-- GuidePanel -->\n.*?    <!-- end GuidePanel -->\n", re.S)
+        if pattern.search(xml):
+            xml = pattern.sub(lambda _: block, xml, count=1)
+        else:
+            xml = xml.replace("  </Dictionary>", block + "  </Dictionary>", 1)
         with open(path, "w", encoding="utf-8") as f:
             f.write(xml)
 

@@ -4016,7 +4016,7 @@ def main():
         sys.exit("make_sprites: a sprite name is used twice")
     workers = int(os.environ.get("SPRITE_JOBS", "3"))
     with Pool(workers) as pool:
-        results = pool.map(render, jobs, chunksize=4)
+        results = pool.map(render, jobs, chunksize=1)
     # Files of an earlier run that this one no longer writes would linger unlisted.
     written = {rel for _, rel, _ in results}
     for base, _, files in os.walk(os.path.join(CONTENT, "sprites")):
