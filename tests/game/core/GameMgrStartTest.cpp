@@ -17,17 +17,18 @@
 #include "framework/ui/UIComponent.h"
 #include "game/battle/BattleMgr.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameQueryContext.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/core/GameQueryContext.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/support/ShippedTables.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 #include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/RecordingStoreBridge.h"
+#include "tests/game/support/ShippedTables.h"
+#include "tests/game/support/StartUpRegistration.h"
 
 namespace Halvoran {
 namespace {
@@ -291,7 +292,7 @@ TEST_F(GameMgrStartTest, TopMarginIsFixedOnTwoScreensElseTheUnsafeHeight) {
 }
 
 TEST_F(GameMgrStartTest, QueryContextsAnswerFromTheCurrentPlayer) {
-    GameMgr::RegisterStartUp();
+    game_test_support::StartUpRegistration startUp;
     player->SetCloudLv(3);
     EXPECT_EQ(Config::ISamsaraQueryContext::Require().CloudLv(), 3);
     EXPECT_EQ(Config::IMissionQueryContext::Require().HighLv(), player->HighLv());
