@@ -1,6 +1,7 @@
 #include "framework/ui/UIFormType.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
 namespace {
@@ -28,6 +29,14 @@ const UIFormType* UIFormType::Find(const std::string& name) {
 
 void UIFormType::Unregister(const std::string& name) {
     std::erase_if(Registered(), [&](const UIFormType* t) { return t->name == name || t->fullName == name; });
+}
+
+std::vector<const UIFormType*> UIFormType::RegisteredForTests() {
+    return Registered();
+}
+
+void UIFormType::ResetRegistryForTests(std::vector<const UIFormType*> types) {
+    Registered() = std::move(types);
 }
 
 }  // namespace Corvane::Framework::Runtime::HotFix::UI

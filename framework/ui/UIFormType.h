@@ -35,6 +35,10 @@ struct UIFormType {
     // A registered form class by simple or full name; null when none is.
     static const UIFormType* Find(const std::string& name);
     static void Unregister(const std::string& name);
+    // The registered classes, and that list put back: a test that registers the game's forms for the whole
+    // run leaves the registry as it found it.
+    static std::vector<const UIFormType*> RegisteredForTests();
+    static void ResetRegistryForTests(std::vector<const UIFormType*> types);
 
 private:
     template <typename T>

@@ -1,6 +1,7 @@
 #include "game/core/GameMgr.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "config/model/ConfigDataMgr.h"
@@ -109,7 +110,6 @@ std::string Two(int64_t value) {
 }  // namespace
 
 std::vector<std::string> GameMgr::numberSuffixes;
-std::vector<std::string> GameMgr::cnNumberSuffixes;
 
 void GameMgr::FillSuffixes() {
     numberSuffixes = {"", "K", "M", "B", "T"};
@@ -118,8 +118,6 @@ void GameMgr::FillSuffixes() {
     for (char c = 'A'; c <= 'Z'; ++c) numberSuffixes.push_back(std::string(1, c) + "4");
     for (char c = 'A'; c <= 'Z'; ++c) numberSuffixes.push_back(std::string(1, c) + "5");
     numberSuffixes.push_back("e327");
-    cnNumberSuffixes.clear();
-    for (const char* key : kCnSuffixKeys) cnNumberSuffixes.push_back(GS(key));
 }
 
 void GameMgr::InitMath() {
@@ -184,11 +182,10 @@ std::string GameMgr::GetValueChineseString(double value, bool needDecimal, int d
 }
 
 void GameMgr::ChineseNotation(double x, std::string& sb, bool needDecimal, int decimalCount) {
-    if (cnNumberSuffixes.empty()) FillSuffixes();
     double a = std::fabs(x);
     const double s = x > 0 ? 1 : (x < 0 ? -1 : 0);
     int i = 0;
-    while (a >= 10000 && i < static_cast<int>(cnNumberSuffixes.size())) {
+    while (a >= 10000 && i < static_cast<int>(std::size(kCnSuffixKeys))) {
         a /= 10000;
         ++i;
     }
@@ -201,7 +198,8 @@ void GameMgr::ChineseNotation(double x, std::string& sb, bool needDecimal, int d
         pattern += "." + std::string(static_cast<std::size_t>(decimalCount), '0');
     const double shown = needDecimal ? s * a : std::floor(s * a);
     sb += Fmt::Format("{0:" + pattern + "}", shown);
-    sb += cnNumberSuffixes[static_cast<std::size_t>(i - 1)];
+    // Read from the dictionary in use each time: a table kept from the start would keep its first language.
+    sb += GS(kCnSuffixKeys[i - 1]);
 }
 
 std::string GameMgr::GetValueWithComma(double value) {

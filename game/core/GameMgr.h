@@ -3,7 +3,7 @@
 // chosen life and switches scenes, keeps game time (pause, speed), the back stack and the per-frame step,
 // and guards saving. It also carries the helpers the whole game shares: short texts for very large
 // numbers, time texts, weighted and uniform random picks, list helpers, deep copies, quality colours and
-// small UI and engine shortcuts. The suffix tables and the seeded generator are built once by InitMath.
+// small UI and engine shortcuts. The suffix table and the seeded generator are built once by InitMath.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -162,8 +162,6 @@ public:
 
     // Entry i stands for 1000^i.
     static std::vector<std::string> numberSuffixes;
-    // Entry k stands for 10^(4(k+1)), in the current language.
-    static std::vector<std::string> cnNumberSuffixes;
 
     // Set by the debug tools: the yearly update skips its first experience grant.
     static inline bool JumpExpInc = false;
@@ -171,7 +169,7 @@ public:
     // Source of RandRange; seeded with 1000 so every start repeats the same sequence.
     std::mt19937 randSeed{1000};
 
-    // Builds both suffix tables and reseeds randSeed.
+    // Builds the suffix table and reseeds randSeed.
     void InitMath();
 
     // Number texts.

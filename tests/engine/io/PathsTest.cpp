@@ -98,16 +98,19 @@ TEST_F(PathsTest, DataDirThatCannotBeMadeIsLogged) {
 }
 
 TEST_F(PathsTest, ContentDirDefaultsToTheSourceTreeAndCanBeSet) {
-    // This test file sits at tests/engine/io/ of the source tree.
-    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    EXPECT_EQ(fs::path(Paths::ContentDir()), (root / "content").lexically_normal());
+    // The content folder of the tree holding this test file (at tests/engine/io/). The file's own path may be
+    // relative to the build folder, so the tree is recognised by what it holds.
+    const fs::path content = Paths::ContentDir();
+    ASSERT_TRUE(content.is_absolute()) << content;
+    EXPECT_EQ(content.filename(), "content");
+    EXPECT_TRUE(fs::is_regular_file(content.parent_path() / "tests/engine/io/PathsTest.cpp")) << content;
     EXPECT_EQ(Paths::ReadOnlyDataDir(), Paths::ContentDir());
 
     Paths::SetContentDir(dir_.File("pack"));
     EXPECT_EQ(Paths::ContentDir(), dir_.File("pack"));
     EXPECT_EQ(Paths::ReadOnlyDataDir(), dir_.File("pack"));
     Paths::SetContentDir("");
-    EXPECT_EQ(fs::path(Paths::ContentDir()), (root / "content").lexically_normal());
+    EXPECT_EQ(fs::path(Paths::ContentDir()), content);
 }
 
 TEST(PathsJoinTest, JoinsWithExactlyOneSlash) {

@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "config/model/ConfigDataMgr.h"
 #include "config/tables/ApoEnums.h"
+#include "config/tables/TalentConfig.h"
+#include "config/tables/TalentItemData.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
@@ -16,6 +19,8 @@
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/cultivation/TalentItemLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/battle/BattleFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -41,10 +46,11 @@ TEST(ApoDuelRules, TheOpponentsLevelStaysWithinTheLevelsACharacterCanHave) {
         float speed;
         int want;
     } cases[] = {
-        {-0.25f, 1, 0, 1},                       // floor(0.75) would be 0
-        {1.05f, 1, 0, 2},   {0.5f, 6, 1800, 5},  // a fast-growing player meets a weaker one
-        {0.0f, 3, 9000, 1},                      // far below the first level
-        {1.05f, 11, 0, 11},                      // never above the top
+        {-0.25f, 1, 0, 1},   // floor(0.75) would be 0
+        {1.05f, 1, 0, 2},    // floor(2.05)
+        {0.5f, 6, 1800, 5},  // a fast-growing player meets a weaker one
+        {0.0f, 3, 9000, 1},  // far below the first level
+        {1.05f, 11, 0, 11},  // never above the top
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApoBattleWnd::OpponentApoLv(c.u, c.lv, c.speed), c.want) << "u " << c.u << " lv " << c.lv;
@@ -97,9 +103,44 @@ TEST_F(ApoBattleWndTest, OpeningMakesAnOpponentStartsTheFightAndOpensTheBag) {
     EXPECT_NE(ui->Get<ApoItemPanel>(), nullptr);
     Seconds(1.5);
     EXPECT_TRUE(wnd->NoteTexts().empty());
-    Seconds(1.8);
+    // Before the second turn at 3.3 s, where the opponent may use an item and write a note of its own.
+    Seconds(1.7);
     EXPECT_EQ(wnd->NoteTexts().size(), 1u)
         << "the first hit starts after 1.65 s and lands 0.7 or 1.5 s later";
+}
+
+// The opponent's birth talent may be drawn among talents the account unlocks: with every talent limited and
+// one of them unlocked, each opening still makes an opponent, holding at most that one.
+TEST_F(ApoBattleWndTest, OpeningMakesAnOpponentWhenItsTalentDrawMeetsLimitedTalents) {
+    auto table = Halvoran::ConfigDataMgr::GetTalentConfig();
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(table->Talents.empty());
+    struct Restore {
+        std::shared_ptr<Halvoran::Config::TalentConfig> table;
+        std::vector<std::shared_ptr<Halvoran::Config::TalentItemData>> talents = table->Talents;
+        std::shared_ptr<Halvoran::GeneralInfoLogic> record = Halvoran::GeneralInfoLogic::Instance();
+        ~Restore() {
+            table->Talents = talents;
+            Halvoran::GeneralInfoLogic::SetInstance(record);
+        }
+    } restore{table};
+    for (auto& t : table->Talents) {
+        t = std::make_shared<Halvoran::Config::TalentItemData>(*t);
+        t->IsAchieveLimit = true;
+    }
+    const int unlocked = table->Talents.front()->Id;
+    auto record = std::make_shared<Halvoran::GeneralInfoLogic>();
+    record->UnlockTalent().push_back(unlocked);
+    Halvoran::GeneralInfoLogic::SetInstance(record);
+    for (int i = 0; i < 8; ++i) {
+        ApoBattleWnd* wnd = Open();
+        ASSERT_NE(wnd, nullptr);
+        ASSERT_NE(wnd->RightCharacter(), nullptr) << "opening " << i;
+        EXPECT_TRUE(wnd->IsBattle());
+        for (const auto& talent : wnd->RightCharacter()->Talents()) EXPECT_EQ(talent->Id(), unlocked);
+        ui->Close<ApoBattleWnd>();
+        Frames(2);
+    }
 }
 
 TEST_F(ApoBattleWndTest, ProfessionsDecideWhoHitsFirstOnEqualLevelsAndSpeeds) {

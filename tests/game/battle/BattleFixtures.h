@@ -2,8 +2,8 @@
 // The fixtures of the fight tests. BattleLogicTest: the character fixture with a current player, the battle
 // manager clean before and after each test. BattleFormTest: forms on a staged content folder (the shipped
 // tables for the suite; per test the named form and prefab templates, a silent sound library, both
-// dictionaries, the main components, the UI component, a game manager and a current player); what it set up
-// is taken down after each test.
+// dictionaries, the main components, the UI component, a game manager, the game's query context and a current
+// player); what it set up is taken down after each test.
 #include <any>
 #include <functional>
 #include <memory>

@@ -28,6 +28,7 @@
 #include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/RecordingStoreBridge.h"
 #include "tests/game/support/ShippedTables.h"
+#include "tests/game/support/StartUpRegistration.h"
 
 namespace Halvoran {
 namespace {
@@ -291,7 +292,7 @@ TEST_F(GameMgrStartTest, TopMarginIsFixedOnTwoScreensElseTheUnsafeHeight) {
 }
 
 TEST_F(GameMgrStartTest, QueryContextsAnswerFromTheCurrentPlayer) {
-    GameMgr::RegisterStartUp();
+    game_test_support::StartUpRegistration startUp;
     player->SetCloudLv(3);
     EXPECT_EQ(Config::ISamsaraQueryContext::Require().CloudLv(), 3);
     EXPECT_EQ(Config::IMissionQueryContext::Require().HighLv(), player->HighLv());

@@ -53,12 +53,15 @@ protected:
         auto* loc = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
         for (const auto& [key, text] : kTexts) loc->AddRawString(key, text);
         CoreMain::Loc = loc;
+        loc_ = loc;
         engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>()->InitMath();
     }
     void TearDown() override {
         CoreMain::Loc = savedLoc_;
         WorldTest::TearDown();
     }
+
+    LocalizationComponent* loc_ = nullptr;
 
 private:
     LocalizationComponent* savedLoc_ = nullptr;
@@ -72,9 +75,6 @@ TEST_F(GameMgrTextTest, SuffixTableHoldsEveryStepOfAThousand) {
     ASSERT_EQ(GameMgr::numberSuffixes.size(), 110u);
     for (const auto& [index, text] : cases)
         EXPECT_EQ(GameMgr::numberSuffixes[static_cast<std::size_t>(index)], text) << "entry " << index;
-    ASSERT_EQ(GameMgr::cnNumberSuffixes.size(), 12u);
-    EXPECT_EQ(GameMgr::cnNumberSuffixes[0], "万");
-    EXPECT_EQ(GameMgr::cnNumberSuffixes[11], "极");
 }
 
 TEST_F(GameMgrTextTest, DoubleStringUsesShortNotation) {
@@ -118,6 +118,20 @@ TEST_F(GameMgrTextTest, ChineseStringStepsByTenThousand) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(GameMgr::GetValueChineseString(c.value, c.needDecimal, c.decimals), c.text) << c.value;
+}
+
+// The ten-thousands' suffix is read from the dictionary in use: one shown before any dictionary, or under the
+// other language before a switch, does not stay.
+TEST_F(GameMgrTextTest, ChineseSuffixesFollowTheDictionaryInUse) {
+    const std::string key = "[GameMgr.Help.9d03206671827d3678b69b71b3dd9338]";
+    CoreMain::Loc = nullptr;
+    EXPECT_EQ(GameMgr::GetValueChineseString(123456, true, 2), "12.35<NoKey>" + key);
+    CoreMain::Loc = loc_;
+    EXPECT_EQ(GameMgr::GetValueChineseString(123456, true, 2), "12.35万");
+    auto* traditional = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
+    traditional->AddRawString(key, "萬");
+    CoreMain::Loc = traditional;
+    EXPECT_EQ(GameMgr::GetValueChineseString(123456, true, 2), "12.35萬");
 }
 
 TEST_F(GameMgrTextTest, CommaAndPercentTexts) {

@@ -120,9 +120,11 @@ TEST_F(EventTriggerTest, AGraphThatFailsToLoadTriggersNothing) {
     EXPECT_TRUE(mgr()->EventAssetsCache().empty());
 }
 
+// The engine's default: the content folder of the tree the binary was built in. The source file's own path
+// may be relative to the build folder, so it is no guide from another working folder.
 std::filesystem::path RealContent() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-           "content";
+    engine::Paths::SetContentDir("");
+    return engine::Paths::ContentDir();
 }
 
 TEST_F(EventTriggerTest, TheStartUpKeysOfBothLanguagesRegisterByGuid) {

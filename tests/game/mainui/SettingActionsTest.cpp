@@ -24,6 +24,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/core/GameMgrTestFixture.h"
+#include "tests/game/support/StartUpRegistration.h"
 
 namespace Halvoran {
 namespace {
@@ -54,9 +55,10 @@ protected:
                                                       if (auto* tip = std::any_cast<TipPara>(&p))
                                                           tips.push_back(tip->info);
                                                   }));
-        GameMgr::RegisterStartUp();
+        startUp = std::make_unique<game_test_support::StartUpRegistration>();
     }
     void TearDown() override {
+        startUp.reset();
         SettingHooks::Reset();
         GeneralInfoLogic::SetInstance(nullptr);
         CoreMain::Save = nullptr;
@@ -70,6 +72,7 @@ protected:
     SaveComponent* save = nullptr;
     std::shared_ptr<GeneralInfoLogic> account;
     std::vector<std::string> tips;
+    std::unique_ptr<game_test_support::StartUpRegistration> startUp;
 };
 
 TEST_F(SettingActionsTest, TheStartUpFillsEveryGameActionOfTheForm) {

@@ -14,6 +14,7 @@
 #include "game/platform/IStoreBridge.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/StartUpRegistration.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(AnalyticsEventsTest, NoPlayerSendsTheCloudLevelZeroNamesAndNoArtFunnel) {
 // The lower layers name the type itself now (a rebirth's event is checked with the death); the start-up
 // sequence reports the end of loading through its step.
 TEST_F(AnalyticsEventsTest, TheStartUpReportsTheEndOfLoadingUnderItsName) {
-    GameMgr::RegisterStartUp();
+    game_test_support::StartUpRegistration startUp;
     const auto& steps = Halvoran::CenterHotFixComponent::InstalledSteps();
     ASSERT_TRUE(steps.reportLoadingFinished);
     steps.reportLoadingFinished();
