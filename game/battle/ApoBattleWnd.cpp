@@ -41,6 +41,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/common/BagCommon.h"
 #include "game/common/UiPost.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -333,13 +334,7 @@ std::string ApoBattleWnd::GetAttackInfo(bool isAtkFromLeft, float dmg) const {
         const auto* battle = dynamic_cast<const Config::ApoBattleArgs*>(arg.get());
         args.emplace_back(battle ? GetParaValueHelp(isAtkFromLeft, battle->ParaType, dmg) : std::string());
     }
-    try {
-        return Text::Format(row->Info, args);
-    } catch (const std::exception& e) {
-        engine::Log::Error("ApoBattleWnd: the note row " + std::to_string(row->Id) +
-                           " is no valid format: " + e.what());
-        return row->Info;
-    }
+    return BagCommon::FillText("ApoBattleWnd: the note row " + std::to_string(row->Id), row->Info, args);
 }
 
 std::string ApoBattleWnd::GetParaValueHelp(bool isAtkFromLeft, ApoBattleParaType type, float dmg) const {

@@ -55,12 +55,7 @@ std::string GS(const char* key) {
 }
 
 std::string Fill(const char* key, const RuntimeUtilities::Text::Arg& arg) {
-    try {
-        return RuntimeUtilities::Text::Format(GS(key), arg);
-    } catch (const std::exception&) {
-        // A broken translation shows its own text rather than nothing.
-        return GS(key);
-    }
+    return GameText::Format("ChooseSavePanel", key, {arg});
 }
 
 bool HasInternet() {
@@ -182,11 +177,7 @@ void ChooseSavePanel::RefreshInfo(const std::shared_ptr<PlayerLogic>& p) {
             Fill(kSamsaraKey, p->SamsaraLogic() ? p->SamsaraLogic()->CurSamsaraCount() : 0));
     std::vector<RuntimeUtilities::Text::Arg> cloud{p->CloudLv() + 1,
                                                    ConfigDataMgr::GetCloudLvNameByLv(p->CloudLv())};
-    try {
-        SetText(m_CloudText, RuntimeUtilities::Text::Format(GS(kCloudKey), cloud));
-    } catch (const std::exception&) {
-        SetText(m_CloudText, GS(kCloudKey));
-    }
+    SetText(m_CloudText, GameText::Format("ChooseSavePanel", kCloudKey, cloud));
     SetText(m_LeftTimeText, GS(kOfflineWaitKey));
     if (p->IsInSamsara()) {
         emptyProgress();

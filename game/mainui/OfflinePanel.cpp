@@ -22,7 +22,6 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -41,7 +40,6 @@ namespace {
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-using CorvaneUtility::Runtime::RuntimeUtilities;
 
 constexpr const char* kTimeKey = "[OfflinePanelLogic.a6661f965dced594bd4bd312989dec6c]";
 constexpr const char* kNoNetworkKey = "[OfflinePanelLogic.b90ac930f35a8c0a6e7ebccfe33fd149]";
@@ -147,13 +145,8 @@ engine::Task<> OfflinePanel::RefreshInfo() {
         }
         const float t = player->GetOfflineTime(1);
         form->SetText(form->m_InfoText, player->GetOfflineInfo(t));
-        std::string time = GameText::GS(kTimeKey);
-        try {
-            time = RuntimeUtilities::Text::Format(time, GameMgr::Sec_to_hms(t + t), t);
-        } catch (const std::exception&) {
-            // A broken translation shows its own text rather than nothing.
-        }
-        form->SetText(form->m_TimeText, time);
+        form->SetText(form->m_TimeText,
+                      GameText::Format("OfflinePanel", kTimeKey, {GameMgr::Sec_to_hms(t + t), t}));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("OfflinePanel: the offline reward could not be shown: ") + e.what());
     }

@@ -1,7 +1,6 @@
 #include "game/mainui/TipPanel.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigQueryError.h"
@@ -56,17 +55,6 @@ constexpr const char* kSheKey = "[TipPanelLogic.92f3ca76d5608458de1465446fd24fcd
 constexpr const char* kDeathDescriptionKey = "[TipPanelLogic.0d4bf3761014c52e27e6c9d3f922fe39]";
 constexpr const char* kAuctionLineKey = "[TipPanelLogic.aba7daa2a00083dddd198276bf9849fb]";
 constexpr const char* kAuctionFeeRateKey = "[TipPanelLogic.afdf28010a97d61fa769f8544cfea83e]";
-
-// A localized format filled in; a text that is no valid format is logged and shown as it stands.
-std::string Fill(const char* key, const std::vector<TextFormat::Arg>& args) {
-    std::string format = GameText::GS(key);
-    try {
-        return TextFormat::Format(format, args);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("TipPanel: the text of ") + key + " is no format");
-        return format;
-    }
-}
 
 std::string WholeNumber(double value) {
     return TextFormat::Format("{0:0}", value);
@@ -294,8 +282,9 @@ void TipPanel::ShowDeathTip(const std::shared_ptr<CharacterLogic>& character) {
             GameText::GS(partner->CharacterSex() == Config::SexType::Male ? kHeKey : kSheKey);
         const std::string name = partner->Name();
         const std::string description =
-            Fill(kDeathDescriptionKey, {name, player ? player->TotalLifeTime() : 0.0, pronoun,
-                                        ItemEnum::GetRelationshipName(rel), account});
+            GameText::Format("TipPanel", kDeathDescriptionKey,
+                             {name, player ? player->TotalLifeTime() : 0.0, pronoun,
+                              ItemEnum::GetRelationshipName(rel), account});
         m_DeathTipDeathTip->SetDeathOption(option.textDes, name, description);
         m_DeathTipDeathTip->SetDeathHead(partner);
     }
@@ -329,13 +318,14 @@ engine::Task<> TipPanel::FillAuctionOverTip(std::shared_ptr<AuctionOverPara> par
             continue;
         }
         const auto& item = sold[k];
-        tip->Init(Fill(kAuctionLineKey, {static_cast<int>(k + 1), item ? item->name : std::string()}),
+        tip->Init(GameText::Format("TipPanel", kAuctionLineKey,
+                                   {static_cast<int>(k + 1), item ? item->name : std::string()}),
                   WholeNumber(item ? item->value : 0.0));
         auctionTips.emplace_back(tip);
         BaseContent::AddItemToContent(engine::RectTransform::Of(line), m_AuctionTipContentRectTransform, 20,
                                       20, true);
     }
-    SetText(m_FeesText, Fill(kAuctionFeeRateKey, {para->rate}));
+    SetText(m_FeesText, GameText::Format("TipPanel", kAuctionFeeRateKey, {para->rate}));
     double sum = 0;
     for (const auto& item : sold)
         if (item) sum += item->value;
