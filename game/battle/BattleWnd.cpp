@@ -81,19 +81,6 @@ void BattleWnd::InstallField() {
     Bind(m_LeftFistButton, "LeftFist");
 }
 
-void BattleWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-void BattleWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-void BattleWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-void BattleWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void BattleWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_LeftRoleBattleBeginRole->Init(true);

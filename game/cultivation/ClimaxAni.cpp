@@ -59,22 +59,6 @@ void ClimaxAni::InstallField() {
     Bind(m_ClimaxAniCanvasGroup, "");
 }
 
-void ClimaxAni::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ClimaxAni::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ClimaxAni::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void ClimaxAni::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void ClimaxAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     firstAniWords = Localized(kFirstWords);

@@ -72,22 +72,6 @@ void LearnXinfaPanel::InstallField() {
     Bind(m_NoiseParticleSystem, "InfoRim/StandPointBkg/DisturbanceBall_FX/Noise");
 }
 
-void LearnXinfaPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void LearnXinfaPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void LearnXinfaPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void LearnXinfaPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void LearnXinfaPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_EvilRateRimSpRateRim->Init();

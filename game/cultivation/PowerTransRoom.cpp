@@ -100,22 +100,6 @@ void PowerTransRoom::InstallField() {
     Bind(m_RimRectTransform, "Rim");
 }
 
-void PowerTransRoom::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void PowerTransRoom::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void PowerTransRoom::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void PowerTransRoom::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void PowerTransRoom::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_CloseButton->onClick().AddListener([this] { CloseClick(); });

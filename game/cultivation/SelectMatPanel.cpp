@@ -65,22 +65,6 @@ void SelectMatPanel::InstallField() {
     Bind(m_LvInfoRectTransform, "Rim/LvIcon/LvInfo");
 }
 
-void SelectMatPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SelectMatPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SelectMatPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SelectMatPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SelectMatPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_ConfirmButton->onClick().AddListener([this] { ConfirmClick(); });
@@ -127,10 +111,6 @@ void SelectMatPanel::OnOpen(const std::any& userData) {
         if (player->DontNeedMat()) isMaterialEligible = true;
     }
     PushBackKey(*this, &SelectMatPanel::CancelClick);
-}
-
-void SelectMatPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
 }
 
 void SelectMatPanel::OnSortOrderChanged(int sortOrder) {

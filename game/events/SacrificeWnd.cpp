@@ -74,22 +74,6 @@ void SacrificeWnd::InstallField() {
     Bind(m_TitleImage, "Title");
 }
 
-void SacrificeWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SacrificeWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SacrificeWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SacrificeWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SacrificeWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_GetLuckyButton->onClick().AddListener([this] { GetLucky(); });

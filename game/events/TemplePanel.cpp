@@ -47,22 +47,6 @@ void TemplePanel::InstallField() {
     Bind(m_CloseButton, "Rim/Close");
 }
 
-void TemplePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void TemplePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void TemplePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void TemplePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void TemplePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_CloseButton->onClick().AddListener([] {

@@ -112,22 +112,6 @@ void BeginPage::InstallField() {
     Bind(m_BkgMaskButton, "DomesticLoading/Bkg/BkgMask");
 }
 
-void BeginPage::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void BeginPage::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void BeginPage::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void BeginPage::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void BeginPage::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     if (CoreMain::Setting) CoreMain::Setting->SetFrameRate(engine::PlayerPrefs::GetInt("FrameRate", 30));

@@ -251,22 +251,6 @@ void BeginWnd::InstallField() {
     Bind(m_RefreshNameButton, "Info/InputName/RefreshName");
 }
 
-void BeginWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void BeginWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void BeginWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void BeginWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void BeginWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_LifeTagAbilityTag->Init();

@@ -91,22 +91,6 @@ void ChooseSavePanel::InstallField() {
     Bind(m_SpFuncButton, "Rim/SpFunc");
 }
 
-void ChooseSavePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ChooseSavePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ChooseSavePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void ChooseSavePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void ChooseSavePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_FirstSlotHeadSlot->Init(0);
@@ -130,10 +114,6 @@ void ChooseSavePanel::OnOpen(const std::any& userData) {
     SetPlayerSave();
     RefreshChooseSave();
     Post("BeginPageHideInfo", std::any());
-}
-
-void ChooseSavePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
 }
 
 void ChooseSavePanel::OnSortOrderChanged(int sortOrder) {

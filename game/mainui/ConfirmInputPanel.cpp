@@ -85,26 +85,10 @@ void ConfirmInputPanel::InstallField() {
     Bind(m_InfoText, "Rim/Info");
 }
 
-void ConfirmInputPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ConfirmInputPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ConfirmInputPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void ConfirmInputPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     m_CancelButton->onClick().AddListener([this] { OnCancel(); });
-}
-
-void ConfirmInputPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void ConfirmInputPanel::OnOpen(const std::any& userData) {

@@ -65,26 +65,10 @@ void ConfirmPanel::InstallField() {
     Bind(m_ConfirmRectTransform, "Rim/Options/Confirm");
 }
 
-void ConfirmPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ConfirmPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ConfirmPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void ConfirmPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     m_CancelButton->onClick().AddListener([this] { OnCancel(); });
-}
-
-void ConfirmPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void ConfirmPanel::OnOpen(const std::any& userData) {

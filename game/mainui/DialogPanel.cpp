@@ -78,22 +78,6 @@ void DialogPanel::InstallField() {
     Bind(m_NameText, "InfoBkg/NameRim/Name");
 }
 
-void DialogPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void DialogPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void DialogPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void DialogPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void DialogPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_ArrowArrowTipAni->Init(kArrowDistance);

@@ -35,18 +35,6 @@ void DynamicWnd::InstallField() {
     BindWidget(m_BuffInfoBuffInfo, "BuffInfo");
 }
 
-void DynamicWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void DynamicWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void DynamicWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void DynamicWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_GongfaInfoGongfaInfo->Init();
@@ -63,10 +51,6 @@ void DynamicWnd::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("DynamicWndHideBuffInfo", MessageReceiver::Of(this, &DynamicWnd::HideBuffInfo));
     RegisterUIMessageReceiver("DynamicWndSetTransToDynamicWnd",
                               MessageReceiver::Of(this, &DynamicWnd::SetTransToDynamicWnd));
-}
-
-void DynamicWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void DynamicWnd::OnSortOrderChanged(int sortOrder) {

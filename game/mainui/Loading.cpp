@@ -36,22 +36,6 @@ void Loading::InstallField() {
     Bind(m_LoadingCanvasGroup, "");
 }
 
-void Loading::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void Loading::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void Loading::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void Loading::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void Loading::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     curLoadingTip = kCaption;

@@ -32,10 +32,6 @@ public:
     std::string curLoadingTip;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;

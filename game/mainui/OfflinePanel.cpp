@@ -78,22 +78,6 @@ void OfflinePanel::InstallField() {
     Bind(m_RimImage, "Rim");
 }
 
-void OfflinePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void OfflinePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void OfflinePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void OfflinePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void OfflinePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_GetRewardButton->onClick().AddListener([this] { OnGetReward(); });

@@ -109,18 +109,6 @@ void PlayerStatusWnd::InstallField() {
     Bind(m_SetIconButton, "TitleRim/Setting/SetIcon");
 }
 
-void PlayerStatusWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void PlayerStatusWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void PlayerStatusWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void PlayerStatusWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_HeadIconButton->onClick().AddListener([] {
@@ -146,10 +134,6 @@ void PlayerStatusWnd::OnInit(const std::any& userData) {
         PlaySound(LibSounds::NormalButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Open<Setting>(OpenMode::Cover);
     });
-}
-
-void PlayerStatusWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void PlayerStatusWnd::OnOpen(const std::any& userData) {

@@ -33,25 +33,9 @@ void ProcessAni::InstallField() {
     m_IconChangeIconAni = GetOrAddComponect<ChangeIconAni>(icon->gameObject());
 }
 
-void ProcessAni::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ProcessAni::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ProcessAni::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void ProcessAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     finishAction = {};
-}
-
-void ProcessAni::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void ProcessAni::OnOpen(const std::any& userData) {

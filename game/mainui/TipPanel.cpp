@@ -94,18 +94,6 @@ void TipPanel::InstallField() {
     Bind(m_FeesText, "AuctionOverTip/Rim/Fees");
 }
 
-void TipPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void TipPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void TipPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void TipPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_ChooseTipChooseTip->Init();
@@ -123,18 +111,6 @@ void TipPanel::OnInit(const std::any& userData) {
         IGameMgr::Current().ChangeTimePauseState(false);
         SetActive(m_DeathTipRectTransform, false);
     });
-}
-
-void TipPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
-void TipPanel::OnOpen(const std::any& userData) {
-    UIFormRoot::OnOpen(userData);
-}
-
-void TipPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
 }
 
 void TipPanel::OnSortOrderChanged(int sortOrder) {

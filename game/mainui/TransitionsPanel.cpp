@@ -36,28 +36,12 @@ void TransitionsPanel::InstallField() {
     Bind(m_Cloud_LeftImage, "CloudPanel/Cloud_Left");
 }
 
-void TransitionsPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void TransitionsPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void TransitionsPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void TransitionsPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     finishCloudAc = {};
     afterAc = {};
     leftCloudPrePos = RectOf(m_Cloud_LeftImage)->anchoredPosition();
     rightCloudPrePos = RectOf(m_Cloud_RightImage)->anchoredPosition();
-}
-
-void TransitionsPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void TransitionsPanel::OnOpen(const std::any& userData) {
@@ -76,10 +60,6 @@ void TransitionsPanel::OnOpen(const std::any& userData) {
             "the clouds pass without running anything");
     }
     CloudAni();
-}
-
-void TransitionsPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
 }
 
 void TransitionsPanel::OnSortOrderChanged(int sortOrder) {

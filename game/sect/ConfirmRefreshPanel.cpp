@@ -56,22 +56,6 @@ void ConfirmRefreshPanel::InstallField() {
     Bind(m_ADRefreshButton, "Rim/ADRefresh");
 }
 
-void ConfirmRefreshPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ConfirmRefreshPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ConfirmRefreshPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void ConfirmRefreshPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void ConfirmRefreshPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_CancelButton->onClick().AddListener([this] { OnCancel(); });

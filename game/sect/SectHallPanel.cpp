@@ -33,22 +33,6 @@ void SectHallPanel::InstallField() {
     Bind(m_TitleImage, "Content/Title");
 }
 
-void SectHallPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SectHallPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SectHallPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SectHallPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SectHallPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_SectDetailButton->onClick().AddListener([this] { OnDetail(); });

@@ -167,22 +167,6 @@ void SectWnd::InstallField() {
     Bind(m_DoArea, "InSect/DoArea");
 }
 
-void SectWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SectWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SectWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SectWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SectWnd::Button(engine::Button* button, std::function<void()> action, bool sound) {
     if (!button) return;
     std::weak_ptr<UIBase> weak = weak_from_this();
