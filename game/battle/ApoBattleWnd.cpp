@@ -15,7 +15,6 @@
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/NextFrame.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -114,6 +113,7 @@ void ApoBattleWnd::InstallField() {
 
 void ApoBattleWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     isBattle = false;
     m_LeftRoleBkgRoleInfo->Init();
     m_RightRoleBkgRoleInfo->Init();
@@ -171,11 +171,6 @@ void ApoBattleWnd::OnOpen(const std::any& userData) {
 void ApoBattleWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     ClearNotes();
     UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void ApoBattleWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ApoBattleWnd::StartBattle(std::shared_ptr<CharacterLogic> left, std::shared_ptr<CharacterLogic> right) {

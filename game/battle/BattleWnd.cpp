@@ -12,7 +12,6 @@
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CoreMain.h"
@@ -83,6 +82,7 @@ void BattleWnd::InstallField() {
 
 void BattleWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_LeftRoleBattleBeginRole->Init(true);
     m_RightRoleBattleBeginRole->Init(false);
     RegisterUIMessageReceiver("BattleWndBattleBeginAni",
@@ -146,14 +146,6 @@ void BattleWnd::OnClose(const std::any& userData, const std::function<void()>& c
     std::function<void()> done = std::move(finishAc);
     finishAc = {};
     if (done) done();
-}
-
-void BattleWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 bool BattleWnd::BeginAniShown() const {

@@ -61,6 +61,7 @@ void ClimaxAni::InstallField() {
 
 void ClimaxAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     firstAniWords = Localized(kFirstWords);
     secondAniWords = Localized(kSecondWords);
     thirdAniWords = Localized(kThirdWords);
@@ -90,11 +91,6 @@ void ClimaxAni::OnOpen(const std::any& userData) {
 void ClimaxAni::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     if (m_ClimaxAniCanvasGroup) m_ClimaxAniCanvasGroup->SetAlpha(1);
-}
-
-void ClimaxAni::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ClimaxAni::SetPlayerIcon() {

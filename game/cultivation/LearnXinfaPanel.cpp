@@ -10,7 +10,6 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,6 +73,7 @@ void LearnXinfaPanel::InstallField() {
 
 void LearnXinfaPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_EvilRateRimSpRateRim->Init();
     m_JusticeRateRimSpRateRim->Init();
     m_NormalRateRimSpRateRim->Init();
@@ -134,11 +134,6 @@ void LearnXinfaPanel::OnOpen(const std::any& userData) {
 void LearnXinfaPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void LearnXinfaPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 std::string LearnXinfaPanel::GetLearnCost(LearnXinfaCostType type) const {

@@ -48,7 +48,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     std::string GetLearnCost(LearnXinfaCostType type) const;
     void SetShanEImg(float value);

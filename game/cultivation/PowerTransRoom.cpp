@@ -102,6 +102,7 @@ void PowerTransRoom::InstallField() {
 
 void PowerTransRoom::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseButton->onClick().AddListener([this] { CloseClick(); });
     m_GetRewardButton->onClick().AddListener([this] {
         BagCommon::PlaySound(LibSounds::NormalButton);
@@ -134,11 +135,6 @@ void PowerTransRoom::OnClose(const std::any& userData, const std::function<void(
     lifeLink.Drop();
     yearsLink.Drop();
     DestroyRewards();
-}
-
-void PowerTransRoom::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void PowerTransRoom::CreateRewards() {

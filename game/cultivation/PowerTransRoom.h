@@ -62,7 +62,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The claim as the player sees it: the toast, the transfer, the save.
     void GetPowerTransRommRewards();

@@ -56,7 +56,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The three checks in the order root, body, materials; the first that fails is toasted.
     bool CheckCondition();

@@ -48,7 +48,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The messages.
     void JudgeSacrifice(const JudgeSacrificePara& para);

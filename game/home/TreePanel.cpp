@@ -166,6 +166,7 @@ std::function<void()> TreePanel::Guarded(std::function<void(TreePanel&)> action)
 
 void TreePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     for (PreTree* card : {m_FirstTreePreTree, m_SecondTreePreTree, m_ThirdTreePreTree}) card->Init();
     m_FirstSlotTreeSlot->Init(TreeSlotPos::First);
     m_SecondSlotTreeSlot->Init(TreeSlotPos::Second);
@@ -275,11 +276,6 @@ void TreePanel::OnClose(const std::any& userData, const std::function<void()>& c
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().SetCanGetPracticeInc(true);
     RandEventMgr::Instance()->SetDontTriggerEvent(false);
-}
-
-void TreePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TreePanel::SubscribeTabu() {

@@ -78,6 +78,7 @@ void GotSEquipPanel::InstallField() {
 
 void GotSEquipPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     m_RefreshButton->onClick().AddListener([this] { OnRefresh(); });
     RegisterUIMessageReceiver("GotSEquipPanelChooseEquip",
@@ -105,11 +106,6 @@ void GotSEquipPanel::OnClose(const std::any& userData, const std::function<void(
     closing_ = false;
     KeepChoice();
     ClearCards();
-}
-
-void GotSEquipPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void GotSEquipPanel::RefreshInfo() {

@@ -56,7 +56,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Hides both logos, the flying sword and the tap hint (the slot chooser covers the page).
     void HideInfo();

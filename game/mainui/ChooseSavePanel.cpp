@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/NextFrame.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +92,7 @@ void ChooseSavePanel::InstallField() {
 
 void ChooseSavePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_FirstSlotHeadSlot->Init(0);
     m_SecondSlotHeadSlot->Init(1);
     m_ThirdSlotHeadSlot->Init(2);
@@ -114,11 +114,6 @@ void ChooseSavePanel::OnOpen(const std::any& userData) {
     SetPlayerSave();
     RefreshChooseSave();
     Post("BeginPageHideInfo", std::any());
-}
-
-void ChooseSavePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ChooseSavePanel::SetPlayerSave() {

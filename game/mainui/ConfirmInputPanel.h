@@ -38,7 +38,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The field as a decimal number; 0 when it is none.
     float GetCost() const;

@@ -44,7 +44,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Shows one or both buttons with their labels and actions, and spaces the message.
     void RefreshPanelUI(const ConfirmPara& para);

@@ -13,7 +13,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,6 +79,7 @@ void DialogPanel::InstallField() {
 
 void DialogPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ArrowArrowTipAni->Init(kArrowDistance);
     isLeft = false;
     curIndex = 0;
@@ -124,11 +124,6 @@ void DialogPanel::OnClose(const std::any& userData, const std::function<void()>&
     right = DialogRole();
     finishAc = {};
     isChooseSEquip = false;
-}
-
-void DialogPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void DialogPanel::SetRole(engine::Image* image, engine::RectTransform* rect, bool speaking, bool mirrored,

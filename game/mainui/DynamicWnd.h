@@ -37,7 +37,6 @@ public:
 
     void InstallField() override;
     void OnInit(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowGongfaInfo(XinfaUI* const& ui);
     void ShowSkillInfo(SkillUI* const& ui);

@@ -38,6 +38,7 @@ void Loading::InstallField() {
 
 void Loading::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     curLoadingTip = kCaption;
 }
 
@@ -84,11 +85,6 @@ void Loading::OnClose(const std::any& userData, const std::function<void()>& clo
     ++run_;
     if (m_LoadingCanvasGroup) m_LoadingCanvasGroup->SetAlpha(0);
     finishAc = {};
-}
-
-void Loading::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 }  // namespace Halvoran

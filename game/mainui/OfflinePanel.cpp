@@ -10,7 +10,6 @@
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,6 +79,7 @@ void OfflinePanel::InstallField() {
 
 void OfflinePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_GetRewardButton->onClick().AddListener([this] { OnGetReward(); });
     m_GetDoubleButton->onClick().AddListener([this] { OnGetDouble(); });
     RegisterUIMessageReceiver("OfflinePanelRefreshInfo",
@@ -103,11 +103,6 @@ void OfflinePanel::OnClose(const std::any& userData, const std::function<void()>
     if (player->HighLv() > 1 && !GuideFinished(*player, GuideType::FindTree)) player->StartTreeGuide();
     if (player->LearntXinfas().size() > 2 && !GuideFinished(*player, GuideType::FindSacrifice))
         player->StartSacrificeGuide();
-}
-
-void OfflinePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 engine::Task<> OfflinePanel::RefreshInfo() {

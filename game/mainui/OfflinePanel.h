@@ -36,7 +36,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Waits for network time, then shows the offline years and what they bring.
     engine::Task<> RefreshInfo();

@@ -111,6 +111,7 @@ void PlayerStatusWnd::InstallField() {
 
 void PlayerStatusWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_HeadIconButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
         if (CoreHotFix::UI)
@@ -144,11 +145,6 @@ void PlayerStatusWnd::OnOpen(const std::any& userData) {
 void PlayerStatusWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     FormsByName::Close(kWho, kBagWnd);
-}
-
-void PlayerStatusWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void PlayerStatusWnd::OnRelease() {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -35,6 +34,7 @@ void ProcessAni::InstallField() {
 
 void ProcessAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     finishAction = {};
 }
 
@@ -62,11 +62,6 @@ void ProcessAni::OnClose(const std::any& userData, const std::function<void()>& 
     std::function<void()> action = std::move(finishAction);
     finishAction = {};
     if (action) action();
-}
-
-void ProcessAni::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ProcessAni::StartAni(const ProcessPara& para) {

@@ -12,7 +12,6 @@
 #include "engine/io/Random.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -96,6 +95,7 @@ void TipPanel::InstallField() {
 
 void TipPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ChooseTipChooseTip->Init();
     m_DeathTipDeathTip->Init();
     m_ConfirmTipConfirmTip->Init();
@@ -111,11 +111,6 @@ void TipPanel::OnInit(const std::any& userData) {
         IGameMgr::Current().ChangeTimePauseState(false);
         SetActive(m_DeathTipRectTransform, false);
     });
-}
-
-void TipPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TipPanel::OnShowTipMessage(const std::any& parameter) {

@@ -65,7 +65,6 @@ public:
 
     void InstallField() override;
     void OnInit(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowTip(const TipPara& para);
     void ShowDeathTip(const std::shared_ptr<CharacterLogic>& character);

@@ -7,7 +7,6 @@
 #include "engine/tasks/Delay.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -38,6 +37,7 @@ void TransitionsPanel::InstallField() {
 
 void TransitionsPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     finishCloudAc = {};
     afterAc = {};
     leftCloudPrePos = RectOf(m_Cloud_LeftImage)->anchoredPosition();
@@ -60,11 +60,6 @@ void TransitionsPanel::OnOpen(const std::any& userData) {
             "the clouds pass without running anything");
     }
     CloudAni();
-}
-
-void TransitionsPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TransitionsPanel::StartTransitionsCloud(std::function<void()> mid, std::function<void()> after) {

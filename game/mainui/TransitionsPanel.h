@@ -39,7 +39,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Runs a transition with these actions over the open form, without reopening it.
     void StartTransitionsCloud(std::function<void()> mid, std::function<void()> after);

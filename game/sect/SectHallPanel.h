@@ -31,7 +31,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // True enables the details button, false the members button.
     void EnableAimButton(const bool& isFirst);

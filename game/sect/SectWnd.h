@@ -96,7 +96,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
     void OnRelease() override;
 
     // ---- The faces ----

@@ -10,6 +10,7 @@
 #include "engine/tasks/WaitDestroyed.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,15 @@ std::string Digits(int value) {
 void UIFormRoot::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     GuardAgainstDestroy(EngineObject());
+}
+
+void UIFormRoot::OnSortOrderChanged(int sortOrder) {
+    UIFormBase::OnSortOrderChanged(sortOrder);
+    if (!pinnedSortingOrder_) return;
+    if (engine::Canvas* canvas = Canvas()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(*pinnedSortingOrder_);
+    }
 }
 
 void UIFormRoot::SetText(engine::Text* text, const std::string& value) {

@@ -5,6 +5,7 @@
 // visibility; the helpers it shares with widgets are in UiHelpers.
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,8 @@ class UIFormRoot : public Corvane::Framework::Runtime::HotFix::UI::UIFormBase,
 public:
     // The base step, then the destroy guard on the form's object.
     void OnInit(const std::any& userData) override;
+    // A pinned form puts its canvas back at its own order whatever place it is sorted to.
+    void OnSortOrderChanged(int sortOrder) override;
 
     // Guarded: nothing happens once the form's object is destroyed.
     void SetText(engine::Text* text, const std::string& value);
@@ -55,6 +58,13 @@ public:
     // Tweens the text's colour back and forth between the two colours, `times` steps of `interval` seconds.
     engine::Task<> ChangeColor(engine::Text* text, engine::Color fCol, engine::Color lCor, float interval,
                                int times);
+
+protected:
+    // From OnInit: the form's canvas always sorts at `order`, above or below the others by that alone.
+    void PinSortingOrder(int order) { pinnedSortingOrder_ = order; }
+
+private:
+    std::optional<int> pinnedSortingOrder_;
 };
 
 }  // namespace Halvoran
