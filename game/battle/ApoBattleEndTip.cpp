@@ -59,6 +59,7 @@ void ApoBattleEndTip::InstallField() {
 
 void ApoBattleEndTip::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     std::weak_ptr<UIBase> weak = weak_from_this();
     m_CloseButton->onClick().AddListener([weak] {
         auto form = LiveForm<ApoBattleEndTip>(weak);
@@ -74,11 +75,6 @@ void ApoBattleEndTip::OnOpen(const std::any& userData) {
     if (const auto* ac = std::any_cast<FinishAction>(&userData)) finishAc = *ac;
     RefreshInfo();
     ShowAni(true);
-}
-
-void ApoBattleEndTip::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ApoBattleEndTip::RefreshInfo() {

@@ -15,7 +15,6 @@
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/NextFrame.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +40,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/common/BagCommon.h"
 #include "game/common/UiPost.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -113,6 +113,7 @@ void ApoBattleWnd::InstallField() {
 
 void ApoBattleWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     isBattle = false;
     m_LeftRoleBkgRoleInfo->Init();
     m_RightRoleBkgRoleInfo->Init();
@@ -170,11 +171,6 @@ void ApoBattleWnd::OnOpen(const std::any& userData) {
 void ApoBattleWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     ClearNotes();
     UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void ApoBattleWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ApoBattleWnd::StartBattle(std::shared_ptr<CharacterLogic> left, std::shared_ptr<CharacterLogic> right) {
@@ -333,13 +329,7 @@ std::string ApoBattleWnd::GetAttackInfo(bool isAtkFromLeft, float dmg) const {
         const auto* battle = dynamic_cast<const Config::ApoBattleArgs*>(arg.get());
         args.emplace_back(battle ? GetParaValueHelp(isAtkFromLeft, battle->ParaType, dmg) : std::string());
     }
-    try {
-        return Text::Format(row->Info, args);
-    } catch (const std::exception& e) {
-        engine::Log::Error("ApoBattleWnd: the note row " + std::to_string(row->Id) +
-                           " is no valid format: " + e.what());
-        return row->Info;
-    }
+    return BagCommon::FillText("ApoBattleWnd: the note row " + std::to_string(row->Id), row->Info, args);
 }
 
 std::string ApoBattleWnd::GetParaValueHelp(bool isAtkFromLeft, ApoBattleParaType type, float dmg) const {

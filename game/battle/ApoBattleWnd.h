@@ -62,7 +62,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void StartBattle(std::shared_ptr<CharacterLogic> left, std::shared_ptr<CharacterLogic> right);
     void AutoBattle();

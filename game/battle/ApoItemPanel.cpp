@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -71,6 +70,7 @@ void ApoItemPanel::InstallField() {
 
 void ApoItemPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     RegisterUIMessageReceiver("ApoItemPanelRefreshItem",
                               MessageReceiver::Of(this, &ApoItemPanel::RefreshItem));
     RegisterUIMessageReceiver("ApoItemPanelClearItem", MessageReceiver::Of(this, &ApoItemPanel::ClearItem));
@@ -80,11 +80,6 @@ void ApoItemPanel::OnInit(const std::any& userData) {
 void ApoItemPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     RefreshItem();
-}
-
-void ApoItemPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ApoItemPanel::RefreshItem() {
@@ -223,6 +218,7 @@ void ApoItemInfo::InstallField() {
 
 void ApoItemInfo::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] { return LiveForm<ApoItemInfo>(weak); };
     m_BkgButton->onClick().AddListener([] {
@@ -273,11 +269,6 @@ void ApoItemInfo::OnClose(const std::any& userData, const std::function<void()>&
     curId = -1;
     useAc = nullptr;
     UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void ApoItemInfo::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 bool ApoItemInfo::JudgeShowUseBtn(const Config::ApoEquipData& row) {

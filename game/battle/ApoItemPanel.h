@@ -37,7 +37,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void RefreshItem();
     void ClearExtraSlots(std::size_t count);
@@ -117,7 +116,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void RefreshInfo();
     static bool JudgeShowUseBtn(const Config::ApoEquipData& row);

@@ -44,6 +44,7 @@ void ApoRewardTip::InstallField() {
 
 void ApoRewardTip::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_BkgButton->onClick().AddListener([this] {
         ShowAni(false);
         IGameMgr::Current().ResetPreCanExitGameState(false, false);
@@ -57,11 +58,6 @@ void ApoRewardTip::OnOpen(const std::any& userData) {
     m_BkgButton->SetInteractable(false);
     ShowAni(true);
     PushBackKey(*this, &ApoRewardTip::m_BkgButton, BackKeyClick::Listeners);
-}
-
-void ApoRewardTip::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ApoRewardTip::ShowAni(bool isShow) {

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioComponent.h"
@@ -60,6 +59,7 @@ void BattleEndTip::InstallField() {
 
 void BattleEndTip::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     if (m_HideButton) m_HideButton->onClick().AddListener([this] { OnHideClick(); });
     if (ResMgr* res = ResMgr::Instance()) {
         res->SetLocalizedSprite(m_WinTitleImage, "Tip_ZhanDouShengLi1", true);
@@ -132,11 +132,6 @@ void BattleEndTip::OnClose(const std::any& userData, const std::function<void()>
     UIFormRoot::OnClose(userData, closeComplete);
     auto action = std::exchange(finishClickAction, {});
     if (action) action();
-}
-
-void BattleEndTip::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 }  // namespace Halvoran

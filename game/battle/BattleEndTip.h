@@ -42,7 +42,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     engine::Task<> SpawnRewardImg(int32_t lv, std::shared_ptr<engine::Sprite> sprite);
     // The page the last opening showed (tests and journeys).

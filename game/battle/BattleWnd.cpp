@@ -12,7 +12,6 @@
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/CoreMain.h"
@@ -81,21 +80,9 @@ void BattleWnd::InstallField() {
     Bind(m_LeftFistButton, "LeftFist");
 }
 
-void BattleWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-void BattleWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-void BattleWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-void BattleWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void BattleWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_LeftRoleBattleBeginRole->Init(true);
     m_RightRoleBattleBeginRole->Init(false);
     RegisterUIMessageReceiver("BattleWndBattleBeginAni",
@@ -159,14 +146,6 @@ void BattleWnd::OnClose(const std::any& userData, const std::function<void()>& c
     std::function<void()> done = std::move(finishAc);
     finishAc = {};
     if (done) done();
-}
-
-void BattleWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 bool BattleWnd::BeginAniShown() const {

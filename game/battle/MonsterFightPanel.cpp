@@ -212,6 +212,7 @@ void MonsterFightPanel::InstallField() {
 
 void MonsterFightPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     isFight = false;
     m_FightAni->Init();
     SetCdTime(6);
@@ -259,11 +260,6 @@ void MonsterFightPanel::OnInit(const std::any& userData) {
                 f.BeginFight({});
             });
 #endif
-}
-
-void MonsterFightPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void MonsterFightPanel::OnRelease() {

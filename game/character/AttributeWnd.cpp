@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -222,6 +221,7 @@ void AttributeWnd::InstallField() {
 
 void AttributeWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (player) totalLifeLink.Connect(player->OnTotalLifeTime, [this](double life) { OnTotalLife(life); });
 
@@ -316,11 +316,6 @@ void AttributeWnd::OnClose(const std::any& userData, const std::function<void()>
     Post("AirBagRefreshSlotInfo");
     DropListeners();
     SetActive(m_ShenqiDesButton, false);
-}
-
-void AttributeWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 bool AttributeWnd::IsShowingPlayer() const {

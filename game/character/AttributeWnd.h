@@ -169,7 +169,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void RefreshInfo(const std::shared_ptr<CharacterLogic>& c);
     void ChangeMaskState(const bool& state);

@@ -11,7 +11,6 @@
 #include "framework/core/CoreMain.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/common/GameText.h"
@@ -25,18 +24,11 @@ namespace Halvoran {
 
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
-using TextFormat = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 namespace {
 
 std::string Fill(const char* key, const std::string& value) {
-    std::string format = GameText::GS(key);
-    try {
-        return TextFormat::Format(format, value);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("RelationshipTip: the text of ") + key + " is no format");
-        return format;
-    }
+    return GameText::Format("RelationshipTip", key, {value});
 }
 
 std::string PracticeLvName(const CharacterLogic& c) {

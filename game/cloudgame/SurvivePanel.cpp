@@ -129,22 +129,6 @@ void SurvivePanel::InstallField() {
     Bind(m_LightningAreaRect, "LightningArea");
 }
 
-void SurvivePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SurvivePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SurvivePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SurvivePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SurvivePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_CurRoundTip->Init();
@@ -232,10 +216,6 @@ void SurvivePanel::OnClose(const std::any& userData, const std::function<void()>
     Post("PracticeWndShowUpgradeTip");
     Post("ChangePanelRefreshNotePanel");
     PlayMusic(engine::Random::Range(0, 2));
-}
-
-void SurvivePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
 }
 
 void SurvivePanel::ConfirmText() {

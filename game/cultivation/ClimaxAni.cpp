@@ -59,24 +59,9 @@ void ClimaxAni::InstallField() {
     Bind(m_ClimaxAniCanvasGroup, "");
 }
 
-void ClimaxAni::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ClimaxAni::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ClimaxAni::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void ClimaxAni::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void ClimaxAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     firstAniWords = Localized(kFirstWords);
     secondAniWords = Localized(kSecondWords);
     thirdAniWords = Localized(kThirdWords);
@@ -106,11 +91,6 @@ void ClimaxAni::OnOpen(const std::any& userData) {
 void ClimaxAni::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     if (m_ClimaxAniCanvasGroup) m_ClimaxAniCanvasGroup->SetAlpha(1);
-}
-
-void ClimaxAni::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ClimaxAni::SetPlayerIcon() {

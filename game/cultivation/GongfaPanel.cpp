@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -64,6 +63,7 @@ void GongfaPanel::InstallField() {
 
 void GongfaPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseButton->onClick().AddListener([this] {
         BagCommon::PlaySound(LibSounds::CloseButton);
         CloseSelf();
@@ -84,11 +84,6 @@ void GongfaPanel::OnOpen(const std::any& userData) {
 void GongfaPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void GongfaPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void GongfaPanel::CloseSelf() {

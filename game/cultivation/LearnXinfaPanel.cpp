@@ -10,7 +10,6 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,24 +71,9 @@ void LearnXinfaPanel::InstallField() {
     Bind(m_NoiseParticleSystem, "InfoRim/StandPointBkg/DisturbanceBall_FX/Noise");
 }
 
-void LearnXinfaPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void LearnXinfaPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void LearnXinfaPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void LearnXinfaPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void LearnXinfaPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_EvilRateRimSpRateRim->Init();
     m_JusticeRateRimSpRateRim->Init();
     m_NormalRateRimSpRateRim->Init();
@@ -150,11 +134,6 @@ void LearnXinfaPanel::OnOpen(const std::any& userData) {
 void LearnXinfaPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void LearnXinfaPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 std::string LearnXinfaPanel::GetLearnCost(LearnXinfaCostType type) const {

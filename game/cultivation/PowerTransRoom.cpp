@@ -100,24 +100,9 @@ void PowerTransRoom::InstallField() {
     Bind(m_RimRectTransform, "Rim");
 }
 
-void PowerTransRoom::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void PowerTransRoom::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void PowerTransRoom::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void PowerTransRoom::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void PowerTransRoom::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseButton->onClick().AddListener([this] { CloseClick(); });
     m_GetRewardButton->onClick().AddListener([this] {
         BagCommon::PlaySound(LibSounds::NormalButton);
@@ -150,11 +135,6 @@ void PowerTransRoom::OnClose(const std::any& userData, const std::function<void(
     lifeLink.Drop();
     yearsLink.Drop();
     DestroyRewards();
-}
-
-void PowerTransRoom::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void PowerTransRoom::CreateRewards() {

@@ -116,22 +116,6 @@ void PracticeWnd::InstallField() {
     Bind(m_GongfaBagButton, "LBRim/GongfaBag");
 }
 
-void PracticeWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void PracticeWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void PracticeWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void PracticeWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void PracticeWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_GotXinfaPanelGotXinfaPanel->Init();

@@ -2,11 +2,8 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
-#include "engine/content/Content.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
-#include "framework/resources/AssetReferenceSpriteAsset.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/player/PlayerLogic.h"
@@ -26,15 +23,7 @@ void SamsaraLogic::Init() {
 
 void SamsaraLogic::InitMission() {
     description = ConfigDataMgr::GetSamsaraDescription();
-    const Config::AssetReferenceSpriteAsset& asset = ConfigDataMgr::GetSamsaraIcon();
-    if (!asset.RuntimeKeyIsValid() || asset.AssetGUID().empty()) return;
-    auto handle = engine::Content::LoadAssetAsync<engine::Sprite>(asset.AssetGUID());
-    std::weak_ptr<const bool> alive = alive_;
-    handle.OnCompleted(
-        [this, alive](const engine::AsyncOperationHandle<std::shared_ptr<engine::Sprite>>& done) {
-            if (alive.expired() || !done.IsValid()) return;
-            if (const std::shared_ptr<engine::Sprite>& sprite = done.Result()) icon = sprite;
-        });
+    LoadIcon(ConfigDataMgr::GetSamsaraIcon());
 }
 
 std::string SamsaraLogic::GetDescription() {

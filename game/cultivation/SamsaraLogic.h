@@ -39,8 +39,6 @@ private:
     float samsaraCDTime = 0;
     int32_t curSamsaraCount = 1;
     float curSamsaraTime = 0;
-    // Expires with the record, so an icon arriving after it is gone is dropped.
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace Halvoran

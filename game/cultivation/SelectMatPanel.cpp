@@ -13,7 +13,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
@@ -65,24 +64,9 @@ void SelectMatPanel::InstallField() {
     Bind(m_LvInfoRectTransform, "Rim/LvIcon/LvInfo");
 }
 
-void SelectMatPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SelectMatPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SelectMatPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SelectMatPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SelectMatPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ConfirmButton->onClick().AddListener([this] { ConfirmClick(); });
     m_CancelButton->onClick().AddListener([this] { CancelClick(); });
     finishAction = {};
@@ -127,15 +111,6 @@ void SelectMatPanel::OnOpen(const std::any& userData) {
         if (player->DontNeedMat()) isMaterialEligible = true;
     }
     PushBackKey(*this, &SelectMatPanel::CancelClick);
-}
-
-void SelectMatPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void SelectMatPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 const std::vector<Config::UpgradeMaterial>* SelectMatPanel::GetNeedMatIfHasSpecialTalent(

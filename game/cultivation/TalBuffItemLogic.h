@@ -8,8 +8,6 @@ namespace Halvoran {
 class TalBuffItemLogic : public BuffLogic {
 public:
     TalBuffItemLogic() = default;
-
-    void Serialize(engine::save::Archive& ar) override;
 };
 
 }  // namespace Halvoran

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,24 +73,9 @@ void SacrificeWnd::InstallField() {
     Bind(m_TitleImage, "Title");
 }
 
-void SacrificeWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SacrificeWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SacrificeWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SacrificeWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SacrificeWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_GetLuckyButton->onClick().AddListener([this] { GetLucky(); });
     m_TempleButton->onClick().AddListener([this] { EnterTemple(); });
     m_SecretAreaButton->onClick().AddListener([this] { EnterSecretArea(); });
@@ -120,14 +104,6 @@ void SacrificeWnd::OnOpen(const std::any& userData) {
     Post("ChangePanelSetPanelState", std::any(PanelStatePara().SetUpBtnState(false)));
     if (PlayerLogic::Current()) GuidePanel::Request(GuideType::SacrificeTip);
     GameMgr::EventLogByEventType(EventLogType::OpenSacrificePage);
-}
-
-void SacrificeWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 // ------------------------------------------------------------------ the messages

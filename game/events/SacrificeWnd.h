@@ -46,13 +46,8 @@ public:
     const std::vector<std::shared_ptr<BuffLogic>>& EventBuffs() const { return eventBuffs; }
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The messages.
     void JudgeSacrifice(const JudgeSacrificePara& para);

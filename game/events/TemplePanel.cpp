@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -47,24 +46,9 @@ void TemplePanel::InstallField() {
     Bind(m_CloseButton, "Rim/Close");
 }
 
-void TemplePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void TemplePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void TemplePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void TemplePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void TemplePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseButton->onClick().AddListener([] {
         PlaySound(LibSounds::CloseButton);
         CloseForm();
@@ -92,11 +76,6 @@ void TemplePanel::OnClose(const std::any& userData, const std::function<void()>&
     // Closed by its buttons: the back-key entry pushed on opening comes off here.
     if (backKeyPushed_) IGameMgr::Current().ResetPreCanExitGameState(true, false);
     backKeyPushed_ = false;
-}
-
-void TemplePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TemplePanel::ShowMoney(double money) {

@@ -26,14 +26,9 @@ public:
     engine::Button* m_CloseButton = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowMoney(double money);
     void Enter();

@@ -7,8 +7,6 @@ namespace Halvoran {
 class LakePearlLogic : public ItemLogic {
 public:
     LakePearlLogic() = default;
-
-    void Serialize(engine::save::Archive& ar) override;
 };
 
 }  // namespace Halvoran

@@ -19,7 +19,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -179,6 +178,7 @@ void FindPetPanel::InstallField() {
 
 void FindPetPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_EnterButton->onClick().AddListener([this] { Enter(); });
     m_EntryBackButton->onClick().AddListener([] {
         PlaySound(LibSounds::CloseButton);
@@ -217,11 +217,6 @@ void FindPetPanel::OnClose(const std::any& userData, const std::function<void()>
     ++findRun_;
     isShowInteract = false;
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void FindPetPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void FindPetPanel::RefreshCanFoundPets() {

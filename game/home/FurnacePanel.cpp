@@ -19,7 +19,6 @@
 #include "engine/tasks/DelayRealtime.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -102,6 +101,7 @@ void FurnacePanel::InstallField() {
 
 void FurnacePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_LeftSlotReadyHerbSlot->Init();
     m_RightSlotReadyHerbSlot->Init();
     chooseHerbs.clear();
@@ -147,11 +147,6 @@ void FurnacePanel::OnClose(const std::any& userData, const std::function<void()>
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
     ++defineRun_;
-}
-
-void FurnacePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void FurnacePanel::RereshHerb() {

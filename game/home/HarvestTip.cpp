@@ -7,7 +7,6 @@
 
 #include "config/tables/HomeEnums.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -68,12 +67,7 @@ void HarvestTip::Init(PlantTipType type) {
     txtValue = WidgetChild<engine::Text>(this, "Rim/Value");
     txtDesc = WidgetChild<engine::Text>(this, "Rim/Desc");
     btnHarvest = WidgetChild<engine::Button>(this, "Rim/Harvest");
-    if (engine::GameObject* go = gameObject()->Find("Arrow")) {
-        arrow = GetOrAddComponect<ArrowTipAni>(go);
-        arrow->Init(kArrowBounce);
-    } else {
-        engine::Log::Error(gameObject()->name() + ": nothing to bind at \"Arrow\"");
-    }
+    arrow = ArrowTipAni::OfChild(*this, kArrowBounce);
     curArea = nullptr;
     if (btnHarvest) {
         engine::Ref<HarvestTip> self(this);

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -117,6 +116,7 @@ void PetInfoPanel::InstallField() {
 
 void PetInfoPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     for (auto* line : petEntryInfos) line->Init();
     m_LowestMoodInfo->Init(Config::MoodLevel::Lowest);
     m_LowMoodInfo->Init(Config::MoodLevel::Low);
@@ -164,11 +164,6 @@ void PetInfoPanel::OnOpen(const std::any& userData) {
 void PetInfoPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void PetInfoPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void PetInfoPanel::RefreshPetInfo(const std::shared_ptr<PetLogic>& pet) {

@@ -7,7 +7,6 @@
 #include "config/tables/PetItemData.h"
 #include "config/tables/PetMoodData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -95,11 +94,7 @@ void HomePetTip::Init() {
     txtMood = WidgetChild<engine::Text>(this, "Rim/Mood");
     txtName = WidgetChild<engine::Text>(this, "Rim/Name");
     rim = WidgetChild<engine::RectTransform>(this, "Rim");
-    if (auto* arrowGo = gameObject()->Find("Arrow")) {
-        arrow = arrowGo->GetComponent<ArrowTipAni>();
-        if (!arrow) arrow = arrowGo->AddComponent<ArrowTipAni>();
-        arrow->Init(kArrowDistance);
-    }
+    arrow = ArrowTipAni::OfChild(*this, kArrowDistance);
     if (btnWalk) btnWalk->onClick().AddListener([this] { OnWalk(); });
     curLogic.reset();
 }

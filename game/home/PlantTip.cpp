@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -37,12 +36,7 @@ void PlantTip::Init(PlantTipType type) {
     occultPlant = WidgetChild<engine::RectTransform>(this, "OccultPlant");
     btnNormalPlant = WidgetChild<engine::Button>(this, "NormalPlant");
     btnOccultPlant = WidgetChild<engine::Button>(this, "OccultPlant");
-    if (engine::GameObject* go = gameObject()->Find("Arrow")) {
-        arrow = GetOrAddComponect<ArrowTipAni>(go);
-        arrow->Init(kArrowBounce);
-    } else {
-        engine::Log::Error(gameObject()->name() + ": nothing to bind at \"Arrow\"");
-    }
+    arrow = ArrowTipAni::OfChild(*this, kArrowBounce);
     isHide = false;
     curArea = nullptr;
     engine::Ref<PlantTip> self(this);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <exception>
 #include <vector>
 
 #include "config/tables/TreeData.h"
@@ -19,7 +18,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/items/ItemEnum.h"
@@ -31,7 +29,6 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kEffectKey = "[PreTree.0df1fc7ca3b85e47e0a7848897ee9f75]";
 constexpr const char* kMaterialKey = "[PreTree.1b467083c31ee80696dd477f7bd7530c]";
@@ -76,12 +73,7 @@ void PreTree::RefreshInfo(const Config::TreeData& row) {
         names +=
             type == Config::RewardType::Material ? GameText::GS(kMaterialKey) : ItemEnum::GetRewardName(type);
     }
-    const std::string format = GameText::GS(kEffectKey);
-    try {
-        effectInfo = Text::Format(format, row.Duration, names);
-    } catch (const std::exception&) {
-        effectInfo = format;
-    }
+    effectInfo = GameText::Format("PreTree", kEffectKey, {row.Duration, names});
 }
 
 void PreTree::SetChosen(bool chosen) {

@@ -33,7 +33,6 @@
 #include "framework/ui/game/BaseContent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
@@ -59,7 +58,6 @@ using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kNoCardKey = "[TreePanelLogic.a00cd8ffe2160f6ab0cb82a2ff2e299f]";
 constexpr const char* kMaxLvKey = "[TreePanelLogic.8793e429da57e7984fedfe5608c96292]";
@@ -74,14 +72,6 @@ constexpr const char* kDeadIcon = "Dead";
 constexpr const char* kDeadSprite = "Tree_0_0";
 constexpr float kNoteWidth = 830;
 constexpr float kNoteHeight = 61;
-
-std::string FormatOr(const std::string& format, const std::vector<Text::Arg>& args) {
-    try {
-        return Text::Format(format, args);
-    } catch (const std::exception&) {
-        return format;
-    }
-}
 
 std::shared_ptr<TreeLogic> CurTree() {
     const auto& player = PlayerLogic::Current();
@@ -176,6 +166,7 @@ std::function<void()> TreePanel::Guarded(std::function<void(TreePanel&)> action)
 
 void TreePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     for (PreTree* card : {m_FirstTreePreTree, m_SecondTreePreTree, m_ThirdTreePreTree}) card->Init();
     m_FirstSlotTreeSlot->Init(TreeSlotPos::First);
     m_SecondSlotTreeSlot->Init(TreeSlotPos::Second);
@@ -287,11 +278,6 @@ void TreePanel::OnClose(const std::any& userData, const std::function<void()>& c
     RandEventMgr::Instance()->SetDontTriggerEvent(false);
 }
 
-void TreePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
-}
-
 void TreePanel::SubscribeTabu() {
     auto tree = CurTree();
     if (auto old = tabuTree_.lock(); old && tabuConnection_ > 0) old->OnTabu.RemoveListener(tabuConnection_);
@@ -314,15 +300,16 @@ void TreePanel::OnLvUpCost() {
     const auto& player = PlayerLogic::Current();
     auto tree = CurTree();
     if (!player || !tree) return;
-    SetText(m_LvUpCostText, FormatOr(GameText::GS(kLvUpCostKey),
-                                     {static_cast<float>(player->LifeTime()), tree->UpgradeNeed()}));
+    SetText(m_LvUpCostText, GameText::Format("TreePanel", kLvUpCostKey,
+                                             {static_cast<float>(player->LifeTime()), tree->UpgradeNeed()}));
 }
 
 void TreePanel::SetRepairInfo() {
     auto tree = CurTree();
     if (!tree) return;
-    SetText(m_RepairInfoText, FormatOr(GameText::GS(kRepairInfoKey),
-                                       {GameMgr::GetValueChineseString(tree->RepairNeed(), false, 0)}));
+    SetText(m_RepairInfoText,
+            GameText::Format("TreePanel", kRepairInfoKey,
+                             {GameMgr::GetValueChineseString(tree->RepairNeed(), false, 0)}));
 }
 
 void TreePanel::RefreshInfo(bool isFirstPlant) {
@@ -514,8 +501,8 @@ void TreePanel::AskRepair() {
     auto tree = CurTree();
     if (!tree || !CoreHotFix::UI) return;
     ConfirmPara para;
-    para.SetConfirmInfo(FormatOr(GameText::GS(kRepairAskKey),
-                                 {GameMgr::GetValueChineseString(tree->RepairNeed(), true, 2)}))
+    para.SetConfirmInfo(GameText::Format("TreePanel", kRepairAskKey,
+                                         {GameMgr::GetValueChineseString(tree->RepairNeed(), true, 2)}))
         .SetConfirmAction([] {
             if (auto t = CurTree()) t->RepairTabu();
         });

@@ -123,7 +123,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The tree view, or the planting view without a tree; right after planting the seedling picture.
     void RefreshInfo(bool isFirstPlant);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <exception>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +16,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
@@ -37,7 +35,6 @@ using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kLockedHash = "8bb2e2a399300c7a291aa4448b64c081";
 constexpr const char* kOfferHash = "adb03bba7f1862d14d5190e8b1dc0c81";
@@ -48,13 +45,8 @@ std::string Key(const std::string& scope, const char* hash) {
     return "[" + scope + "." + hash + "]";
 }
 
-// A translation whose placeholder is broken shows its own text rather than nothing.
-std::string FormatPrice(const std::string& format) {
-    try {
-        return Text::Format(format, TreeSlot::kThirdSlotPrice);
-    } catch (const std::exception&) {
-        return format;
-    }
+std::string PriceText(const std::string& scope, const char* hash) {
+    return GameText::Format("TreeSlot", Key(scope, hash), {TreeSlot::kThirdSlotPrice});
 }
 
 template <typename C>
@@ -145,7 +137,7 @@ void TreeSlot::OfferThirdSlot(const std::string& scope) {
     // The advertising offer form comes with the advertisements; for this offer it plays no video, so the
     // confirm dialog stands in with the same label and the same accept action.
     ConfirmPara para;
-    para.SetConfirmInfo(FormatPrice(GameText::GS(Key(scope, kOfferHash)))).SetConfirmAction([scope] {
+    para.SetConfirmInfo(PriceText(scope, kOfferHash)).SetConfirmAction([scope] {
         BuyThirdSlot(scope);
         ProfileMgr::Instance()->Save();
     });
@@ -163,7 +155,7 @@ bool TreeSlot::BuyThirdSlot(const std::string& scope) {
     account->SetXianShiCount(account->XianShiCount() - kThirdSlotPrice);
     player->UnlockTreeSlot(TreeSlotPos::Third);
     Post("TreePanelRefreshSlotInfo", std::any());
-    Toast(FormatPrice(GameText::GS(Key(scope, kBoughtHash))));
+    Toast(PriceText(scope, kBoughtHash));
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/home/TreeStateUI.h"
 
 #include <any>
-#include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +17,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -33,7 +31,6 @@ using Config::TreeStateType;
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kHealthKey = "[TreeStateUI.3b30733ecae76133f1bfbd481a96c8ef]";
 
@@ -118,15 +115,8 @@ void TreeStateUI::OnClickBadge() {
     const auto& player = PlayerLogic::Current();
     const auto& tree = player ? player->TreeLogic() : nullptr;
     if (!tree || !CoreHotFix::UI) return;
-    const std::string format = GameText::GS(kHealthKey);
-    std::string info;
-    try {
-        info =
-            Text::Format(format, {tree->CurHealth(), tree->HealthValue(), tree->GetCurChangeHealthSpeed()});
-    } catch (const std::exception&) {
-        info = format;
-    }
-    Toast(info);
+    Toast(GameText::Format("TreeStateUI", kHealthKey,
+                           {tree->CurHealth(), tree->HealthValue(), tree->GetCurChangeHealthSpeed()}));
 }
 
 }  // namespace Halvoran

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -102,6 +101,7 @@ void BatchUsePanel::InstallField() {
 
 void BatchUsePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     OnUseCount.AddListener([this](int count) { SetUseCountText(count); });
     m_PlusButton->onClick().AddListener([this] {
         PlaySound(LibSounds::NormalButton);
@@ -149,11 +149,6 @@ void BatchUsePanel::OnClose(const std::any& userData, const std::function<void()
     UIFormRoot::OnClose(userData, closeComplete);
     confirmAc = nullptr;
     if (!IsInRoam) IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void BatchUsePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void BatchUsePanel::CloseSelf() {

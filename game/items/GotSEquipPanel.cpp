@@ -25,7 +25,6 @@
 #include "framework/ui/UITemplateLoader.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -48,7 +47,6 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kCardTemplate = "ui/SEquipUI.json";
 constexpr const char* kCountKey = "[GotSEquipPanelLogic.5ef82ac38090a09c509af4e4650a9b8d]";
@@ -59,15 +57,6 @@ constexpr const char* kAdKey = "[GotSEquipPanelLogic.7f613637c3e58b68429982bae40
 constexpr const char* kNoChoiceKey = "[GotSEquipPanelLogic.55efe26684679728fccc5648b3dc306a]";
 // The row of the single card shown when nothing is offered.
 constexpr int32_t kFallbackRowId = 0;
-
-// A translation whose placeholder is broken shows its own text rather than nothing.
-std::string FormatOr(const std::string& format, const Text::Arg& arg) {
-    try {
-        return Text::Format(format, arg);
-    } catch (const std::exception&) {
-        return format;
-    }
-}
 
 }  // namespace
 
@@ -89,6 +78,7 @@ void GotSEquipPanel::InstallField() {
 
 void GotSEquipPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     m_RefreshButton->onClick().AddListener([this] { OnRefresh(); });
     RegisterUIMessageReceiver("GotSEquipPanelChooseEquip",
@@ -118,17 +108,12 @@ void GotSEquipPanel::OnClose(const std::any& userData, const std::function<void(
     ClearCards();
 }
 
-void GotSEquipPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
-}
-
 void GotSEquipPanel::RefreshInfo() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const int count = player ? player->RefreshSEquipCount() : 0;
     const bool none = count <= 0;
     SetActive(m_ADIconImage, none);
-    SetText(m_RefreshCountText, FormatOr(GameText::GS(kCountKey), count));
+    SetText(m_RefreshCountText, GameText::Format("GotSEquipPanel", kCountKey, {count}));
     SetText(m_RefreshInfoText, GameText::GS(none ? kInfoNoCountKey : kInfoKey));
     m_RefreshInfoRect->SetSizeDelta({none ? kInfoWidthNoCount : kInfoWidth, kInfoHeight});
 }
@@ -198,7 +183,8 @@ void GotSEquipPanel::ChooseEquip(const std::shared_ptr<SEquipUI>& card) {
     if (curChosenSEquip) curChosenSEquip->SetChosen(false);
     curChosenSEquip = card;
     card->SetChosen(true);
-    Post("DialogPanelRefreshInfo", std::any(FormatOr(GameText::GS(kChosenKey), card->CurLogic()->Name())));
+    Post("DialogPanelRefreshInfo",
+         std::any(GameText::Format("GotSEquipPanel", kChosenKey, {card->CurLogic()->Name()})));
 }
 
 void GotSEquipPanel::OnRefresh() {

@@ -119,9 +119,10 @@ protected:
     int32_t canCastArrorCount = 0;
     int32_t realCastArrorCount = 0;
 
-private:
     // Starts loading the sprite into icon; nothing for an empty reference.
     void LoadIcon(const Config::AssetReferenceSpriteAsset& asset);
+
+private:
     template <typename T>
     T& As(const char* operation) {
         if (T* self = dynamic_cast<T*>(this)) return *self;

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -236,6 +235,7 @@ void ItemManual::InstallField() {
 
 void ItemManual::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseButton->onClick().AddListener([] {
         PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<ItemManual>();
@@ -259,11 +259,6 @@ void ItemManual::OnOpen(const std::any& userData) {
     if (!type) return;
     SetBtnStateByManualType(*type);
     RefreshManualByType(*type == ManualType::Fish ? ManualType::Fish : ManualType::Equip);
-}
-
-void ItemManual::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ItemManual::SetBtnStateByManualType(ManualType type) {

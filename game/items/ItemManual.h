@@ -138,7 +138,6 @@ public:
     void InstallField() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void RefreshManualByType(ManualType type);
     void ChangeBtnState(ManualType type);

@@ -1,17 +1,16 @@
 #include "game/items/MaterialLogic.h"
 
 #include <any>
-#include <stdexcept>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "config/tables/MaterialConfig.h"
-#include "engine/core/Log.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/player/PlayerLogic.h"
@@ -36,13 +35,9 @@ void MaterialLogic::SetDesc(const Config::MaterialData& data) {
         if (i > 0) levels += "、";
         levels += ConfigDataMgr::GetPracticeLvNameByLv(data.UsedLv[i], cloudLv);
     }
-    try {
-        description = Text::Format(data.Description, Text::Arg(levels));
-    } catch (const std::invalid_argument& e) {
-        // A broken row text is shown as written rather than losing the item.
-        engine::Log::Error("MaterialLogic.SetDesc " + std::to_string(data.Id) + ": " + e.what());
-        description = data.Description;
-    }
+    // A broken row text is shown as written rather than losing the item.
+    description =
+        BagCommon::FillText("MaterialLogic.SetDesc " + std::to_string(data.Id), data.Description, {levels});
 }
 
 void MaterialLogic::Load() {

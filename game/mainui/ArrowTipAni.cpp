@@ -1,6 +1,7 @@
 #include "game/mainui/ArrowTipAni.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/Detached.h"
@@ -37,6 +38,18 @@ void ArrowTipAni::Init(float dis) {
     arrowTween = {};
     fadeTween = {};
     moveDistance = dis;
+}
+
+ArrowTipAni* ArrowTipAni::OfChild(engine::Component& widget, float dis) {
+    engine::GameObject* go = widget.gameObject()->Find("Arrow");
+    if (!go) {
+        engine::Log::Error(widget.gameObject()->name() + ": nothing to bind at \"Arrow\"");
+        return nullptr;
+    }
+    auto* arrow = go->GetComponent<ArrowTipAni>();
+    if (!arrow) arrow = go->AddComponent<ArrowTipAni>();
+    arrow->Init(dis);
+    return arrow;
 }
 
 void ArrowTipAni::ArrowMove() {

@@ -11,6 +11,10 @@ class ArrowTipAni : public UIRoot {
 public:
     static constexpr float kStepSeconds = 0.3f;
 
+    // The arrow on the widget's child "Arrow", added when missing and initialised with `dis`; null, and
+    // logged, when the widget has no such child.
+    static ArrowTipAni* OfChild(engine::Component& widget, float dis);
+
     engine::Tweener arrowTween;
     engine::Vector2 prePosition{};
     engine::Tweener fadeTween;

@@ -13,7 +13,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -112,24 +111,9 @@ void BeginPage::InstallField() {
     Bind(m_BkgMaskButton, "DomesticLoading/Bkg/BkgMask");
 }
 
-void BeginPage::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void BeginPage::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void BeginPage::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void BeginPage::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void BeginPage::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     if (CoreMain::Setting) CoreMain::Setting->SetFrameRate(engine::PlayerPrefs::GetInt("FrameRate", 30));
     m_BkgMaskButton->onClick().AddListener([this] { OnSecondTap(); });
     m_ForeignBkgMaskButton->onClick().AddListener([this] { OnFirstTap(); });
@@ -162,11 +146,6 @@ void BeginPage::OnClose(const std::any& userData, const std::function<void()>& c
         WaitOfflineReward().Forget();
     else
         SettleOffline();
-}
-
-void BeginPage::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void BeginPage::HideInfo() {

@@ -53,14 +53,9 @@ public:
     engine::Button* m_BkgMaskButton = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Hides both logos, the flying sword and the tap hint (the slot chooser covers the page).
     void HideInfo();

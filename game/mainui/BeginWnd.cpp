@@ -133,11 +133,19 @@ std::string GS(const char* key) {
 }
 
 std::string Fill(const char* key, const CorvaneUtility::Runtime::RuntimeUtilities::Text::Arg& arg) {
+    return GameText::Format("BeginWnd", key, {arg});
+}
+
+// Runs a look-up in the tables. A failing one is logged ("BeginWnd: ", `missing`, the error) and gives
+// false; the window goes on without what it looked up.
+template <typename Action>
+bool Query(Action&& action, const char* missing = "") {
     try {
-        return CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(GS(key), arg);
-    } catch (const std::exception&) {
-        // A broken translation shows its own text rather than nothing.
-        return GS(key);
+        action();
+        return true;
+    } catch (const Config::ConfigQueryError& e) {
+        engine::Log::Error(std::string("BeginWnd: ") + missing + e.what());
+        return false;
     }
 }
 
@@ -243,31 +251,12 @@ void BeginWnd::InstallField() {
     Bind(m_RefreshNameButton, "Info/InputName/RefreshName");
 }
 
-void BeginWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void BeginWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void BeginWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void BeginWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void BeginWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     m_LifeTagAbilityTag->Init();
     m_ProfessionTagAbilityTag->Init();
-    try {
-        m_InputNameInputField->SetTextWithoutNotify(ConfigDataMgr::GetRandName());
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: no random name: ") + e.what());
-    }
+    Query([&] { m_InputNameInputField->SetTextWithoutNotify(ConfigDataMgr::GetRandName()); },
+          "no random name: ");
     m_RefreshNameButton->onClick().AddListener([this] { RefreshName(); });
     m_BornButton->onClick().AddListener([this] { Born(); });
     m_RefreshButton->onClick().AddListener([this] { RefreshInfo(false); });
@@ -320,11 +309,7 @@ void BeginWnd::InitSamsaraInfo() {
         SetActive(m_SamsaraTimesText, true);
         SetText(m_SamsaraTimesText, Fill(kSamsaraCountKey, samsara->CurSamsaraCount()));
         std::string cloud;
-        try {
-            cloud = ConfigDataMgr::GetCloudLvNameByLv(player->CloudLv());
-        } catch (const Config::ConfigQueryError& e) {
-            engine::Log::Error(std::string("BeginWnd: ") + e.what());
-        }
+        Query([&] { cloud = ConfigDataMgr::GetCloudLvNameByLv(player->CloudLv()); });
         SetText(m_CloudLvText, cloud);
         SetText(m_AdditionText, Fill(kAdditionKey, player->PracticeRate()));
         if (!player->HasSummary()) {
@@ -377,13 +362,11 @@ void BeginWnd::Roll(bool isDebug) {
 void BeginWnd::RollPortrait() {
     isPayingRole = false;
     curSex = static_cast<int>(ItemEnum::GetRandomEnum<SexType>());
-    try {
+    Query([&] {
         headNum = ConfigDataMgr::GetRandRoleNum();
         if (headNum == 32) curSex = static_cast<int>(SexType::Male);
         isPayingRole = ConfigDataMgr::JudgeIsPayingRoleCharacter(headNum);
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-    }
+    });
     SetHead();
 }
 
@@ -396,11 +379,7 @@ void BeginWnd::SetHead() {
 void BeginWnd::RollLifeTime() {
     initialAttrs.clear();
     double value = 0;
-    try {
-        value = std::ceil(ConfigDataMgr::GetInitialAttrValue(AttributeType::LifeTime));
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-    }
+    Query([&] { value = std::ceil(ConfigDataMgr::GetInitialAttrValue(AttributeType::LifeTime)); });
     m_LifeTagAbilityTag->RefreshInfo(std::to_string(static_cast<int64_t>(value)) + GS(kYearsKey),
                                      GS(kLifeTitleKey), false, kRimColour);
     initialAttrs[AttributeType::LifeTime] = value;
@@ -408,11 +387,7 @@ void BeginWnd::RollLifeTime() {
 
 void BeginWnd::RollProfession() {
     Config::ProfessionData* row = nullptr;
-    try {
-        row = ConfigDataMgr::GetRandProfessionData();
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-    }
+    Query([&] { row = ConfigDataMgr::GetRandProfessionData(); });
     if (!row) return;
     curProfession = std::make_shared<ProfessionLogic>();
     curProfession->Init(*row);
@@ -448,7 +423,7 @@ engine::Task<> BeginWnd::RollTalents(bool isDebug) {
     const std::shared_ptr<PlayerLogic> player = PlayerLogic::Current();
     const bool extra = player && player->HasExtraTalent();
     TalentRows list;
-    try {
+    Query([&] {
         CloudHolder holder(player ? player->CloudLv() : 0);
         list = ConfigDataMgr::GetRandTalent(extra ? 4 : 3, &holder);
         SetActive(m_TalentADButton, !isPayingRole && !extra);
@@ -463,9 +438,7 @@ engine::Task<> BeginWnd::RollTalents(bool isDebug) {
         } else {
             list = GetRandTalentHelp(std::move(list), isDebug);
         }
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-    }
+    });
     std::weak_ptr<UIBase> self = weak_from_this();
     for (const auto& row : list) {
         if (!row) continue;
@@ -556,12 +529,10 @@ engine::Task<> BeginWnd::AddExtraTalent() {
             setter = ConfigDataMgr::GetTalentById(t->Logic()->Id());
     }
     std::shared_ptr<TalentItemData> row;
-    try {
+    Query([&] {
         row = setter ? ConfigDataMgr::GetRandTalent(got, setter->OtherTalentQua)
                      : ConfigDataMgr::GetRandTalentWithoutInf(got);
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-    }
+    });
     if (!row) co_return;
     auto made = MakeTalent(*row, false);
     co_await made;
@@ -569,11 +540,7 @@ engine::Task<> BeginWnd::AddExtraTalent() {
 
 void BeginWnd::RefreshName() {
     PlaySound(LibSounds::NormalButton);
-    try {
-        m_InputNameInputField->SetText(ConfigDataMgr::GetRandName());
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: no random name: ") + e.what());
-    }
+    Query([&] { m_InputNameInputField->SetText(ConfigDataMgr::GetRandName()); }, "no random name: ");
 }
 
 void BeginWnd::OnNameChanged(const std::string& text) {
@@ -672,13 +639,11 @@ void BeginWnd::BuildNewLife() {
     if (mgr) mgr->SetIsCreatePlayer(false);
     StartMainFuncGuide(*player);
     if (isPayingRole) {
-        try {
+        Query([&] {
             const std::string guid =
                 ConfigDataMgr::GetPayingRoleStoryEventGuidById(headNum, static_cast<SexType>(curSex));
             if (ResMgr::HasInstance()) ResMgr::Instance()->TriggerEventByGuid(guid, false);
-        } catch (const Config::ConfigQueryError& e) {
-            engine::Log::Error(std::string("BeginWnd: ") + e.what());
-        }
+        });
         player->SetIsPayringRole(true);
         player->SetHeadSymbol(headNum);
     }
@@ -700,22 +665,16 @@ void BeginWnd::StartMainFuncGuide(PlayerLogic& player) {
 
 void BeginWnd::DebugRefreshTalent() {
     TalentRows list;
-    try {
-        DebugCycle(list);
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-    }
+    Query([&] { DebugCycle(list); });
 }
 
 void BeginWnd::DebugRefreshRandomPayingRole(const bool&) {
-    try {
+    const bool drawn = Query([&] {
         std::shared_ptr<Config::PayingRoleData> role = ConfigDataMgr::GetRandPayingRoleData();
         headNum = role->RoleNum;
         curSex = static_cast<int>(role->RoleSex);
-    } catch (const Config::ConfigQueryError& e) {
-        engine::Log::Error(std::string("BeginWnd: ") + e.what());
-        return;
-    }
+    });
+    if (!drawn) return;
     isPayingRole = true;
     SetHead();
     RollLifeTime();

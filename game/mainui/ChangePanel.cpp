@@ -100,6 +100,7 @@ void ChangePanel::InstallField() {
 
 void ChangePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     isFirstMountain = true;
     btns = {m_btnPracticeChangePanelButton, m_btnMainChangePanelButton, m_btnMissionChangePanelButton,
             m_btnSectChangePanelButton, m_btnSocialChangePanelButton};
@@ -160,11 +161,6 @@ void ChangePanel::OnOpen(const std::any& userData) {
 void ChangePanel::OnRelease() {
     UnsubscribeSpeedUp();
     UIFormRoot::OnRelease();
-}
-
-void ChangePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ChangePanel::WireShortcuts() {

@@ -82,7 +82,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnRelease() override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowSpecificWnd(WndName wndName);
     void SetPanelStateByWnd();

@@ -1,7 +1,6 @@
 #include "game/mainui/ChangePanelButton.h"
 
 #include <any>
-#include <stdexcept>
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
@@ -16,7 +15,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/battle/BattleMgr.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
@@ -32,7 +30,6 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using TextFormat = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kLockedKey = "[ChangePanelButton.e98f0d80029454b3c340b9bb10d17a00]";
 
@@ -90,12 +87,7 @@ bool ChangePanelButton::JudgeUnlockHelp(int lv) {
     if (player && player->HighLv() >= lv) return true;
     if (!player && lv < 0) return true;
     std::string name = ConfigDataMgr::GetPracticeLvNameByLv(lv, player ? player->CloudLv() : 0);
-    std::string text = GameText::GS(kLockedKey);
-    try {
-        text = TextFormat::Format(text, TextFormat::Arg(name));
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("ChangePanelButton: the text of ") + kLockedKey + " is no format");
-    }
+    const std::string text = GameText::Format("ChangePanelButton", kLockedKey, {name});
     if (CoreHotFix::UI)
         CoreHotFix::UI->SendUIMessage("TipPanelShowTip",
                                       std::any(TipPara().SetInfo(text).SetNeedNote(false)));

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/NextFrame.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,12 +54,7 @@ std::string GS(const char* key) {
 }
 
 std::string Fill(const char* key, const RuntimeUtilities::Text::Arg& arg) {
-    try {
-        return RuntimeUtilities::Text::Format(GS(key), arg);
-    } catch (const std::exception&) {
-        // A broken translation shows its own text rather than nothing.
-        return GS(key);
-    }
+    return GameText::Format("ChooseSavePanel", key, {arg});
 }
 
 bool HasInternet() {
@@ -96,24 +90,9 @@ void ChooseSavePanel::InstallField() {
     Bind(m_SpFuncButton, "Rim/SpFunc");
 }
 
-void ChooseSavePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ChooseSavePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ChooseSavePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void ChooseSavePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void ChooseSavePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_FirstSlotHeadSlot->Init(0);
     m_SecondSlotHeadSlot->Init(1);
     m_ThirdSlotHeadSlot->Init(2);
@@ -135,15 +114,6 @@ void ChooseSavePanel::OnOpen(const std::any& userData) {
     SetPlayerSave();
     RefreshChooseSave();
     Post("BeginPageHideInfo", std::any());
-}
-
-void ChooseSavePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void ChooseSavePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ChooseSavePanel::SetPlayerSave() {
@@ -182,11 +152,7 @@ void ChooseSavePanel::RefreshInfo(const std::shared_ptr<PlayerLogic>& p) {
             Fill(kSamsaraKey, p->SamsaraLogic() ? p->SamsaraLogic()->CurSamsaraCount() : 0));
     std::vector<RuntimeUtilities::Text::Arg> cloud{p->CloudLv() + 1,
                                                    ConfigDataMgr::GetCloudLvNameByLv(p->CloudLv())};
-    try {
-        SetText(m_CloudText, RuntimeUtilities::Text::Format(GS(kCloudKey), cloud));
-    } catch (const std::exception&) {
-        SetText(m_CloudText, GS(kCloudKey));
-    }
+    SetText(m_CloudText, GameText::Format("ChooseSavePanel", kCloudKey, cloud));
     SetText(m_LeftTimeText, GS(kOfflineWaitKey));
     if (p->IsInSamsara()) {
         emptyProgress();

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/audio/AudioComponent.h"
@@ -85,26 +84,11 @@ void ConfirmInputPanel::InstallField() {
     Bind(m_InfoText, "Rim/Info");
 }
 
-void ConfirmInputPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ConfirmInputPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ConfirmInputPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void ConfirmInputPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     m_CancelButton->onClick().AddListener([this] { OnCancel(); });
-}
-
-void ConfirmInputPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void ConfirmInputPanel::OnOpen(const std::any& userData) {
@@ -136,11 +120,6 @@ void ConfirmInputPanel::OnClose(const std::any& userData, const std::function<vo
     if (!running_) return;
     running_ = false;
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void ConfirmInputPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 float ConfirmInputPanel::GetCost() const {

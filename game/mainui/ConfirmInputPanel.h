@@ -35,14 +35,9 @@ public:
     engine::Text* m_InfoText = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // The field as a decimal number; 0 when it is none.
     float GetCost() const;

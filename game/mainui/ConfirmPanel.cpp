@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioComponent.h"
@@ -65,26 +64,11 @@ void ConfirmPanel::InstallField() {
     Bind(m_ConfirmRectTransform, "Rim/Options/Confirm");
 }
 
-void ConfirmPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ConfirmPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ConfirmPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void ConfirmPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ConfirmButton->onClick().AddListener([this] { OnConfirm(); });
     m_CancelButton->onClick().AddListener([this] { OnCancel(); });
-}
-
-void ConfirmPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void ConfirmPanel::OnOpen(const std::any& userData) {
@@ -113,11 +97,6 @@ void ConfirmPanel::OnClose(const std::any& userData, const std::function<void()>
     if (!running_) return;
     running_ = false;
     ResetPanel();
-}
-
-void ConfirmPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ConfirmPanel::RefreshPanelUI(const ConfirmPara& para) {

@@ -41,14 +41,9 @@ public:
     engine::RectTransform* m_ConfirmRectTransform = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Shows one or both buttons with their labels and actions, and spaces the message.
     void RefreshPanelUI(const ConfirmPara& para);

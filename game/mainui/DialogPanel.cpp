@@ -13,7 +13,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -78,24 +77,9 @@ void DialogPanel::InstallField() {
     Bind(m_NameText, "InfoBkg/NameRim/Name");
 }
 
-void DialogPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void DialogPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void DialogPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void DialogPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void DialogPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ArrowArrowTipAni->Init(kArrowDistance);
     isLeft = false;
     curIndex = 0;
@@ -140,11 +124,6 @@ void DialogPanel::OnClose(const std::any& userData, const std::function<void()>&
     right = DialogRole();
     finishAc = {};
     isChooseSEquip = false;
-}
-
-void DialogPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void DialogPanel::SetRole(engine::Image* image, engine::RectTransform* rect, bool speaking, bool mirrored,

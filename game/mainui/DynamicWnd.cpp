@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIFormType.h"
 #include "game/battle/SkillInfo.h"
@@ -35,20 +34,9 @@ void DynamicWnd::InstallField() {
     BindWidget(m_BuffInfoBuffInfo, "BuffInfo");
 }
 
-void DynamicWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void DynamicWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void DynamicWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void DynamicWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_GongfaInfoGongfaInfo->Init();
     m_SkillInfoSkillInfo->Init();
     RegisterUIMessageReceiver("DynamicWndShowGongfaInfo",
@@ -63,15 +51,6 @@ void DynamicWnd::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("DynamicWndHideBuffInfo", MessageReceiver::Of(this, &DynamicWnd::HideBuffInfo));
     RegisterUIMessageReceiver("DynamicWndSetTransToDynamicWnd",
                               MessageReceiver::Of(this, &DynamicWnd::SetTransToDynamicWnd));
-}
-
-void DynamicWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
-void DynamicWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void DynamicWnd::ShowGongfaInfo(XinfaUI* const& ui) {

@@ -36,12 +36,7 @@ public:
     BuffInfo* m_BuffInfoBuffInfo = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowGongfaInfo(XinfaUI* const& ui);
     void ShowSkillInfo(SkillUI* const& ui);

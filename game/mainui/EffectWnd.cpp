@@ -23,25 +23,9 @@ void EffectWnd::InstallField() {
     Bind(m_RightRectTransform, "AimAtk/Right");
 }
 
-void EffectWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void EffectWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void EffectWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void EffectWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     RegisterUIMessageReceiver("EffectWndSetEffect", MessageReceiver::Of(this, &EffectWnd::SetEffect));
-}
-
-void EffectWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void EffectWnd::SetEffect(const SetEffectPara& para) {

@@ -23,11 +23,7 @@ public:
     engine::RectTransform* m_RightRectTransform = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
 
     // The left or right anchor for the two aider kinds, no anchor for the others.
     void SetEffect(const SetEffectPara& para);

@@ -1,6 +1,5 @@
 #include "game/mainui/IOSMask.h"
 
-#include "engine/ui/Canvas.h"
 #include "framework/ui/UIFormType.h"
 
 namespace Halvoran {
@@ -9,9 +8,9 @@ void IOSMask::RegisterType() {
     Corvane::Framework::Runtime::HotFix::UI::UIFormType::Register<IOSMask>();
 }
 
-void IOSMask::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
+void IOSMask::OnInit(const std::any& userData) {
+    UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
 }
 
 }  // namespace Halvoran

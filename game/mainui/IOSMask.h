@@ -10,7 +10,7 @@ public:
 
     static void RegisterType();
 
-    void OnSortOrderChanged(int sortOrder) override;
+    void OnInit(const std::any& userData) override;
 };
 
 }  // namespace Halvoran

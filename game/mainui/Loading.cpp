@@ -36,24 +36,9 @@ void Loading::InstallField() {
     Bind(m_LoadingCanvasGroup, "");
 }
 
-void Loading::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void Loading::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void Loading::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void Loading::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void Loading::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     curLoadingTip = kCaption;
 }
 
@@ -100,11 +85,6 @@ void Loading::OnClose(const std::any& userData, const std::function<void()>& clo
     ++run_;
     if (m_LoadingCanvasGroup) m_LoadingCanvasGroup->SetAlpha(0);
     finishAc = {};
-}
-
-void Loading::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 }  // namespace Halvoran

@@ -166,18 +166,6 @@ void MainWnd::InstallField() {
             child->AddComponent<EventSpawnArea>();
 }
 
-void MainWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void MainWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void MainWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void MainWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     InitEnvironment();
@@ -194,10 +182,6 @@ void MainWnd::OnInit(const std::any& userData) {
         m_PowerTransRoomEnterButton->gameObject()->GetComponent<engine::Image>(), kPowerTransRoomSprite,
         true);
     SetActive(m_PowerTransRoomEnterButton, true);
-}
-
-void MainWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void MainWnd::OnOpen(const std::any& userData) {

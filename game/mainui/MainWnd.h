@@ -69,11 +69,7 @@ public:
     void SetEventSpawnAreas(std::vector<engine::Ref<EventSpawnArea>> v) { eventSpawnAreas = std::move(v); }
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
 
     void InitEnvironment();

@@ -10,7 +10,6 @@
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,7 +21,6 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -41,7 +39,6 @@ namespace {
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-using CorvaneUtility::Runtime::RuntimeUtilities;
 
 constexpr const char* kTimeKey = "[OfflinePanelLogic.a6661f965dced594bd4bd312989dec6c]";
 constexpr const char* kNoNetworkKey = "[OfflinePanelLogic.b90ac930f35a8c0a6e7ebccfe33fd149]";
@@ -80,24 +77,9 @@ void OfflinePanel::InstallField() {
     Bind(m_RimImage, "Rim");
 }
 
-void OfflinePanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void OfflinePanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void OfflinePanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void OfflinePanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void OfflinePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_GetRewardButton->onClick().AddListener([this] { OnGetReward(); });
     m_GetDoubleButton->onClick().AddListener([this] { OnGetDouble(); });
     RegisterUIMessageReceiver("OfflinePanelRefreshInfo",
@@ -123,11 +105,6 @@ void OfflinePanel::OnClose(const std::any& userData, const std::function<void()>
         player->StartSacrificeGuide();
 }
 
-void OfflinePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
-}
-
 engine::Task<> OfflinePanel::RefreshInfo() {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = ++refreshRun_;
@@ -147,13 +124,8 @@ engine::Task<> OfflinePanel::RefreshInfo() {
         }
         const float t = player->GetOfflineTime(1);
         form->SetText(form->m_InfoText, player->GetOfflineInfo(t));
-        std::string time = GameText::GS(kTimeKey);
-        try {
-            time = RuntimeUtilities::Text::Format(time, GameMgr::Sec_to_hms(t + t), t);
-        } catch (const std::exception&) {
-            // A broken translation shows its own text rather than nothing.
-        }
-        form->SetText(form->m_TimeText, time);
+        form->SetText(form->m_TimeText,
+                      GameText::Format("OfflinePanel", kTimeKey, {GameMgr::Sec_to_hms(t + t), t}));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("OfflinePanel: the offline reward could not be shown: ") + e.what());
     }

@@ -109,20 +109,9 @@ void PlayerStatusWnd::InstallField() {
     Bind(m_SetIconButton, "TitleRim/Setting/SetIcon");
 }
 
-void PlayerStatusWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void PlayerStatusWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void PlayerStatusWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void PlayerStatusWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_HeadIconButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
         if (CoreHotFix::UI)
@@ -148,10 +137,6 @@ void PlayerStatusWnd::OnInit(const std::any& userData) {
     });
 }
 
-void PlayerStatusWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void PlayerStatusWnd::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     FormsByName::Open(kWho, kBagWnd);
@@ -160,11 +145,6 @@ void PlayerStatusWnd::OnOpen(const std::any& userData) {
 void PlayerStatusWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     FormsByName::Close(kWho, kBagWnd);
-}
-
-void PlayerStatusWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void PlayerStatusWnd::OnRelease() {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -33,25 +32,10 @@ void ProcessAni::InstallField() {
     m_IconChangeIconAni = GetOrAddComponect<ChangeIconAni>(icon->gameObject());
 }
 
-void ProcessAni::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ProcessAni::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ProcessAni::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void ProcessAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     finishAction = {};
-}
-
-void ProcessAni::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void ProcessAni::OnOpen(const std::any& userData) {
@@ -78,11 +62,6 @@ void ProcessAni::OnClose(const std::any& userData, const std::function<void()>& 
     std::function<void()> action = std::move(finishAction);
     finishAction = {};
     if (action) action();
-}
-
-void ProcessAni::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ProcessAni::StartAni(const ProcessPara& para) {

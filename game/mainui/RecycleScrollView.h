@@ -15,8 +15,6 @@ enum class ScrollAlignment : int { Upper = 0, Middle = 1, Lower = 2 };
 
 template <typename TItem, typename TContext = engine::ListViewContext>
 class RecycleScrollView : public engine::RecycleListView<TItem, TContext> {
-    using Base = engine::RecycleListView<TItem, TContext>;
-
 public:
     using Alignment = ScrollAlignment;
 
@@ -37,7 +35,6 @@ public:
     }
     int DataCount() const { return static_cast<int>(this->items().size()); }
 
-    void UpdateData(std::vector<TItem> items) { Base::UpdateData(std::move(items)); }
     void OnCellClicked(std::function<void(int)> callback) {
         this->context().OnCellClicked = std::move(callback);
     }

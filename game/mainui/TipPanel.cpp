@@ -1,7 +1,6 @@
 #include "game/mainui/TipPanel.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigQueryError.h"
@@ -13,7 +12,6 @@
 #include "engine/io/Random.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -57,17 +55,6 @@ constexpr const char* kDeathDescriptionKey = "[TipPanelLogic.0d4bf3761014c52e27e
 constexpr const char* kAuctionLineKey = "[TipPanelLogic.aba7daa2a00083dddd198276bf9849fb]";
 constexpr const char* kAuctionFeeRateKey = "[TipPanelLogic.afdf28010a97d61fa769f8544cfea83e]";
 
-// A localized format filled in; a text that is no valid format is logged and shown as it stands.
-std::string Fill(const char* key, const std::vector<TextFormat::Arg>& args) {
-    std::string format = GameText::GS(key);
-    try {
-        return TextFormat::Format(format, args);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("TipPanel: the text of ") + key + " is no format");
-        return format;
-    }
-}
-
 std::string WholeNumber(double value) {
     return TextFormat::Format("{0:0}", value);
 }
@@ -106,20 +93,9 @@ void TipPanel::InstallField() {
     Bind(m_FeesText, "AuctionOverTip/Rim/Fees");
 }
 
-void TipPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void TipPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void TipPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void TipPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ChooseTipChooseTip->Init();
     m_DeathTipDeathTip->Init();
     m_ConfirmTipConfirmTip->Init();
@@ -135,23 +111,6 @@ void TipPanel::OnInit(const std::any& userData) {
         IGameMgr::Current().ChangeTimePauseState(false);
         SetActive(m_DeathTipRectTransform, false);
     });
-}
-
-void TipPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
-void TipPanel::OnOpen(const std::any& userData) {
-    UIFormRoot::OnOpen(userData);
-}
-
-void TipPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void TipPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TipPanel::OnShowTipMessage(const std::any& parameter) {
@@ -294,8 +253,9 @@ void TipPanel::ShowDeathTip(const std::shared_ptr<CharacterLogic>& character) {
             GameText::GS(partner->CharacterSex() == Config::SexType::Male ? kHeKey : kSheKey);
         const std::string name = partner->Name();
         const std::string description =
-            Fill(kDeathDescriptionKey, {name, player ? player->TotalLifeTime() : 0.0, pronoun,
-                                        ItemEnum::GetRelationshipName(rel), account});
+            GameText::Format("TipPanel", kDeathDescriptionKey,
+                             {name, player ? player->TotalLifeTime() : 0.0, pronoun,
+                              ItemEnum::GetRelationshipName(rel), account});
         m_DeathTipDeathTip->SetDeathOption(option.textDes, name, description);
         m_DeathTipDeathTip->SetDeathHead(partner);
     }
@@ -329,13 +289,14 @@ engine::Task<> TipPanel::FillAuctionOverTip(std::shared_ptr<AuctionOverPara> par
             continue;
         }
         const auto& item = sold[k];
-        tip->Init(Fill(kAuctionLineKey, {static_cast<int>(k + 1), item ? item->name : std::string()}),
+        tip->Init(GameText::Format("TipPanel", kAuctionLineKey,
+                                   {static_cast<int>(k + 1), item ? item->name : std::string()}),
                   WholeNumber(item ? item->value : 0.0));
         auctionTips.emplace_back(tip);
         BaseContent::AddItemToContent(engine::RectTransform::Of(line), m_AuctionTipContentRectTransform, 20,
                                       20, true);
     }
-    SetText(m_FeesText, Fill(kAuctionFeeRateKey, {para->rate}));
+    SetText(m_FeesText, GameText::Format("TipPanel", kAuctionFeeRateKey, {para->rate}));
     double sum = 0;
     for (const auto& item : sold)
         if (item) sum += item->value;

@@ -64,14 +64,7 @@ public:
     std::vector<engine::Ref<AuctionOverItemTip>> auctionTips;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
-    void OnOpen(const std::any& userData) override;
-    void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowTip(const TipPara& para);
     void ShowDeathTip(const std::shared_ptr<CharacterLogic>& character);

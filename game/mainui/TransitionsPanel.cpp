@@ -7,7 +7,6 @@
 #include "engine/tasks/Delay.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -36,28 +35,13 @@ void TransitionsPanel::InstallField() {
     Bind(m_Cloud_LeftImage, "CloudPanel/Cloud_Left");
 }
 
-void TransitionsPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void TransitionsPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void TransitionsPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void TransitionsPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     finishCloudAc = {};
     afterAc = {};
     leftCloudPrePos = RectOf(m_Cloud_LeftImage)->anchoredPosition();
     rightCloudPrePos = RectOf(m_Cloud_RightImage)->anchoredPosition();
-}
-
-void TransitionsPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void TransitionsPanel::OnOpen(const std::any& userData) {
@@ -76,15 +60,6 @@ void TransitionsPanel::OnOpen(const std::any& userData) {
             "the clouds pass without running anything");
     }
     CloudAni();
-}
-
-void TransitionsPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
-    UIFormRoot::OnClose(userData, closeComplete);
-}
-
-void TransitionsPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TransitionsPanel::StartTransitionsCloud(std::function<void()> mid, std::function<void()> after) {

@@ -37,14 +37,8 @@ public:
     std::function<void()> afterAc;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
-    void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Runs a transition with these actions over the open form, without reopening it.
     void StartTransitionsCloud(std::function<void()> mid, std::function<void()> after);

@@ -55,15 +55,8 @@ void AchieveTip::InstallField() {
 
 void AchieveTip::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     RegisterUIMessageReceiver("AchieveTipEnqueueData", MessageReceiver::Of(this, &AchieveTip::EnqueueData));
-}
-
-void AchieveTip::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void AchieveTip::EnqueueData(const std::shared_ptr<Config::AchieveData>& row) {

@@ -44,7 +44,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void EnqueueData(const std::shared_ptr<Config::AchieveData>& row);
     void RefreshInfo(const Config::AchieveData& row);

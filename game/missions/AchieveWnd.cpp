@@ -304,6 +304,7 @@ void AchieveWnd::InstallField() {
 
 void AchieveWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     UseCellTemplate<AchieveCell>(*m_ItemPartAchieveSView, "AchieveCell");
     m_CloseButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::CloseButton);
@@ -326,11 +327,6 @@ void AchieveWnd::OnOpen(const std::any& userData) {
 void AchieveWnd::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ResetPreCanExitGameState(false, false);
-}
-
-void AchieveWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void AchieveWnd::RefreshInfo() {

@@ -138,7 +138,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void RefreshInfo();
     void GenerateCells(const std::vector<std::shared_ptr<AchieveLogic>>& list);

@@ -279,6 +279,7 @@ void FesDragonBoatPanel::InstallField() {
 
 void FesDragonBoatPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseButton->onClick().AddListener([this] { CloseClick(); });
     m_MakeButton->onClick().AddListener([this] {
         BagCommon::PlaySound(LibSounds::NormalButton);
@@ -304,14 +305,6 @@ void FesDragonBoatPanel::OnOpen(const std::any& userData) {
 void FesDragonBoatPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     ClearMissions();
-}
-
-void FesDragonBoatPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 int FesDragonBoatPanel::NextNeedCount() {

@@ -164,7 +164,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void RefreshInfo();
     // The festival's time left at that moment, in days and hours; a closed festival reads as such.

@@ -8,7 +8,6 @@
 #include "engine/tasks/NextFrame.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "framework/audio/AudioComponent.h"
@@ -146,6 +145,7 @@ void GuidePanel::InstallField() {
 
 void GuidePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     BindControls();
 }
 
@@ -178,11 +178,6 @@ void GuidePanel::OnClose(const std::any& userData, const std::function<void()>& 
 void GuidePanel::OnRelease() {
     StopListeningToExp();
     UIFormRoot::OnRelease();
-}
-
-void GuidePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void GuidePanel::CloseSelf() {

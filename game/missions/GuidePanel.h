@@ -119,7 +119,6 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
     void OnRelease() override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void ShowGuide(GuideType type);
     void NextStep(GuideType type);

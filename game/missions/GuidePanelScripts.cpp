@@ -20,7 +20,6 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/cultivation/LearnPara.h"
@@ -36,7 +35,6 @@ using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kPracticePromptKey = "[GuidePanelLogic.dd3d9d34d726bb4f1d5fd148e13baf28]";
 constexpr const char* kFirstNextKey = "[GuidePanelLogic.035975fd441371cf7f86070fc126ca77]";
@@ -342,13 +340,7 @@ void GuidePanel::ShowExtras(GuideType type) {
 }
 
 void GuidePanel::SetPracticePrompt(double exp) {
-    const std::string format = GameText::GS(kPracticePromptKey);
-    try {
-        SetText(m_ClickScreenTextText, Text::Format(format.c_str(), exp));
-    } catch (const std::exception&) {
-        engine::Log::Error(std::string("GuidePanel: the text of ") + kPracticePromptKey + " is no format");
-        SetText(m_ClickScreenTextText, format);
-    }
+    SetText(m_ClickScreenTextText, GameText::Format("GuidePanel", kPracticePromptKey, {exp}));
 }
 
 void GuidePanel::OnExp(double exp) {

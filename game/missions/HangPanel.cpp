@@ -19,7 +19,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -296,6 +295,7 @@ void HangPanel::InstallField() {
 
 void HangPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_GetRewardButton->onClick().AddListener([this] { GetReward(1); });
     m_GetDoubleRewardButton->onClick().AddListener([this] { GetDoubleReward(); });
     RegisterUIMessageReceiver("HangPanelCreateHangRewardUI",
@@ -341,14 +341,6 @@ void HangPanel::OnClose(const std::any& userData, const std::function<void()>& c
     UIFormRoot::OnClose(userData, closeComplete);
     HideGasAni();
     CoroutineManager::StopSpecificCoroutine(kRoutineKey);
-}
-
-void HangPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void HangPanel::DisposeSubUIGroup() {

@@ -95,22 +95,6 @@ void MissionWnd::InstallField() {
     Bind(m_ADRefreshButton, "MissionPanel/Rim/ADRefresh");
 }
 
-void MissionWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void MissionWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void MissionWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void MissionWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void MissionWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     curHarmonicsUis.clear();

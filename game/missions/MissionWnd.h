@@ -64,11 +64,7 @@ public:
     engine::Button* m_ADRefreshButton = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
     void OnRelease() override;
 

@@ -2,7 +2,6 @@
 // guide, the yearly tree work and reloading the tree after a save was read.
 #include <algorithm>
 #include <any>
-#include <stdexcept>
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
@@ -15,7 +14,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/home/TreeLogic.h"
@@ -33,7 +31,6 @@ namespace {
 
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 using Config::ItemType;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kTreeGuideNoteKey = "[PlayerLogic.Tree.0eea75344c876cb0f40dff3fe584a35f]";
 constexpr std::size_t kTreeNoteLimit = 25;
@@ -167,13 +164,7 @@ void PlayerLogic::AddTreeNote(const std::string& info) {
 void PlayerLogic::StartTreeGuide() {
     if (std::find(finishGuides.begin(), finishGuides.end(), GuideType::FindTree) != finishGuides.end())
         return;
-    std::string format = GameText::GS(kTreeGuideNoteKey);
-    try {
-        AddTreeNote(Text::Format(format, TotalLifeTime()));
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("PlayerLogic: the text of ") + kTreeGuideNoteKey + " is no format");
-        AddTreeNote(format);
-    }
+    AddTreeNote(GameText::Format("PlayerLogic", kTreeGuideNoteKey, {TotalLifeTime()}));
     Post("ChangePanelShowSpecificWnd", std::any(WndName::MainWnd));
     GuidePanel::Request(GuideType::FindTree, [] {
         Post("AirBagHideBag");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/cultivation/XinfaLogic.h"
@@ -41,21 +39,9 @@ using Config::TreeBuffType;
 using Config::TreeEventData;
 using Config::TreeEventDatabaseType;
 using Config::TreeEventPreCondition;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kEventNoteKey = "[PlayerLogic.Tree.26710fc79079861872213e17070b38a5]";
 constexpr const char* kCultivateAddKey = "[PlayerLogic.Tree.2dd982324fd23146bec085b8a4df7c3a]";
-
-// A broken text in the dictionary must not lose the note: the unfilled text stands in.
-std::string FormatOrKeep(const char* key, const Text::Arg& a, const Text::Arg& b = 0) {
-    std::string format = GameText::GS(key);
-    try {
-        return Text::Format(format, a, b);
-    } catch (const std::invalid_argument&) {
-        engine::Log::Error(std::string("PlayerLogic: the text of ") + key + " is no format");
-        return format;
-    }
-}
 
 // The buried items in slot-map order, empty entries left out.
 std::vector<std::pair<TreeSlotPos, std::shared_ptr<ItemLogic>>> Buried(
@@ -229,8 +215,8 @@ void PlayerLogic::TriggerTreeEvent(bool isReunion) {
     if (!event) return;
     std::string text = event->Description;
     if (treeCultivateAdd > 0 && JudgeEffectElixirOrHerb(*event))
-        text += FormatOrKeep(kCultivateAddKey, treeCultivateAdd);
-    AddTreeNote(FormatOrKeep(kEventNoteKey, TotalLifeTime(), text));
+        text += GameText::Format("PlayerLogic", kCultivateAddKey, {treeCultivateAdd});
+    AddTreeNote(GameText::Format("PlayerLogic", kEventNoteKey, {TotalLifeTime(), text}));
     TreeEventTakeEffect(*event);
     Post("TreePanelRefreshTreeEventInfo");
 }

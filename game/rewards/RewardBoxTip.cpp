@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
@@ -65,6 +64,7 @@ void RewardBoxTip::InstallField() {
 
 void RewardBoxTip::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     tipItems.clear();
     m_OverButton->onClick().AddListener([this] { OnOverClick(); });
 }
@@ -90,11 +90,6 @@ void RewardBoxTip::OnOpen(const std::any& userData) {
 void RewardBoxTip::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     if (const auto& player = PlayerLogic::Current()) player->ResetBoxRealRewards();
-}
-
-void RewardBoxTip::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void RewardBoxTip::ClearTip() {

@@ -42,7 +42,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Returns at once; the rows are made one after another.
     void RefreshTipInfo(RecordList list);

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/CoreMain.h"
@@ -56,24 +55,9 @@ void ConfirmRefreshPanel::InstallField() {
     Bind(m_ADRefreshButton, "Rim/ADRefresh");
 }
 
-void ConfirmRefreshPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void ConfirmRefreshPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void ConfirmRefreshPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void ConfirmRefreshPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void ConfirmRefreshPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CancelButton->onClick().AddListener([this] { OnCancel(); });
     m_ConfirmRefreshButton->onClick().AddListener([this] { OnConfirmRefresh(); });
     m_ADRefreshButton->onClick().AddListener([this] { OnADRefresh(); });
@@ -87,11 +71,6 @@ void ConfirmRefreshPanel::OnOpen(const std::any& userData) {
 void ConfirmRefreshPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().ResetPreCanExitGameState(false, false);
-}
-
-void ConfirmRefreshPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ConfirmRefreshPanel::OnCancel() {

@@ -32,25 +32,9 @@ void FindSectAni::InstallField() {
     Bind(m_PointRectTransform, "ProcessBkg/Point");
 }
 
-void FindSectAni::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void FindSectAni::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void FindSectAni::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
 void FindSectAni::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     finishAction = {};
-}
-
-void FindSectAni::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
 }
 
 void FindSectAni::OnOpen(const std::any& userData) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <exception>
 #include <sstream>
 
 #include "config/model/ConfigDataMgr.h"
@@ -24,7 +23,6 @@
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "framework/utilities/RuntimeUtilities/Text.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -43,7 +41,6 @@ namespace {
 using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
-using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kStandPointNeedKey = "[PreviousSectUI.e85c0e5a24c01e6f09fad58dd19f59bb]";
 constexpr const char* kHighLvNeedKey = "[PreviousSectUI.bbbe854edab131edff136986fe8e8502]";
@@ -54,15 +51,6 @@ constexpr const char* kNoPlaceTipKey = "[PreviousSectUI.d6e2b2377d6fc2bb7211dd0e
 constexpr const char* kLvLowTipKey = "[PreviousSectUI.ff966affbd046bce96a475d7087142bf]";
 constexpr const char* kStandPointTipKey = "[PreviousSectUI.a73704684c850dc7ddf1fddf9600ac92]";
 constexpr const char* kJoinNewsKey = "[PreviousSectUI.0c5f797aacde83fd3419808fd796fe76]";
-
-// A translation whose placeholder is broken shows its own text rather than nothing.
-std::string FormatOr(const std::string& format, const Text::Arg& arg) {
-    try {
-        return Text::Format(format, arg);
-    } catch (const std::exception&) {
-        return format;
-    }
-}
 
 // As the number reads: whole counts without decimals.
 std::string NumberText(float value) {
@@ -127,12 +115,13 @@ void PreviousSectUI::RefreshInfo() {
     SetText(txtLv, ItemEnum::GetSectLv(logic->SectLv()));
     SetText(txtDesc, logic->Description());
 
-    SetText(txtStandPointNeed,
-            FormatOr(GameText::GS(kStandPointNeedKey), ItemEnum::GetStandPointLv(logic->SectStandPoint())));
+    SetText(txtStandPointNeed, GameText::Format("PreviousSectUI", kStandPointNeedKey,
+                                                {ItemEnum::GetStandPointLv(logic->SectStandPoint())}));
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const int cloudLv = player ? player->CloudLv() : 0;
-    SetText(txtHighLvNeed, FormatOr(GameText::GS(kHighLvNeedKey),
-                                    ConfigDataMgr::GetPracticeLvNameByLv(logic->HighLvNeed(), cloudLv)));
+    SetText(txtHighLvNeed,
+            GameText::Format("PreviousSectUI", kHighLvNeedKey,
+                             {ConfigDataMgr::GetPracticeLvNameByLv(logic->HighLvNeed(), cloudLv)}));
     RefreshConditionInfo();
     SetText(txtPlaces, GameText::GS(kPlacesPrefixKey) + NumberText(placeCount));
 
@@ -173,11 +162,11 @@ bool PreviousSectUI::IsSuit() {
         return false;
     }
     if (player->HighLv() < logic->HighLvNeed()) {
-        Toast(FormatOr(GameText::GS(kLvLowTipKey), logic->Name()));
+        Toast(GameText::Format("PreviousSectUI", kLvLowTipKey, {logic->Name()}));
         return false;
     }
     if (!JudgeStandPointSuit()) {
-        Toast(FormatOr(GameText::GS(kStandPointTipKey), logic->Name()));
+        Toast(GameText::Format("PreviousSectUI", kStandPointTipKey, {logic->Name()}));
         return false;
     }
     return true;
@@ -265,7 +254,8 @@ engine::Routine PreviousSectUI::RefreshPlace(engine::Ref<PreviousSectUI> row) {
 
 void PreviousSectUI::ShowPlaces(float shown) {
     if (shown > 0)
-        SetText(txtPlaces, FormatOr(GameText::GS(kPlacesFormatKey), static_cast<int>(std::ceil(shown))));
+        SetText(txtPlaces,
+                GameText::Format("PreviousSectUI", kPlacesFormatKey, {static_cast<int>(std::ceil(shown))}));
     else
         SetText(txtPlaces, GameText::GS(kNoPlacesKey));
 }

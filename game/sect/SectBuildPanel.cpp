@@ -143,6 +143,7 @@ void SectBuildPanel::InstallField() {
 
 void SectBuildPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto self = [weak] { return LiveForm<SectBuildPanel>(weak); };
     auto onDown = [this, self](engine::Button* button, SectDonateType type) {
@@ -213,14 +214,6 @@ void SectBuildPanel::OnClose(const std::any& userData, const std::function<void(
     IGameMgr::Current().SetCanGetPracticeInc(true);
     Unsubscribe();
     ResetPanelUI();
-}
-
-void SectBuildPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void SectBuildPanel::ShowArea(int area) {

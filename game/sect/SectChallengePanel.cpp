@@ -10,7 +10,6 @@
 #include "engine/core/Ref.h"
 #include "engine/io/Random.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -236,6 +235,7 @@ void SectChallengePanel::InstallField() {
 
 void SectChallengePanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_CloseSectPosBkgButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SectChallengePanel>();
@@ -264,14 +264,6 @@ void SectChallengePanel::OnOpen(const std::any& userData) {
 void SectChallengePanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     Post("SectHallPanelEnableAimButton", std::any(true));
-}
-
-void SectChallengePanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 int SectChallengePanel::GetPosCount(SectPosition pos) {

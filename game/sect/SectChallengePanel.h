@@ -83,7 +83,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     void CreateSectPosition(const std::vector<std::shared_ptr<SectPositionLogic>>& logics);
     void RefreshSectPosition();

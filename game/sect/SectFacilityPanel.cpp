@@ -203,6 +203,7 @@ void SectFacilityPanel::InstallField() {
 
 void SectFacilityPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ReturnButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SectFacilityPanel>();
@@ -245,14 +246,6 @@ void SectFacilityPanel::OnOpen(const std::any& userData) {
 void SectFacilityPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     IGameMgr::Current().SetCanGetPracticeInc(true);
-}
-
-void SectFacilityPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 engine::Task<> SectFacilityPanel::InitFacilitiesUI() {

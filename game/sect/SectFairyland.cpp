@@ -8,7 +8,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,6 +83,7 @@ void SectFairyland::InstallField() {
 
 void SectFairyland::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     instance_ = this;
     m_BackButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::CloseButton);
@@ -127,14 +127,6 @@ void SectFairyland::OnClose(const std::any& userData, const std::function<void()
     cdLink_.Drop();
     if (backKeyPushed_) IGameMgr::Current().ResetPreCanExitGameState(true, false);
     backKeyPushed_ = false;
-}
-
-void SectFairyland::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void SectFairyland::OnDispose() {

@@ -1,7 +1,6 @@
 #include "game/sect/SectHallPanel.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -33,24 +32,9 @@ void SectHallPanel::InstallField() {
     Bind(m_TitleImage, "Content/Title");
 }
 
-void SectHallPanel::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SectHallPanel::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SectHallPanel::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SectHallPanel::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SectHallPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_SectDetailButton->onClick().AddListener([this] { OnDetail(); });
     m_SectMemberButton->onClick().AddListener([this] { OnMember(); });
     m_CloseButton->onClick().AddListener([this] { OnCloseButton(); });
@@ -69,14 +53,6 @@ void SectHallPanel::OnOpen(const std::any& userData) {
     const bool* fromWindow = std::any_cast<bool>(&userData);
     if (!fromWindow || *fromWindow) return;
     PushBackKey(*this, &SectHallPanel::m_CloseButton, BackKeyClick::Listeners);
-}
-
-void SectHallPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void SectHallPanel::EnableAimButton(const bool& isFirst) {

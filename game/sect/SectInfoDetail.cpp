@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -86,6 +85,7 @@ void SectInfoDetail::InstallField() {
 
 void SectInfoDetail::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_BuildBtnButton->onClick().AddListener([] {
         BagCommon::PlaySound(LibSounds::NormalButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Open<SectBuildPanel>(OpenMode::Cover);
@@ -137,14 +137,6 @@ void SectInfoDetail::OnClose(const std::any& userData, const std::function<void(
     }
     ClearRims();
     Unsubscribe();
-}
-
-void SectInfoDetail::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void SectInfoDetail::RefreshSectInfoDetail() {

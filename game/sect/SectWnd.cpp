@@ -16,7 +16,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -167,22 +166,6 @@ void SectWnd::InstallField() {
     Bind(m_DoArea, "InSect/DoArea");
 }
 
-void SectWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void SectWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void SectWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void SectWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void SectWnd::Button(engine::Button* button, std::function<void()> action, bool sound) {
     if (!button) return;
     std::weak_ptr<UIBase> weak = weak_from_this();
@@ -196,6 +179,7 @@ void SectWnd::Button(engine::Button* button, std::function<void()> action, bool 
 
 void SectWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     Button(m_FindSectButton, [this] { FindSect(); });
     Button(m_DefectionButton, [this] { Defect(); });
     Button(m_btnLibraryButton, [this] { OpenLibrary(); });
@@ -272,14 +256,6 @@ void SectWnd::OnOpen(const std::any& userData) {
     }
     RefreshSectFacilityLv();
     GameMgr::EventLogByEventType(EventLogType::OpenSectPage);
-}
-
-void SectWnd::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(kSortingOrder);
-    }
 }
 
 void SectWnd::OnRelease() {

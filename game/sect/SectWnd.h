@@ -94,13 +94,8 @@ public:
     engine::RectTransform* m_DoArea = nullptr;
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
     void OnInit(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnOpen(const std::any& userData) override;
-    void OnSortOrderChanged(int sortOrder) override;
     void OnRelease() override;
 
     // ---- The faces ----

@@ -11,7 +11,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -68,6 +67,7 @@ void ShuangXiu::InstallField() {
 
 void ShuangXiu::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     m_ArrowArrowTipAni->Init(kArrowDistance);
     std::weak_ptr<UIBase> self = weak_from_this();
     // Bound once: one click runs the step once.
@@ -92,11 +92,6 @@ void ShuangXiu::OnOpen(const std::any& userData) {
 void ShuangXiu::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     m_ArrowArrowTipAni->StopMove();
-}
-
-void ShuangXiu::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void ShuangXiu::ResetUIRelative() {

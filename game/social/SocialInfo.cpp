@@ -11,7 +11,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -198,6 +197,7 @@ void SocialInfo::InstallField() {
 
 void SocialInfo::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
     std::weak_ptr<UIBase> self = weak_from_this();
     m_CloseButton->onClick().AddListener([self] {
         if (auto form = LiveForm<SocialInfo>(self)) form->OnCloseButton();
@@ -263,11 +263,6 @@ void SocialInfo::OnClose(const std::any& userData, const std::function<void()>& 
     ClearInfo();
     roamCloseAc = false;
     IGameMgr::Current().ChangeTimePauseState(false);
-}
-
-void SocialInfo::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void SocialInfo::SetSpSocialInfoRelative(RelationshipGroup group, bool isInit) {

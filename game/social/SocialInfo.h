@@ -117,7 +117,6 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     // Rebuilds the rows for the group; one rebuild at a time: a refresh arriving meanwhile runs after it.
     void RefreshPartner(const RelationshipGroup& group);

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Delay.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -43,6 +42,11 @@ void TalkPanel::InstallField() {
     Bind(m_RightBubblePosRect, "RightBkg/RightBubblePos");
 }
 
+void TalkPanel::OnInit(const std::any& userData) {
+    UIFormRoot::OnInit(userData);
+    PinSortingOrder(kSortingOrder);
+}
+
 void TalkPanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     const auto* para = std::any_cast<TalkPanelPara>(&userData);
@@ -65,11 +69,6 @@ void TalkPanel::OnClose(const std::any& userData, const std::function<void()>& c
     curFavor = 0;
     left.reset();
     right.reset();
-}
-
-void TalkPanel::OnSortOrderChanged(int sortOrder) {
-    UIFormRoot::OnSortOrderChanged(sortOrder);
-    if (engine::Canvas* canvas = Canvas()) canvas->SetSortingOrder(kSortingOrder);
 }
 
 void TalkPanel::SpendTalk() {

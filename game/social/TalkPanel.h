@@ -37,9 +37,9 @@ public:
     int ShownLines() const { return shownLines; }
 
     void InstallField() override;
+    void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
-    void OnSortOrderChanged(int sortOrder) override;
 
     engine::Task<> Talk(bool isDead);
 

@@ -31,22 +31,6 @@ void EnvironmentWnd::InstallField() {
     Bind(m_SecondBkgImage, "SecondBkg");
 }
 
-void EnvironmentWnd::InitSubUIGroup(const std::any& userData) {
-    UIFormRoot::InitSubUIGroup(userData);
-}
-
-void EnvironmentWnd::UpdateSubUIGroup() {
-    UIFormRoot::UpdateSubUIGroup();
-}
-
-void EnvironmentWnd::OpenSubUIGroup(const std::any& userData) {
-    UIFormRoot::OpenSubUIGroup(userData);
-}
-
-void EnvironmentWnd::DisposeSubUIGroup() {
-    UIFormRoot::DisposeSubUIGroup();
-}
-
 void EnvironmentWnd::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     isFirst = true;

@@ -33,10 +33,6 @@ public:
     bool IsChange() const { return isChange; }
 
     void InstallField() override;
-    void InitSubUIGroup(const std::any& userData) override;
-    void UpdateSubUIGroup() override;
-    void OpenSubUIGroup(const std::any& userData) override;
-    void DisposeSubUIGroup() override;
     void OnInit(const std::any& userData) override;
 
     // The picture goes into the image behind as it is now; the slide starts without waiting for it.

@@ -13,11 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/widgets/LayoutRebuilder.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/game/EventListener.h"
-#include "framework/ui/game/HtmlColor.h"
 #include "framework/ui/game/UiRoutines.h"
 
 namespace Halvoran {
@@ -70,8 +67,7 @@ void UIRoot::SetWndState(bool isActive) {
 
 void UIRoot::InitUI() {
     inited = true;
-    isDestroyed_ = std::make_shared<bool>(false);
-    UiRoutines::WatchDestroyed(isDestroyed_, gameObject());
+    GuardAgainstDestroy(gameObject());
 }
 
 void UIRoot::DestroySelf() {
@@ -119,44 +115,12 @@ void UIRoot::SetSprite(engine::Button* button, std::shared_ptr<engine::Sprite> s
     if (button) SetSprite(button->gameObject()->GetComponent<engine::Image>(), std::move(sprite));
 }
 
-void UIRoot::SetSpriteAlpha(engine::Image* image, float alpha) {
-    if (image) image->SetAlpha(alpha);
-}
-
 void UIRoot::SetAlpha(engine::Text* text, float alpha) {
     if (text) text->SetAlpha(alpha);
 }
 
-bool UIRoot::IsSameContext(engine::Transform* target, const std::string& value) const {
-    engine::Text* text = target ? target->gameObject()->GetComponent<engine::Text>() : nullptr;
-    return text && text->text() == value;
-}
-
 void UIRoot::LayoutUpdate(engine::RectTransform* rect) {
     engine::Routines::Start(this, UiRoutines::RebuildAtEndOfFrame(engine::Ref<engine::RectTransform>(rect)));
-}
-
-void UIRoot::LayoutUpdateImmediate(engine::RectTransform* rect) {
-    if (rect) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
-
-engine::Color UIRoot::GetColorByHtmlStr(const std::string& html) const {
-    return HtmlColor::Get(html);
-}
-
-void UIRoot::SetColorByHtmlStr(engine::Graphic* graphic, const std::string& html) {
-    engine::Color c;
-    if (HtmlColor::Parse(html, c) && graphic) graphic->SetColor(c);
-}
-
-bool UIRoot::IsChild(engine::GameObject* object, engine::Transform* parent) const {
-    if (!object || !parent) return false;
-    bool found = false;
-    parent->gameObject()->Walk(false, [&](const engine::GameObject& go) {
-        found = &go == object;
-        return !found;
-    });
-    return found;
 }
 
 void UIRoot::BlinkAnim(engine::Transform* target, float frequency, int loopCount) {
@@ -165,8 +129,7 @@ void UIRoot::BlinkAnim(engine::Transform* target, float frequency, int loopCount
 }
 
 engine::Routine UIRoot::BlinkCor(engine::Transform* target, float frequency, int loopCount) {
-    if (!isDestroyed_) isDestroyed_ = std::make_shared<bool>(false);
-    return UiRoutines::Blink(isDestroyed_, engine::Ref<engine::GameObject>(gameObject()),
+    return UiRoutines::Blink(DestroyedFlag(), engine::Ref<engine::GameObject>(gameObject()),
                              engine::Ref<engine::Transform>(target), frequency, loopCount);
 }
 
@@ -188,34 +151,12 @@ engine::Task<> UIRoot::ChangeColor(engine::Text* text, engine::Color fCol, engin
                                       engine::Ref<engine::Text>(text), fCol, lCor, interval, times);
 }
 
-void UIRoot::OnClick(engine::GameObject* target, std::function<void(const std::any&)> callback,
-                     std::any argument) {
-    auto* listener = GetOrAddComponect<EventListener>(target);
-    if (!listener) return;
-    listener->onClick = std::move(callback);
-    listener->args = std::move(argument);
-}
-
-void UIRoot::OnClickDown(engine::GameObject* target,
-                         std::function<void(engine::PointerEventData&)> callback) {
-    if (auto* listener = GetOrAddComponect<EventListener>(target))
-        listener->onClickDown = std::move(callback);
-}
-
 void UIRoot::OnDestroy() {
     const auto registered = std::move(m_RegisteredUIMessageReceivers);
     m_RegisteredUIMessageReceivers.clear();
     if (auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI)
         for (const auto& [key, receivers] : registered)
             for (const MessageReceiver& receiver : receivers) ui->RemoveUIMessageReceiver(key, receiver);
-}
-
-void UIRoot::OnClickUp(engine::GameObject* target, std::function<void(engine::PointerEventData&)> callback) {
-    if (auto* listener = GetOrAddComponect<EventListener>(target)) listener->onClickUp = std::move(callback);
-}
-
-void UIRoot::OnDrag(engine::GameObject* target, std::function<void(engine::PointerEventData&)> callback) {
-    if (auto* listener = GetOrAddComponect<EventListener>(target)) listener->onDrag = std::move(callback);
 }
 
 void UIRoot::RegisterUIMessageReceiver(const std::string& key, const MessageReceiver& receiver) {

@@ -2,8 +2,8 @@
 // Base of the game's widgets (slots, rims, cells, tips): a component on the
 // widget's own object that initialises once on its first show or hide and
 // then enables or clears its content on each, with setters, blinking and
-// colour animations, pointer callbacks and UI-message registration. A widget
-// removes its own message receivers.
+// colour animations and UI-message registration; the helpers it shares with
+// forms are in UiHelpers. A widget removes its own message receivers.
 #include <any>
 #include <functional>
 #include <map>
@@ -19,12 +19,12 @@
 #include "engine/tasks/RoutineHandle.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/MessageReceiver.h"
+#include "framework/ui/game/DestroyGuard.h"
+#include "framework/ui/game/UiHelpers.h"
 
 namespace engine {
 class Button;
-class Graphic;
 class Image;
-class PointerEventData;
 class RectTransform;
 class Sprite;
 class Text;
@@ -32,12 +32,13 @@ class Text;
 
 namespace Halvoran {
 
-class UIRoot : public engine::Component {
+class UIRoot : public engine::Component, public DestroyGuard, public UiHelpers {
 public:
     using MessageReceiver = Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 
     bool GetInitStatus() const { return inited; }
-    bool IsDestroyed() const { return isDestroyed_ && *isDestroyed_; }
+    // The widget's guard, not the component's own destroyed state.
+    using DestroyGuard::IsDestroyed;
 
     // Shows or hides the widget; the first call initialises it, then EnableUI or ClearUI.
     virtual void SetWndState(bool isActive);
@@ -61,16 +62,9 @@ public:
     void SetText(engine::Transform* target, int value);
     void SetSprite(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
     void SetSprite(engine::Button* button, std::shared_ptr<engine::Sprite> sprite);
-    void SetSpriteAlpha(engine::Image* image, float alpha);
     void SetAlpha(engine::Text* text, float alpha);
-    bool IsSameContext(engine::Transform* target, const std::string& value) const;
     // At the end of the frame, by a routine on this widget.
     void LayoutUpdate(engine::RectTransform* rect);
-    void LayoutUpdateImmediate(engine::RectTransform* rect);
-    engine::Color GetColorByHtmlStr(const std::string& html) const;
-    // An image or a text; logged and unchanged when the string is no colour.
-    void SetColorByHtmlStr(engine::Graphic* graphic, const std::string& html);
-    bool IsChild(engine::GameObject* object, engine::Transform* parent) const;
 
     // Stops the running blink, then blinks the target by a routine on this widget.
     void BlinkAnim(engine::Transform* target, float frequency, int loopCount);
@@ -86,18 +80,6 @@ public:
     engine::Task<> ChangeColor(engine::Text* text, engine::Color fCol, engine::Color lCor, float interval,
                                int times);
 
-    void OnClick(engine::GameObject* target, std::function<void(const std::any&)> callback,
-                 std::any argument);
-    void OnClickDown(engine::GameObject* target, std::function<void(engine::PointerEventData&)> callback);
-    void OnClickUp(engine::GameObject* target, std::function<void(engine::PointerEventData&)> callback);
-    void OnDrag(engine::GameObject* target, std::function<void(engine::PointerEventData&)> callback);
-    template <typename T>
-    T* GetOrAddComponect(engine::GameObject* target) {
-        if (!target) return nullptr;
-        if (T* found = target->GetComponent<T>()) return found;
-        return target->AddComponent<T>();
-    }
-
     void RegisterUIMessageReceiver(const std::string& key, const MessageReceiver& receiver);
     void RemoveUIMessageReceiver(const std::string& key, const MessageReceiver& receiver);
     const std::map<std::string, std::vector<MessageReceiver>>& RegisteredUIMessageReceivers() const {
@@ -109,7 +91,6 @@ protected:
     engine::RoutineHandle blinkcor;
 
 private:
-    std::shared_ptr<bool> isDestroyed_;
     std::map<std::string, std::vector<MessageReceiver>> m_RegisteredUIMessageReceivers;
 };
 
