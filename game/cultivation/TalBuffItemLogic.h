@@ -8,6 +8,9 @@ namespace Halvoran {
 class TalBuffItemLogic : public BuffLogic {
 public:
     TalBuffItemLogic() = default;
+
+    // Defined out of line, so that the file with the save registration is linked in.
+    void Serialize(engine::save::Archive& ar) override;
 };
 
 }  // namespace Halvoran

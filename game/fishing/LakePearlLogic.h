@@ -7,6 +7,9 @@ namespace Halvoran {
 class LakePearlLogic : public ItemLogic {
 public:
     LakePearlLogic() = default;
+
+    // Defined out of line, so that the file with the save registration is linked in.
+    void Serialize(engine::save::Archive& ar) override;
 };
 
 }  // namespace Halvoran
