@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "framework/resources/ResMgr.h"
 #include "tests/config/SampleTables.h"
+#include "tests/config/tables/TableGroupTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace config_tests {
@@ -29,16 +30,8 @@ std::string SampleText(const std::string& name) {
     return all.str();
 }
 
-class ConfigDataMgrTest : public testing_support::WorldTest {
+class ConfigDataMgrTest : public TableStoreTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-    }
-    void TearDown() override {
-        ConfigStore::Clear();
-        WorldTest::TearDown();
-    }
     void Hold(const std::string& name, const std::string& text) {
         ResMgr::Instance()->ConfigObjDic().emplace(
             name, std::make_shared<engine::TextAsset>(name, std::vector<uint8_t>(text.begin(), text.end())));

@@ -3,28 +3,16 @@
 // empty store again afterwards.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "config/model/ConfigDataMgr.h"
-#include "config/model/ConfigStore.h"
 #include "tests/config/SampleTables.h"
-#include "tests/support/TestSupport.h"
+#include "tests/config/tables/TableGroupTest.h"
 
 namespace config_tests {
 
-class SampleSetTest : public testing_support::WorldTest {
+class SampleSetTest : public TableStoreTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-        std::vector<std::string> errors;
-        ASSERT_TRUE(Halvoran::ConfigDataMgr::LoadFromFolder(SampleFolder(), errors, SampleSchema()))
-            << ::testing::PrintToString(errors);
-    }
-    void TearDown() override {
-        ConfigStore::Clear();
-        WorldTest::TearDown();
+        TableStoreTest::SetUp();
+        ASSERT_TRUE(LoadFolder(SampleFolder(), SampleSchema()));
     }
 };
 

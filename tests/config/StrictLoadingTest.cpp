@@ -12,6 +12,7 @@
 #include "config/model/ConfigStore.h"
 #include "engine/core/Log.h"
 #include "tests/config/SampleTables.h"
+#include "tests/config/tables/TableGroupTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace config_tests {
@@ -206,16 +207,8 @@ TEST(StrictLoadingBasicsTest, NullLeavesAnOptionalSharedRowEmpty) {
     EXPECT_NE(buffs[1].BuffEffect, nullptr);
 }
 
-class FolderLoadTest : public testing_support::WorldTest {
+class FolderLoadTest : public TableStoreTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-    }
-    void TearDown() override {
-        ConfigStore::Clear();
-        WorldTest::TearDown();
-    }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; }
     testing_support::TempDir dir;
 };

@@ -34,10 +34,7 @@ class RealAchieveTablesTest : public AchieveTableTest, public ::testing::WithPar
 protected:
     void SetUp() override {
         AchieveTableTest::SetUp();
-        std::vector<std::string> errors;
-        EXPECT_TRUE(ConfigDataMgr::LoadFromFolder(
-            engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors));
-        EXPECT_EQ(errors, std::vector<std::string>{});
+        EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
     }
 };
 
@@ -137,10 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, RealAchieveTablesTest, ::testing::Values("config"
 // Both sets hold the same rows; only the texts differ.
 TEST_F(AchieveTableTest, TraditionalSetHoldsTheSameRowsAsTheSimplifiedOne) {
     auto loadSet = [](const char* set) {
-        ConfigStore::Clear();
-        std::vector<std::string> errors;
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), set), errors,
-                                      Schema());
+        LoadGroupOf(set);
         return std::make_pair(ConfigDataMgr::GetAchieveConfig(), ConfigDataMgr::GetCardConfig());
     };
     auto [achieves, cards] = loadSet("config");

@@ -89,8 +89,7 @@ TEST_F(AchieveTableTest, UnlockDataIsNothingWithoutLevelsAndAsksTheAccountOnlyFo
     EXPECT_TRUE(none->empty());
     EXPECT_THROW(ConfigDataMgr::GetUnlockData(10), ConfigQueryError);
 
-    ConfigStore::Clear();
-    Load(ConfigType::AchieveConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::AchieveConfig, R"({"BaseItemList": []})");
     EXPECT_FALSE(ConfigDataMgr::GetUnlockData(100).has_value());
     EXPECT_EQ(ConfigDataMgr::GetNextLvData(0), nullptr);
 }

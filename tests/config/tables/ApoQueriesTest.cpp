@@ -85,8 +85,7 @@ TEST_F(RoamTableTest, NormalItemsAreDrawnWithoutRepeats) {
     EXPECT_TRUE(ConfigDataMgr::GetRandNormalApoEquip(-1).empty());
 
     // The first table registered under a value stays, so start afresh.
-    ConfigStore::Clear();
-    Load(ConfigType::ApoEquipConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::ApoEquipConfig, R"({"BaseItemList": []})");
     EXPECT_TRUE(ConfigDataMgr::GetRandNormalApoEquip(3).empty());
     EXPECT_EQ(ConfigDataMgr::GetRandApoEquipId(0, {}), 0);
 }
@@ -144,8 +143,7 @@ TEST_F(RoamTableTest, BattleNotesGiveNothingWithoutTemplates) {
     EXPECT_EQ(ConfigDataMgr::GetRandApoBattleNoteData({P::Attacker}), nullptr);
     Load(ConfigType::ApoBattleNoteConfig, R"({"BaseItemList": []})");
     EXPECT_EQ(ConfigDataMgr::GetRandApoBattleNoteData({P::Attacker}), nullptr);
-    ConfigStore::Clear();
-    Load(ConfigType::ApoBattleNoteConfig, R"({"BaseItemList": [{"Id": 1, "Args": [
+    Reload(ConfigType::ApoBattleNoteConfig, R"({"BaseItemList": [{"Id": 1, "Args": [
         {"$type": "ApoBattleArgs", "Index": 4, "ParaType": "ItemValue"}]}]})");
     EXPECT_EQ(ConfigDataMgr::GetRandApoBattleNoteData({P::Attacker}), nullptr);
     auto note = ConfigDataMgr::GetRandApoBattleNoteData({P::ItemValue});

@@ -147,8 +147,7 @@ TEST_F(CardQueriesTest, TagsAreDrawnOfTheAskedKind) {
     EXPECT_EQ(ConfigDataMgr::GetAimTagDataByTagId(3)->Name, "天命");
     EXPECT_EQ(ConfigDataMgr::GetAimTagDataByTagId(9), nullptr);
 
-    ConfigStore::Clear();
-    Load(ConfigType::CardTagConfig, R"({"CardTagItemDatas": [{"Id": 3, "IsRoleLimit": true}]})");
+    Reload(ConfigType::CardTagConfig, R"({"CardTagItemDatas": [{"Id": 3, "IsRoleLimit": true}]})");
     EXPECT_THROW(ConfigDataMgr::GetRandCardTagId(false, 1), ConfigQueryError);
 }
 
@@ -163,8 +162,7 @@ TEST_F(CardQueriesTest, SkillsAreDrawnOfTheAskedKind) {
     EXPECT_EQ(ConfigDataMgr::GetCardSkillItemDataById(4)->EffectScope, CardEffectScope::Self);
     EXPECT_EQ(ConfigDataMgr::GetAllCardSkillItemDatas()->size(), 6u);
 
-    ConfigStore::Clear();
-    Load(ConfigType::CardSkillConfig, R"({"BaseItemList": [)" + Skill(4, "Self", "Self") + "]}");
+    Reload(ConfigType::CardSkillConfig, R"({"BaseItemList": [)" + Skill(4, "Self", "Self") + "]}");
     EXPECT_THROW(ConfigDataMgr::GetRandCardSkillItemData(false, true), ConfigQueryError);
 }
 
@@ -180,12 +178,11 @@ TEST_F(CardQueriesTest, EachSchoolDrawsTheSkillsOfItsKind) {
     EXPECT_EQ(ConfigDataMgr::GetRandSkillItemDataByCardType(CardType::None), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetRandSkillItemDataByCardType(CardType::QiXiu), nullptr);
 
-    ConfigStore::Clear();
-    Load(ConfigType::CardLevelConfig, R"({"CardLevelDatas": [{"CurCardType": "QiXiu", "SkillItemDatas": [)" +
-                                          Skill(3, "All", "Self") + "," + Skill(4, "Self", "Self") + "," +
-                                          Skill(1, "AimCard", "Enemy") + R"(]},
+    Reload(ConfigType::CardLevelConfig,
+           R"({"CardLevelDatas": [{"CurCardType": "QiXiu", "SkillItemDatas": [)" + Skill(3, "All", "Self") +
+               "," + Skill(4, "Self", "Self") + "," + Skill(1, "AimCard", "Enemy") + R"(]},
         {"CurCardType": "ShuXiu", "SkillItemDatas": [)" +
-                                          Skill(3, "All", "Self") + "]}]}");
+               Skill(3, "All", "Self") + "]}]}");
     // Qi cards strengthen their own side, never themselves.
     EXPECT_EQ(IdsDrawn(ofType(CardType::QiXiu)), (std::set<int>{3}));
     EXPECT_THROW(ConfigDataMgr::GetRandSkillItemDataByCardType(CardType::ShuXiu), ConfigQueryError);
@@ -259,8 +256,7 @@ TEST_F(CardQueriesTest, CardMakersFailOnMissingData) {
     EXPECT_THROW(ConfigDataMgr::CreateRandCard(CardPackType::Default, CardType::None, false, CardLevel::Fan),
                  ConfigQueryError);
     ICardMakerContext::Install(installed);
-    ConfigStore::Clear();
-    Load(ConfigType::CardLevelConfig, kLevels);
+    Reload(ConfigType::CardLevelConfig, kLevels);
     EXPECT_THROW(ConfigDataMgr::CreateRandCard(CardPackType::Default, CardType::None, false, CardLevel::Fan),
                  ConfigQueryError)
         << "no character templates";
@@ -370,8 +366,7 @@ TEST_F(CardQueriesTest, FiveRewardsInWinOrderWithTicketsOnlyWhenAllowed) {
     EXPECT_THROW(ConfigDataMgr::GetBFRewardDatasByBFLevelType(BFLevelType::High, true), ConfigQueryError)
         << "no rewards for one win";
 
-    ConfigStore::Clear();
-    Load(ConfigType::BFLevelConfig, BattleFields(4));
+    Reload(ConfigType::BFLevelConfig, BattleFields(4));
     EXPECT_THROW(ConfigDataMgr::GetBFRewardDatasByBFLevelType(BFLevelType::Primary, true), ConfigQueryError);
     EXPECT_THROW(ConfigDataMgr::GetFiveWinRewardByBFLevelType(BFLevelType::Primary, false), ConfigQueryError);
 }

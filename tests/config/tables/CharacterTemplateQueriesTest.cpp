@@ -181,7 +181,7 @@ TEST_F(CharacterTemplateQueriesTest, PortraitNumbersSkip28To30) {
     const Case cases[] = {{33, 30, 32}, {30, 28, 27}, {29, 28, 27}, {1, 1, 0}, {0, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roleCount);
-        player.roleCount = c.roleCount;
+        context.roleCount = c.roleCount;
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) {
             int n = ConfigDataMgr::GetRandRoleNum();
@@ -219,11 +219,11 @@ TEST_F(CharacterTemplateQueriesTest, NextWeatherIsDrawnByThePlayersWeights) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        player.environmentId = 1;
-        player.envPowerList = {{WeatherType::Sunny, c.sunny},
-                               {WeatherType::Rainstorm, c.rainstorm},
-                               {WeatherType::BloodMoon, c.bloodMoon},
-                               {WeatherType::Sunny, 1000}};
+        context.environmentId = 1;
+        context.envPowerList = {{WeatherType::Sunny, c.sunny},
+                                {WeatherType::Rainstorm, c.rainstorm},
+                                {WeatherType::BloodMoon, c.bloodMoon},
+                                {WeatherType::Sunny, 1000}};
         std::set<int> seen;
         for (int i = 0; i < 300; ++i) seen.insert(ConfigDataMgr::GetRandEnvironment(c.isDif)->Id);
         EXPECT_EQ(seen, c.ids);
@@ -231,14 +231,14 @@ TEST_F(CharacterTemplateQueriesTest, NextWeatherIsDrawnByThePlayersWeights) {
 }
 
 TEST_F(CharacterTemplateQueriesTest, NextWeatherNeedsAWeightForEveryCandidateAndACandidate) {
-    player.envPowerList = {{WeatherType::Sunny, 10}};
+    context.envPowerList = {{WeatherType::Sunny, 10}};
     EXPECT_THROW(ConfigDataMgr::GetRandEnvironment(false), ConfigQueryError);
     auto table = OnlyTable<EnvironmentConfig>();
     auto only = std::make_shared<EnvironmentData>();
     only->Id = 1;
     only->WeatherType = WeatherType::Sunny;
     table->BaseItemList.push_back(only);
-    player.environmentId = 1;
+    context.environmentId = 1;
     EXPECT_EQ(ConfigDataMgr::GetRandEnvironment(true), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetRandEnvironment(false), only);
     Halvoran::Config::IConfigQueryContext::Install(nullptr);

@@ -11,9 +11,7 @@
 #include "config/model/ConfigStore.h"
 #include "config/tables/EquipConfig.h"
 #include "config/tables/EquipTables.h"
-#include "engine/io/Paths.h"
-#include "tests/config/FakeConfigQueryContext.h"
-#include "tests/support/TestSupport.h"
+#include "tests/config/tables/TableGroupTest.h"
 
 namespace config_tests {
 namespace {
@@ -21,32 +19,10 @@ namespace {
 using namespace Halvoran::Config;
 using Halvoran::ConfigDataMgr;
 
-class EquipQueriesTest : public testing_support::WorldTest {
+class EquipQueriesTest : public TableGroupTest<&RegisterEquipTables> {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-    }
-    void TearDown() override {
-        ConfigStore::Clear();
-        WorldTest::TearDown();
-    }
-
-    static const ConfigSchema& Schema() {
-        static const ConfigSchema schema = [] {
-            ConfigSchema s;
-            RegisterEquipTables(s);
-            return s;
-        }();
-        return schema;
-    }
-
-    void Load(const std::string& json) {
-        std::vector<std::string> errors;
-        auto table = ConfigLoader::LoadTable(Schema(), ConfigType::EquipConfig, json, "EquipConfig", errors);
-        ASSERT_TRUE(table) << ::testing::PrintToString(errors);
-        ConfigStore::Register(ConfigType::EquipConfig, table);
-    }
+    using TableGroupTest::Load;
+    void Load(const std::string& json) { Load(ConfigType::EquipConfig, json); }
 
     // Every id a picker returns over many draws.
     template <typename Draw>
@@ -56,8 +32,6 @@ protected:
             if (auto e = draw()) ids.insert(e->Id);
         return ids;
     }
-
-    FakeConfigQueryContext context;
 };
 
 // All Purple: 49, 55 and 69 are limited and unlocked, 56 limited and locked, 60 unlimited, 70 a trophy,
@@ -211,11 +185,7 @@ TEST(EquipTableChecksTest, WornBuffsLastWhileWornAndLimitedPiecesHaveAnUnlock) {
 class RealEquipTableTest : public EquipQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealEquipTableTest, LoadsWithoutErrors) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()),
-                                              errors, Schema()))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam()), Schema()));
     auto table = ConfigDataMgr::GetEquipConfig();
     ASSERT_NE(table, nullptr);
     for (int id = 50; id <= 68; ++id) {

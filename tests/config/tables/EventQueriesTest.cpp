@@ -13,10 +13,9 @@
 #include "config/tables/EventTables.h"
 #include "config/tables/IEventQueryContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Paths.h"
 #include "framework/core/CoreMain.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "tests/support/TestSupport.h"
+#include "tests/config/tables/TableGroupTest.h"
 
 namespace config_tests {
 namespace {
@@ -54,46 +53,14 @@ public:
     double playerHp = 100, playerHpLimit = 100, enemyHp = 100, enemyHpLimit = 100;
 };
 
-class EventQueriesTest : public testing_support::WorldTest {
+class EventQueriesTest : public TableGroupTest<&RegisterEventTables> {
 protected:
-    using LocalizationComponent = Corvane::Framework::Runtime::Localization::LocalizationComponent;
-
-    void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-        savedLoc_ = Corvane::Framework::Runtime::CoreMain::Loc;
-        Corvane::Framework::Runtime::CoreMain::Loc = nullptr;
-    }
-    void TearDown() override {
-        Corvane::Framework::Runtime::CoreMain::Loc = savedLoc_;
-        ConfigStore::Clear();
-        WorldTest::TearDown();
-    }
-
-    static const ConfigSchema& Schema() {
-        static const ConfigSchema schema = [] {
-            ConfigSchema s;
-            RegisterEventTables(s);
-            return s;
-        }();
-        return schema;
-    }
-
+    // The event table of these rows.
     void LoadEvents(const std::string& rows) {
-        std::vector<std::string> errors;
-        auto table = ConfigLoader::LoadTable(Schema(), ConfigType::EventConfig,
-                                             R"({"BaseItemList": [)" + rows + "]}", "EventConfig", errors);
-        ASSERT_TRUE(table) << ::testing::PrintToString(errors);
-        ConfigStore::Register(ConfigType::EventConfig, table);
+        Load(ConfigType::EventConfig, R"({"BaseItemList": [)" + rows + "]}");
     }
-
     static std::vector<std::string> ProblemsOf(const std::string& rows) {
-        std::vector<std::string> errors;
-        auto table = ConfigLoader::LoadTable(Schema(), ConfigType::EventConfig,
-                                             R"({"BaseItemList": [)" + rows + "]}", "EventConfig", errors);
-        if (table)
-            ConfigLoader::CheckTables(Schema(), {{ConfigType::EventConfig, "EventConfig", table}}, errors);
-        return errors;
+        return TableGroupTest::ProblemsOf(ConfigType::EventConfig, R"({"BaseItemList": [)" + rows + "]}");
     }
 
     // A single row of the given JSON body, judged through the query.
@@ -106,9 +73,6 @@ protected:
     }
 
     FakeEventContext ctx;
-
-private:
-    LocalizationComponent* savedLoc_ = nullptr;
 };
 
 const char* kUntil = R"({"Id": 1, "Type": "UntilTrigger", "Conditions": {"TriggerTime": 100}})";
@@ -319,11 +283,7 @@ TEST_F(EventQueriesTest, TableCheckNamesMissingDeathAndRevengeTexts) {
 class RealEventTablesTest : public EventQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealEventTablesTest, LoadWithoutErrorsAndHoldTheDeathTexts) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()),
-                                              errors, Schema()))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam()), Schema()));
     auto deaths = ConfigDataMgr::GetAllEventItemDataByType(EventType::Death);
     ASSERT_FALSE(deaths.empty());
     EXPECT_FALSE(deaths[0]->DeathDes.empty());

@@ -1,6 +1,6 @@
 #pragma once
 // A fixture with the growth test set of content/test/config-growth loaded under the growth tables'
-// schema, a player and account record (FakeConfigQueryContext) and a cloud-level factor of 1.2.
+// schema, a player and account record (the table fixture's context) and a cloud-level factor of 1.2.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,9 +14,7 @@
 #include "config/tables/GrowthTables.h"
 #include "config/tables/IGrowthQueryContext.h"
 #include "config/tables/IInitialAttrHolder.h"
-#include "engine/io/Paths.h"
-#include "tests/config/FakeConfigQueryContext.h"
-#include "tests/support/TestSupport.h"
+#include "tests/config/tables/TableGroupTest.h"
 
 namespace growth_tests {
 
@@ -46,30 +44,18 @@ struct FakeInitialAttrs : IInitialAttrHolder {
 };
 
 inline const ConfigSchema& GrowthSchema() {
-    static const ConfigSchema schema = [] {
-        ConfigSchema s;
-        RegisterGrowthTables(s);
-        return s;
-    }();
-    return schema;
+    return config_tests::GroupSchema<&RegisterGrowthTables>();
 }
 
 inline std::string GrowthFolder() {
-    return engine::Paths::Join(engine::Paths::ContentDir(), "test/config-growth");
+    return config_tests::ContentSet("test/config-growth");
 }
 
-class GrowthSetTest : public testing_support::WorldTest {
+class GrowthSetTest : public config_tests::TableGroupTest<&RegisterGrowthTables> {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-        std::vector<std::string> errors;
-        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(GrowthFolder(), errors, GrowthSchema()))
-            << ::testing::PrintToString(errors);
-    }
-    void TearDown() override {
-        ConfigStore::Clear();
-        WorldTest::TearDown();
+        TableGroupTest::SetUp();
+        ASSERT_TRUE(LoadFolder(GrowthFolder(), Schema()));
     }
     // Empties the store and registers one table built by the test.
     template <typename T>
@@ -80,7 +66,6 @@ protected:
         return table;
     }
 
-    config_tests::FakeConfigQueryContext player;
     FakeGrowthContext growth;
 };
 

@@ -243,10 +243,7 @@ TEST_F(RealGrowthTablesTest, BothSetsLoadWithoutErrorAndHoldTheRowsTheGameNames)
     for (const char* set : {"config", "config-foreign"}) {
         SCOPED_TRACE(set);
         ConfigStore::Clear();
-        errors.clear();
-        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), set),
-                                                  errors, game))
-            << ::testing::PrintToString(errors);
+        ASSERT_TRUE(LoadFolder(config_tests::ContentSet(set), game));
         for (ConfigType type : GrowthSchema().Types()) EXPECT_NE(ConfigDataMgr::GetConfigObj(type), nullptr);
         // A whole life: ten cloud levels of twelve practice levels, each with its cost.
         EXPECT_EQ(ConfigDataMgr::GetCloudLvCount(), 10);

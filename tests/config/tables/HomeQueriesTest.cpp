@@ -19,8 +19,7 @@
 #include "config/tables/HomeLevelConfigs.h"
 #include "config/tables/MaterialConfig.h"
 #include "config/tables/RewardPara.h"
-#include "engine/io/Paths.h"
-#include "tests/support/TestSupport.h"
+#include "tests/config/tables/TableGroupTest.h"
 
 namespace config_tests {
 namespace {
@@ -28,38 +27,8 @@ namespace {
 using namespace Halvoran::Config;
 using Halvoran::ConfigDataMgr;
 
-class HomeQueriesTest : public testing_support::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        ConfigStore::Clear();
-    }
-    void TearDown() override {
-        ConfigStore::Clear();
-        WorldTest::TearDown();
-    }
-    static const ConfigSchema& Schema() {
-        static const ConfigSchema schema = [] {
-            ConfigSchema s;
-            RegisterEventTables(s);
-            return s;
-        }();
-        return schema;
-    }
-    void Load(ConfigType type, const std::string& json) {
-        std::vector<std::string> errors;
-        auto table = ConfigLoader::LoadTable(Schema(), type, json, std::string(ConfigTypeName(type)), errors);
-        ASSERT_TRUE(table) << ::testing::PrintToString(errors);
-        ConfigStore::Register(type, table);
-    }
-    static std::vector<std::string> ProblemsOf(ConfigType type, const std::string& json) {
-        std::vector<std::string> errors;
-        std::string source(ConfigTypeName(type));
-        auto table = ConfigLoader::LoadTable(Schema(), type, json, source, errors);
-        if (table) ConfigLoader::CheckTables(Schema(), {{type, source, table}}, errors);
-        return errors;
-    }
-};
+// The home tables belong to the event group's schema.
+class HomeQueriesTest : public TableGroupTest<&RegisterEventTables> {};
 
 const char* kHerbs = R"({"BaseItemList": [{"Id": 1, "AppearCost": 50}, {"Id": 2, "AppearCost": 200}],
     "QualityDatas": [{"Quality": "White", "LvLimit": 100}, {"Quality": "Blue", "LvLimit": 300},
@@ -107,8 +76,7 @@ TEST_F(HomeQueriesTest, HerbsByIdCostAndAtRandom) {
     for (int i = 0; i < 100; ++i) seen.insert(ConfigDataMgr::GetHerbDataByCost(200)->Id);
     EXPECT_EQ(seen, (std::set<int>{1, 2}));
     EXPECT_NE(ConfigDataMgr::GetRandHerbData(), nullptr);
-    ConfigStore::Clear();
-    Load(ConfigType::HerbConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::HerbConfig, R"({"BaseItemList": []})");
     EXPECT_EQ(ConfigDataMgr::GetRandHerbData(), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetHerbQualityByYear(5000), ItemQuality::White);
     ConfigStore::Clear();
@@ -141,8 +109,7 @@ TEST_F(HomeQueriesTest, RandomElixirSkipsThoseThatCannotRoll) {
     EXPECT_EQ(seen, (std::set<int>{1, 2}));
     EXPECT_EQ(ConfigDataMgr::GetElixirDataById(3)->CanRoll, false);
     EXPECT_EQ(ConfigDataMgr::GetElixirDataById(9), nullptr);
-    ConfigStore::Clear();
-    Load(ConfigType::ElixirConfig, R"({"BaseItemList": [{"Id": 1, "CanRoll": false}]})");
+    Reload(ConfigType::ElixirConfig, R"({"BaseItemList": [{"Id": 1, "CanRoll": false}]})");
     EXPECT_EQ(ConfigDataMgr::GetRandElixirData(), nullptr);
 }
 
@@ -161,8 +128,7 @@ TEST_F(HomeQueriesTest, SpiritEnergyLevelsAndFurnaceRates) {
     EXPECT_EQ(ConfigDataMgr::GetQiLvDataById(4), nullptr);
     EXPECT_TRUE(ConfigDataMgr::JudgeIsQiLvLimit(3));
     EXPECT_FALSE(ConfigDataMgr::JudgeIsQiLvLimit(2));
-    ConfigStore::Clear();
-    Load(ConfigType::ReikiLvConfig, R"({"Datas": []})");
+    Reload(ConfigType::ReikiLvConfig, R"({"Datas": []})");
     EXPECT_TRUE(ConfigDataMgr::JudgeIsQiLvLimit(7));
     Load(ConfigType::FurnaceConfig,
          R"({"Datas": [{"Lv": 2, "MinRate": 30, "MaxRate": 50}, {"Lv": 2}, {"Lv": 3}]})");
@@ -245,8 +211,7 @@ TEST_F(HomeQueriesTest, IdleRewardKindsDrawAmountQualityAndAge) {
         {R"({"Type": "Box", "MinValue": 5, "MaxValue": 9})", RewardType::Box, 1, 1, ItemQuality::White, 1, 1},
     };
     for (const Case& c : cases) {
-        ConfigStore::Clear();
-        Load(ConfigType::HerbConfig, kHerbs);
+        Reload(ConfigType::HerbConfig, kHerbs);
         Load(ConfigType::HangConfig, std::string(R"({"BaseItemList": [)") + c.row + "]}");
         for (int i = 0; i < 20; ++i) {
             RewardPara para = ConfigDataMgr::GetRandHangRewardData();
@@ -274,11 +239,7 @@ TEST_F(HomeQueriesTest, IdleRewardQualityNeedsRates) {
 class RealHomeTablesTest : public HomeQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealHomeTablesTest, LoadWithoutErrors) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()),
-                                              errors, Schema()))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam()), Schema()));
     EXPECT_NE(ConfigDataMgr::GetHerbDataByCost(100), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetHerbConfig()->QualityDatas.size(), 5u);
     EXPECT_NE(ConfigDataMgr::GetRandElixirData(), nullptr);

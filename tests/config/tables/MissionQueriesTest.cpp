@@ -55,12 +55,6 @@ protected:
         return ids;
     }
 
-    // Tables register once (the first one wins), so a test that tries a second version starts afresh.
-    void Reload(ConfigType type, const std::string& json) {
-        ConfigStore::Clear();
-        Load(type, json);
-    }
-
     FakeMissionContext player;
 };
 
@@ -402,11 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealMissionTablesTest : public MissionQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealMissionTablesTest, LoadWithoutErrorsAndOfferEveryPlayerAMission) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()),
-                                              errors, Schema()))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam()), Schema()));
 
     // Every practice level (0 to 11), cloud level (0 to 9) and stand point is offered odd jobs and, in a
     // sect of any rank, sect missions, more than one of each so that a batch can fill the board.

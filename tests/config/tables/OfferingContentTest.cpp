@@ -90,11 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealOfferingTablesTest : public OfferingTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealOfferingTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     // A new player finds good and bad outcomes at the temple and in the secret area, ordinary or sect.
     player.highLv = 0;

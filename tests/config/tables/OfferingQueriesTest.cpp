@@ -176,8 +176,7 @@ TEST_F(OfferingQueriesTest, CornucopiaDrawsTreasuresWhoseGradesHoldTheSects) {
     EXPECT_EQ(drawn(SectLv::Two), (std::set<int>{3, 4}));
     EXPECT_EQ(drawn(SectLv::One), (std::set<int>{4}));
     EXPECT_EQ(ConfigDataMgr::GetCornucopiaConfig()->BaseItemList.back()->MaxLv, SectLv::One);
-    ConfigStore::Clear();  // the first table registered under a type stays
-    Load(ConfigType::CornucopiaConfig, R"({"BaseItemList": [{"Id": 1, "MinLv": "Two", "MaxLv": "Two"}]})");
+    Reload(ConfigType::CornucopiaConfig, R"({"BaseItemList": [{"Id": 1, "MinLv": "Two", "MaxLv": "Two"}]})");
     EXPECT_EQ(ConfigDataMgr::GetRandCornucopiaData(SectLv::Five), nullptr);
 }
 
@@ -205,9 +204,8 @@ TEST_F(OfferingQueriesTest, FairylandCoolDownsByPart) {
     EXPECT_EQ(table->PracticeDatas[1].PracticeYear, 1);
     EXPECT_EQ(table->ShtmDatas[0].AreaCount, 1);
 
-    ConfigStore::Clear();  // the first table registered under a type stays
-    Load(ConfigType::SectFairylandConfig,
-         R"({"CushionCdTime": 1, "StatueCdTime": 1, "CornucopiaCdTime": 1})");
+    Reload(ConfigType::SectFairylandConfig,
+           R"({"CushionCdTime": 1, "StatueCdTime": 1, "CornucopiaCdTime": 1})");
     EXPECT_EQ(ConfigDataMgr::GetRandCushionPractice(), nullptr);
     ConfigStore::Clear();
     EXPECT_THROW(ConfigDataMgr::GetCdTimeBySFType(SectFairylandType::Cushion), ConfigQueryError);

@@ -152,11 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealPetTablesTest : public PetTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealPetTablesTest, LoadWithoutErrorsAndHoldWhatTheGameRelieOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     auto pets = ConfigDataMgr::GetPetConfig();
     ASSERT_NE(pets, nullptr);
@@ -231,10 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, RealPetTablesTest, ::testing::Values("config", "c
 // Both sets hold the same rows; only the texts differ.
 TEST_F(PetTableTest, TraditionalSetHoldsTheSamePetsAndEventsAsTheSimplifiedOne) {
     auto loadSet = [](const char* set) {
-        ConfigStore::Clear();
-        std::vector<std::string> errors;
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), set), errors,
-                                      Schema());
+        LoadGroupOf(set);
         return std::make_pair(ConfigDataMgr::GetPetConfig(), ConfigDataMgr::GetTreeEventConfig());
     };
     auto [simplePets, simpleEvents] = loadSet("config");

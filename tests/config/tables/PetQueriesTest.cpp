@@ -168,8 +168,7 @@ TEST_F(PetQueriesTest, PersonalityByIdIsRandomBelowZeroAndNothingForAnUnknownId)
     }
     EXPECT_EQ(byId, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(random, (std::set<int>{1, 2, 3}));
-    ConfigStore::Clear();
-    Load(ConfigType::PetPersonalityConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::PetPersonalityConfig, R"({"BaseItemList": []})");
     EXPECT_EQ(ConfigDataMgr::GetRandPetPersonalityData(), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetPetPersonalityDataById(-1), nullptr);
     EXPECT_THROW(ConfigDataMgr::GetPetMoodDataByValue(-1, 50.f), ConfigQueryError);

@@ -30,11 +30,7 @@ std::set<int> EffectKinds(const Halvoran::Config::RoamEventConfig& events) {
 class RealRoamTablesTest : public RoamTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealRoamTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     ASSERT_NE(ConfigDataMgr::GetAimRoamBuildingById(0, true), nullptr);
     ASSERT_NE(ConfigDataMgr::GetAimRoamBuildingById(1, true), nullptr);

@@ -150,8 +150,7 @@ TEST_F(RoamTableTest, TheRandomEventComesFromTheNormalMap) {
     for (int i = 0; i < kDraws; ++i) seen.insert(ConfigDataMgr::GetRandomRoamEvent()->Name);
     EXPECT_EQ(seen, (std::set<std::string>{"甲", "乙"}));
 
-    ConfigStore::Clear();
-    Load(ConfigType::RoamEventConfig, Events(""));
+    Reload(ConfigType::RoamEventConfig, Events(""));
     EXPECT_EQ(ConfigDataMgr::GetRandomRoamEvent(), nullptr);
 }
 

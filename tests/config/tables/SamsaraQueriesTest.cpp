@@ -315,11 +315,7 @@ TEST_F(SamsaraQueriesTest, ArcheryUnlockOfAMissingPieceIsReported) {
 class RealSamsaraTablesTest : public SamsaraQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealSamsaraTablesTest, LoadWithoutErrorsAndServeTheGame) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     EXPECT_GT(ConfigDataMgr::GetSamsaraCdTime(), 0.0f);
     EXPECT_FALSE(ConfigDataMgr::GetSamsaraDescription().empty());

@@ -107,11 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealSectTablesTest : public SectTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealSectTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     auto sects = ConfigDataMgr::GetSectConfig();
     ASSERT_NE(sects, nullptr);

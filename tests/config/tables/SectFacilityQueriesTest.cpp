@@ -80,8 +80,7 @@ TEST_F(SectFacilityQueriesTest, MissionsADayCountTheReservesOfTheGradesBelowTheH
 TEST_F(SectTableTest, MissionHallWithoutGradesAllowsTwoAndAMissingHallFails) {
     Load(ConfigType::SectFacilityConfig, R"({"BaseItemList": [{"Type": "SectMissionHall"}]})");
     EXPECT_EQ(ConfigDataMgr::GetSectMissionCountByScretLv(3), 2);
-    ConfigStore::Clear();
-    Load(ConfigType::SectFacilityConfig, R"({"BaseItemList": [{"Type": "SectHall"}]})");
+    Reload(ConfigType::SectFacilityConfig, R"({"BaseItemList": [{"Type": "SectHall"}]})");
     EXPECT_THROW(ConfigDataMgr::GetSectMissionCountByScretLv(3), ConfigQueryError);
     ConfigStore::Clear();
     EXPECT_EQ(ConfigDataMgr::GetSectFacilityConfig(), nullptr);
@@ -161,8 +160,7 @@ TEST_F(SectTableTest, SectEventLookups) {
 TEST_F(SectTableTest, OnlyThePromotionEventLeavesNothingToDraw) {
     Load(ConfigType::SectEventConfig, R"({"BaseItemList": [{"Id": 50}]})");
     EXPECT_EQ(ConfigDataMgr::GetRandomSectEventId(-1), 0);
-    ConfigStore::Clear();
-    Load(ConfigType::SectEventConfig, R"({"BaseItemList": [{"Id": 50}, {"Id": 3}]})");
+    Reload(ConfigType::SectEventConfig, R"({"BaseItemList": [{"Id": 50}, {"Id": 3}]})");
     EXPECT_EQ(ConfigDataMgr::GetRandomSectEventId(3), 0);
     ConfigStore::Clear();
     EXPECT_EQ(ConfigDataMgr::GetSectEventConfig(), nullptr);

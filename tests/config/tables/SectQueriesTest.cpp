@@ -104,8 +104,7 @@ TEST_F(SectTableTest, NormalDescriptionsHeldTwiceMayComeTwiceAndNoneGiveNothing)
     auto all = ConfigDataMgr::GetRandNormalSectDesc(3);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<std::string>{"乙", "甲", "甲"}));
-    ConfigStore::Clear();
-    Load(ConfigType::SectConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::SectConfig, R"({"BaseItemList": []})");
     EXPECT_TRUE(ConfigDataMgr::GetRandNormalSectDesc(3).empty());
 }
 
@@ -299,8 +298,7 @@ TEST_F(SectTableTest, EntryTypesAreDrawnOncePerRow) {
         EXPECT_EQ(ConfigDataMgr::GetRandSectEntryTypes(2).size(), 2u);
     }
     EXPECT_TRUE(ConfigDataMgr::GetRandSectEntryTypes(0).empty());
-    ConfigStore::Clear();
-    Load(ConfigType::SectEntryConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::SectEntryConfig, R"({"BaseItemList": []})");
     EXPECT_TRUE(ConfigDataMgr::GetRandSectEntryTypes(3).empty());
     EXPECT_EQ(ConfigDataMgr::GetRandSectEntryData(SectLv::Five), nullptr);
 }

@@ -96,11 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealShopTablesTest : public ShopTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealShopTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     ASSERT_NE(ConfigDataMgr::GetShopConfig(), nullptr);
     for (int q = 0; q <= static_cast<int>(ShopItemQuality::Third); ++q)

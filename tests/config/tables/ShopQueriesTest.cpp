@@ -147,9 +147,8 @@ TEST_F(ShopTableTest, AgedGoodsStopAtTheFirstStepAboveTheAge) {
 TEST_F(ShopTableTest, AgedGoodsCostNothingWithoutStepsAndSkipStepsWithoutAPeriod) {
     Load(ConfigType::ShopConfig, R"({"ItemCostWithYears": []})");
     EXPECT_FLOAT_EQ(ConfigDataMgr::GetItemCostByYears(500, false), 0);
-    ConfigStore::Clear();
-    Load(ConfigType::ShopConfig,
-         R"({"ItemCostWithYears": [{"Years": 0, "Value": 10}, {"Years": 2, "Value": 5}]})");
+    Reload(ConfigType::ShopConfig,
+           R"({"ItemCostWithYears": [{"Years": 0, "Value": 10}, {"Years": 2, "Value": 5}]})");
     EXPECT_FLOAT_EQ(ConfigDataMgr::GetItemCostByYears(5, false), 15);
 }
 
@@ -227,8 +226,7 @@ TEST_F(ShopTableTest, AuctionCountWithEqualEndsIsTheLowerEndAndZeroGivesNoItems)
 TEST_F(ShopTableTest, AuctionDrawFromAnEmptyListFails) {
     Load(ConfigType::AuctionConfig, R"({"MinCount": 1, "MaxCount": 2, "AuctionItems": []})");
     EXPECT_THROW(ConfigDataMgr::GetRandCountAuction(), ConfigQueryError);
-    ConfigStore::Clear();
-    Load(
+    Reload(
         ConfigType::AuctionConfig,
         R"({"MinCount": 1, "MaxCount": 2, "AuctionItems": [{"Type": "Equip", "Rate": 1, "ItemQualities": []}]})");
     EXPECT_THROW(ConfigDataMgr::GetRandCountAuction(), ConfigQueryError);

@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Qualities, SkillDrawTest,
 TEST_F(SkillQueriesTest, FewerDrawableSkillsThanDrawsGiveAShorterList) {
     Load(ConfigType::SkillConfig, Skills({Skill(1, false), Skill(2), Skill(3, false)}));
     EXPECT_EQ(ConfigDataMgr::GetRandSkillId(ItemQuality::Red), (std::vector<int32_t>{2}));
-    ConfigStore::Clear();
-    Load(ConfigType::SkillConfig, Skills({Skill(1, false)}));
+    Reload(ConfigType::SkillConfig, Skills({Skill(1, false)}));
     EXPECT_TRUE(ConfigDataMgr::GetRandSkillId(ItemQuality::Purple).empty());
 }
 
@@ -148,8 +147,7 @@ TEST_F(SkillQueriesTest, EnemiesByIdAndDrawnUniformly) {
 
 TEST_F(SkillQueriesTest, EnemyTableWithoutEnemiesDrawsNothing) {
     for (const char* json : {R"({})", R"({"EnemyDatas": []})"}) {
-        ConfigStore::Clear();
-        Load(ConfigType::EnemyConfig, json);
+        Reload(ConfigType::EnemyConfig, json);
         EXPECT_EQ(ConfigDataMgr::GetRandEnemy(), nullptr) << json;
     }
 }
@@ -249,11 +247,7 @@ TEST_F(SkillQueriesTest, GongfaNamingNoSkillIsReported) {
 class RealSkillTablesTest : public SkillQueriesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealSkillTablesTest, LoadWithoutErrorsAndServeEveryQuery) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     auto skills = ConfigDataMgr::GetSkillConfig();
     ASSERT_NE(skills, nullptr);

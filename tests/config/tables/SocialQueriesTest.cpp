@@ -95,8 +95,8 @@ TEST_F(SocialQueriesTest, PhrasesFitTheirFavourRangeWithBothEndsIncluded) {
     EXPECT_EQ(drawn(55, true), (std::set<int>{100, 101}));
     EXPECT_EQ(ConfigDataMgr::GetSocialGraveConfig()->BaseItemList[0]->Words[0].Words, "安息");
 
-    ConfigStore::Clear();  // the first table registered under a type stays
-    Load(ConfigType::SocialGraveConfig, R"({"BaseItemList": [{"Id": 9, "NeedFavor": true, "MaxValue": 1}]})");
+    Reload(ConfigType::SocialGraveConfig,
+           R"({"BaseItemList": [{"Id": 9, "NeedFavor": true, "MaxValue": 1}]})");
     EXPECT_EQ(ConfigDataMgr::GetSocialWordsByFavor(5, true), nullptr);
 }
 

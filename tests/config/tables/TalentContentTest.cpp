@@ -140,11 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealTalentTablesTest : public TalentTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealTalentTablesTest, LoadWithoutErrorsAndHoldWhatTheGameRelieOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     auto talents = ConfigDataMgr::GetTalentConfig();
     ASSERT_NE(talents, nullptr);
@@ -185,10 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, RealTalentTablesTest, ::testing::Values("config",
 // Both sets hold the same rows; only the texts differ.
 TEST_F(TalentTableTest, TraditionalSetHoldsTheSameTalentsAsTheSimplifiedOne) {
     auto loadSet = [](const char* set) {
-        ConfigStore::Clear();
-        std::vector<std::string> errors;
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), set), errors,
-                                      Schema());
+        LoadGroupOf(set);
         return ConfigDataMgr::GetTalentConfig();
     };
     auto simplified = loadSet("config");

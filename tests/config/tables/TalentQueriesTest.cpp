@@ -253,9 +253,8 @@ TEST_F(TalentQueriesTest, QualitySettingTalentsAreTheListedOnes) {
     LoadRates(R"({"Quality": "White"})");
     EXPECT_TRUE(ConfigDataMgr::JudgeInfOtherTalentQua(9));
     EXPECT_FALSE(ConfigDataMgr::JudgeInfOtherTalentQua(8));
-    ConfigStore::Clear();
-    Load(ConfigType::TalentConfig,
-         R"({"Talents": [{"Id": 9, "Quality": "Purple", "IsInfOtherTalentQua": true}]})");
+    Reload(ConfigType::TalentConfig,
+           R"({"Talents": [{"Id": 9, "Quality": "Purple", "IsInfOtherTalentQua": true}]})");
     EXPECT_FALSE(ConfigDataMgr::JudgeInfOtherTalentQua(9))
         << "only InfOtherTalents counts, not the row's flag";
 }

@@ -82,8 +82,7 @@ TEST_F(TreeQueriesTest, TreeAndLevelLookupsAndTheLimitOfTheLastRung) {
     EXPECT_EQ(ConfigDataMgr::GetTreeLvDataByLv(12)->SlotCount, 3);
     EXPECT_EQ(ConfigDataMgr::GetTreeLvDataByLv(4), nullptr);
     EXPECT_EQ(ConfigDataMgr::GetTreeLvLimit(), 10) << "the last rung, not the highest";
-    ConfigStore::Clear();
-    Load(ConfigType::TreeConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::TreeConfig, R"({"BaseItemList": []})");
     EXPECT_EQ(ConfigDataMgr::GetTreeLvLimit(), 0);
 }
 
@@ -107,8 +106,7 @@ TEST_F(TreeQueriesTest, RandTreeIdsAreDifferentKindsInDrawOrder) {
         ASSERT_TRUE(none.has_value()) << count;
         EXPECT_TRUE(none->empty()) << count;
     }
-    ConfigStore::Clear();
-    Load(ConfigType::TreeConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::TreeConfig, R"({"BaseItemList": []})");
     EXPECT_EQ(ConfigDataMgr::GetRandTreeIds(3), std::nullopt);
 }
 
@@ -159,8 +157,7 @@ TEST_F(TreeQueriesTest, YearlyEventIsUnfilteredWhenNothingIsAllowedAndNothingFor
     // Duplicates weigh more: 7 stands twice among five.
     std::map<int, int> seen = DrawYearly({Db::Dead}, {});
     EXPECT_GT(seen[7], seen[1]);
-    ConfigStore::Clear();
-    Load(ConfigType::TreeEventConfig, R"({"BaseItemList": [{"Id": 1}], "NonePreEvent": [1]})");
+    Reload(ConfigType::TreeEventConfig, R"({"BaseItemList": [{"Id": 1}], "NonePreEvent": [1]})");
     EXPECT_EQ(ConfigDataMgr::GetRandTreeEventByCondition({Db::Normal, Db::Health}, {}), nullptr);
 }
 
@@ -184,8 +181,7 @@ TEST_F(TreeQueriesTest, ReunionEventsAreThoseOfTheListedConditions) {
         }
         EXPECT_EQ(seen, c.ids);
     }
-    ConfigStore::Clear();
-    Load(ConfigType::ReunionTreeConfig, R"({"BaseItemList": []})");
+    Reload(ConfigType::ReunionTreeConfig, R"({"BaseItemList": []})");
     EXPECT_EQ(ConfigDataMgr::GetRandReunionTreeData({Cond::None}), nullptr);
 }
 

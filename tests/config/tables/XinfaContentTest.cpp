@@ -149,11 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RealXinfaTablesTest : public XinfaTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealXinfaTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
-    std::vector<std::string> errors;
-    EXPECT_TRUE(
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors))
-        << ::testing::PrintToString(errors);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(LoadFolder(ContentSet(GetParam())));
 
     ASSERT_NE(ConfigDataMgr::GetXinfaRateConfig(), nullptr);
     EXPECT_FALSE(ConfigDataMgr::GetXinfaRateConfig()->Datas.empty());
@@ -186,8 +182,7 @@ TEST_P(RealXinfaTablesTest, LoadWithoutErrorsAndHoldWhatTheGameReliesOn) {
 // Every attribute an art's main, vice or extra entry can take has its entry row with affixes and its
 // growth row, so that generation and every advance find what they look up.
 TEST_P(RealXinfaTablesTest, EveryEntryAttributeHasItsRows) {
-    std::vector<std::string> errors;
-    ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), GetParam()), errors);
+    ASSERT_TRUE(LoadFolder(ContentSet(GetParam())));
     auto affixes = ConfigDataMgr::GetXinfaAffixConfig();
     ASSERT_NE(affixes, nullptr);
     for (AttributeType attr : affixes->ViceAttrs) {
@@ -231,10 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, RealXinfaTablesTest, ::testing::Values("config", 
 // Both sets hold the same rows; only the texts differ.
 TEST_F(XinfaTableTest, TraditionalSetHoldsTheSameRowsAsTheSimplifiedOne) {
     auto loadSet = [](const char* set) {
-        ConfigStore::Clear();
-        std::vector<std::string> errors;
-        ConfigDataMgr::LoadFromFolder(engine::Paths::Join(engine::Paths::ContentDir(), set), errors,
-                                      Schema());
+        LoadGroupOf(set);
         return std::make_pair(ConfigDataMgr::GetXinfaDescConfig(), ConfigDataMgr::GetExtraEntryLvUpConfig());
     };
     auto [simplifiedDesc, simplifiedExtra] = loadSet("config");

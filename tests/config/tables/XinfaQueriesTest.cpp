@@ -158,8 +158,7 @@ TEST_F(XinfaQueriesTest, UpgradeRowsByQualityAndTheHighestLevel) {
 
 TEST_F(XinfaQueriesTest, HighestUpgradeLevelIsAtLeastOne) {
     for (int authored : {0, -3}) {
-        ConfigStore::Clear();
-        Load(ConfigType::XinfaUpgradeConfig, R"({"UpgradeMaxLv": )" + std::to_string(authored) + "}");
+        Reload(ConfigType::XinfaUpgradeConfig, R"({"UpgradeMaxLv": )" + std::to_string(authored) + "}");
         EXPECT_EQ(ConfigDataMgr::GetXinfaMaxUpgradeLv(), 1) << authored;
     }
 }
