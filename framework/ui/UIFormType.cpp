@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/ui/RegisteredForms.h"
+
 namespace Corvane::Framework::Runtime::HotFix::UI {
 namespace {
 std::vector<const UIFormType*>& Registered() {
@@ -28,6 +30,12 @@ const UIFormType* UIFormType::Find(const std::string& name) {
 
 void UIFormType::Unregister(const std::string& name) {
     std::erase_if(Registered(), [&](const UIFormType* t) { return t->name == name || t->fullName == name; });
+}
+
+std::vector<std::string> RegisteredFormNames() {
+    std::vector<std::string> names;
+    for (const UIFormType* t : Registered()) names.push_back(t->name);
+    return names;
 }
 
 }  // namespace Corvane::Framework::Runtime::HotFix::UI

@@ -54,7 +54,6 @@ void BattleFormTest::Launch(const FormStage& staged) {
 
 void BattleFormTest::TearDown() {
     Halvoran::BattleMgr::Instance()->InitMgr();
-    Halvoran::PlayerLogic::SetCurrent(nullptr);
     for (const std::string& name : registered_)
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister(name);
     registered_.clear();
@@ -63,7 +62,7 @@ void BattleFormTest::TearDown() {
     engine::Paths::SetContentDir("");
     engine::Paths::SetDataDir("");
     engine::Application::ResetForTests();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 }  // namespace battle_test_support

@@ -14,6 +14,7 @@
 #include "game/platform/IStoreBridge.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -38,20 +39,17 @@ private:
     std::vector<Sent>& out_;
 };
 
-class AnalyticsEventsTest : public testing_support::WorldTest {
+class AnalyticsEventsTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         CorvaneMarketsManager::Instance().SetBridge(std::make_unique<RecordingBridge>(sent));
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
         CorvaneMarketsManager::Instance().SetBridge(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GameMgrHooks::Reset();
-        Halvoran::PlayerHooks::Reset();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
