@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/ui/RegisteredForms.h"
+
 namespace Corvane::Framework::Runtime::HotFix::UI {
 namespace {
 std::vector<const UIFormType*>& Registered() {
@@ -37,6 +39,12 @@ std::vector<const UIFormType*> UIFormType::RegisteredForTests() {
 
 void UIFormType::ResetRegistryForTests(std::vector<const UIFormType*> types) {
     Registered() = std::move(types);
+}
+
+std::vector<std::string> RegisteredFormNames() {
+    std::vector<std::string> names;
+    for (const UIFormType* t : Registered()) names.push_back(t->name);
+    return names;
 }
 
 }  // namespace Corvane::Framework::Runtime::HotFix::UI

@@ -16,6 +16,10 @@ void GameSpeed::SetProvider(std::function<float()> provider) {
     Provider() = std::move(provider);
 }
 
+bool GameSpeed::HasProvider() {
+    return static_cast<bool>(Provider());
+}
+
 float GameSpeed::Current() {
     const auto& provider = Provider();
     if (!provider) return 1.0f;

@@ -8,6 +8,7 @@ namespace Halvoran {
 class GameSpeed {
 public:
     static void SetProvider(std::function<float()> provider);
+    static bool HasProvider();
     // Never 0 or less: a provider answering that (or NaN) would stall every timer, so it reads as 1.
     static float Current();
 };

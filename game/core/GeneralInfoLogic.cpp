@@ -88,6 +88,10 @@ const std::shared_ptr<GeneralInfoLogic>& GeneralInfoLogic::Instance() {
     return instance;
 }
 
+bool GeneralInfoLogic::HasInstance() {
+    return InstanceSlot() != nullptr;
+}
+
 void GeneralInfoLogic::SetInstance(std::shared_ptr<GeneralInfoLogic> record) {
     InstanceSlot() = std::move(record);
 }

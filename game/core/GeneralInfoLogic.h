@@ -43,6 +43,8 @@ public:
 
     // The record, made on first use when none was set.
     static const std::shared_ptr<GeneralInfoLogic>& Instance();
+    // Whether a record stands, without making one.
+    static bool HasInstance();
     // The account file's loader hands the loaded record over; null makes the next Instance a new one.
     static void SetInstance(std::shared_ptr<GeneralInfoLogic> record);
 

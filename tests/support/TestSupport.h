@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// A test binary's run: binds the main thread, keeps the log quiet on stderr unless HALVORAN_TEST_LOG is
+// set, seeds the engine's random numbers and prints the seed so a failure can be replayed with
+// HALVORAN_SEED; `beforeRun` installs what the binary adds (listeners) before the tests run.
+int RunAllTests(int argc, char** argv, const std::function<void()>& beforeRun = {});
 
 // The seed of this test run (from HALVORAN_SEED or the clock), printed once at start.
 uint32_t RunSeed();

@@ -28,6 +28,7 @@
 #include "game/events/EventResult.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 using Config::ApoAttrType;
@@ -58,17 +59,10 @@ protected:
     void SetUp() override {
         CharacterTest::SetUp();
         engine::Random::InitState(4242);
-        for (const char* key : {"ApoBattleWndCreateNote", "ApoBattleWndStealItem", "ApoItemPanelRefreshItem",
-                                "RoamPanelRefreshAttrInfo"}) {
-            std::string k = key;
-            HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-                k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { posted.emplace_back(k, p); }));
-        }
+        posted.Listen({"ApoBattleWndCreateNote", "ApoBattleWndStealItem", "ApoItemPanelRefreshItem",
+                       "RoamPanelRefreshAttrInfo"});
     }
-    int Posted(const std::string& key) const {
-        return static_cast<int>(
-            std::count_if(posted.begin(), posted.end(), [&](auto& e) { return e.first == key; }));
-    }
+    int Posted(const std::string& key) const { return posted.Count(key); }
     template <typename T>
     std::shared_ptr<T> RoundTrip(const std::shared_ptr<T>& c) {
         std::string error;
@@ -87,7 +81,7 @@ protected:
         for (int i = 0; i < n; ++i) c.RefreshApoBuffRound(1);
     }
 
-    std::vector<std::pair<std::string, std::any>> posted;
+    game_test_support::MessageSpy<> posted;
 };
 
 Config::ApoRewardData AttrRow(ApoAttrType type, float value, bool pct = false) {

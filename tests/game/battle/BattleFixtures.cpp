@@ -6,7 +6,6 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/battle/BattleMgr.h"
-#include "game/core/GameQueryContext.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 
@@ -49,16 +48,12 @@ void BattleFormTest::Launch(const FormStage& staged) {
     ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(staged.libraryGuid));
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);
-    // As the game's start-up does: a draw that meets a limited row asks the account what it unlocked.
-    Halvoran::GameQueryContext::Install();
     player = std::make_shared<Halvoran::PlayerLogic>();
     Halvoran::PlayerLogic::SetCurrent(player);
 }
 
 void BattleFormTest::TearDown() {
     Halvoran::BattleMgr::Instance()->InitMgr();
-    Halvoran::PlayerLogic::SetCurrent(nullptr);
-    Halvoran::GameQueryContext::Uninstall();
     for (const std::string& name : registered_)
         Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister(name);
     registered_.clear();
@@ -67,7 +62,7 @@ void BattleFormTest::TearDown() {
     engine::Paths::SetContentDir("");
     engine::Paths::SetDataDir("");
     engine::Application::ResetForTests();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 }  // namespace battle_test_support

@@ -15,6 +15,7 @@
 #include "framework/ui/game/BasicGameMgr.h"
 #include "tests/game/character/CharacterTestFixture.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
@@ -33,7 +34,7 @@ protected:
     Halvoran::BattleMgr* battles = nullptr;
 };
 
-class BattleFormTest : public testing_support::WorldTest {
+class BattleFormTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();

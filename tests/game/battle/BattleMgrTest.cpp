@@ -182,7 +182,6 @@ TEST_F(BattleMgrTest, AnEnemyIsMadeWithItsDefaultsAndRollsAroundThePlayersLevel)
         EXPECT_LE(enemy->Atk(), 139 + 90);
         EXPECT_FALSE(enemy->LastName().empty());
     }
-    GameQueryContext::Uninstall();
 }
 
 TEST_F(BattleMgrTest, TheEventRulesReadTheRunningBattle) {

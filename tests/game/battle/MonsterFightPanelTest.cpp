@@ -26,6 +26,7 @@
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace monster_fight_panel_tests {
@@ -67,17 +68,11 @@ protected:
                             GuideType::CloudGame_8})
             player->FinishGuides().push_back(g);
         PlayerLogic::SetCurrent(player);
-        for (const char* key :
-             {CloudGamePowerBall::kReturnMessage, "MonsterFightPanelReturnLightToPool",
-              CloudGameDaoGuangEffect::kReturnMessage, CloudGameDaoGuangEffect::kSwingMessage})
-            ui->RegisterUIMessageReceiver(key, MessageReceiver([this, key](const std::any& p) {
-                                              posts.push_back({key, p});
-                                          }));
+        posts.Listen({CloudGamePowerBall::kReturnMessage, "MonsterFightPanelReturnLightToPool",
+                      CloudGameDaoGuangEffect::kReturnMessage, CloudGameDaoGuangEffect::kSwingMessage},
+                     ui.get());
     }
     void TearDown() override {
-        UIFormType::Unregister("MonsterFightPanel");
-        PlayerLogic::SetCurrent(nullptr);
-        MonsterFightPanel::IsInCloudGame = false;
         CloudGameDaoGuangEffect::dg_0PlayOver = CloudGameDaoGuangEffect::dg_1PlayOver = false;
         FormTest::TearDown();
     }
@@ -103,7 +98,7 @@ protected:
     }
 
     std::shared_ptr<PlayerLogic> player;
-    std::vector<std::pair<std::string, std::any>> posts;
+    game_test_support::MessageSpy<> posts;
 };
 
 TEST_F(MonsterFightPanelTest, ABoutWhoseGuideCannotComeUpStartsAtOnceAndItsTimeRuns) {

@@ -13,6 +13,7 @@
 #include "game/battle/PressPanel.h"
 #include "game/character/AttributePara.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 
 namespace monster_fight_rules_tests {
 namespace {
@@ -85,7 +86,10 @@ TEST(PressGauge, PenaltyComesOffAsItWentOn) {
     EXPECT_EQ(on.Value(), -20);
 }
 
-TEST(CloudGameFixedReward, ValuesByLevelAndKind) {
+// A player reads the account record (made on first use), which the fixture puts back.
+using CloudGameFixedReward = game_test_support::GameTest;
+
+TEST_F(CloudGameFixedReward, ValuesByLevelAndKind) {
     auto player = std::make_shared<Halvoran::PlayerLogic>();
     player->SetLifeTimeLimit(2000);
     player->SetLifeTime(1000);

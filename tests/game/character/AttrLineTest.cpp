@@ -7,11 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/world2d/LineRenderer.h"
 #include "game/character/AttrLine.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class AttrLineTest : public testing_support::WorldTest {};
+class AttrLineTest : public game_test_support::GameTest {};
 
 TEST_F(AttrLineTest, CornersGoClockwiseFromTheTopAtTheirClampedShare) {
     auto* go = engine::GameObject::Create("Radar");

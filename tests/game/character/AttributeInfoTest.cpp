@@ -38,10 +38,6 @@ protected:
         player->SetExpLimit(1000);
         PlayerLogic::SetCurrent(player);
     }
-    void TearDown() override {
-        PlayerLogic::SetCurrent(nullptr);
-        FormTest::TearDown();
-    }
 
     AttributeInfo* MakeRow(AttrGroupInfoType type) {
         engine::GameObject* go = engine::CreateUIObject("AttributeInfo");

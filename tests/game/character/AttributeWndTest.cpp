@@ -44,6 +44,7 @@
 #include "game/social/ShuangXiu.h"
 #include "game/social/TalkPanel.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/PendingForms.h"
 #include "tests/game/support/ShippedTables.h"
 
@@ -89,18 +90,12 @@ protected:
         PlayerLogic::SetCurrent(player);
         ItemInfo::IsGift = false;
         ItemInfo::GiftTarget.reset();
-        ui->RegisterUIMessageReceiver("AirBagOpenBag",
-                                      MessageReceiver([this](const std::any&) { ++bagOpened; }));
+        bagOpened.Listen({"AirBagOpenBag"}, ui.get());
         AttributeWnd::RegisterType();
     }
     void TearDown() override {
         // A row a frame: every row still loading finishes before the world goes.
         Frames(30);
-        ItemInfo::IsGift = false;
-        ItemInfo::GiftTarget.reset();
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AttributeWnd");
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 
@@ -142,7 +137,7 @@ protected:
 
     std::shared_ptr<Halvoran::GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
-    int bagOpened = 0;
+    game_test_support::MessageSpy<> bagOpened;
 };
 
 TEST_F(AttributeWndTest, ThePlayerShowsItsHeaderAndElevenRowsInOrderAndTheBackKeyCloses) {
@@ -288,7 +283,7 @@ TEST_F(AttributeWndTest, TheGiftButtonActsOnlyOnPartnersAndClosingEndsGiftMode) 
     ASSERT_NE(wnd, nullptr);
     wnd->m_GiftButton->Press();
     EXPECT_FALSE(ItemInfo::IsGift);
-    EXPECT_EQ(bagOpened, 0);
+    EXPECT_EQ(bagOpened.Count(), 0);
     ui->Close<AttributeWnd>();
     Frames(2);
 
@@ -299,7 +294,7 @@ TEST_F(AttributeWndTest, TheGiftButtonActsOnlyOnPartnersAndClosingEndsGiftMode) 
     EXPECT_TRUE(ItemInfo::IsGift);
     EXPECT_EQ(ItemInfo::GiftTarget.lock(), friendOf);
     EXPECT_TRUE(Active(wnd->m_MaskRect));
-    EXPECT_EQ(bagOpened, 1);
+    EXPECT_EQ(bagOpened.Count(), 1);
     ui->Close<AttributeWnd>();
     Frames(2);
     EXPECT_FALSE(ItemInfo::IsGift);

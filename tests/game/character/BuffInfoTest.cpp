@@ -12,6 +12,7 @@
 #include "game/character/BuffLogic.h"
 #include "game/events/EventBuffUI.h"
 #include "game/events/SacrificeBuffLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace character_tests {
@@ -20,10 +21,10 @@ namespace {
 using Halvoran::BuffInfo;
 using Halvoran::EventBuffUI;
 
-class BuffInfoTest : public testing_support::WorldTest {
+class BuffInfoTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         screen = engine::CreateUIObject("Screen");
         engine::GameObject* tip = engine::CreateUIObject("BuffInfo", screen);
         engine::GameObject* bkg = engine::CreateUIObject("InfoBkg", tip);

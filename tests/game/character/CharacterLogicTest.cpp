@@ -147,7 +147,7 @@ TEST_F(CharacterTest, PlayerLevelRiseResetsSharedLifeEvent) {
     p->SetHighLv(1);
     EXPECT_FLOAT_EQ(p->ShareLifeTimeEventCd(), 0);
     EXPECT_FALSE(p->HasTriggerLifeTimeEvent());
-    EXPECT_EQ(messageKeys, (std::vector<std::string>{"PlayerStatusWndChangeShowTipState"}));
+    EXPECT_EQ(messages.Keys(), (std::vector<std::string>{"PlayerStatusWndChangeShowTipState"}));
 }
 
 TEST_F(CharacterTest, LifetimeFallsToDeathOrNirvana) {
@@ -480,7 +480,6 @@ TEST_F(CharacterTest, WithoutATrialFormTheBreakthroughResumesTimeAndKeepsTheLeve
         EXPECT_EQ(p->HighLv(), lv);
         HotFix::CoreHotFix::UI = ui;
     }
-    IGameMgr::Install(nullptr);
 }
 
 TEST_F(CharacterTest, PlainAdvanceRaisesTheLevelAndToastsTheNews) {

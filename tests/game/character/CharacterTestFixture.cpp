@@ -28,7 +28,7 @@ void CharacterTest::TearDownTestSuite() {
 }
 
 void CharacterTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     PlayerHooks::Reset();
     PlayerLogic::SetCurrent(nullptr);
     // Forms stay asked for without loading, so a rule that opens one is seen through the UI component.
@@ -41,24 +41,15 @@ void CharacterTest::SetUp() {
     config->SetTemplatePath("ui");
     ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui_.get();
-    for (const char* key :
-         {"TipPanelShowTip", "AirBagRefreshSlotInfo", "PlayerStatusWndChangeShowTipState"}) {
-        std::string k = key;
-        ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
-                                           messageKeys.push_back(k);
-                                           if (const auto* tip = std::any_cast<TipPara>(&p))
-                                               toasts.push_back(*tip);
-                                       }));
-    }
+    messages.Listen({"TipPanelShowTip", "AirBagRefreshSlotInfo", "PlayerStatusWndChangeShowTipState"});
+    toasts.Listen({"TipPanelShowTip"});
 }
 
 void CharacterTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
     game_test_support::LoadFormsAgain();
-    PlayerLogic::SetCurrent(nullptr);
-    PlayerHooks::Reset();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 std::shared_ptr<PlayerLogic> CharacterTest::MakeCurrentPlayer() {

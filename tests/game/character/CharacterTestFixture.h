@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
@@ -19,7 +21,7 @@ class PlayerLogic;
 class TipPara;
 }  // namespace Halvoran
 
-class CharacterTest : public testing_support::WorldTest {
+class CharacterTest : public game_test_support::GameTest {
 protected:
     CharacterTest();
     ~CharacterTest() override;
@@ -33,8 +35,8 @@ protected:
     // Texts of the posted toasts, in order.
     std::vector<std::string> ToastTexts() const;
 
-    std::vector<std::string> messageKeys;
-    std::vector<Halvoran::TipPara> toasts;
+    game_test_support::MessageSpy<> messages;
+    game_test_support::MessageSpy<Halvoran::TipPara> toasts;
 
 private:
     std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui_;

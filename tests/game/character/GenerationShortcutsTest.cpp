@@ -21,6 +21,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 using Kind = Config::RelationshipType;
@@ -47,11 +48,7 @@ TEST_F(GenerationTest, AddPartnerJoinsANewOrAGivenCharacterAsAFriend) {
 
 TEST_F(GenerationTest, SpawnEnemyAndFightHandsTheBattleWindowAFiniteEnemy) {
     auto player = MakePlayer(0, 0);
-    std::vector<BattlePara> battles;
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "BattleWndBattleBeginAni", HotFix::UI::MessageReceiver([&battles](const std::any& p) {
-            if (const auto* b = std::any_cast<BattlePara>(&p)) battles.push_back(*b);
-        }));
+    game_test_support::MessageSpy<BattlePara> battles{"BattleWndBattleBeginAni"};
     // Far above the ladder, where the rolled experience speed used to overflow.
     GameMgr::Instance()->SpawnEnemyAndFight(60);
     ASSERT_EQ(battles.size(), 1u);

@@ -18,17 +18,11 @@ void GenerationTest::SetUp() {
     CharacterTest::SetUp();
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
-    for (const char* key : {"SocialInfoLogicRefreshPartner", "SocialWndRefreshRelationshipGroupHead",
-                            "AttributeWndRefreshInfo"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { social.emplace_back(k, p); }));
-    }
+    social.Listen({"SocialInfoLogicRefreshPartner", "SocialWndRefreshRelationshipGroupHead",
+                   "AttributeWndRefreshInfo"});
 }
 
 void GenerationTest::TearDown() {
-    Config::IConfigQueryContext::Install(nullptr);
-    GeneralInfoLogic::SetInstance(nullptr);
     CharacterTest::TearDown();
 }
 
@@ -46,8 +40,5 @@ std::shared_ptr<PartnerLogic> GenerationTest::JoinPartner(Config::RelationshipTy
 }
 
 int GenerationTest::Posted(const std::string& key) const {
-    int n = static_cast<int>(std::count(messageKeys.begin(), messageKeys.end(), key));
-    for (const auto& [k, p] : social)
-        if (k == key) ++n;
-    return n;
+    return messages.Count(key) + social.Count(key);
 }

@@ -9,6 +9,7 @@
 
 #include "config/tables/RelationshipType.h"
 #include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class NpcLogic;
@@ -28,5 +29,5 @@ protected:
     int Posted(const std::string& key) const;
 
     // Keys and parameters of the social and attribute-window messages, in order.
-    std::vector<std::pair<std::string, std::any>> social;
+    game_test_support::MessageSpy<> social;
 };

@@ -63,12 +63,7 @@ protected:
         player->FinishGuides().push_back(GuideType::Survive);
         PlayerLogic::SetCurrent(player);
     }
-    void TearDown() override {
-        UIFormType::Unregister("SurvivePanel");
-        UIFormType::Unregister("GuidePanel");
-        PlayerLogic::SetCurrent(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     SurvivePanel* Open() {
         SurviveInfo info;

@@ -53,6 +53,7 @@
 #include "game/mainui/DeathTip.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/rewards/RewardLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
@@ -99,11 +100,11 @@ int CountOf() {
     return static_cast<int>(EnumNamesOf(E{}).Names().size());
 }
 
-class SpriteContentTest : public testing_support::WorldTest {
+class SpriteContentTest : public game_test_support::GameTest {
 protected:
     void TearDown() override {
         ConfigDataMgr::UnloadAll();
-        testing_support::WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     // The game's own tables, as the portrait and book rules read them.

@@ -10,6 +10,7 @@
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,20 +18,16 @@ using namespace Halvoran;
 
 namespace {
 
-class CardMakerContextTest : public testing_support::WorldTest {
+class CardMakerContextTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         GeneralInfoLogic::SetInstance(std::make_shared<GeneralInfoLogic>());
         GameQueryContext::Install();
         CardMakerContext::Install();
-    }
-    void TearDown() override {
-        Config::ICardMakerContext::Install(nullptr);
-        WorldTest::TearDown();
     }
 };
 

@@ -22,6 +22,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/Timer.h"
 #include "game/core/GameMgr.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
@@ -30,7 +31,7 @@ namespace {
 using Config::CompareType;
 using Config::ItemQuality;
 
-class GameMgrHelpersTest : public testing_support::WorldTest {};
+class GameMgrHelpersTest : public game_test_support::GameTest {};
 
 TEST_F(GameMgrHelpersTest, QuickSortSortsTheGivenRangeOnly) {
     struct Case {

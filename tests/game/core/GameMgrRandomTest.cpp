@@ -13,15 +13,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
 #include "game/core/GameMgr.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
 namespace {
 
-class GameMgrRandomTest : public testing_support::WorldTest {
+class GameMgrRandomTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         engine::Random::InitState(testing_support::RunSeed());
     }
 

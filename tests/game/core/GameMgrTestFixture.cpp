@@ -25,7 +25,7 @@ GameMgrTest::GameMgrTest() = default;
 GameMgrTest::~GameMgrTest() = default;
 
 void GameMgrTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     GameMgrHooks::Reset();
     PlayerHooks::Reset();
     LifeHooks::Reset();
@@ -44,14 +44,8 @@ void GameMgrTest::SetUp() {
     config->SetTemplatePath("ui");
     ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui_.get();
-    for (const char* key : {"PlayerStatusWndPracticeClick", "ArcheryPanelShootAni",
-                            "MainWndRefreshFesDBEnter", "OfflinePanelRefreshInfo"}) {
-        std::string k = key;
-        ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
-                                           messages.push_back(k);
-                                           paras.push_back(p);
-                                       }));
-    }
+    messages.Listen({"PlayerStatusWndPracticeClick", "ArcheryPanelShootAni", "MainWndRefreshFesDBEnter",
+                     "OfflinePanelRefreshInfo"});
     mgr = GameMgr::Instance();
     player = std::make_shared<PlayerLogic>();
     PlayerLogic::SetCurrent(player);
@@ -61,15 +55,8 @@ void GameMgrTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
     game_test_support::LoadFormsAgain();
-    PlayerLogic::SetCurrent(nullptr);
     player.reset();
-    GameMgrHooks::Reset();
-    PlayerHooks::Reset();
-    LifeHooks::Reset();
-    GameMgr::IsLoaded = false;
-    GameMgr::Inited = false;
-    WorldTest::TearDown();
-    IGameMgr::Install(nullptr);
+    GameTest::TearDown();
 }
 
 void GameMgrTest::Running() {
@@ -78,7 +65,7 @@ void GameMgrTest::Running() {
 }
 
 int GameMgrTest::Count(const std::string& key) const {
-    return static_cast<int>(std::count(messages.begin(), messages.end(), key));
+    return messages.Count(key);
 }
 
 }  // namespace Halvoran

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
@@ -18,7 +20,7 @@ namespace Halvoran {
 class GameMgr;
 class PlayerLogic;
 
-class GameMgrTest : public testing_support::WorldTest {
+class GameMgrTest : public game_test_support::GameTest {
 protected:
     GameMgrTest();
     ~GameMgrTest() override;
@@ -32,8 +34,7 @@ protected:
     GameMgr* mgr = nullptr;
     std::shared_ptr<PlayerLogic> player;
     engine::DateTime now{2024, 3, 15, 12};
-    std::vector<std::string> messages;
-    std::vector<std::any> paras;
+    game_test_support::MessageSpy<> messages;
 
 private:
     std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui_;

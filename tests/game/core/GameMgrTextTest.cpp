@@ -17,6 +17,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/localization/LocalizationXml.h"
 #include "game/core/GameMgr.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
@@ -45,10 +46,10 @@ const std::map<std::string, std::string> kTexts = {
 };
 
 // A clean world with the texts above installed and the suffix tables built from them.
-class GameMgrTextTest : public testing_support::WorldTest {
+class GameMgrTextTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         savedLoc_ = CoreMain::Loc;
         auto* loc = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
         for (const auto& [key, text] : kTexts) loc->AddRawString(key, text);
@@ -58,7 +59,7 @@ protected:
     }
     void TearDown() override {
         CoreMain::Loc = savedLoc_;
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     LocalizationComponent* loc_ = nullptr;

@@ -21,10 +21,6 @@ protected:
         GeneralInfoTest::SetUp();
         GameQueryContext::Install();
     }
-    void TearDown() override {
-        IConfigQueryContext::Install(nullptr);
-        GeneralInfoTest::TearDown();
-    }
 };
 
 TEST_F(GeneralInfoQueryContextTest, AccountListsAreReadFromTheCurrentRecord) {

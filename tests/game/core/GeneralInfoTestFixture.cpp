@@ -33,7 +33,7 @@ void GeneralInfoTest::TearDownTestSuite() {
 }
 
 void GeneralInfoTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     ChannelSetting::SetInstanceForTests(ChannelSetting::FromJson(
         std::string(R"({"Config": {"Name": "Test", "ApplicationIdentifier": ")") + kPackage + "\"}}",
         "test"));
@@ -44,10 +44,7 @@ void GeneralInfoTest::SetUp() {
     CoreMain::Loc = loc;
     ui_ = std::make_unique<HotFix::UI::UIComponent>();
     HotFix::CoreHotFix::UI = ui_.get();
-    ui_->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                       if (const auto* tip = std::any_cast<TipPara>(&p))
-                                           toasts.push_back(*tip);
-                                   }));
+    toasts.Listen({"TipPanelShowTip"}, ui_.get());
     record = std::make_shared<GeneralInfoLogic>();
     GeneralInfoLogic::SetInstance(record);
     savesAtStart = ProfileMgr::RecordSaveRequests();
@@ -58,11 +55,9 @@ int GeneralInfoTest::Saves() const {
 }
 
 void GeneralInfoTest::TearDown() {
-    GeneralInfoLogic::SetInstance(nullptr);
-    PlayerLogic::SetCurrent(nullptr);
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
     CoreMain::Loc = savedLoc_;
     ChannelSetting::SetInstanceForTests(nullptr);
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/common/TipPara.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
@@ -20,7 +22,7 @@ namespace Halvoran {
 class GeneralInfoLogic;
 }
 
-class GeneralInfoTest : public testing_support::WorldTest {
+class GeneralInfoTest : public game_test_support::GameTest {
 protected:
     static constexpr const char* kPackage = "net.halvoran.test";
     static constexpr const char* kCardAdded = "[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]";
@@ -36,7 +38,7 @@ protected:
     std::shared_ptr<Halvoran::GeneralInfoLogic> record;
     // Account-record writes asked for since the set-up.
     int Saves() const;
-    std::vector<Halvoran::TipPara> toasts;
+    game_test_support::MessageSpy<Halvoran::TipPara> toasts;
 
 private:
     int savesAtStart = 0;

@@ -29,6 +29,7 @@
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -39,26 +40,19 @@ namespace {
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
 // A fresh life and account record, shaped per case like an older save, with the shipped tables loaded.
-class MigrationStepsTest : public testing_support::WorldTest {
+class MigrationStepsTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         PlayerHooks::Reset();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();
         // The running game answers the tables' questions about the account, as during a real read.
         GameQueryContext::Install();
-    }
-    void TearDown() override {
-        GameQueryContext::Uninstall();
-        GameMgrHooks::Reset();
-        GeneralInfoLogic::SetInstance(nullptr);
-        PlayerHooks::Reset();
-        WorldTest::TearDown();
     }
 
     // Runs exactly the one step of that number.

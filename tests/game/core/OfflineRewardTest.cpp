@@ -29,17 +29,9 @@ protected:
         GameMgrHooks::networkNow = [this] { return now; };
         mgr = GameMgr::Instance();
         player = MakeCurrentPlayer();
-        for (const char* key : {"MissionWndDealMissionPassed", "MissionWndRefreshMission"}) {
-            std::string k = key;
-            HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-                k, HotFix::UI::MessageReceiver([this, k](const std::any&) { messageKeys.push_back(k); }));
-        }
+        messages.Listen({"MissionWndDealMissionPassed", "MissionWndRefreshMission"});
         player->SetLifeTimeLimit(1e9);
         player->SetLifeTime(1e6);
-    }
-    void TearDown() override {
-        GameMgrHooks::Reset();
-        LifeTest::TearDown();
     }
 
     GameMgr* mgr = nullptr;

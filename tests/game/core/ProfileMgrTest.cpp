@@ -22,6 +22,7 @@
 #include "game/core/SaveMigration.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Halvoran;
@@ -34,10 +35,10 @@ namespace {
 
 // A save component on a temporary data folder, a fresh account record, the offline reward settled and no
 // network; each test shapes the files it needs.
-class ProfileMgrTest : public testing_support::WorldTest {
+class ProfileMgrTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         CorvaneFrameworkComponent::ResetRegistryForTests();
         engine::Paths::SetDataDir(dir.path());
         save = engine::GameObject::Create("Save")->AddComponent<SaveComponent>();
@@ -49,11 +50,7 @@ protected:
         profiles = ProfileMgr::Instance();
     }
     void TearDown() override {
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
-        CoreMain::Save = nullptr;
-        WorldTest::TearDown();
-        PlayerHooks::Reset();
+        GameTest::TearDown();
         CorvaneFrameworkComponent::ResetRegistryForTests();
         engine::Paths::SetDataDir("");
     }

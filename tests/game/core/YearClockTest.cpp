@@ -36,8 +36,6 @@ protected:
     }
     void TearDown() override {
         CoroutineManager::StopAllCo();
-        GameMgrHooks::Reset();
-        GameMgr::Inited = false;
         LifeTest::TearDown();
     }
 

@@ -36,8 +36,6 @@ protected:
     }
     void TearDown() override {
         Frames(10);
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("ClimaxAni");
-        PlayerLogic::SetCurrent(nullptr);
         FormTest::TearDown();
     }
     bool IsOpen() { return ui->Get<ClimaxAni>() != nullptr; }

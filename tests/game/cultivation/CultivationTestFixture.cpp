@@ -33,7 +33,7 @@ void CultivationTest::TearDownTestSuite() {
 }
 
 void CultivationTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     PlayerHooks::Reset();
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
@@ -43,24 +43,17 @@ void CultivationTest::SetUp() {
     PlayerLogic::SetCurrent(player);
     ui_ = std::make_unique<HotFix::UI::UIComponent>();
     HotFix::CoreHotFix::UI = ui_.get();
-    for (const char* key :
-         {"TipPanelShowTip", "MainWndChangeEnv", "ItemInfoRefreshSamsaraTime", "AirBagRefreshSlotInfo"}) {
-        std::string k = key;
-        ui_->RegisterUIMessageReceiver(
-            k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
-    }
+    messages.Listen(
+        {"TipPanelShowTip", "MainWndChangeEnv", "ItemInfoRefreshSamsaraTime", "AirBagRefreshSlotInfo"},
+        ui_.get());
 }
 
 void CultivationTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
     CoreMain::Loc = savedLoc_;
-    PlayerLogic::SetCurrent(nullptr);
     player.reset();
-    Config::IConfigQueryContext::Install(nullptr);
-    GeneralInfoLogic::SetInstance(nullptr);
-    PlayerHooks::Reset();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 void CultivationTest::UseTexts(const std::map<std::string, std::string>& texts) {
@@ -70,6 +63,5 @@ void CultivationTest::UseTexts(const std::map<std::string, std::string>& texts) 
 }
 
 int CultivationTest::Posted(const std::string& key) const {
-    return static_cast<int>(
-        std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.first == key; }));
+    return messages.Count(key);
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/SaveCount.h"
 #include "tests/support/TestSupport.h"
 
@@ -24,7 +26,7 @@ namespace Halvoran {
 class PlayerLogic;
 }
 
-class CultivationTest : public testing_support::WorldTest {
+class CultivationTest : public game_test_support::GameTest {
 protected:
     CultivationTest();
     ~CultivationTest() override;
@@ -39,7 +41,7 @@ protected:
     int Posted(const std::string& key) const;
 
     std::shared_ptr<Halvoran::PlayerLogic> player;
-    std::vector<std::pair<std::string, std::any>> messages;
+    game_test_support::MessageSpy<> messages;
     game_test_support::SaveCount saves;
 
 private:

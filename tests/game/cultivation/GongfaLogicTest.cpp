@@ -21,6 +21,7 @@
 #include "game/items/ItemSlot.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 using Config::BuffType;
@@ -34,10 +35,7 @@ class GongfaTest : public CultivationTest {
 protected:
     void SetUp() override {
         CultivationTest::SetUp();
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            "DynamicWndShowLearntGongfaTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
-                if (const auto* g = std::any_cast<std::shared_ptr<GongfaLogic>>(&p)) tipped.push_back(*g);
-            }));
+        tipped.Listen({"DynamicWndShowLearntGongfaTip"});
         player->SetCanLearnSkill(3);
     }
 
@@ -55,7 +53,7 @@ protected:
         return out;
     }
 
-    std::vector<std::shared_ptr<GongfaLogic>> tipped;
+    game_test_support::MessageSpy<std::shared_ptr<GongfaLogic>> tipped;
 };
 
 TEST_F(GongfaTest, AManualTakesItsSkillsQualityNameAndNeedsNoLevel) {

@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        PlayerLogic::SetCurrent(nullptr);
         FormTest::TearDown();
     }
     std::shared_ptr<GongfaLogic> Book(ItemQuality q) {

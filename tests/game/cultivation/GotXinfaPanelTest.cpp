@@ -72,9 +72,6 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
-        GameQueryContext::Uninstall();
         FormTest::TearDown();
     }
 
@@ -199,7 +196,6 @@ TEST_F(GotXinfaPanelTest, TheThirdArtBringsTheOfferingGuideUnlessSeenOrRoaming) 
         ui->Close<GuidePanel>();
         Frames(2);
     }
-    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("GuidePanel");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "framework/ui/game/HtmlColor.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,12 +27,12 @@ using Halvoran::ConfigDataMgr;
 using Halvoran::LvIconInfo;
 using Halvoran::PlayerLogic;
 
-class LvIconInfoTest : public testing_support::WorldTest {
+class LvIconInfoTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
         engine::GameObject* go = engine::CreateUIObject("LvIcon");
@@ -39,10 +40,6 @@ protected:
         engine::CreateUIObject("LvInfo", go)->AddComponent<engine::Text>();
         badge = go->AddComponent<LvIconInfo>();
         badge->Init();
-    }
-    void TearDown() override {
-        PlayerLogic::SetCurrent(nullptr);
-        WorldTest::TearDown();
     }
 
     std::shared_ptr<PlayerLogic> player;

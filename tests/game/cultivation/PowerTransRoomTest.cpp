@@ -22,6 +22,7 @@
 #include "game/cultivation/PowerTransRoom.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace power_room_tests {
@@ -46,8 +47,9 @@ std::shared_ptr<PlayerLogic> Gainer() {
     return p;
 }
 
-// The current values read the shipped ladders.
-class PowerTransRoomModelTest : public testing::Test {
+// The current values read the shipped ladders; the players read the account record, which the fixture puts
+// back.
+class PowerTransRoomModelTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
@@ -128,9 +130,6 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("PowerTransRoom");
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
     PowerTransRoom* Open() {

@@ -77,10 +77,6 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("PracticeWnd");
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
-        GameQueryContext::Uninstall();
         FormTest::TearDown();
     }
 

@@ -67,10 +67,6 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("SelectMatPanel");
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
-        GameQueryContext::Uninstall();
         FormTest::TearDown();
     }
 

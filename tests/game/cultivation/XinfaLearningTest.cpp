@@ -25,6 +25,7 @@
 #include "game/home/PetLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/cultivation/CultivationTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ protected:
                   {kNoExp, "no exp"},
                   {"[GotXinfaPanel.6b703bdbf4f1ddfe154d7826b02894fe]", "learnt "},
                   {"[GotXinfaPanel.5f5a3a16195d913c0b51e834d5c6ed1f]", "-clan"}});
-        for (const char* key : {"GotXinfaPanelSpawnLearntXinfa", "PracticeWndShowUpButton"}) {
-            std::string k = key;
-            HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-                k,
-                HotFix::UI::MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
-        }
+        messages.Listen({"GotXinfaPanelSpawnLearntXinfa", "PracticeWndShowUpButton"});
         // An initial lifetime, so that taking an art off recomputes a limit that still holds the life.
         player->InitialAttr()[Config::AttributeType::LifeTime] = {200, 0};
         player->SetLifeTimeLimit(200);
@@ -331,17 +327,15 @@ std::shared_ptr<PetLogic> Pet(float mood, bool carried) {
 }
 
 TEST_F(XinfaLearningTest, AnUnhappyFirstPetCountsYearsThenTakesAHarvest) {
-    int harvests = 0;
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "HomeWndRandHarvest", HotFix::UI::MessageReceiver([&](const std::any&) { ++harvests; }));
+    game_test_support::MessageSpy<> harvests{"HomeWndRandHarvest"};
     player->Pets().push_back(Pet(20, false));
     player->SetPetAngryYear(49);
     player->RefreshPetAngryYear();
     EXPECT_FLOAT_EQ(player->PetAngryYear(), 50);
-    EXPECT_EQ(harvests, 0);
+    EXPECT_EQ(harvests.Count(), 0);
     player->RefreshPetAngryYear();
     EXPECT_FLOAT_EQ(player->PetAngryYear(), 0);
-    EXPECT_EQ(harvests, 1);
+    EXPECT_EQ(harvests.Count(), 1);
     // A walking or a content pet counts nothing.
     player->Pets().front()->SetIsWalk(true);
     player->RefreshPetAngryYear();

@@ -6,6 +6,7 @@
 
 #include "game/events/ConditionRange.h"
 #include "tests/game/events/TestVocabulary.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -16,10 +17,10 @@ using Halvoran::NodeEditor::ResultBase;
 using Op = CorvaneUtility::Runtime::RuntimeUtilities::CompareOperator;
 using Log = std::vector<std::string>;
 
-class ConditionResultTest : public testing_support::WorldTest {
+class ConditionResultTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         RegisterVocabulary();
         calls().Clear();
         *SharedHero() = Hero();
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override {
         calls().Clear();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
     static std::shared_ptr<ConditionBase> Cond(const std::string& name, std::vector<std::any> para) {
         auto c = std::make_shared<HeroCondition>();

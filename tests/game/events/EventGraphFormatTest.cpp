@@ -8,6 +8,7 @@
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/ResultBase.h"
 #include "tests/game/events/TestVocabulary.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -65,10 +66,10 @@ json FullGraph() {
     })");
 }
 
-class EventGraphFormatTest : public testing_support::WorldTest {
+class EventGraphFormatTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         RegisterVocabulary();
         calls().Clear();
     }

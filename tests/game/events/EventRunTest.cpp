@@ -24,6 +24,8 @@
 #include "tests/game/events/TestGraphs.h"
 #include "tests/game/events/TestVocabulary.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -37,19 +39,16 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 // A run of the test's graphs with the UI messages it sends recorded: choice tips and toasts, and the
 // timed button requests, whose success action runs while `slotFree` is set.
-class EventRunTest : public testing_support::WorldTest {
+class EventRunTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         form_test_support::ResetFrameworkGlobals();
         events_test::RegisterVocabulary();
         events_test::calls().Clear();
         ui = form_test_support::MakeUi();
         IGameMgr::Install(&gameMgr);
-        ui->RegisterUIMessageReceiver("TipPanelShowTip",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (auto* tip = std::any_cast<TipPara>(&p)) tips.push_back(*tip);
-                                      }));
+        tips.Listen({"TipPanelShowTip"}, ui.get());
         ui->RegisterUIMessageReceiver("MainWndCreateBtnEvent",
                                       HotFix::UI::MessageReceiver([this](const std::any& p) {
                                           auto* request = std::any_cast<SpawnEventBtnPara>(&p);
@@ -66,10 +65,8 @@ protected:
         tips.clear();
         requests.clear();
         ui.reset();
-        PlayerLogic::SetCurrent(nullptr);
-        IGameMgr::Install(nullptr);
         form_test_support::ResetFrameworkGlobals();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     std::vector<TipPara> Choices() const {
@@ -87,7 +84,7 @@ protected:
     std::shared_ptr<HotFix::UI::UIComponent> ui;
     BasicGameMgr gameMgr;
     std::shared_ptr<PlayerLogic> player;
-    std::vector<TipPara> tips;
+    game_test_support::MessageSpy<TipPara> tips;
     std::vector<SpawnEventBtnPara> requests;
     bool slotFree = true;
 };

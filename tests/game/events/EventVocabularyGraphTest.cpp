@@ -32,10 +32,6 @@ protected:
         ResMgr::Instance()->SpriteDic()["ShiJianTuPian_0"] =
             engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
     }
-    void TearDown() override {
-        IGameMgr::Install(nullptr);
-        VocabularyTest::TearDown();
-    }
 
     json Gift() const {
         json g = Graph(json::array({Condition("Probability", json::array({1.0}))}), json::array());

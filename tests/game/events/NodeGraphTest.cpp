@@ -9,6 +9,7 @@
 #include "game/events/VariableList.h"
 #include "game/events/nodegraph/IntVariable.h"
 #include "tests/game/events/TestVocabulary.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -18,10 +19,10 @@ using Halvoran::NodeEditor::EntryEventNode;
 using Halvoran::NodeEditor::EventNode;
 using Halvoran::NodeEditor::EventNodeView;
 
-class NodeGraphTest : public testing_support::WorldTest {
+class NodeGraphTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         RegisterVocabulary();
         calls().Clear();
         *SharedHero() = Hero();

@@ -60,10 +60,7 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        Halvoran::GameQueryContext::Uninstall();
         Halvoran::ProfileMgr::Instance()->SetPlayerSave(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 

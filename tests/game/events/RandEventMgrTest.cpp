@@ -24,6 +24,8 @@
 #include "tests/game/events/TestGraphs.h"
 #include "tests/game/events/TestVocabulary.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace {
 
@@ -137,18 +139,13 @@ protected:
             engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
         ui = form_test_support::MakeUi();
         IGameMgr::Install(&gameMgr);
-        ui->RegisterUIMessageReceiver("TipPanelShowTip",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (auto* tip = std::any_cast<TipPara>(&p))
-                                              if (tip->type == TipType::Choose) choices.push_back(tip->logic);
-                                      }));
+        tips.Listen({"TipPanelShowTip"}, ui.get());
         NewLife();
     }
     void TearDown() override {
-        choices.clear();
+        tips.Clear();
+        game_test_support::ResetGlobals();
         ui.reset();
-        PlayerLogic::SetCurrent(nullptr);
-        IGameMgr::Install(nullptr);
         ResMgr::SetEventRuntime(nullptr);
         form_test_support::ResetFrameworkGlobals();
         ResContentTest::TearDown();
@@ -163,8 +160,8 @@ protected:
     static RandEventMgr* mgr() { return RandEventMgr::Instance(); }
     // Picks the only option of the newest choice, as the choice tip would, and lets the chain finish.
     void ChooseFirst() {
-        ASSERT_FALSE(choices.empty());
-        auto item = choices.back();
+        ASSERT_FALSE(Choices().empty());
+        auto item = Choices().back();
         ASSERT_FALSE(item->OptionParas().empty());
         item->OptionParas()[0].clickAction().Forget();
         // What the tip's last choice does.
@@ -172,26 +169,34 @@ protected:
         Frames(2);
     }
     bool Settle(std::size_t count) {
-        return PumpUntil([&] { return choices.size() >= count; });
+        return PumpUntil([&] { return Choices().size() >= count; });
+    }
+
+    // The events of the choice tips shown, in order.
+    std::vector<std::shared_ptr<EventItemLogic>> Choices() const {
+        std::vector<std::shared_ptr<EventItemLogic>> choices;
+        for (const TipPara& tip : tips)
+            if (tip.type == TipType::Choose) choices.push_back(tip.logic);
+        return choices;
     }
 
     NodeEditor::EventRuntime runtime;
     std::shared_ptr<HotFix::UI::UIComponent> ui;
     BasicGameMgr gameMgr;
     std::shared_ptr<PlayerLogic> player;
-    std::vector<std::shared_ptr<EventItemLogic>> choices;
+    game_test_support::MessageSpy<TipPara> tips;
 };
 
 TEST_F(RandEventMgrTest, TheFirstNormalDrawComesOnTheHundredthYear) {
     for (int year = 0; year < 99; ++year) mgr()->RefreshEventTime();
     EXPECT_EQ(mgr()->NormalCd(), 1);
     Frames(5);
-    EXPECT_TRUE(choices.empty());
+    EXPECT_TRUE(Choices().empty());
     mgr()->RefreshEventTime();
     EXPECT_GE(mgr()->NormalCd(), 50);
     EXPECT_LE(mgr()->NormalCd(), 99);
     ASSERT_TRUE(Settle(1));
-    EXPECT_EQ(choices[0]->Name(), "偶遇");
+    EXPECT_EQ(Choices()[0]->Name(), "偶遇");
 }
 
 TEST_F(RandEventMgrTest, ADrawWhileAnEventShowsWaitsFiftyYears) {
@@ -203,7 +208,7 @@ TEST_F(RandEventMgrTest, ADrawWhileAnEventShowsWaitsFiftyYears) {
     mgr()->SetNormalCd(0.5f);
     EXPECT_GE(mgr()->NormalCd(), 50) << "a blocked draw is not repeated";
     Frames(5);
-    EXPECT_TRUE(choices.empty());
+    EXPECT_TRUE(Choices().empty());
 }
 
 TEST_F(RandEventMgrTest, TwoStartsInOneFrameShowOneEventAndTheSeenNormalEventIsRecorded) {
@@ -212,17 +217,17 @@ TEST_F(RandEventMgrTest, TwoStartsInOneFrameShowOneEventAndTheSeenNormalEventIsR
     EXPECT_TRUE(mgr()->HasOccurEvent()) << "claimed before the graph loads";
     ASSERT_TRUE(Settle(1));
     Frames(5);
-    EXPECT_EQ(choices.size(), 1u);
+    EXPECT_EQ(Choices().size(), 1u);
     EXPECT_EQ(player->OccuredNormalEventId(), (std::vector<std::string>{kMeet}));
     EXPECT_TRUE(mgr()->JudgeCanTriggerByType(EventType::BuyTrigger));
     ChooseFirst();
-    ASSERT_EQ(choices.size(), 2u) << "the chosen node's text";
+    ASSERT_EQ(Choices().size(), 2u) << "the chosen node's text";
     EXPECT_FALSE(mgr()->JudgeCanTriggerByType(EventType::BuyTrigger)) << "reset once the event has ended";
 
     // Every normal event has been seen now.
     mgr()->OccurEvent("Normal").Forget();
     Frames(5);
-    EXPECT_EQ(choices.size(), 2u);
+    EXPECT_EQ(Choices().size(), 2u);
     EXPECT_FALSE(mgr()->HasOccurEvent());
 }
 
@@ -232,12 +237,12 @@ TEST_F(RandEventMgrTest, AStartThatShowsNothingGivesTheFlagBack) {
         Frames(5);
         EXPECT_FALSE(mgr()->HasOccurEvent()) << key;
     }
-    EXPECT_TRUE(choices.empty());
+    EXPECT_TRUE(Choices().empty());
     EXPECT_TRUE(mgr()->JudgeCanTriggerByType(EventType::BuyTrigger)) << "no cool-down without an event";
     player->SetLifeTime(0);
     mgr()->OccurEvent("Normal").Forget();
     Frames(5);
-    EXPECT_TRUE(choices.empty()) << "nothing for the dead";
+    EXPECT_TRUE(Choices().empty()) << "nothing for the dead";
 }
 
 TEST_F(RandEventMgrTest, PendingNodesLiveOnTheLifeSurviveASaveAndFireWhenDue) {
@@ -261,16 +266,16 @@ TEST_F(RandEventMgrTest, PendingNodesLiveOnTheLifeSurviveASaveAndFireWhenDue) {
     for (int year = 1; year <= 2; ++year) {
         mgr()->CheckAfterEvent().Forget();
         Frames(5);
-        EXPECT_EQ(choices.size(), 2u) << "year " << year;
+        EXPECT_EQ(Choices().size(), 2u) << "year " << year;
     }
     mgr()->CheckAfterEvent().Forget();
     ASSERT_TRUE(Settle(3)) << "due in the third year";
-    EXPECT_EQ(choices[2]->Description(), "三年之约 text");
+    EXPECT_EQ(Choices()[2]->Description(), "三年之约 text");
     EXPECT_TRUE(player->AfterNodeIds().empty());
 
     mgr()->CheckUntilEvent().Forget();
     Frames(5);
-    EXPECT_EQ(choices.size(), 3u);
+    EXPECT_EQ(Choices().size(), 3u);
     EXPECT_EQ(player->UntilNodeIds().size(), 1u) << "its condition does not hold: it stays";
 
     NewLife();
@@ -289,12 +294,12 @@ TEST_F(RandEventMgrTest, YearlyPassesNeverOverlapWhileAPendingNodeIsShowing) {
     player->SetTotalLifeTime(2);
     player->SetTotalLifeTime(3);
     Frames(10);
-    EXPECT_EQ(choices.size(), 3u) << "the node fired once; later years wait for its walk";
+    EXPECT_EQ(Choices().size(), 3u) << "the node fired once; later years wait for its walk";
     EXPECT_TRUE(player->AfterNodeIds().empty()) << "taken out while it shows";
 
     ChooseFirst();
     Frames(10);
-    EXPECT_EQ(choices.size(), 4u) << "the shown node's choice ends its chain";
+    EXPECT_EQ(Choices().size(), 4u) << "the shown node's choice ends its chain";
     EXPECT_TRUE(player->AfterNodeIds().empty());
 }
 
@@ -305,13 +310,13 @@ TEST_F(RandEventMgrTest, AFiredPendingNodeLeavesItsOwnPendingNodes) {
     ASSERT_EQ(player->AfterNodeIds().size(), 1u);
     mgr()->CheckAfterEvent().Forget();
     ASSERT_TRUE(Settle(3));
-    EXPECT_EQ(choices[2]->Description(), "次年 text");
+    EXPECT_EQ(Choices()[2]->Description(), "次年 text");
     ASSERT_EQ(player->AfterNodeIds().size(), 1u) << "the node it leaves for the year after";
     EXPECT_EQ(player->AfterNodeIds()[0].NodeId, TestGraph::NodeGuid(3));
     EXPECT_EQ(player->AfterNodeIds()[0].Year, 0) << "not counted in the pass that added it";
     mgr()->CheckAfterEvent().Forget();
     ASSERT_TRUE(Settle(4));
-    EXPECT_EQ(choices[3]->Description(), "再一年 text");
+    EXPECT_EQ(Choices()[3]->Description(), "再一年 text");
     EXPECT_TRUE(player->AfterNodeIds().empty());
 }
 
@@ -333,7 +338,7 @@ TEST_F(RandEventMgrTest, APendingNodeIsFoundWhetherItsGraphIsNamedWithHyphensOrB
         player->AfterNodeIds().emplace_back(c.viewId, c.nodeId, 1.0f);
         mgr()->CheckAfterEvent().Forget();
         ASSERT_TRUE(Settle(1));
-        EXPECT_EQ(choices[0]->Description(), "次年 text");
+        EXPECT_EQ(Choices()[0]->Description(), "次年 text");
         ASSERT_EQ(player->AfterNodeIds().size(), 1u) << "only the node it leaves for the year after";
         EXPECT_EQ(player->AfterNodeIds()[0].NodeId, TestGraph::NodeGuid(3));
     }
@@ -371,7 +376,7 @@ TEST_F(RandEventMgrTest, AGraphFoundByItsGuidRunsOnceAndHandsItsPendingNodesOver
     EXPECT_TRUE(mgr()->HasOccurEvent());
     ChooseFirst();
     Frames(5);
-    EXPECT_EQ(choices.size(), 2u) << "not run a second time";
+    EXPECT_EQ(Choices().size(), 2u) << "not run a second time";
     EXPECT_EQ(player->AfterNodeIds().size(), 1u);
     EXPECT_EQ(ResMgr::Instance()->EventDatas().count(kPending), 1u)
         << "a library named twice keeps its GUIDs";
@@ -379,7 +384,7 @@ TEST_F(RandEventMgrTest, AGraphFoundByItsGuidRunsOnceAndHandsItsPendingNodesOver
 
     ResMgr::Instance()->TriggerEventByGuid(kClosed, false);
     Frames(5);
-    EXPECT_EQ(choices.size(), 2u);
+    EXPECT_EQ(Choices().size(), 2u);
     EXPECT_FALSE(mgr()->HasOccurEvent()) << "left as it was";
 }
 

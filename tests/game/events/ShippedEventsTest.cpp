@@ -27,6 +27,8 @@
 #include "game/player/PlayerLogic.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace {
@@ -61,42 +63,45 @@ protected:
             engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(2, 2));
         ui = form_test_support::MakeUi();
         IGameMgr::Install(&gameMgr);
-        ui->RegisterUIMessageReceiver("TipPanelShowTip",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (auto* tip = std::any_cast<TipPara>(&p))
-                                              if (tip->type == TipType::Choose) choices.push_back(tip->logic);
-                                      }));
+        tips.Listen({"TipPanelShowTip"}, ui.get());
         player = std::make_shared<PlayerLogic>();
         player->SetLifeTime(500);
         PlayerLogic::SetCurrent(player);
         mgr()->Init();
     }
     void TearDown() override {
-        choices.clear();
+        tips.Clear();
+        game_test_support::ResetGlobals();
         ui.reset();
-        PlayerLogic::SetCurrent(nullptr);
-        IGameMgr::Install(nullptr);
         ResMgr::SetEventRuntime(nullptr);
         form_test_support::ResetFrameworkGlobals();
         ResContentTest::TearDown();
     }
     static RandEventMgr* mgr() { return RandEventMgr::Instance(); }
     bool Settle(std::size_t count) {
-        return PumpUntil([&] { return choices.size() >= count; });
+        return PumpUntil([&] { return Choices().size() >= count; });
     }
     void ChooseFirst() {
-        ASSERT_FALSE(choices.empty());
-        ASSERT_FALSE(choices.back()->OptionParas().empty());
-        choices.back()->OptionParas()[0].clickAction().Forget();
+        ASSERT_FALSE(Choices().empty());
+        ASSERT_FALSE(Choices().back()->OptionParas().empty());
+        Choices().back()->OptionParas()[0].clickAction().Forget();
         mgr()->SetHasOccurEvent(false);
         Frames(2);
+    }
+
+    // The events of the choice tips shown, in order.
+    std::vector<std::shared_ptr<EventItemLogic>> Choices() const {
+        std::vector<std::shared_ptr<EventItemLogic>> choices;
+        for (const TipPara& tip : tips)
+            if (tip.type == TipType::Choose) choices.push_back(tip.logic);
+        return choices;
     }
 
     NodeEditor::EventRuntime runtime;
     std::shared_ptr<HotFix::UI::UIComponent> ui;
     BasicGameMgr gameMgr;
     std::shared_ptr<PlayerLogic> player;
-    std::vector<std::shared_ptr<EventItemLogic>> choices;
+    game_test_support::MessageSpy<TipPara> tips;
 };
 
 struct LevelCase {
@@ -113,11 +118,11 @@ TEST_F(ShippedEventsTest, ABreakthroughShowsTheLevelEventOfItsCloudAndLevel) {
     for (auto& c : cases) {
         player->SetCloudLv(c.cloud);
         player->SetHighLv(c.highLv);
-        choices.clear();
+        tips.Clear();
         mgr()->OccurEvent(std::string(RandEventMgr::kLevelKey) + std::to_string(c.cloud)).Forget();
         ASSERT_TRUE(Settle(1)) << c.title;
-        EXPECT_EQ(choices[0]->Name(), c.title);
-        EXPECT_GE(choices[0]->OptionParas().size(), 3u) << c.title;
+        EXPECT_EQ(Choices()[0]->Name(), c.title);
+        EXPECT_GE(Choices()[0]->OptionParas().size(), 3u) << c.title;
         ChooseFirst();
         ASSERT_TRUE(PumpUntil([&] { return !mgr()->HasOccurEvent(); })) << c.title;
     }
@@ -126,19 +131,19 @@ TEST_F(ShippedEventsTest, ABreakthroughShowsTheLevelEventOfItsCloudAndLevel) {
 TEST_F(ShippedEventsTest, ThePromisedVisitWaitsAsAnUntilNodeAndComesInItsYear) {
     mgr()->OccurEvent("UntilTrigger").Forget();
     ASSERT_TRUE(Settle(1));
-    EXPECT_EQ(choices[0]->Name(), "闭关之约");
+    EXPECT_EQ(Choices()[0]->Name(), "闭关之约");
     ChooseFirst();
     ASSERT_TRUE(PumpUntil([&] { return !mgr()->HasOccurEvent(); }));
     ASSERT_EQ(player->UntilNodeIds().size(), 1u) << "the visit waits for its year";
 
     // The years pass as in play: each one runs the manager's pass over the waiting nodes.
-    const std::size_t shown = choices.size();
+    const std::size_t shown = Choices().size();
     player->SetTotalLifeTime(104);
     Frames(5);
-    EXPECT_EQ(choices.size(), shown) << "not yet";
+    EXPECT_EQ(Choices().size(), shown) << "not yet";
     player->SetTotalLifeTime(105);
     ASSERT_TRUE(Settle(shown + 1));
-    EXPECT_EQ(choices.back()->Name(), "前辈如约而来");
+    EXPECT_EQ(Choices().back()->Name(), "前辈如约而来");
     EXPECT_TRUE(player->UntilNodeIds().empty());
 }
 

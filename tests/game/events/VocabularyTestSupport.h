@@ -26,6 +26,7 @@
 #include "game/events/nodegraph/VariableView.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/CharacterTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace vocabulary_test {
 
@@ -49,14 +50,10 @@ protected:
         namespace UI = Corvane::Framework::Runtime::HotFix::UI;
         ui = std::make_unique<UI::UIComponent>();
         Corvane::Framework::Runtime::HotFix::CoreHotFix::UI = ui.get();
-        for (const char* key :
-             {"TipPanelShowTip", "MainWndChangeEnv", "ChangePanelRefreshArcheryEnter",
-              "ShopPanelAuctionSpEventLoseGotItems", "RoamChoosePanelUIGroupTakeNextOptionEffect",
-              "ApoBattleWndShowBattleEndTipRank"}) {
-            std::string k = key;
-            ui->RegisterUIMessageReceiver(
-                k, UI::MessageReceiver([this, k](const std::any& p) { sent.emplace_back(k, p); }));
-        }
+        sent.Listen({"TipPanelShowTip", "MainWndChangeEnv", "ChangePanelRefreshArcheryEnter",
+                     "ShopPanelAuctionSpEventLoseGotItems", "RoamChoosePanelUIGroupTakeNextOptionEffect",
+                     "ApoBattleWndShowBattleEndTipRank"},
+                    ui.get());
         auto table = Halvoran::ConfigDataMgr::GetCharacterTemplateConfig();
         ASSERT_TRUE(table && !table->Datas.empty());
         // A template of a kind the player can be related to.
@@ -71,7 +68,6 @@ protected:
         Halvoran::GameQueryContext::Install();
     }
     void TearDown() override {
-        Halvoran::GameQueryContext::Uninstall();
         CharacterTest::TearDown();
         ui.reset();
     }
@@ -127,7 +123,7 @@ protected:
     }
 
     std::unique_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui;
-    std::vector<std::pair<std::string, std::any>> sent;
+    game_test_support::MessageSpy<> sent;
     std::shared_ptr<Halvoran::PlayerLogic> player;
     int templateId = 0;
     Halvoran::Config::RelationshipType templateType = Halvoran::Config::RelationshipType::None;

@@ -49,13 +49,7 @@ protected:
         player->SetMoney(1e7);
         player->SetFindPetCd(0);
     }
-    void TearDown() override {
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("FindPetPanel");
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("GuidePanel");
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
     std::shared_ptr<Halvoran::PlayerLogic> player;

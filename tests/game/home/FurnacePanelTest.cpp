@@ -78,12 +78,7 @@ protected:
             player->AddItem(herbs.back(), false, false, true);
         }
     }
-    void TearDown() override {
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("FurnacePanel");
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     FurnacePanel* Open() {
         auto* furnace = OpenForm<FurnacePanel>();

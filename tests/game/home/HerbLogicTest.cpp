@@ -289,12 +289,12 @@ TEST_F(HomeTest, HerbTexts) {
 
 TEST_F(HomeTest, HarvestPutsTheHerbInTheBagAndRefiningUsesItUp) {
     auto herb = Herb(50);
-    messageKeys.clear();
+    messages.Clear();
     herb->Harvest();
     const auto& bag = player->GotItems()[Config::ItemType::Herb];
     ASSERT_EQ(bag.size(), 1u);
     EXPECT_EQ(bag[0], herb);
-    EXPECT_GE(std::count(messageKeys.begin(), messageKeys.end(), "AirBagRefreshSlotInfo"), 1);
+    EXPECT_GE(messages.Count("AirBagRefreshSlotInfo"), 1);
 
     herb->CostHerb();
     EXPECT_EQ(herb->Count(), 0);

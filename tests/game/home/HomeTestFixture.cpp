@@ -76,12 +76,7 @@ void HomeTest::SetUp() {
                                Step(ItemQuality::Red, 10000)};
     reikiTable->Datas = {Level(0, 100, 3, 10), Level(1, 200, 5, 20)};
 
-    for (const char* key : {"HomeWndSetQualityRim", "HomeWndRefreshInfo", "HomeWndRandHarvest"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k,
-            HotFix::UI::MessageReceiver([this, k](const std::any& p) { homeMessages.emplace_back(k, p); }));
-    }
+    homeMessages.Listen({"HomeWndSetQualityRim", "HomeWndRefreshInfo", "HomeWndRandHarvest"});
 }
 
 void HomeTest::TearDown() {
@@ -109,6 +104,5 @@ std::shared_ptr<HomeLogic> HomeTest::GiveHome(double reiki) {
 }
 
 int HomeTest::Sent(const std::string& key) const {
-    return static_cast<int>(std::count_if(homeMessages.begin(), homeMessages.end(),
-                                          [&](const auto& m) { return m.first == key; }));
+    return homeMessages.Count(key);
 }

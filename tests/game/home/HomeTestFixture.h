@@ -11,6 +11,7 @@
 #include "config/tables/HerbConfig.h"
 #include "config/tables/HomeLevelConfigs.h"
 #include "tests/game/player/BagTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class HerbLogic;
@@ -36,7 +37,7 @@ protected:
 
     std::shared_ptr<Halvoran::Config::HerbConfig> herbTable;
     std::shared_ptr<Halvoran::Config::ReikiLvConfig> reikiTable;
-    std::vector<std::pair<std::string, std::any>> homeMessages;
+    game_test_support::MessageSpy<> homeMessages;
 
 private:
     std::vector<std::shared_ptr<Halvoran::Config::HerbData>> shippedHerbs_;

@@ -399,8 +399,7 @@ TEST_F(HomeWndTest, ASavedLifeBuildsTheWindowHiddenAndItsHandlersWorkWhileItIsCl
     Frames(14);
     EXPECT_FALSE(Halvoran::FormsByName::IsOpen("HomeWnd"));
     EXPECT_EQ(ui->Get<HomeWnd>(), nullptr);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ChangePanelSetPanelState"), 1)
-        << "closing gives the navigation bar back";
+    EXPECT_EQ(sent.Count("ChangePanelSetPanelState"), 1) << "closing gives the navigation bar back";
 
     // The plots were built while loading: the pet's harvest finds the herb.
     player->Pets().push_back(std::make_shared<Halvoran::PetLogic>());

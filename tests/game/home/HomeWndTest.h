@@ -25,6 +25,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace home_wnd_tests {
@@ -52,18 +53,9 @@ protected:
         equip->SetIsRefine(true);
         equip->AreaIds() = {9, 1, 5};
         player->EquipLogics().push_back(equip);
-        for (const char* key : {"ChangePanelSetPanelState", "HomeWndCancelChooseArea"}) {
-            std::string k = key;
-            ui->RegisterUIMessageReceiver(k, Corvane::Framework::Runtime::HotFix::UI::MessageReceiver(
-                                                 [this, k](const std::any&) { sent.push_back(k); }));
-        }
+        sent.Listen({"ChangePanelSetPanelState", "HomeWndCancelChooseArea"}, ui.get());
     }
-    void TearDown() override {
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("HomeWnd");
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     // Opened by the navigation bar; the plots take a frame each.
     Halvoran::HomeWnd* OpenShown() {
@@ -103,7 +95,7 @@ protected:
     std::shared_ptr<Halvoran::PlayerLogic> player;
     std::shared_ptr<Halvoran::HomeLogic> home;
     std::shared_ptr<Halvoran::EquipItemLogic> equip;
-    std::vector<std::string> sent;
+    game_test_support::MessageSpy<> sent;
 };
 
 }  // namespace home_wnd_tests

@@ -44,9 +44,7 @@ protected:
         }
         return nullptr;
     }
-    int Count(const std::string& key) const {
-        return static_cast<int>(std::count(sent.begin(), sent.end(), key));
-    }
+    int Count(const std::string& key) const { return sent.Count(key); }
 };
 
 TEST_F(HomeWndTipsTest, ThePlantTipStandsBelowItsPlot) {

@@ -96,11 +96,7 @@ void PetTest::SetUp() {
     def.EntryLvDatas = {Growth(ItemQuality::White, 50, true)};
     growth_->EntryLvUpDatas = {atk, def};
 
-    for (const char* key : {"PetInfoPanelRefreshPetInfo", "HomeWndRefreshPetIcon"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k, HotFix::UI::MessageReceiver([this, k](const std::any& p) { petMessages.emplace_back(k, p); }));
-    }
+    petMessages.Listen({"PetInfoPanelRefreshPetInfo", "HomeWndRefreshPetIcon"});
 }
 
 void PetTest::TearDown() {
@@ -131,8 +127,7 @@ std::shared_ptr<PetLogic> PetTest::OwnedPet(const std::string& name) {
 }
 
 int PetTest::Sent(const std::string& key) const {
-    return static_cast<int>(
-        std::count_if(petMessages.begin(), petMessages.end(), [&](const auto& m) { return m.first == key; }));
+    return petMessages.Count(key);
 }
 
 double PetTest::EntryCell(AttributeType type, int index) const {

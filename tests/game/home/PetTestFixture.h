@@ -12,6 +12,7 @@
 #include "config/tables/PetMoodConfig.h"
 #include "config/tables/PetPersonalityConfig.h"
 #include "tests/game/player/BagTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class PetLogic;
@@ -46,7 +47,7 @@ protected:
     float HomeCell(Halvoran::Config::HomeBuffType type, int index) const;
 
     std::shared_ptr<Halvoran::Config::PetItemData> petRow;
-    std::vector<std::pair<std::string, std::any>> petMessages;
+    game_test_support::MessageSpy<> petMessages;
 
 private:
     std::shared_ptr<Halvoran::Config::PetConfig> pets_;

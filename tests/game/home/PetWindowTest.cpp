@@ -28,6 +28,7 @@
 #include "game/home/PetWidgets.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace {
@@ -51,12 +52,7 @@ protected:
         player->SetLifeTime(1000);
         Halvoran::PlayerLogic::SetCurrent(player);
     }
-    void TearDown() override {
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("PetInfoPanel");
-        Halvoran::PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     std::shared_ptr<PetLogic> Give(int rowId) {
         auto pet = std::make_shared<PetLogic>();
@@ -185,7 +181,10 @@ TEST_F(PetWindowTest, APhysicalPetLeapsAtItsTargetAndComesBack) {
     EXPECT_NEAR(go->transform()->position().x, start.x, 0.5) << "back where it stood";
 }
 
-TEST(CatchPetLogicTest, TamingAndRunningOff) {
+// The current player and the account record it reads are put back by the fixture.
+using CatchPetLogicTest = game_test_support::GameTest;
+
+TEST_F(CatchPetLogicTest, TamingAndRunningOff) {
     ASSERT_TRUE(game_test_support::LoadShippedTables());
     auto player = std::make_shared<Halvoran::PlayerLogic>();
     Halvoran::PlayerLogic::SetCurrent(player);
@@ -231,7 +230,6 @@ TEST(CatchPetLogicTest, TamingAndRunningOff) {
     EXPECT_EQ(player->Pets().size(), 1u);
     EXPECT_EQ(pet->Id(), 1);
     EXPECT_FALSE(CatchPetLogic().Init(99999)) << "a row the table lacks";
-    Halvoran::PlayerLogic::SetCurrent(nullptr);
     Halvoran::ConfigDataMgr::UnloadAll();
 }
 

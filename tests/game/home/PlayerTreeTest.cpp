@@ -22,6 +22,7 @@
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/TreeTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 using Config::ItemQuality;
@@ -319,14 +320,11 @@ TEST_F(TreeTest, SpecialEffectSettersReachTheTree) {
 }
 
 TEST_F(TreeTest, TheFirstTreeGuideWritesItsNoteOnce) {
-    std::vector<std::any> shown;
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "ChangePanelShowSpecificWnd",
-        HotFix::UI::MessageReceiver([&](const std::any& p) { shown.push_back(p); }));
+    game_test_support::MessageSpy<WndName> shown{"ChangePanelShowSpecificWnd"};
     player->StartTreeGuide();
     ASSERT_EQ(player->TreeNotes().size(), 1u);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(std::any_cast<WndName>(shown[0]), WndName::MainWnd);
+    EXPECT_EQ(shown[0], WndName::MainWnd);
 
     player->FinishGuides().push_back(GuideType::FindTree);
     player->StartTreeGuide();

@@ -19,6 +19,7 @@
 #include "game/home/TreeLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/TreeTestFixture.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,7 +30,7 @@ using Corvane::Framework::Runtime::Localization::Language;
 using Corvane::Framework::Runtime::Localization::LanguageName;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
-class TreeEventShippedTextsTest : public testing_support::WorldTest,
+class TreeEventShippedTextsTest : public game_test_support::GameTest,
                                   public ::testing::WithParamInterface<Language> {};
 
 TEST_P(TreeEventShippedTextsTest, TheNoteTextsExistAndTakeTheirValues) {

@@ -12,6 +12,7 @@
 #include "game/home/HerbLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
@@ -37,13 +38,10 @@ void TreeEventTest::SetUp() {
     loc->AddRawString(kCultivateKey, "（+{0}年）");
     CoreMain::Loc = loc;
 
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "TreePanelRefreshTreeEventInfo",
-        HotFix::UI::MessageReceiver([this](const std::any&) { ++eventInfoRefreshes; }));
+    eventInfoRefreshes.Listen({"TreePanelRefreshTreeEventInfo"});
 }
 
 void TreeEventTest::TearDown() {
-    CoreMain::Loc = nullptr;
     if (events) *events = shippedEvents_;
     if (reunion) reunion->BaseItemList = shippedReunion_;
     TreeTest::TearDown();

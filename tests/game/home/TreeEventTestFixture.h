@@ -10,6 +10,7 @@
 #include "config/tables/ReunionTreeConfig.h"
 #include "config/tables/TreeEventConfig.h"
 #include "tests/game/home/TreeTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class EquipItemLogic;
@@ -41,11 +42,11 @@ protected:
 
     // The event name in the newest note; empty without notes.
     std::string LastDrawn() const;
-    int EventInfoRefreshes() const { return eventInfoRefreshes; }
+    int EventInfoRefreshes() const { return eventInfoRefreshes.Count(); }
 
     std::shared_ptr<Halvoran::Config::TreeEventConfig> events;
     std::shared_ptr<Halvoran::Config::ReunionTreeConfig> reunion;
-    int eventInfoRefreshes = 0;
+    game_test_support::MessageSpy<> eventInfoRefreshes;
 
 private:
     Halvoran::Config::TreeEventConfig shippedEvents_;

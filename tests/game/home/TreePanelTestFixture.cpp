@@ -60,12 +60,7 @@ void TreePanelTest::SetUp() {
 void TreePanelTest::TearDown() {
     // Badges and notes still loading would otherwise wait forever once the world is gone.
     Frames(5);
-    UIFormType::Unregister("TreePanel");
-    YearSteps::Reset();
-    LifeHooks::Reset();
     ProfileMgr::Instance()->SetPlayerSave(nullptr);
-    PlayerLogic::SetCurrent(nullptr);
-    GeneralInfoLogic::SetInstance(nullptr);
     FormTest::TearDown();
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/localization/Language.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,7 +17,7 @@ namespace {
 using Corvane::Framework::Runtime::Localization::Language;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
-class TreePanelTextsTest : public testing_support::WorldTest,
+class TreePanelTextsTest : public game_test_support::GameTest,
                            public ::testing::WithParamInterface<Language> {};
 
 TEST_P(TreePanelTextsTest, EveryKeyHasATextAndTheFormatsTakeTheirValues) {

@@ -25,6 +25,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/home/TreePanelTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ protected:
     void SetUp() override {
         TreePanelTest::SetUp();
         tree = Plant(1);
-        Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            "AirBagRefreshSlotInfo", Corvane::Framework::Runtime::HotFix::UI::MessageReceiver(
-                                         [this](const std::any&) { ++bagRefreshes; }));
+        bagRefreshes.Listen({"AirBagRefreshSlotInfo"});
     }
     TreePanel* OpenBury() {
         TreePanel* form = Open();
@@ -59,7 +58,7 @@ protected:
     }
 
     std::shared_ptr<TreeLogic> tree;
-    int bagRefreshes = 0;
+    game_test_support::MessageSpy<> bagRefreshes;
 };
 
 TEST_F(TreeSlotBuryTest, TheBuryPageShowsTheSlotsByTheirLockAndContent) {
@@ -120,11 +119,11 @@ TEST_F(TreeSlotBuryTest, BuryingTakesAnItemThenASlot) {
     form->m_ChooseFirstButton->Press();
     EXPECT_EQ(form->CurChosenSlot(), form->m_FirstSlotTreeSlot);
     EXPECT_TRUE(Active(form->m_FirstSlotTreeSlot->chosenTip));
-    bagRefreshes = 0;
+    bagRefreshes.Clear();
     form->m_ConfirmSlotButton->Press();
     EXPECT_EQ(player->GetItemBySlot(TreeSlotPos::First), herb);
     EXPECT_FALSE(InBag(herb));
-    EXPECT_GE(bagRefreshes, 1) << "the bag redraws";
+    EXPECT_GE(bagRefreshes.Count(), 1) << "the bag redraws";
     EXPECT_TRUE(Has(TreeStateType::Loose));
     EXPECT_TRUE(Has(TreeStateType::Benefit));
     EXPECT_EQ(form->CurBuryPanelState(), BuryPanelState::Close);
@@ -161,7 +160,7 @@ TEST_F(TreeSlotBuryTest, TakingOutSkipsEmptySlotsAndRefusesAFullBag) {
 
     // A full bag first: the item stays.
     player->SetBagSlotCount(0);
-    bagRefreshes = 0;
+    bagRefreshes.Clear();
     Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->SendUIMessage("TreePanelShowBuryInOrOutPanel",
                                                                        std::any(false));
     EXPECT_FALSE(form->IsBuryIn());
@@ -171,7 +170,7 @@ TEST_F(TreeSlotBuryTest, TakingOutSkipsEmptySlotsAndRefusesAFullBag) {
     form->m_ConfirmSlotButton->Press();
     EXPECT_EQ(ToastsOf(kBagFullKey), 1);
     EXPECT_EQ(player->GetItemBySlot(TreeSlotPos::First), herb);
-    EXPECT_EQ(bagRefreshes, 0);
+    EXPECT_EQ(bagRefreshes.Count(), 0);
 
     player->SetBagSlotCount(30);
     form->m_BuryOutButton->Press();
@@ -180,7 +179,7 @@ TEST_F(TreeSlotBuryTest, TakingOutSkipsEmptySlotsAndRefusesAFullBag) {
     form->m_ConfirmSlotButton->Press();
     EXPECT_EQ(player->GetItemBySlot(TreeSlotPos::First), nullptr);
     EXPECT_TRUE(InBag(herb));
-    EXPECT_GE(bagRefreshes, 1) << "the bag redraws";
+    EXPECT_GE(bagRefreshes.Count(), 1) << "the bag redraws";
     EXPECT_FALSE(Has(TreeStateType::Benefit));
     EXPECT_FALSE(form->m_BuryOutButton->IsInteractable());
 

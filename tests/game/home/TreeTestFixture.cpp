@@ -74,13 +74,8 @@ void TreeTest::SetUp() {
                            Level(2, 800, 2000, Config::ItemQuality::Blue, 1),
                            Level(3, 1800, 3000, Config::ItemQuality::Purple, 2)};
 
-    for (const char* key : {"TreePanelRefreshState", "ChangePanelSetTreeIcon", "TreePanelSetCurTreeIcon",
-                            "TreePanelRefreshSlotInfo"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k,
-            HotFix::UI::MessageReceiver([this, k](const std::any& p) { treeMessages.emplace_back(k, p); }));
-    }
+    treeMessages.Listen({"TreePanelRefreshState", "ChangePanelSetTreeIcon", "TreePanelSetCurTreeIcon",
+                         "TreePanelRefreshSlotInfo"});
     tree = Plant(kLivelyKind);
     Forget();
 }
@@ -108,5 +103,5 @@ int TreeTest::Sent(const std::string& key) const {
 void TreeTest::Forget() {
     treeMessages.clear();
     toasts.clear();
-    messageKeys.clear();
+    messages.Clear();
 }

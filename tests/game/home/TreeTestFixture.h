@@ -8,6 +8,7 @@
 
 #include "config/tables/TreeLvData.h"
 #include "tests/game/player/BagTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class TreeLogic;
@@ -35,7 +36,7 @@ protected:
     void Forget();
 
     std::shared_ptr<Halvoran::TreeLogic> tree;
-    std::vector<std::pair<std::string, std::any>> treeMessages;
+    game_test_support::MessageSpy<> treeMessages;
 
 private:
     std::shared_ptr<Halvoran::Config::TreeConfig> table_;

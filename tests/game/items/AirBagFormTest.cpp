@@ -63,12 +63,7 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        ItemInfo::IsGift = false;
-        ItemInfo::GiftTarget.reset();
-        AbandonItemInfo::IsBatchAbandon = false;
         Halvoran::ProfileMgr::Instance()->SetPlayerSave(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 

@@ -47,8 +47,6 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        BatchUsePanel::IsInRoam = false;
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
     static std::size_t EquipRows() {

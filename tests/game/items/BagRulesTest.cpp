@@ -19,6 +19,7 @@
 #include "game/items/ItemSlot.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
+#include "tests/game/support/GameGlobals.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ using Halvoran::BatchUsePanel;
 using Halvoran::Config::ItemQuality;
 using Halvoran::Config::ItemType;
 
-TEST(BagRulesTest, SlotPurchasesCostMoreWithEachRowBought) {
+// A player reads the account record (made on first use), which the fixture puts back.
+using BagRulesTest = game_test_support::GameTest;
+
+TEST_F(BagRulesTest, SlotPurchasesCostMoreWithEachRowBought) {
     struct Case {
         int32_t slots;
         bool adBag;
@@ -39,7 +43,7 @@ TEST(BagRulesTest, SlotPurchasesCostMoreWithEachRowBought) {
             << c.slots << " slots, ad bag " << c.adBag;
 }
 
-TEST(BagRulesTest, TheSliderSnapsToTheNearerCountAndTheLowerOnATie) {
+TEST_F(BagRulesTest, TheSliderSnapsToTheNearerCountAndTheLowerOnATie) {
     const std::vector<float> two = BatchUsePanel::CalculateLevels(2);
     EXPECT_EQ(two, (std::vector<float>{0, 0.5f, 1}));
     struct Case {
@@ -59,7 +63,7 @@ TEST(BagRulesTest, TheSliderSnapsToTheNearerCountAndTheLowerOnATie) {
     EXPECT_EQ(BatchUsePanel::CalculateLevels(1), (std::vector<float>{0, 1}));
 }
 
-TEST(BagRulesTest, RewardsOfOneNameMergeIntoTheFirstWithTheSumOfTheirCounts) {
+TEST_F(BagRulesTest, RewardsOfOneNameMergeIntoTheFirstWithTheSumOfTheirCounts) {
     auto record = [](const std::string& name, const std::string& count) {
         auto r = std::make_shared<Halvoran::RewardInfoPara>();
         r->SetName(name).SetCount(count);
@@ -75,7 +79,7 @@ TEST(BagRulesTest, RewardsOfOneNameMergeIntoTheFirstWithTheSumOfTheirCounts) {
     EXPECT_EQ(merged[1]->Count(), "102.5");
 }
 
-TEST(BagRulesTest, HandbookRowsAreLimitedByAchievementArcheryAndTheFestivalIds) {
+TEST_F(BagRulesTest, HandbookRowsAreLimitedByAchievementArcheryAndTheFestivalIds) {
     struct Case {
         int32_t id;
         bool super;
@@ -98,7 +102,7 @@ TEST(BagRulesTest, HandbookRowsAreLimitedByAchievementArcheryAndTheFestivalIds) 
     }
 }
 
-TEST(BagRulesTest, HandbookRowsGoHighestQualityFirstKeepingTheTableOrder) {
+TEST_F(BagRulesTest, HandbookRowsGoHighestQualityFirstKeepingTheTableOrder) {
     std::vector<std::shared_ptr<Halvoran::Config::EquipItemData>> rows;
     const std::vector<std::pair<int32_t, ItemQuality>> table = {{1, ItemQuality::White},
                                                                 {2, ItemQuality::Red},
@@ -116,7 +120,7 @@ TEST(BagRulesTest, HandbookRowsGoHighestQualityFirstKeepingTheTableOrder) {
     EXPECT_EQ(ids, (std::vector<int32_t>{2, 4, 3, 1, 5}));
 }
 
-TEST(BagRulesTest, TheInfoBoxSitsRightOfSlotsOnTheLeftAndLeftOfTheOthers) {
+TEST_F(BagRulesTest, TheInfoBoxSitsRightOfSlotsOnTheLeftAndLeftOfTheOthers) {
     const engine::Vector2 left = Halvoran::ItemManual::InfoPosition({350, -100}, 1, 1000);
     EXPECT_FLOAT_EQ(left.x, 280);
     EXPECT_FLOAT_EQ(left.y, 230);
@@ -127,7 +131,7 @@ TEST(BagRulesTest, TheInfoBoxSitsRightOfSlotsOnTheLeftAndLeftOfTheOthers) {
         << "a short page does not scroll";
 }
 
-TEST(BagRulesTest, TheBagShowsItsKindsInItsOrderAndNoOthers) {
+TEST_F(BagRulesTest, TheBagShowsItsKindsInItsOrderAndNoOthers) {
     Halvoran::PlayerLogic player;
     auto make = [&player](ItemType type, int32_t id) {
         auto item = std::make_shared<Halvoran::ItemLogic>();

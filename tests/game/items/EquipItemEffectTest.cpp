@@ -240,12 +240,12 @@ TEST_F(EquipItemEffectTest, UsingAPieceUpLeavesNothingOnAndStartsOnlyWhatWaitsFo
         equip->SpecialRewardLogic().push_back(special);
         SetWeather(3);
         Wear(equip);
-        messageKeys.clear();
+        messages.Clear();
 
         equip->Use();
         EXPECT_EQ(equip->Count(), 0);
         EXPECT_TRUE(player->EquipLogics().empty());
-        EXPECT_EQ(messageKeys, std::vector<std::string>{"AirBagHideBag"});
+        EXPECT_EQ(messages.Keys(), std::vector<std::string>{"AirBagHideBag"});
         EXPECT_EQ(Atk(), kBaseAtk) << afterUsed;
         equip->TakeEffect(player.get(), false);
         EXPECT_EQ(Atk(), kBaseAtk) << afterUsed;

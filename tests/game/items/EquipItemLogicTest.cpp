@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "game/items/EquipItemLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
 namespace {
 
-class EquipItemLogicTest : public testing_support::WorldTest {};
+class EquipItemLogicTest : public game_test_support::GameTest {};
 
 // Fixes the worth so the arrow rule is seen apart from the shop prices.
 class PricedEquip : public EquipItemLogic {

@@ -60,10 +60,7 @@ protected:
         equip->AreaIds() = {2, 4, 6};
     }
 
-    void TearDown() override {
-        UIFormType::Unregister("HomeWnd");
-        ItemTest::TearDown();
-    }
+    void TearDown() override { ItemTest::TearDown(); }
 
     // The home window open, as when the player works on the bag from the home.
     void OpenHomeWnd() {
@@ -99,7 +96,7 @@ TEST_F(EquipItemRefineTest, RefineAsksFirstAndTheConfirmRefinesIntoANewHome) {
     EXPECT_NE(player->HomeLogic(), nullptr);
     EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Jade bell refined"});
     EXPECT_TRUE(toasts[0].needNote);
-    EXPECT_EQ(messageKeys, (std::vector<std::string>{"TipPanelShowTip", "AirBagRefreshSlotInfo"}));
+    EXPECT_EQ(messages.Keys(), (std::vector<std::string>{"TipPanelShowTip", "AirBagRefreshSlotInfo"}));
 
     // Already refined: no second dialog.
     equip->Refine();
@@ -113,7 +110,7 @@ TEST_F(EquipItemRefineTest, ResetRefineAsksAndUndoesEverythingTheRefineDid) {
     equip->DirectRefine();
     player->HomeHerbs() = {std::make_shared<HerbLogic>(), std::make_shared<HerbLogic>()};
     OpenHomeWnd();
-    messageKeys.clear();
+    messages.Clear();
     equip->ResetRefine();
     const ConfirmPara* ask = game_test_support::AskedConfirm();
     ASSERT_NE(ask, nullptr);
@@ -128,7 +125,8 @@ TEST_F(EquipItemRefineTest, ResetRefineAsksAndUndoesEverythingTheRefineDid) {
     EXPECT_FALSE(FormsByName::IsOpen("HomeWnd"));
     EXPECT_TRUE(player->HomeHerbs().empty());
     EXPECT_TRUE(log.HasExact(engine::LogLevel::Debug, "ResetRefine")) << log.Dump();
-    EXPECT_EQ(messageKeys, (std::vector<std::string>{"AirBagRefreshSlotInfo", "HomeWndResetCurHomeLogic"}));
+    EXPECT_EQ(messages.Keys(),
+              (std::vector<std::string>{"AirBagRefreshSlotInfo", "HomeWndResetCurHomeLogic"}));
 }
 
 TEST_F(EquipItemRefineTest, AConfirmArrivingAfterThePieceIsGoneDoesNothing) {
@@ -136,7 +134,7 @@ TEST_F(EquipItemRefineTest, AConfirmArrivingAfterThePieceIsGoneDoesNothing) {
     equip.reset();
     Confirm();
     EXPECT_EQ(player->HomeLogic(), nullptr);
-    EXPECT_TRUE(messageKeys.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(EquipItemRefineTest, AbandoningARefinedPieceGivesUpTheHomeAndAPlainOneOnlyItsCount) {
@@ -160,14 +158,14 @@ TEST_F(EquipItemRefineTest, AbandoningARefinedPieceGivesUpTheHomeAndAPlainOneOnl
 
 TEST_F(EquipItemRefineTest, UpgradingARefinedPieceTellsTheHomeOfItsNewArea) {
     equip->Upgrade();
-    EXPECT_TRUE(messageKeys.empty());
+    EXPECT_TRUE(messages.empty());
 
     auto refined = std::make_shared<EquipItemLogic>();
     refined->SetIsRefine(true);
     refined->AreaIds() = {1, 2, 3, 4, 5, 6, 7, 9};
     refined->Upgrade();
-    ASSERT_EQ(messageKeys, std::vector<std::string>{"HomeWndCreateEarthArea"});
-    const auto* ids = std::any_cast<std::vector<int32_t>>(&messageParas[0]);
+    ASSERT_EQ(messages.Keys(), std::vector<std::string>{"HomeWndCreateEarthArea"});
+    const auto* ids = std::any_cast<std::vector<int32_t>>(&messages[0].second);
     ASSERT_TRUE(ids);
     EXPECT_EQ(*ids, std::vector<int32_t>{8});
     EXPECT_EQ(refined->AreaIds().back(), 8);

@@ -39,6 +39,7 @@
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
@@ -69,10 +70,7 @@ protected:
         GameMgr::Instance()->SetGotOfflineOver(true);
         Halvoran::IGameMgr::Install(&gameMgr);
         Halvoran::GameMgrHooks::networkNow = [this] { return now; };
-        ui->RegisterUIMessageReceiver("DialogPanelRefreshInfo", MessageReceiver([this](const std::any& p) {
-                                          if (const auto* line = std::any_cast<std::string>(&p))
-                                              dialogLines.push_back(*line);
-                                      }));
+        dialogLines.Listen({"DialogPanelRefreshInfo"}, ui.get());
 
         player = std::make_shared<PlayerLogic>();
         player->SetCloudLv(3);
@@ -80,14 +78,8 @@ protected:
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
-        UIFormType::Unregister("GotSEquipPanel");
-        Halvoran::GameMgrHooks::Reset();
-        Halvoran::LifeHooks::Reset();
-        Halvoran::GameQueryContext::Uninstall();
         ProfileMgr::Instance()->SetPlayerSave(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
         GameMgr::Instance()->SetGotOfflineOver(false);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 
@@ -109,7 +101,7 @@ protected:
     engine::DateTime now{2024, 3, 15, 12};
     std::shared_ptr<Halvoran::GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
-    std::vector<std::string> dialogLines;
+    game_test_support::MessageSpy<std::string> dialogLines;
 };
 
 TEST_F(GotSEquipPanelTest, OpeningFadesInThenShowsOneCardPerOfferedPieceInOrder) {
@@ -224,7 +216,7 @@ TEST_F(GotSEquipPanelTest, ChoosingMarksOneCardAndNamesItInTheDialogue) {
     EXPECT_FALSE(Active(first.m_TipRect));
     EXPECT_FALSE(Active(first.m_ChooseTipRect));
     EXPECT_TRUE(Active(second.m_ChooseTipRect));
-    EXPECT_EQ(dialogLines,
+    EXPECT_EQ(dialogLines.Elements(),
               (std::vector<std::string>{"你选中了【" + RowName(1) + "】，此宝将伴你轮回转世。",
                                         "你选中了【" + RowName(2) + "】，此宝将伴你轮回转世。"}));
 }
@@ -293,15 +285,11 @@ TEST_F(GotSEquipPanelTest, ThePlainCardWidgetShowsARowAndReportsItsClicks) {
     EXPECT_EQ(widget->m_NameText->text(), RowName(2));
     EXPECT_EQ(widget->CurLogic()->Id(), 2);
     EXPECT_FALSE(Active(widget->m_ChooseTipRect));
-    std::vector<Halvoran::SuperEquipUI*> clicked;
-    ui->RegisterUIMessageReceiver("GotSEquipPanelChooseEquip", MessageReceiver([&](const std::any& p) {
-                                      if (const auto* w = std::any_cast<Halvoran::SuperEquipUI*>(&p))
-                                          clicked.push_back(*w);
-                                  }));
+    game_test_support::MessageSpy<Halvoran::SuperEquipUI*> clicked({"GotSEquipPanelChooseEquip"}, ui.get());
     engine::LogCapture log;
     Tap(go);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(clicked, std::vector<Halvoran::SuperEquipUI*>{widget});
+    EXPECT_EQ(clicked.Elements(), std::vector<Halvoran::SuperEquipUI*>{widget});
     EXPECT_EQ(Sounds(log), std::vector<int>{19});
     EXPECT_EQ(form->CurChosenSEquip(), nullptr) << "the panel chooses only its own cards";
 

@@ -17,6 +17,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "game/events/EventType.h"
 #include "game/items/ItemEnum.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,17 +31,17 @@ using Corvane::Framework::Runtime::Localization::LocalizationComponent;
 
 const char* kRelatives = "[ItemEnum.GetName.4eca5be6983d16a70c89c9d140f077bb]";
 
-class ItemEnumNamesTest : public testing_support::WorldTest, public ::testing::WithParamInterface<Language> {
+class ItemEnumNamesTest : public game_test_support::GameTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         savedLoc_ = CoreMain::Loc;
         texts = game_test_support::ShippedScriptTexts(GetParam());
         CoreMain::Loc = Install(GetParam(), texts);
     }
     void TearDown() override {
         CoreMain::Loc = savedLoc_;
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     static LocalizationComponent* Install(Language language, const std::map<std::string, std::string>& from) {
@@ -506,15 +507,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, ItemEnumNamesTest,
                                  Corvane::Framework::Runtime::Localization::LanguageName(info.param));
                          });
 
-class ItemEnumLookupTest : public testing_support::WorldTest {
+class ItemEnumLookupTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         savedLoc_ = CoreMain::Loc;
     }
     void TearDown() override {
         CoreMain::Loc = savedLoc_;
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
 private:

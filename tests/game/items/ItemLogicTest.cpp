@@ -22,6 +22,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/items/ItemTestFixture.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
@@ -31,7 +32,7 @@ using Config::ItemQuality;
 using Config::ItemType;
 using Config::RewardType;
 
-class ItemLogicTest : public testing_support::WorldTest {};
+class ItemLogicTest : public game_test_support::GameTest {};
 
 std::shared_ptr<RewardLogic> Reward(RewardType type, float value) {
     Config::RewardData row;

@@ -8,6 +8,7 @@
 
 #include "framework/localization/Language.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,7 +18,7 @@ using Corvane::Framework::Runtime::Localization::Language;
 using Corvane::Framework::Runtime::Localization::LanguageName;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
-class ItemShippedTextsTest : public testing_support::WorldTest,
+class ItemShippedTextsTest : public game_test_support::GameTest,
                              public ::testing::WithParamInterface<Language> {};
 
 TEST_P(ItemShippedTextsTest, EveryKeyHasATextThatTakesItsValues) {

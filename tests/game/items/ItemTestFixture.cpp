@@ -35,7 +35,7 @@ void ItemTest::TearDownTestSuite() {
 }
 
 void ItemTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     PlayerHooks::Reset();
     // Draws of limited rows read the account's unlocks, as in the game; each test starts with none.
     GeneralInfoLogic::SetInstance(std::make_shared<GeneralInfoLogic>());
@@ -59,28 +59,17 @@ void ItemTest::SetUp() {
     config->SetTemplatePath("ui");
     ui_ = std::make_unique<HotFix::UI::UIComponent>(*config);
     HotFix::CoreHotFix::UI = ui_.get();
-    for (const char* key : {"TipPanelShowTip", "AirBagRefreshSlotInfo", "AirBagHideBag",
-                            "HomeWndResetCurHomeLogic", "HomeWndCreateEarthArea"}) {
-        std::string k = key;
-        ui_->RegisterUIMessageReceiver(k, HotFix::UI::MessageReceiver([this, k](const std::any& p) {
-                                           messageKeys.push_back(k);
-                                           messageParas.push_back(p);
-                                           if (const auto* tip = std::any_cast<TipPara>(&p))
-                                               toasts.push_back(*tip);
-                                       }));
-    }
+    messages.Listen({"TipPanelShowTip", "AirBagRefreshSlotInfo", "AirBagHideBag", "HomeWndResetCurHomeLogic",
+                     "HomeWndCreateEarthArea"});
+    toasts.Listen({"TipPanelShowTip"});
 }
 
 void ItemTest::TearDown() {
     HotFix::CoreHotFix::UI = nullptr;
     ui_.reset();
     CoreMain::Loc = savedLoc_;
-    PlayerLogic::SetCurrent(nullptr);
     player.reset();
-    PlayerHooks::Reset();
-    GameQueryContext::Uninstall();
-    GeneralInfoLogic::SetInstance(nullptr);
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 void ItemTest::UseTexts(const std::map<std::string, std::string>& texts) {

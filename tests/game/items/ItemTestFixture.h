@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "game/common/TipPara.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
@@ -25,7 +27,7 @@ namespace Halvoran {
 class PlayerLogic;
 }
 
-class ItemTest : public testing_support::WorldTest {
+class ItemTest : public game_test_support::GameTest {
 protected:
     ItemTest();
     ~ItemTest() override;
@@ -39,10 +41,9 @@ protected:
     std::vector<std::string> ToastTexts() const;
 
     std::shared_ptr<Halvoran::PlayerLogic> player;
-    // Keys of the recorded messages in the order they were posted, with their parameters.
-    std::vector<std::string> messageKeys;
-    std::vector<std::any> messageParas;
-    std::vector<Halvoran::TipPara> toasts;
+    // The recorded messages in the order they were posted, and the toasts among them.
+    game_test_support::MessageSpy<> messages;
+    game_test_support::MessageSpy<Halvoran::TipPara> toasts;
 
 protected:
     Corvane::Framework::Runtime::HotFix::UI::UIComponent& Ui() { return *ui_; }

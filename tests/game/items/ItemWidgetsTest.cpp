@@ -16,21 +16,21 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/EquipItemUI.h"
 #include "game/items/EquipMove.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
 namespace {
 
-class ItemWidgetsTest : public testing_support::WorldTest {
+class ItemWidgetsTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         engine::Tween::Reset();
     }
     void TearDown() override {
         engine::Tween::Reset();
-        GameSpeed::SetProvider({});
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
     static std::shared_ptr<engine::Sprite> NewSprite() {
         return engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(4, 4));

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mainui/ArrowTipAni.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace overlay_tests {
@@ -18,10 +19,10 @@ namespace {
 
 using Halvoran::ArrowTipAni;
 
-class ArrowTipAniTest : public testing_support::WorldTest {
+class ArrowTipAniTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         go = engine::CreateUIObject("Arrow");
         rect = engine::RectTransform::Of(go);
         rect->SetAnchoredPosition({15, restY});

@@ -67,13 +67,6 @@ protected:
         PlayerLogic::SetCurrent(player);
         Halvoran::GameMgr::IsLoaded = true;
     }
-    void TearDown() override {
-        Halvoran::GameMgrHooks::Reset();
-        Halvoran::LifeHooks::Reset();
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GameMgr::IsLoaded = false;
-        FormTest::TearDown();
-    }
 
     BeginWnd* Open() {
         BeginWnd* form = OpenForm<BeginWnd>();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/mainui/Bubble.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace overlay_tests {
@@ -16,10 +17,10 @@ namespace {
 using Halvoran::Bubble;
 using Halvoran::TalkRoleType;
 
-class BubbleTest : public testing_support::WorldTest {
+class BubbleTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         Make();
     }
     // A bubble with its picture and its text "Info", as the template makes it.

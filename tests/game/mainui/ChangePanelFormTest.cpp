@@ -30,6 +30,7 @@
 #include "game/mainui/ChangePanelHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace nav_tests {
 
@@ -126,9 +127,6 @@ void LoadTable(void (*registerTables)(Halvoran::Config::ConfigSchema&), Halvoran
 
 void ResetGlobals() {
     form_test_support::ResetFrameworkGlobals();
-    Halvoran::ChangePanelHooks::Reset();
-    Halvoran::GameMgrHooks::Reset();
-    Halvoran::PlayerLogic::SetCurrent(nullptr);
     Halvoran::Config::ConfigStore::Clear();
     Record() = {};
 }
@@ -136,7 +134,7 @@ void ResetGlobals() {
 }  // namespace
 
 void ChangePanelFormTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     ResetGlobals();
     RegisterStandIns();
 
@@ -188,12 +186,8 @@ void ChangePanelFormTest::SetUp() {
 
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);
-    ui->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                      if (const auto* tip = std::any_cast<Halvoran::TipPara>(&p))
-                                          toasts.push_back(*tip);
-                                  }));
-    ui->RegisterUIMessageReceiver("AirBagHideBag",
-                                  HotFix::UI::MessageReceiver([this](const std::any&) { ++bagHidden; }));
+    toasts.Listen({"TipPanelShowTip"}, ui.get());
+    bagHidden.Listen({"AirBagHideBag"}, ui.get());
     player = std::make_shared<Halvoran::PlayerLogic>();
     Halvoran::PlayerLogic::SetCurrent(player);
     Frames(2);
@@ -203,13 +197,12 @@ void ChangePanelFormTest::TearDown() {
     engine::Tween::KillAll();
     ui.reset();
     for (const auto& name : StandInNames()) UIFormType::Unregister(name);
-    UIFormType::Unregister("ChangePanel");
     player.reset();
     ResetGlobals();
     engine::Paths::SetContentDir("");
     engine::Paths::SetDataDir("");
     engine::Application::ResetForTests();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 Halvoran::ChangePanel* ChangePanelFormTest::OpenBar() {
@@ -223,7 +216,7 @@ Halvoran::ChangePanel* ChangePanelFormTest::OpenBar() {
     bar = ui->Get<Halvoran::ChangePanel>();
     Record().events.clear();
     toasts.clear();
-    bagHidden = 0;
+    bagHidden.Clear();
     return bar;
 }
 

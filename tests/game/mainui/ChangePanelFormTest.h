@@ -15,6 +15,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "game/common/TipPara.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace engine {
@@ -36,7 +38,7 @@ struct FormRecord {
 };
 FormRecord& Record();
 
-class ChangePanelFormTest : public testing_support::WorldTest {
+class ChangePanelFormTest : public game_test_support::GameTest {
 protected:
     static constexpr const char* kWeakTreeGuid = "0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a";
     static constexpr const char* kHealthyTreeGuid = "0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b";
@@ -64,8 +66,8 @@ protected:
     Halvoran::BasicGameMgr gameMgr;
     std::shared_ptr<Halvoran::PlayerLogic> player;
     Halvoran::ChangePanel* bar = nullptr;
-    std::vector<Halvoran::TipPara> toasts;
-    int bagHidden = 0;
+    game_test_support::MessageSpy<Halvoran::TipPara> toasts;
+    game_test_support::MessageSpy<> bagHidden;
 
 private:
     testing_support::TempDir content_, data_;

@@ -21,6 +21,7 @@
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ChangePanelFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace nav_tests {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     EXPECT_EQ(shops, 0);
     EXPECT_TRUE(Record().events.empty()) << "the home window stays shut too";
     EXPECT_EQ(Sounds(log), (std::vector<int>{19, 19, 19})) << "the tree plays no click";
-    EXPECT_EQ(bagHidden, 1) << "the shop hides the bag either way";
+    EXPECT_EQ(bagHidden.Count(), 1) << "the shop hides the bag either way";
 }
 
 TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
@@ -156,12 +157,12 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
         std::any_cast<std::shared_ptr<Halvoran::PetLogic>>(&Record().openedWith["PetInfoPanel"]);
     ASSERT_NE(shownPet, nullptr) << "the pet window opens with the first pet";
     EXPECT_EQ(*shownPet, player->Pets().front());
-    EXPECT_EQ(bagHidden, 3);
+    EXPECT_EQ(bagHidden.Count(), 3);
     EXPECT_TRUE(toasts.empty());
 
     // The home keeps the current window and shows the notes without the upper row.
     Send("ChangePanelShowSpecificWnd", std::any(WndName::SectWnd));
-    bagHidden = 0;
+    bagHidden.Clear();
     TapAt("UpBtn/Home");  // hidden with the row: the message stands in for the tap
     Send("ChangePanelShowHomeWnd");
     const auto* home = std::any_cast<Halvoran::HomePara>(&Record().openedWith["HomeWnd"]);
@@ -171,7 +172,7 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     EXPECT_EQ(bar->curWnd, WndName::SectWnd);
     EXPECT_TRUE(ActiveAt("NotePanel"));
     EXPECT_FALSE(ActiveAt("UpBtn"));
-    EXPECT_EQ(bagHidden, 1);
+    EXPECT_EQ(bagHidden.Count(), 1);
 }
 
 TEST_F(ChangePanelShortcutsTest, TheArcheryEntryShowsWhileTheEventRuns) {
@@ -191,7 +192,7 @@ TEST_F(ChangePanelShortcutsTest, TheArcheryEntryShowsWhileTheEventRuns) {
     engine::LogCapture log;
     TapAt("UpBtn/ArcheryEnter");
     EXPECT_EQ(Record().events, Strings{"open Altitude"});
-    EXPECT_EQ(bagHidden, 1);
+    EXPECT_EQ(bagHidden.Count(), 1);
     EXPECT_TRUE(Sounds(log).empty());
 }
 

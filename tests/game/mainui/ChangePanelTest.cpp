@@ -121,12 +121,12 @@ TEST_F(ChangePanelTest, EachWindowClosesTheOneLeftOpensItsFormsAndShowsItsParts)
         EXPECT_EQ(ActiveAt("NotePanelBkg"), c.notes);
         EXPECT_TRUE(ActiveAt("btnPanel"));
         EXPECT_EQ(bar->curWnd, c.target);
-        EXPECT_GE(bagHidden, 1);
+        EXPECT_GE(bagHidden.Count(), 1);
         // Back to the main window for the next case.
         Send("ChangePanelShowSpecificWnd", std::any(WndName::MainWnd));
         if (!StatusOpen()) OpenStandIn("PlayerStatusWnd");
         Record().events.clear();
-        bagHidden = 0;
+        bagHidden.Clear();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mainui/ChangeInfo.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace nav_tests {
@@ -15,10 +16,10 @@ namespace {
 
 using Halvoran::ChangeInfo;
 
-class ChangePanelWidgetsTest : public testing_support::WorldTest {
+class ChangePanelWidgetsTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         engine::GameObject* canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* root = engine::CreateUIObject("Info", canvas);

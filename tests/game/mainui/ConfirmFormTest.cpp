@@ -53,7 +53,7 @@ void ResetGlobals() {
 }  // namespace
 
 void FormTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     ResetGlobals();
     shipped_ = engine::Paths::ContentDir();
 
@@ -74,10 +74,7 @@ void FormTest::SetUp() {
 
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);
-    ui->RegisterUIMessageReceiver("TipPanelShowTip", HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                      if (const auto* tip = std::any_cast<Halvoran::TipPara>(&p))
-                                          toasts.push_back(*tip);
-                                  }));
+    toasts.Listen({"TipPanelShowTip"}, ui.get());
     Frames(2);
 }
 
@@ -87,7 +84,7 @@ void FormTest::TearDown() {
     engine::Paths::SetContentDir("");
     engine::Paths::SetDataDir("");
     engine::Application::ResetForTests();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 void FormTest::UseShippedTemplates(std::initializer_list<const char*> files) const {

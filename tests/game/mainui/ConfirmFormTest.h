@@ -15,6 +15,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "game/common/TipPara.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace engine {
@@ -27,7 +29,7 @@ class ContentStage;
 
 namespace dialog_tests {
 
-class FormTest : public testing_support::WorldTest {
+class FormTest : public game_test_support::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -57,7 +59,7 @@ protected:
 
     std::shared_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui;
     Halvoran::BasicGameMgr gameMgr;
-    std::vector<Halvoran::TipPara> toasts;
+    game_test_support::MessageSpy<Halvoran::TipPara> toasts;
 
 private:
     testing_support::TempDir content_, data_;

@@ -28,11 +28,7 @@ using Halvoran::RandEventMgr;
 
 class ConfirmPanelTest : public FormTest {
 protected:
-    void TearDown() override {
-        Halvoran::SettingHooks::Reset();
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("ConfirmPanel");
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     ConfirmPanel* Open(const ConfirmPara& para) { return OpenForm<ConfirmPanel>(std::any(para)); }
     ConfirmPanel* Shown() const { return ui->Get<ConfirmPanel>(); }

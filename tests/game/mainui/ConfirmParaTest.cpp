@@ -8,6 +8,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "game/common/ConfirmPara.h"
 #include "game/mainui/ConfirmInputPara.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace Halvoran {
@@ -19,17 +20,17 @@ using Corvane::Framework::Runtime::Localization::LocalizationComponent;
 const char* kConfirm = "[ConfirmPara.e83a256e4f5bb4ff8b3d804b5473217a]";
 const char* kCancel = "[ConfirmPara.625fb26b4b3340f7872b411f401e754c]";
 
-class ConfirmParaTest : public testing_support::WorldTest {
+class ConfirmParaTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         saved_ = CoreMain::Loc;
         loc_ = engine::GameObject::Create("Loc")->AddComponent<LocalizationComponent>();
         CoreMain::Loc = loc_;
     }
     void TearDown() override {
         CoreMain::Loc = saved_;
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
     LocalizationComponent* loc_ = nullptr;
 

@@ -88,10 +88,7 @@ protected:
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
-        UIFormType::Unregister("DialogPanel");
-        UIFormType::Unregister("GotSEquipPanel");
         UITemplateLoader::Set({});
-        PlayerLogic::SetCurrent(nullptr);
         FormTest::TearDown();
     }
 

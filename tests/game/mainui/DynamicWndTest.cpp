@@ -41,6 +41,7 @@
 #include "game/mainui/DynamicWnd.h"
 #include "game/mainui/TooltipPlacement.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace overlay_tests {
@@ -51,10 +52,10 @@ using Halvoran::DynamicWnd;
 
 const char* kLibraryGuid = "6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b";
 
-class DynamicWndTest : public testing_support::WorldTest {
+class DynamicWndTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         form_test_support::ResetFrameworkGlobals();
         form_test_support::ContentStage stage(content_.path());
         for (const char* file :
@@ -75,13 +76,12 @@ protected:
         ASSERT_NE(wnd, nullptr);
     }
     void TearDown() override {
-        HotFix::UI::UIFormType::Unregister("DynamicWnd");
         ui.reset();
         form_test_support::ResetFrameworkGlobals();
         engine::Paths::SetContentDir("");
         engine::Paths::SetDataDir("");
         engine::Application::ResetForTests();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     void Send(const std::string& key, std::any payload = {}) { ui->SendUIMessage(key, std::move(payload)); }

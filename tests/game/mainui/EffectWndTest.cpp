@@ -14,6 +14,7 @@
 #include "game/mainui/EffectWnd.h"
 #include "game/mainui/SetEffectPara.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace effectwnd_tests {
@@ -22,10 +23,10 @@ namespace {
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
-class EffectWndTest : public testing_support::WorldTest {
+class EffectWndTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         form_test_support::ResetFrameworkGlobals();
         form_test_support::ContentStage stage(content_.path());
         stage.Copy("ui/EffectWnd.json");
@@ -36,11 +37,10 @@ protected:
     }
     void TearDown() override {
         ui.reset();
-        HotFix::UI::UIFormType::Unregister("EffectWnd");
         form_test_support::ResetFrameworkGlobals();
         engine::Paths::SetContentDir("");
         engine::Paths::SetDataDir("");
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     testing_support::TempDir content_, data_;

@@ -60,6 +60,8 @@
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/PendingForms.h"
 #include "tests/support/TestSupport.h"
 
@@ -121,10 +123,10 @@ public:
 // library without clips so that sounds are logged by id), the weather and duel tables, a current player
 // in weather 2 with 20 years left, and every weather and mountain picture in the sprite cache. Toasts,
 // background changes and mountain changes sent by the window are recorded.
-class MainWndTest : public testing_support::WorldTest {
+class MainWndTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         form_test_support::ResetFrameworkGlobals();
         form_test_support::ContentStage stage(content_.path());
         for (const char* file : {"ui/MainWnd.json", "ui/MaskUIForm.json", "ui/BtnEvent.json",
@@ -162,41 +164,22 @@ protected:
         ResMgr::Instance()->EventAssetsCache()[kGreatGuid] = graph;
 
         ui = form_test_support::MakeUi();
-        ui->RegisterUIMessageReceiver("TipPanelShowTip",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (const auto* tip = std::any_cast<TipPara>(&p))
-                                              toasts.push_back(*tip);
-                                      }));
-        ui->RegisterUIMessageReceiver("EnvironmentWndSetNextEnvBkg",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (const int* id = std::any_cast<int>(&p))
-                                              backgrounds.push_back(*id);
-                                      }));
-        ui->RegisterUIMessageReceiver("ChangePanelChangeMountain",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (const auto* k = std::any_cast<MountainType>(&p))
-                                              mountains.push_back(*k);
-                                      }));
+        toasts.Listen({"TipPanelShowTip"}, ui.get());
+        backgrounds.Listen({"EnvironmentWndSetNextEnvBkg"}, ui.get());
+        mountains.Listen({"ChangePanelChangeMountain"}, ui.get());
         MainWnd::RegisterType();
     }
     void TearDown() override {
         // Event buttons still loading finish before the world goes.
         Frames(5);
         ui.reset();
-        HotFix::UI::UIFormType::Unregister("MainWnd");
         ResMgr::SetEventRuntime(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
-        PlayerHooks::Reset();
-        Config::IConfigQueryContext::Install(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
         Config::ConfigStore::Clear();
-        GameMgr::IsLoaded = false;
-        IGameMgr::Install(nullptr);
         form_test_support::ResetFrameworkGlobals();
         engine::Paths::SetContentDir("");
         engine::Paths::SetDataDir("");
         engine::Application::ResetForTests();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
@@ -247,9 +230,9 @@ protected:
     RecordingRuntime runtime;
     std::shared_ptr<NodeEditor::EventNodeViewAsset> graph =
         std::make_shared<NodeEditor::EventNodeViewAsset>();
-    std::vector<TipPara> toasts;
-    std::vector<int> backgrounds;
-    std::vector<MountainType> mountains;
+    game_test_support::MessageSpy<TipPara> toasts;
+    game_test_support::MessageSpy<int> backgrounds;
+    game_test_support::MessageSpy<MountainType> mountains;
 };
 
 TEST_F(MainWndTest, OpensWithTheWeatherItsSlotsAndTheStartingLandscape) {
@@ -324,7 +307,7 @@ TEST_F(MainWndTest, AWeatherThatRunsOutGivesWayToAnotherAndTurnsTheIcon) {
     const int next = player->EnvironmentId();
     EXPECT_NE(next, 2);
     EXPECT_NE(next, 4) << "the lasting weather has no weight";
-    EXPECT_EQ(backgrounds, std::vector<int>{next});
+    EXPECT_EQ(backgrounds.Elements(), std::vector<int>{next});
     EXPECT_EQ(form->m_NextEnvironmentImage->sprite(), Sprite("TianQi_" + std::to_string(next)));
     EXPECT_EQ(form->m_CurEnvironmentImage->sprite(), Sprite("TianQi_2")) << "until the turn completes";
     EXPECT_EQ(DescText(), Expected(player->EnvDuration()));
@@ -418,7 +401,7 @@ TEST_F(MainWndTest, TheLastingWeatherShowsItsOwnTextAndNeverRunsOut) {
     Seconds(30);
     EXPECT_EQ(player->EnvironmentId(), 4);
     EXPECT_FLOAT_EQ(player->EnvDuration(), 1);
-    EXPECT_EQ(backgrounds, std::vector<int>{4});
+    EXPECT_EQ(backgrounds.Elements(), std::vector<int>{4});
 }
 
 TEST_F(MainWndTest, DuringTheArcheryEventTheWeatherStaysExpiredUntilTheNextRequest) {
@@ -441,7 +424,7 @@ TEST_F(MainWndTest, DuringTheArcheryEventTheWeatherStaysExpiredUntilTheNextReque
     player->SetHasFinishedArcheryEvent(true);
     ChangeEnv(3);
     EXPECT_EQ(player->EnvironmentId(), 3);
-    EXPECT_EQ(backgrounds, std::vector<int>{3});
+    EXPECT_EQ(backgrounds.Elements(), std::vector<int>{3});
 }
 
 TEST_F(MainWndTest, TheCountdownEndsOnTheTitlePageAndInSamsaraWithoutAChange) {

@@ -16,6 +16,7 @@
 #include "game/mainui/NoteCell.h"
 #include "game/mainui/NoteScrollView.h"
 #include "game/mainui/ScrollCtrl.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace nav_tests {
@@ -32,10 +33,10 @@ std::vector<std::string> Notes(int n) {
 }
 
 // A 600 x 500 list of 100-unit cells built in code.
-class NotesLogScrollViewTest : public testing_support::WorldTest {
+class NotesLogScrollViewTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         engine::Screen::SetSize(1080, 1920);
         engine::GameObject* canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();

@@ -85,12 +85,7 @@ protected:
         lived = player->TotalLifeTime();
     }
     void TearDown() override {
-        for (const char* name : {"OfflinePanel", "BeginPage", "GuidePanel"}) UIFormType::Unregister(name);
-        GameMgrHooks::Reset();
-        Halvoran::YearSteps::Reset();
-        Halvoran::LifeHooks::Reset();
         ProfileMgr::Instance()->SetPlayerSave(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
         GameMgr::Instance()->SetGotOfflineOver(false);
         FormTest::TearDown();
     }

@@ -96,14 +96,6 @@ protected:
         // The character window the portrait opens makes its rows a frame each.
         Frames(30);
         CoroutineManager::StopAllCo();
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("PlayerStatusWnd");
-        PlayerStatusWndHooks::Reset();
-        GameMgrHooks::Reset();
-        GameMgr::Inited = false;
-        GameMgr::IsLoaded = false;
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
-        Config::IConfigQueryContext::Install(nullptr);
         FormTest::TearDown();
     }
 
@@ -349,7 +341,6 @@ TEST_F(PlayerStatusWndTest, ThePortraitClicksAndOpensTheCharacterWindowForThePla
     EXPECT_EQ(wnd->CurCharacter(), std::static_pointer_cast<CharacterLogic>(player));
     ui->Close<AttributeWnd>();
     Frames(3);
-    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AttributeWnd");
 }
 
 TEST_F(PlayerStatusWndTest, ABreakthroughAdvancesThePlayerAndRefreshesTheLifeGrowthRow) {

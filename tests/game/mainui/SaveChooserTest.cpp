@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         Halvoran::Mail::SetTransport(nullptr);
-        Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("ChooseSavePanel");
         FormTest::TearDown();
     }
 

@@ -24,7 +24,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/core/GameMgrTestFixture.h"
-#include "tests/game/support/StartUpRegistration.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 namespace {
@@ -50,18 +50,10 @@ protected:
         ProfileMgr::Instance();
         mgr->SetGotOfflineOver(true);
         player->SetSaveSymbol(1);
-        CoreHotFix::UI->RegisterUIMessageReceiver("TipPanelShowTip",
-                                                  MessageReceiver([this](const std::any& p) {
-                                                      if (auto* tip = std::any_cast<TipPara>(&p))
-                                                          tips.push_back(tip->info);
-                                                  }));
-        startUp = std::make_unique<game_test_support::StartUpRegistration>();
+        tips.Listen({"TipPanelShowTip"});
+        GameMgr::RegisterStartUp();
     }
     void TearDown() override {
-        startUp.reset();
-        SettingHooks::Reset();
-        GeneralInfoLogic::SetInstance(nullptr);
-        CoreMain::Save = nullptr;
         GameMgrTest::TearDown();
         CorvaneFrameworkComponent::ResetRegistryForTests();
         engine::Paths::SetDataDir("");
@@ -71,8 +63,7 @@ protected:
     testing_support::TempDir dir;
     SaveComponent* save = nullptr;
     std::shared_ptr<GeneralInfoLogic> account;
-    std::vector<std::string> tips;
-    std::unique_ptr<game_test_support::StartUpRegistration> startUp;
+    game_test_support::MessageSpy<TipPara> tips;
 };
 
 TEST_F(SettingActionsTest, TheStartUpFillsEveryGameActionOfTheForm) {
@@ -93,7 +84,8 @@ TEST_F(SettingActionsTest, SavingWritesTheLifeAndTheAccount) {
 
 TEST_F(SettingActionsTest, ToastsShowTheTextOfTheirKeyAndTheIdIsTheAccounts) {
     SettingHooks::ShowTip(Setting::kNoWebPageKey);
-    EXPECT_EQ(tips, (std::vector<std::string>{GameText::GS(Setting::kNoWebPageKey)}));
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips.Last().info, GameText::GS(Setting::kNoWebPageKey));
     account->SetVuskUserId("vusk-7");
     EXPECT_EQ(SettingHooks::VuskUserId(), "vusk-7");
 }

@@ -52,14 +52,13 @@ namespace {
 
 void ResetGlobals() {
     form_test_support::ResetFrameworkGlobals();
-    Halvoran::PlayerLogic::SetCurrent(nullptr);
     Halvoran::Config::ConfigStore::Clear();
 }
 
 }  // namespace
 
 void TipFormTest::SetUp() {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     ResetGlobals();
 
     // The shipped templates and dictionaries in a folder of the test's own, with a catalog of what the
@@ -81,11 +80,7 @@ void TipFormTest::SetUp() {
 
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);
-    ui->RegisterUIMessageReceiver("ChangePanelMakeNotes",
-                                  HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                      if (const auto* note = std::any_cast<Halvoran::NotePara>(&p))
-                                          notes.push_back(*note);
-                                  }));
+    notes.Listen({"ChangePanelMakeNotes"}, ui.get());
 
     Halvoran::TipPanel::RegisterType();
     ui->Open<Halvoran::TipPanel>();
@@ -102,7 +97,7 @@ void TipFormTest::TearDown() {
     engine::Paths::SetContentDir("");
     engine::Paths::SetDataDir("");
     engine::Application::ResetForTests();
-    WorldTest::TearDown();
+    GameTest::TearDown();
 }
 
 void TipFormTest::Post(const Halvoran::TipPara& para) {

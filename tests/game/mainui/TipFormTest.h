@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "game/mainui/NotePara.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/support/TestSupport.h"
 
 namespace Corvane::Framework::Runtime::HotFix::UI {
@@ -27,7 +29,7 @@ class TipPara;
 
 namespace tip_tests {
 
-class TipFormTest : public testing_support::WorldTest {
+class TipFormTest : public game_test_support::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -46,7 +48,7 @@ protected:
     std::shared_ptr<Corvane::Framework::Runtime::HotFix::UI::UIComponent> ui;
     Halvoran::BasicGameMgr gameMgr;
     Halvoran::TipPanel* form = nullptr;
-    std::vector<Halvoran::NotePara> notes;
+    game_test_support::MessageSpy<Halvoran::NotePara> notes;
 
 private:
     testing_support::TempDir content_, data_;

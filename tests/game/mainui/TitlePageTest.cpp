@@ -71,12 +71,7 @@ protected:
         GameMgrHooks::hasInternet = [this] { return internet; };
         GameMgrHooks::refreshNetworkTime = [this] { ++refreshes; };
     }
-    void TearDown() override {
-        for (const char* name : {"BeginPage", "Loading", "StandInForm"}) UIFormType::Unregister(name);
-        GameMgrHooks::Reset();
-        GameMgr::IsLoaded = false;
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
     static bool Active(engine::Component* c) { return c->gameObject()->activeInHierarchy(); }
     static bool CanSave() { return GameMgr::Instance()->GotOfflineOver(); }
     void Close(BeginPage*) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/mainui/CloudAni.h"
 #include "game/mainui/Curtain.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace dialog_tests {
@@ -19,7 +20,7 @@ namespace {
 using Halvoran::CloudAni;
 using Halvoran::Curtain;
 
-class TransitionWidgetsTest : public testing_support::WorldTest {
+class TransitionWidgetsTest : public game_test_support::GameTest {
 protected:
     static engine::RectTransform* Rect(engine::Component* c) {
         return engine::RectTransform::Of(c->gameObject());

@@ -77,10 +77,6 @@ protected:
         record->InitAchieve();
     }
     void TearDown() override {
-        UIFormType::Unregister("AchieveWnd");
-        UIFormType::Unregister("AchieveTip");
-        GeneralInfoLogic::SetInstance(nullptr);
-        IConfigQueryContext::Install(nullptr);
         ConfigStore::Clear();
         FormTest::TearDown();
     }

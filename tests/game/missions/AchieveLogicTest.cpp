@@ -20,6 +20,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/missions/AchieveLogic.h"
 #include "tests/game/core/GeneralInfoTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 using Config::AchieveType;
@@ -62,14 +63,9 @@ protected:
         ASSERT_TRUE(table) << ::testing::PrintToString(errors);
         Config::ConfigStore::Register(Config::ConfigType::AchieveConfig, table);
         GameQueryContext::Install();
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            "AchieveTipEnqueueData", HotFix::UI::MessageReceiver([this](const std::any& p) {
-                if (const auto* row = std::any_cast<std::shared_ptr<Config::AchieveData>>(&p))
-                    announced.push_back((*row)->Id);
-            }));
+        announced.Listen({"AchieveTipEnqueueData"});
     }
     void TearDown() override {
-        Config::IConfigQueryContext::Install(nullptr);
         Config::ConfigStore::Clear();
         GeneralInfoTest::TearDown();
     }
@@ -80,7 +76,14 @@ protected:
         return nullptr;
     }
 
-    std::vector<int32_t> announced;
+    // The ids of the rows announced, in order.
+    std::vector<int32_t> Announced() const {
+        std::vector<int32_t> ids;
+        for (const auto& row : announced) ids.push_back(row->Id);
+        return ids;
+    }
+
+    game_test_support::MessageSpy<std::shared_ptr<Config::AchieveData>> announced;
 };
 
 TEST_F(AchieveLogicTest, StartUpHoldsEveryChainHeadOnceInTableOrder) {
@@ -136,7 +139,7 @@ TEST_F(AchieveLogicTest, ReachingDuringPlayAnnouncesAndOpensTheSuccessor) {
     // A count need is met by an equal count.
     record->AddClickCount(1);
     EXPECT_TRUE(Held(1)->HasGotReward());
-    EXPECT_EQ(announced, (std::vector<int32_t>{1}));
+    EXPECT_EQ(Announced(), (std::vector<int32_t>{1}));
     ASSERT_NE(Held(2), nullptr);
     EXPECT_FALSE(Held(2)->HasGotReward());
     EXPECT_EQ(Saves(), 1) << "the record is saved with the new successor";
@@ -149,7 +152,7 @@ TEST_F(AchieveLogicTest, ReachingDuringPlayAnnouncesAndOpensTheSuccessor) {
 TEST_F(AchieveLogicTest, AChainWhoseNeedsAreMetIsCompletedInOneRaiseStepByStep) {
     record->InitAchieve();
     record->AddClickCount(1000);
-    EXPECT_EQ(announced, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(Announced(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(IdsOf(record->Achieves()), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 2, 3}));
     EXPECT_EQ(record->TrophyCount(), 15);
     EXPECT_EQ(Saves(), 2);
@@ -161,7 +164,7 @@ TEST_F(AchieveLogicTest, AValueNeedIsMetWithinOne) {
     EXPECT_FALSE(Held(4)->HasGotReward());
     record->AddGotMoney(0.5f);
     EXPECT_TRUE(Held(4)->HasGotReward());
-    EXPECT_EQ(announced, (std::vector<int32_t>{4}));
+    EXPECT_EQ(Announced(), (std::vector<int32_t>{4}));
 }
 
 TEST_F(AchieveLogicTest, AHalvoranFishRaisesBothFishAchievements) {
@@ -169,17 +172,17 @@ TEST_F(AchieveLogicTest, AHalvoranFishRaisesBothFishAchievements) {
     record->AddFish(FishQuality::Good);
     EXPECT_TRUE(announced.empty());
     record->AddFish(FishQuality::Halvoran);
-    EXPECT_EQ(announced, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(Announced(), (std::vector<int32_t>{5, 6}));
     EXPECT_FALSE(Held(7)->HasGotReward());
     record->AddFish(FishQuality::Normal);
-    EXPECT_EQ(announced, (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(Announced(), (std::vector<int32_t>{5, 6, 7}));
     EXPECT_EQ(record->TrophyCount(), 8);
 }
 
 TEST_F(AchieveLogicTest, OneRaiseReachesEveryAchievementOfItsTypeInListOrder) {
     record->InitAchieve();
     record->AddUseBoxCount(5);
-    EXPECT_EQ(announced, (std::vector<int32_t>{8, 9}));
+    EXPECT_EQ(Announced(), (std::vector<int32_t>{8, 9}));
     EXPECT_EQ(record->TrophyCount(), 3);
     // Achievement 8's successor has no row: its chain ends.
     EXPECT_EQ(record->Achieves().size(), 7u);

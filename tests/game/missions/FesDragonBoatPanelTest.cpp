@@ -65,11 +65,6 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        HotFix::UI::UIFormType::Unregister("FesDragonBoatPanel");
-        PlayerLogic::SetCurrent(nullptr);
-        GameQueryContext::Uninstall();
-        GameMgrHooks::Reset();
-        GeneralInfoLogic::SetInstance(nullptr);
         stage_.Stop();
         FormTest::TearDown();
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/missions/Guide.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -28,10 +29,10 @@ engine::Image* MakeImage(const char* name, engine::GameObject* parent, engine::V
 }
 
 // An overlay canvas of the phone screen (1080 x 1920 at scale 1).
-class GuideMaskTest : public testing_support::WorldTest {
+class GuideMaskTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         engine::Screen::SetSize(1080, 1920);
         canvas = engine::CreateUIObject("Canvas")->AddComponent<engine::Canvas>();
         engine::Image* mask = MakeImage("Mask", canvas->gameObject(), {0, 0}, {1080, 1920});

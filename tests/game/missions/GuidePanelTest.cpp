@@ -31,6 +31,7 @@
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace guide_tests {
 namespace {
@@ -60,20 +61,11 @@ protected:
         Halvoran::IGameMgr::Install(&gameMgr);
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
-        for (const char* key :
-             {"ChangePanelShowSpecificWnd", "ChangePanelShowHomeWnd", "AirBagChangeBagState",
-              "AirBagShowFirstEquipInfo", "AirBagRefineFirstEquip"}) {
-            std::string k = key;
-            ui->RegisterUIMessageReceiver(
-                k, MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
-        }
+        messages.Listen({"ChangePanelShowSpecificWnd", "ChangePanelShowHomeWnd", "AirBagChangeBagState",
+                         "AirBagShowFirstEquipInfo", "AirBagRefineFirstEquip"},
+                        ui.get());
     }
-    void TearDown() override {
-        UIFormType::Unregister("GuidePanel");
-        UIFormType::Unregister("LearnXinfaPanel");
-        PlayerLogic::SetCurrent(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     GuidePanel* Open(GuideType type) {
         return OpenForm<GuidePanel>(std::any(GuidePara().SetType(type).SetFinish([this] { ++continued; })));
@@ -114,7 +106,7 @@ protected:
 
     std::shared_ptr<PlayerLogic> player;
     int continued = 0;
-    std::vector<std::pair<std::string, std::any>> messages;
+    game_test_support::MessageSpy<> messages;
 };
 
 TEST_F(GuidePanelTest, TheMainGuideWalksByTapsAndHandsOverToTheArtGuide) {
@@ -167,11 +159,7 @@ TEST_F(GuidePanelTest, TheMainGuideWalksByTapsAndHandsOverToTheArtGuide) {
 }
 
 TEST_F(GuidePanelTest, TheArtGuidePractisesToTenThenMakesAPaidStudyAndEndsRecordedWithTimeRunning) {
-    std::vector<Halvoran::LearnPara> studies;
-    ui->RegisterUIMessageReceiver("GotXinfaPanelConfirmLearnXinfa",
-                                  MessageReceiver([&studies](const std::any& p) {
-                                      studies.push_back(std::any_cast<Halvoran::LearnPara>(p));
-                                  }));
+    game_test_support::MessageSpy<Halvoran::LearnPara> studies({"GotXinfaPanelConfirmLearnXinfa"}, ui.get());
     GuidePanel* form = ToStudyPage();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(ui->Get<Halvoran::LearnXinfaPanel>()) << "the study page opens the study form";

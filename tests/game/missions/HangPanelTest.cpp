@@ -73,11 +73,6 @@ protected:
     void TearDown() override {
         if (ui) ui->Release<HangPanel>();
         Frames(30);
-        HotFix::UI::UIFormType::Unregister("HangPanel");
-        GameMgr::Inited = false;
-        PlayerLogic::SetCurrent(nullptr);
-        GameQueryContext::Uninstall();
-        GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
     // Loaded as the main screens load it: initialised, not shown.

@@ -62,23 +62,16 @@ void MissionTest::TearDown() {
     for (const auto& row : added_)
         for (MissionType type : {MissionType::Normal, MissionType::Sect})
             std::erase(ConfigDataMgr::GetMissionConfig(type)->BaseItemList, row);
-    Halvoran::GameMgrHooks::networkNow = {};
-    Halvoran::PlayerLogic::SetCurrent(nullptr);
-    Halvoran::GeneralInfoLogic::SetInstance(nullptr);
     FormTest::TearDown();
 }
 
 void MissionTest::ActAsBoard() {
-    auto record = [this](const std::string& key) {
-        ui->RegisterUIMessageReceiver(
-            key, MessageReceiver([this, key](const std::any& p) { posts.emplace_back(key, p); }));
-    };
-    for (const char* key :
-         {"MissionWndSpawnHarmonics", "SectWndSpawnHarmonics", "MissionWndRefreshCanDoNum",
-          "MissionWndRebuildContent", "MissionWndFlyToReadyArea", "MissionWndGetMissionReward",
-          "MissionWndRemoveNewMission", "MissionWndRemoveReadyTrans", "MissionWndSetTipState",
-          "SectWndRemoveReadyTrans", "SectWndHideTip", "ChangePanelShowTip", "MissionWndRemoveRushJob"})
-        record(key);
+    posts.Listen(
+        {"MissionWndSpawnHarmonics", "SectWndSpawnHarmonics", "MissionWndRefreshCanDoNum",
+         "MissionWndRebuildContent", "MissionWndFlyToReadyArea", "MissionWndGetMissionReward",
+         "MissionWndRemoveNewMission", "MissionWndRemoveReadyTrans", "MissionWndSetTipState",
+         "SectWndRemoveReadyTrans", "SectWndHideTip", "ChangePanelShowTip", "MissionWndRemoveRushJob"},
+        ui.get());
     ui->RegisterUIMessageReceiver("MissionWndSpawnHarmonics", MessageReceiver([this](const std::any& p) {
                                       const auto* mission = std::any_cast<std::shared_ptr<MissionLogic>>(&p);
                                       if (!mission) return;
@@ -187,8 +180,7 @@ Halvoran::RushJobUI* MissionTest::RushJob(Halvoran::Config::RushJobType type) {
 }
 
 int MissionTest::Posted(const std::string& key) const {
-    return static_cast<int>(
-        std::count_if(posts.begin(), posts.end(), [&](const auto& m) { return m.first == key; }));
+    return posts.Count(key);
 }
 
 }  // namespace mission_tests

@@ -13,6 +13,7 @@
 #include "config/model/ConfigEnums.h"
 #include "config/tables/MissionData.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class GeneralInfoLogic;
@@ -53,7 +54,7 @@ protected:
 
     std::shared_ptr<Halvoran::GeneralInfoLogic> account;
     std::shared_ptr<Halvoran::PlayerLogic> player;
-    std::vector<std::pair<std::string, std::any>> posts;
+    game_test_support::MessageSpy<> posts;
     std::vector<Halvoran::MissionUINew*> cards;
     std::vector<Halvoran::HarmonicsUI*> tokens;
 

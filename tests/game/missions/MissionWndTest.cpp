@@ -33,6 +33,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
@@ -70,11 +71,7 @@ protected:
         player->SetMissionCanDo(3);
         PlayerLogic::SetCurrent(player);
         MissionWnd::RegisterType();
-        ui->RegisterUIMessageReceiver(
-            "SectWndSpawnHarmonics", MessageReceiver([this](const std::any& p) {
-                if (const auto* m = std::any_cast<std::shared_ptr<MissionLogic>>(&p))
-                    sectSpawned.push_back(*m);
-            }));
+        sectSpawned.Listen({"SectWndSpawnHarmonics"}, ui.get());
         // Only the tests' own rows, so what a draw can give is known.
         for (MissionType type : {MissionType::Normal, MissionType::Sect}) {
             auto& rows = ConfigDataMgr::GetMissionConfig(type)->BaseItemList;
@@ -85,11 +82,6 @@ protected:
     void TearDown() override {
         Frames(3);
         for (auto& [type, rows] : shipped_) ConfigDataMgr::GetMissionConfig(type)->BaseItemList = rows;
-        Halvoran::GameMgrHooks::networkNow = {};
-        GameMgr::Inited = false;
-        UIFormType::Unregister("MissionWnd");
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 
@@ -134,7 +126,7 @@ protected:
 
     std::shared_ptr<Halvoran::GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
-    std::vector<std::shared_ptr<MissionLogic>> sectSpawned;
+    game_test_support::MessageSpy<std::shared_ptr<MissionLogic>> sectSpawned;
 
 private:
     std::vector<std::pair<MissionType, std::vector<std::shared_ptr<MissionData>>>> shipped_;

@@ -14,7 +14,7 @@
 #include "game/platform/IStoreBridge.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "tests/game/support/StartUpRegistration.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -39,20 +39,17 @@ private:
     std::vector<Sent>& out_;
 };
 
-class AnalyticsEventsTest : public testing_support::WorldTest {
+class AnalyticsEventsTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         CorvaneMarketsManager::Instance().SetBridge(std::make_unique<RecordingBridge>(sent));
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
         CorvaneMarketsManager::Instance().SetBridge(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GameMgrHooks::Reset();
-        Halvoran::PlayerHooks::Reset();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -129,7 +126,7 @@ TEST_F(AnalyticsEventsTest, NoPlayerSendsTheCloudLevelZeroNamesAndNoArtFunnel) {
 // The lower layers name the type itself now (a rebirth's event is checked with the death); the start-up
 // sequence reports the end of loading through its step.
 TEST_F(AnalyticsEventsTest, TheStartUpReportsTheEndOfLoadingUnderItsName) {
-    game_test_support::StartUpRegistration startUp;
+    GameMgr::RegisterStartUp();
     const auto& steps = Halvoran::CenterHotFixComponent::InstalledSteps();
     ASSERT_TRUE(steps.reportLoadingFinished);
     steps.reportLoadingFinished();

@@ -11,6 +11,7 @@
 #include "engine/net/SmtpRequest.h"
 #include "game/platform/IMailTransport.h"
 #include "game/platform/Mail.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace mail_tests {
@@ -29,10 +30,10 @@ public:
     std::string failure;
 };
 
-class MailTest : public testing_support::WorldTest {
+class MailTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         transport = std::make_shared<FakeTransport>();
         Mail::SetTransport(transport);
         mail.smtpServer = "smtp.example.test";
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override {
         Mail::SetTransport(nullptr);
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
     std::string File(const std::string& name, const std::string& bytes) {
         std::string path = engine::Paths::Join(dir.path(), name);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/localization/Language.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTexts.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,7 +14,7 @@ namespace {
 using Corvane::Framework::Runtime::Localization::Language;
 using Corvane::Framework::Runtime::Localization::LanguageName;
 
-class BagShippedTextsTest : public testing_support::WorldTest,
+class BagShippedTextsTest : public game_test_support::GameTest,
                             public ::testing::WithParamInterface<Language> {};
 
 TEST_P(BagShippedTextsTest, EveryKeyHasAText) {

@@ -71,10 +71,6 @@ public:
     int loads = 0;
 };
 
-int Count(const std::vector<std::string>& keys, const std::string& key) {
-    return static_cast<int>(std::count(keys.begin(), keys.end(), key));
-}
-
 }  // namespace
 
 TEST_F(BagTest, OnlyBoxesAndMaterialsStackByTheirId) {
@@ -107,15 +103,15 @@ TEST_F(BagTest, AFullBagTakesOnlyMoreOfAStackItHolds) {
     player->SetBagSlotCount(1);
     ASSERT_TRUE(player->AddItem(Item(ItemType::Material, 1, 10), false, true, true));
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(messageKeys, (std::vector<std::string>{"AirBagSetBagTipState", "AirBagRefreshSlotInfo"}));
+    EXPECT_EQ(messages.Keys(), (std::vector<std::string>{"AirBagSetBagTipState", "AirBagRefreshSlotInfo"}));
 
     // Full now: a held stack grows without a save or a redraw; the full bag only offers the extra bag, whose
     // video fails at once here.
-    messageKeys.clear();
+    messages.Clear();
     EXPECT_TRUE(player->AddItem(Item(ItemType::Material, 1, 5), false, true, true));
     EXPECT_EQ(player->GetItemCountById(ItemType::Material, 1), 15);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(messageKeys, std::vector<std::string>{"TipPanelShowTip"});
+    EXPECT_EQ(messages.Keys(), std::vector<std::string>{"TipPanelShowTip"});
 
     // A new id, or a type that never stacks, is refused with the toast after the offer's.
     for (auto refused : {Item(ItemType::Material, 2), Item(ItemType::Herb, 1), Item(ItemType::Box, 1)}) {
@@ -237,10 +233,10 @@ TEST_F(BagTest, AFirstEquipmentLeadsANewPlayerToTheGuide) {
         auto p = std::make_shared<PlayerLogic>();
         if (c.guideDone) p->FinishGuides().push_back(GuideType::Equip);
         if (c.hasHome) p->SetHomeLogic(std::make_shared<HomeLogic>());
-        messageKeys.clear();
+        messages.Clear();
         ASSERT_TRUE(p->AddItem(AtkEquip(c.id, 1), false, false, true)) << c.name;
-        EXPECT_EQ(Count(messageKeys, "ChangePanelShowSpecificWnd"), c.toMainWnd ? 1 : 0) << c.name;
-        EXPECT_EQ(Count(messageKeys, "AirBagShowEquipGuide"), c.equipGuide ? 1 : 0) << c.name;
+        EXPECT_EQ(messages.Count("ChangePanelShowSpecificWnd"), c.toMainWnd ? 1 : 0) << c.name;
+        EXPECT_EQ(messages.Count("AirBagShowEquipGuide"), c.equipGuide ? 1 : 0) << c.name;
     }
 }
 
@@ -263,7 +259,7 @@ TEST_F(BagTest, NothingEntersWhileLoadingOrWithoutAnItem) {
     engine::LogCapture log;
     EXPECT_FALSE(player->AddItem(nullptr, false, true, true));
     EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "PlayerLogic: AddItem without an item"));
-    EXPECT_TRUE(messageKeys.empty());
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(saves, 0);
 }
 

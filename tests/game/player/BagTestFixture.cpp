@@ -15,11 +15,7 @@ void BagTest::SetUp() {
     GenerationTest::SetUp();
     player = MakeCurrentPlayer();
     saves = 0;
-    for (const char* key : {"AirBagSetBagTipState", "ChangePanelShowSpecificWnd", "AirBagShowEquipGuide"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k, HotFix::UI::MessageReceiver([this, k](const std::any&) { messageKeys.push_back(k); }));
-    }
+    messages.Listen({"AirBagSetBagTipState", "ChangePanelShowSpecificWnd", "AirBagShowEquipGuide"});
 }
 
 std::shared_ptr<ItemLogic> BagTest::Item(Config::ItemType type, int id, int count) {

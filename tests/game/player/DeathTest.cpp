@@ -455,7 +455,7 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
             HotFix::CoreHotFix::UI->Close<TransitionsPanel>();
         };
         LifeHooks::closeArcheryPanel = [&] { ++closed; };
-        messageKeys.clear();
+        messages.Clear();
         p->DeadBySunBird(ADType::ArcheryRestart, c.initiative, "shot down");
         EXPECT_EQ(offered, c.offered) << c.name;
         EXPECT_EQ(p->IsDead(), c.dead) << c.name;

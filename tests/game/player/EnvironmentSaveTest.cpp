@@ -9,6 +9,7 @@
 #include "engine/time/DateTime.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,16 +18,16 @@ namespace {
 using namespace Halvoran;
 using Config::WeatherType;
 
-class EnvironmentSaveTest : public testing_support::WorldTest {
+class EnvironmentSaveTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         Config::ConfigStore::Clear();
         weather_tests::LoadEnvironmentTable();
     }
     void TearDown() override {
         Config::ConfigStore::Clear();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     static std::shared_ptr<PlayerLogic> RoundTrip(const std::shared_ptr<PlayerLogic>& player) {

@@ -23,6 +23,8 @@
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/SaveCount.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/weather/WeatherTestSupport.h"
@@ -37,10 +39,10 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 // A clean world with the small weather table, the game's query context, a current player, and the toasts
 // and slot saves the player asks for recorded.
-class EnvironmentStateTest : public testing_support::WorldTest {
+class EnvironmentStateTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         Config::ConfigStore::Clear();
         weather_tests::LoadEnvironmentTable();
         PlayerHooks::Reset();
@@ -49,21 +51,13 @@ protected:
         PlayerLogic::SetCurrent(player);
         ui = std::make_unique<HotFix::UI::UIComponent>();
         HotFix::CoreHotFix::UI = ui.get();
-        ui->RegisterUIMessageReceiver("TipPanelShowTip",
-                                      HotFix::UI::MessageReceiver([this](const std::any& p) {
-                                          if (const auto* tip = std::any_cast<TipPara>(&p))
-                                              toasts.push_back(*tip);
-                                      }));
+        toasts.Listen({"TipPanelShowTip"}, ui.get());
     }
     void TearDown() override {
         HotFix::CoreHotFix::UI = nullptr;
         ui.reset();
-        PlayerLogic::SetCurrent(nullptr);
-        Config::IConfigQueryContext::Install(nullptr);
-        PlayerHooks::Reset();
-        GeneralInfoLogic::SetInstance(nullptr);
         Config::ConfigStore::Clear();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     double Buff(AttributeType type, int cell) const {
@@ -78,7 +72,7 @@ protected:
 
     std::shared_ptr<PlayerLogic> player;
     std::unique_ptr<HotFix::UI::UIComponent> ui;
-    std::vector<TipPara> toasts;
+    game_test_support::MessageSpy<TipPara> toasts;
     game_test_support::SaveCount saves;
 };
 

@@ -22,6 +22,7 @@
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/missions/FesDBMissionType.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -52,13 +53,13 @@ Config::DragonBoatFesMissionRewardPart Unlock(int32_t id, int32_t limit, std::ve
 }
 
 // A fresh account and life in slot 1, with the festival table swapped for rows made per case.
-class FestivalTest : public testing_support::WorldTest {
+class FestivalTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         GameMgrHooks::Reset();
@@ -80,12 +81,9 @@ protected:
             config->MissionCount = shippedCount;
             config->Rewards = shippedRewards;
         }
-        GameQueryContext::Uninstall();
         // The game manager outlives the test: it leaves no festival behind for the next one.
         if (GameMgr::HasInstance()) GameMgr::Instance()->InitIsInFestivalTimeDic();
-        GameMgrHooks::Reset();
-        GeneralInfoLogic::SetInstance(nullptr);
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     std::shared_ptr<GeneralInfoLogic> account;
@@ -304,7 +302,6 @@ TEST_F(FestivalTest, ProgressCountsOnlyDuringTheFestivalAndOnceThePlayerHasALeve
             EXPECT_DOUBLE_EQ(mission->MissionProcessValue(), 0);
         }
     }
-    PlayerLogic::SetCurrent(nullptr);
 }
 
 TEST_F(FestivalTest, AKeptMissionKeepsItsRowThroughASave) {

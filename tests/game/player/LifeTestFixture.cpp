@@ -20,19 +20,12 @@ void LifeTest::SetUp() {
     LifeHooks::Reset();
     GameMgr::JumpExpInc = false;
     saves = 0;
-    for (const char* key :
-         {"GotXinfaPanelRefreshTimeInfo", "SectWndRefreshFindSectInfo", "FindPetPanelRefreshCdTime",
-          "ItemInfoRefreshSamsaraTime", "ArcheryPanelResetArcheryPanel", "ApoItemPanelRefreshItem"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k, HotFix::UI::MessageReceiver([this, k](const std::any&) { messageKeys.push_back(k); }));
-    }
+    messages.Listen({"GotXinfaPanelRefreshTimeInfo", "SectWndRefreshFindSectInfo",
+                     "FindPetPanelRefreshCdTime", "ItemInfoRefreshSamsaraTime",
+                     "ArcheryPanelResetArcheryPanel", "ApoItemPanelRefreshItem"});
 }
 
 void LifeTest::TearDown() {
-    YearSteps::Reset();
-    LifeHooks::Reset();
-    GameMgr::JumpExpInc = false;
     GenerationTest::TearDown();
 }
 

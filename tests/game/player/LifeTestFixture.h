@@ -1,6 +1,6 @@
 #pragma once
 // The generation fixture with every hook of the life's end and of the yearly update empty, the saves
-// counted, and the messages of the yearly update and of the life's end recorded in messageKeys.
+// counted, and the messages of the yearly update and of the life's end recorded in messages.
 #include <memory>
 
 #include "tests/game/character/GenerationTestFixture.h"

@@ -48,7 +48,6 @@ protected:
     void TearDown() override {
         PlayerLogic::LoadSteps() = savedSteps;
         ProfileMgr::Instance()->SetPlayerSave(nullptr);
-        GameQueryContext::Uninstall();
         GameMgrTest::TearDown();
     }
 

@@ -24,12 +24,8 @@ protected:
     void SetUp() override {
         LifeTest::SetUp();
         player = MakeCurrentPlayer();
-        for (const char* key :
-             {"MissionWndRefreshMission", "MissionWndRefreshCanDoTip", "MissionWndRefreshCanDoNum"}) {
-            std::string k = key;
-            HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-                k, HotFix::UI::MessageReceiver([this, k](const std::any&) { messageKeys.push_back(k); }));
-        }
+        messages.Listen(
+            {"MissionWndRefreshMission", "MissionWndRefreshCanDoTip", "MissionWndRefreshCanDoNum"});
         player->OnRefreshTime.AddListener([this] { ++refreshEvents; });
     }
 
@@ -56,7 +52,7 @@ TEST_F(MissionsTest, RefreshPlayerTimeRenewsTheOfferAtMostOncePerCall) {
         {"a huge catch-up still renews once", 600, 1e6f, true, 600, 1, true, 2},
     };
     for (const Case& c : cases) {
-        messageKeys.clear();
+        messages.Clear();
         refreshEvents = 0;
         player->SetNeedRefreshMission(false);
         player->SetCurRefreshMissionTime(c.start);

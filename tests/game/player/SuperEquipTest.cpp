@@ -20,6 +20,7 @@
 #include "game/items/SEquipEntryLogic.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/SaveCount.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/support/TestSupport.h"
@@ -32,26 +33,19 @@ using Corvane::Framework::Runtime::Localization::LocalizationComponent;
 namespace {
 
 // The shipped tables, a fresh account record, a current player and the saves counted.
-class SuperEquipTest : public testing_support::WorldTest {
+class SuperEquipTest : public game_test_support::GameTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
     static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
 
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         PlayerHooks::Reset();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
-    }
-    void TearDown() override {
-        PlayerLogic::SetCurrent(nullptr);
-        GameQueryContext::Uninstall();
-        GeneralInfoLogic::SetInstance(nullptr);
-        PlayerHooks::Reset();
-        WorldTest::TearDown();
     }
 
     static std::shared_ptr<EquipItemLogic> FromRow(int32_t id) {

@@ -26,6 +26,7 @@
 #include "game/player/YearSteps.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
@@ -71,11 +72,11 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     p->OnMoney.AddListener([&](double) { order.push_back("2 money"); });
     p->OnTotalLifeTime.AddListener([&](double) { order.push_back("4 total life"); });
     p->OnLifeTimeIncSpeed.AddListener([&](double) { order.push_back("24 lifetime effect ends"); });
-    messageKeys.clear();
+    messages.Clear();
     auto note = [&](const std::string& step) {
         // Messages posted by the player's own steps so far, then this hook.
-        for (const auto& key : messageKeys) order.push_back(key);
-        messageKeys.clear();
+        for (const auto& key : messages.Keys()) order.push_back(key);
+        messages.Clear();
         order.push_back(step);
     };
     p->ShtmHerb()->OnLv.AddListener([&](double age) {
@@ -142,20 +143,15 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
 
 TEST_F(LifeTest, StepsOfFeaturesTheLifeLacksAreSkipped) {
     auto p = NewLife();
-    int calls = 0;
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "HomeWndRefreshInfo", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "TreePanelRefreshState", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
-    HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-        "SectWndSectEventTrigger", HotFix::UI::MessageReceiver([&](const std::any&) { ++calls; }));
+    game_test_support::MessageSpy<> calls{"HomeWndRefreshInfo", "TreePanelRefreshState",
+                                          "SectWndSectEventTrigger"};
     auto herb = std::make_shared<HerbLogic>();
     herb->SetHerbByYear(1);
     p->SetShtmHerb(herb);
     p->SetCurFairylandType(SectFairylandType::Shtm);
     const float petCd = p->FindPetCd();
     p->RefreshAttrByYear(1, false);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls.Count(), 0);
     // The fairyland herb grows only inside a sect.
     EXPECT_FLOAT_EQ(herb->CurLv(), 1);
     EXPECT_FLOAT_EQ(p->FindPetCd(), petCd);  // the find-pet cool-down runs only inside a sect

@@ -204,7 +204,7 @@ TEST_F(RewardBoxLogicTest, UseBoxTakesOneAwayOpensAndHidesTheBag) {
     ASSERT_TRUE(use.IsCompleted());
     EXPECT_EQ(box->Count(), 1);
     EXPECT_EQ(player->Money(), 3);
-    EXPECT_EQ(messageKeys, (std::vector<std::string>{"TipPanelShowTip", "AirBagHideBag"}));
+    EXPECT_EQ(messages.Keys(), (std::vector<std::string>{"TipPanelShowTip", "AirBagHideBag"}));
 }
 
 TEST_F(RewardBoxLogicTest, OpeningABetBoxFreesTheMarkBeforeItsRewardsSoItMayHoldAnotherBetBox) {

@@ -52,10 +52,6 @@ protected:
         RewardTest::SetUp();
         IGameMgr::Install(&gameMgr);
     }
-    void TearDown() override {
-        IGameMgr::Install(nullptr);
-        RewardTest::TearDown();
-    }
 
     RewardBoxTip* OpenTip(const RecordList& records) {
         Ui().Open<RewardBoxTip>(HotFix::UI::OpenMode::Cover, std::any(records));
@@ -152,7 +148,6 @@ TEST_F(RewardBoxTipTest, TheArcheryMarkIsUsedUpOnlyWhenTheGreatEventCameAndArche
         Frames(1);
         EXPECT_EQ(RewardBoxTip::IsArcheryOver, c.expectMarkLeft) << c.greatEvent << c.archery;
     }
-    RewardBoxTip::IsArcheryOver = false;
 }
 
 class RewardBoxUITest : public RewardBoxTipTest {
@@ -190,7 +185,7 @@ TEST_F(RewardBoxUITest, OutsideTheBagAClickTakesTheBoxIntoTheBag) {
     auto boxes = player->GotItems().find(Config::ItemType::Box);
     ASSERT_NE(boxes, player->GotItems().end());
     EXPECT_EQ(boxes->second.front(), box);
-    EXPECT_EQ(messageKeys.back(), "AirBagRefreshSlotInfo");
+    EXPECT_EQ(messages.Keys().back(), "AirBagRefreshSlotInfo");
     EXPECT_EQ(game_test_support::AskedConfirm(), nullptr);
 }
 

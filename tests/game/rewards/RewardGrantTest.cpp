@@ -44,7 +44,7 @@ protected:
     }
     int Refreshes() const {
         int n = 0;
-        for (const auto& key : messageKeys) n += key == "AirBagRefreshSlotInfo";
+        for (const auto& key : messages.Keys()) n += key == "AirBagRefreshSlotInfo";
         return n;
     }
 };
@@ -306,7 +306,7 @@ TEST_F(RewardGrantTest, ABetBoxMarksThePlayerAndNoSecondOneComesWhileMarked) {
 
 TEST_F(RewardGrantTest, ABetBoxTheFullBagRefusedLeavesThePlayerUnmarked) {
     FillBag(0);
-    messageKeys.clear();
+    messages.Clear();
     auto reward = Reward(RewardType::Box, 1);
     reward->SetBoxLv(static_cast<int>(RewardBoxLv::Bet));
     Grant(*reward);
@@ -319,7 +319,7 @@ TEST_F(RewardGrantTest, ABetBoxTheFullBagRefusedLeavesThePlayerUnmarked) {
 TEST_F(RewardGrantTest, HerbsComeOneAtATimeAndABagThatFillsUpStopsTheRecords) {
     FillBag(1);
     const std::size_t held = Bag(ItemType::Herb).size();
-    messageKeys.clear();
+    messages.Clear();
     auto reward = Reward(RewardType::Herb, 3);
     reward->SetMinYear(10);
     reward->SetMaxYear(20);

@@ -19,6 +19,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/sect/ConfirmRefreshPanel.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace dialog_tests {
 namespace {
@@ -35,23 +36,15 @@ protected:
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         ConfirmRefreshPanel::RegisterType();
-        for (const char* key : {"SectWndRefreshSectByRenown", "SectWndCreateRandDetachedSect"}) {
-            std::string k = key;
-            ui->RegisterUIMessageReceiver(
-                k, MessageReceiver([this, k](const std::any&) { posted.push_back(k); }));
-        }
+        posted.Listen({"SectWndRefreshSectByRenown", "SectWndCreateRandDetachedSect"}, ui.get());
     }
-    void TearDown() override {
-        UIFormType::Unregister("ConfirmRefreshPanel");
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
 
     ConfirmRefreshPanel* Open() { return OpenForm<ConfirmRefreshPanel>(); }
     ConfirmRefreshPanel* Shown() const { return ui->Get<ConfirmRefreshPanel>(); }
 
     std::shared_ptr<Halvoran::GeneralInfoLogic> account;
-    std::vector<std::string> posted;
+    game_test_support::MessageSpy<> posted;
 };
 
 TEST_F(ConfirmRefreshPanelTest, TheDialogDrawsAtItsOrderAndTheBackKeyCancelsIt) {
@@ -91,7 +84,7 @@ TEST_F(ConfirmRefreshPanelTest, EveryRenownPressAsksTheSectWindowAndCountsForThe
         EXPECT_EQ(Shown(), nullptr);
         EXPECT_EQ(Sounds(log), std::vector<int>{19});
         EXPECT_EQ(posted.size(), static_cast<std::size_t>(press));
-        EXPECT_EQ(posted.back(), "SectWndRefreshSectByRenown");
+        EXPECT_EQ(posted.Keys().back(), "SectWndRefreshSectByRenown");
         // The count rises whether or not the sect window finds the renown.
         EXPECT_EQ(account->RefreshSectByRenown(), press);
     }
@@ -119,7 +112,7 @@ TEST_F(ConfirmRefreshPanelTest, AWatchedVideoAsksForThreeDetachedSectsAndIsRepor
     ASSERT_NE(form, nullptr);
     engine::LogCapture log;
     form->OnAdSuccess();
-    EXPECT_EQ(posted, std::vector<std::string>{"SectWndCreateRandDetachedSect"});
+    EXPECT_EQ(posted.Keys(), std::vector<std::string>{"SectWndCreateRandDetachedSect"});
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_TRUE(log.Contains("EventLog ad_suc 1"));
     EXPECT_TRUE(toasts.empty());

@@ -28,10 +28,7 @@ protected:
         UseShippedTemplates({"ui/FindSectAni.json"});
         FindSectAni::RegisterType();
     }
-    void TearDown() override {
-        UIFormType::Unregister("FindSectAni");
-        FormTest::TearDown();
-    }
+    void TearDown() override { FormTest::TearDown(); }
     FindSectAni* Shown() const { return ui->Get<FindSectAni>(); }
 };
 

@@ -38,6 +38,7 @@
 #include "game/sect/SectUIParam.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/AskedGuide.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 #include "tests/game/support/ShippedTexts.h"
 
@@ -78,17 +79,9 @@ protected:
         player->SetCloudLv(1);
         SetStandPoint(StandPoint::Normal);
         PlayerLogic::SetCurrent(player);
-        for (const char* key : {"SectWndChangeInfo", "SectWndRefreshInfo", "SectFairylandRefresh",
-                                "MissionWndRefreshMissionByType"}) {
-            std::string k = key;
-            ui->RegisterUIMessageReceiver(
-                k, MessageReceiver([this, k](const std::any& p) { messages.emplace_back(k, p); }));
-        }
-    }
-    void TearDown() override {
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
-        FormTest::TearDown();
+        messages.Listen({"SectWndChangeInfo", "SectWndRefreshInfo", "SectFairylandRefresh",
+                         "MissionWndRefreshMissionByType"},
+                        ui.get());
     }
 
     // Weights that make the player's current stand point the one named.
@@ -137,10 +130,7 @@ protected:
     static bool Coloured(const engine::Text* text, const char* html) {
         return text->color() == Halvoran::HtmlColor::Get(html);
     }
-    int PostedCount(const std::string& key) const {
-        return static_cast<int>(
-            std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.first == key; }));
-    }
+    int PostedCount(const std::string& key) const { return messages.Count(key); }
     std::vector<std::string> ToastTexts() const {
         std::vector<std::string> texts;
         for (const auto& t : toasts) texts.push_back(t.info);
@@ -149,7 +139,7 @@ protected:
 
     std::shared_ptr<Halvoran::GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
-    std::vector<std::pair<std::string, std::any>> messages;
+    game_test_support::MessageSpy<> messages;
 };
 
 // ---------------------------------------------------------------- showing

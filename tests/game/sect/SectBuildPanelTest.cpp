@@ -60,11 +60,6 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        for (const char* name : {"SectWnd", "SectHallPanel", "SectChallengePanel", "SectInfoDetail",
-                                 "SectBuildPanel", "SectFacilityPanel"})
-            UIFormType::Unregister(name);
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 

@@ -90,7 +90,6 @@ protected:
         sect->SetSectDetailsIncCd(1000);
     }
     void TearDown() override {
-        CoreMain::Loc = nullptr;
         if (table) table->BaseItemList = shipped;
         SectTest::TearDown();
     }

@@ -40,6 +40,7 @@
 #include "game/sect/SectFairyland.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace {
@@ -78,18 +79,12 @@ protected:
         player->SetLifeTime(5000);
         IGameMgr::Install(&gameMgr);
         for (ConfigType type : Config::AllConfigTypes()) shipped.emplace_back(type, ConfigStore::Get(type));
-        ui->RegisterUIMessageReceiver("SacrificeWndGetSacrificeReward",
-                                      MessageReceiver([this](const std::any& p) {
-                                          rewards.push_back(std::any_cast<SacrificePara>(p));
-                                      }));
+        rewards.Listen({"SacrificeWndGetSacrificeReward"}, ui.get());
     }
     void TearDown() override {
         ConfigStore::Clear();
         for (const auto& [type, table] : shipped) ConfigStore::Register(type, table);
-        UIFormType::Unregister("SectFairyland");
         if (ProfileMgr::HasInstance()) ProfileMgr::Instance()->SetPlayerSave(nullptr);
-        PlayerLogic::SetCurrent(nullptr);
-        GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 
@@ -135,7 +130,7 @@ protected:
     std::shared_ptr<GeneralInfoLogic> account;
     std::shared_ptr<PlayerLogic> player;
     std::vector<std::pair<ConfigType, std::shared_ptr<Config::ConfigTable>>> shipped;
-    std::vector<SacrificePara> rewards;
+    game_test_support::MessageSpy<SacrificePara> rewards;
 };
 
 TEST_F(SectFairylandTest, TheLineTellsTheSpotWhenReadyAndTheYearsLeftWhileCooling) {

@@ -28,6 +28,7 @@
 #include "game/sect/SectPositionLogic.h"
 #include "game/sect/SectUIParam.h"
 #include "tests/game/sect/SectTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 using namespace Halvoran;
 using Config::AttributeType;
@@ -361,13 +362,7 @@ TEST_F(SectLogicTest, GrowthRollsOnlyOnceItsCoolDownHasRunOut) {
 }
 
 TEST_F(SectLogicTest, TheYearlyStepRunsBothCoolDownsDownAndTellsTheSectWindow) {
-    std::vector<std::pair<std::string, std::any>> heard;
-    for (const char* key : {"SectWndSectEventTrigger", "SectWndSectDeleteOffSectInRecordDic"}) {
-        std::string k = key;
-        Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k, Corvane::Framework::Runtime::HotFix::UI::MessageReceiver(
-                   [&heard, k](const std::any& p) { heard.emplace_back(k, p); }));
-    }
+    game_test_support::MessageSpy heard{"SectWndSectEventTrigger", "SectWndSectDeleteOffSectInRecordDic"};
     SectLogic sect;
     sect.SetEventCd(10);
     sect.SetSectDetailsIncCd(3);

@@ -15,16 +15,11 @@ namespace HotFix = Corvane::Framework::Runtime::HotFix;
 void SectTest::SetUp() {
     GenerationTest::SetUp();
     engine::Random::InitState(testing_support::RunSeed());
-    for (const char* key :
-         {"MissionWndRefreshMissionByType", "ShopPanelLogicRefreshShopItem",
-          "SectWndSectRefreshRefreshSectFacilityLv", "SectBuildPanelInitNotePad",
-          "SectBuildPanelResetPanelUI", "SectFacilityPanelRefreshSectFacility",
-          "SectFacilityPanelSetOnBuildPoints", "MissionWndHideSectBtnOnDefect", "SectWndResetSectHarmonic"}) {
-        std::string k = key;
-        HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
-            k,
-            HotFix::UI::MessageReceiver([this, k](const std::any& p) { sectMessages.emplace_back(k, p); }));
-    }
+    sectMessages.Listen({"MissionWndRefreshMissionByType", "ShopPanelLogicRefreshShopItem",
+                         "SectWndSectRefreshRefreshSectFacilityLv", "SectBuildPanelInitNotePad",
+                         "SectBuildPanelResetPanelUI", "SectFacilityPanelRefreshSectFacility",
+                         "SectFacilityPanelSetOnBuildPoints", "MissionWndHideSectBtnOnDefect",
+                         "SectWndResetSectHarmonic"});
 }
 
 void SectTest::TearDown() {
@@ -55,6 +50,5 @@ std::vector<int> SectTest::Levels(const SectLogic& sect) {
 }
 
 int SectTest::SectPosted(const std::string& key) const {
-    return static_cast<int>(std::count_if(sectMessages.begin(), sectMessages.end(),
-                                          [&](const auto& m) { return m.first == key; }));
+    return sectMessages.Count(key);
 }

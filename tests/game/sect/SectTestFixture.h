@@ -10,6 +10,7 @@
 
 #include "config/model/ConfigEnums.h"
 #include "tests/game/character/GenerationTestFixture.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace Halvoran {
 class SectLogic;
@@ -28,5 +29,5 @@ protected:
     // How many sect messages of that key were posted.
     int SectPosted(const std::string& key) const;
 
-    std::vector<std::pair<std::string, std::any>> sectMessages;
+    game_test_support::MessageSpy<> sectMessages;
 };

@@ -65,10 +65,6 @@ protected:
     }
     void TearDown() override {
         Frames(3);
-        UIFormType::Unregister("SectWnd");
-        UIFormType::Unregister("SectHallPanel");
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "framework/ui/game/HtmlColor.h"
 #include "game/items/ItemEnum.h"
 #include "game/sect/SpRateRim.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -19,7 +20,7 @@ using Halvoran::ItemEnum;
 using Halvoran::SpRateRim;
 using Halvoran::Config::StandPoint;
 
-class SpRateRimTest : public testing_support::WorldTest {};
+class SpRateRimTest : public game_test_support::GameTest {};
 
 TEST_F(SpRateRimTest, ShowsTheStandPointAndItsShareInItsColour) {
     engine::GameObject* go = engine::CreateUIObject("SPRateRim");

@@ -34,6 +34,8 @@
 #include "game/social/SocialWnd.h"
 #include "game/social/TalkPanel.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/GameGlobals.h"
+#include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
@@ -78,10 +80,6 @@ protected:
     }
     void TearDown() override {
         Frames(30);
-        for (const char* name : {"SocialWnd", "SocialInfo", "TalkPanel", "ShuangXiu"})
-            UIFormType::Unregister(name);
-        PlayerLogic::SetCurrent(nullptr);
-        Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         FormTest::TearDown();
     }
 
@@ -204,10 +202,8 @@ TEST_F(SocialFormsTest, TheListPutsTheDeadLastAndARefreshDuringARebuildMakesNoRo
 }
 
 TEST_F(SocialFormsTest, ARelationChangeWithTheWindowOpenRefreshesItsListOrItsTiles) {
-    std::vector<std::string> sent;
-    for (const char* key : {"SocialInfoLogicRefreshPartner", "SocialWndRefreshRelationshipGroupHead"})
-        ui->RegisterUIMessageReceiver(
-            key, MessageReceiver([&sent, key](const std::any&) { sent.push_back(key); }));
+    game_test_support::MessageSpy<> sent(
+        {"SocialInfoLogicRefreshPartner", "SocialWndRefreshRelationshipGroupHead"}, ui.get());
     Halvoran::CharacterMgr::RefreshSocialWnd();
     EXPECT_TRUE(sent.empty()) << "nothing to refresh while the window is closed";
     Relation(RelationshipType::Friend, "甲");
@@ -215,10 +211,10 @@ TEST_F(SocialFormsTest, ARelationChangeWithTheWindowOpenRefreshesItsListOrItsTil
     ASSERT_NE(wnd, nullptr);
     Halvoran::CharacterMgr::RefreshSocialWnd();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.back(), "SocialWndRefreshRelationshipGroupHead");
+    EXPECT_EQ(sent.Keys().back(), "SocialWndRefreshRelationshipGroupHead");
     OpenList(RelationshipGroup::Friend);
     Halvoran::CharacterMgr::RefreshSocialWnd();
-    EXPECT_EQ(sent.back(), "SocialInfoLogicRefreshPartner");
+    EXPECT_EQ(sent.Keys().back(), "SocialInfoLogicRefreshPartner");
 }
 
 TEST_F(SocialFormsTest, ChoosingARowMovesTheChoiceAndASecondClickClearsIt) {
@@ -382,7 +378,10 @@ TEST_F(SocialFormsTest, TheGraphFillsItsSlotsByKindAndARefreshLetsGoOfTheOldChar
     wnd->ShowGraph(false);
 }
 
-TEST(FavorDegreeRule, ThePlayerAimComparesItsAttributeAndAnEnemyOutsideABattleGivesNothing) {
+// The current player and the account record it reads are put back by the fixture.
+using FavorDegreeRule = game_test_support::GameTest;
+
+TEST_F(FavorDegreeRule, ThePlayerAimComparesItsAttributeAndAnEnemyOutsideABattleGivesNothing) {
     auto player = std::make_shared<PlayerLogic>();
     PlayerLogic::SetCurrent(player);
     Halvoran::Config::JudgeFavorDegree rule;
@@ -402,7 +401,6 @@ TEST(FavorDegreeRule, ThePlayerAimComparesItsAttributeAndAnEnemyOutsideABattleGi
     degree.Init(rule);
     EXPECT_EQ(degree.GetAim(), nullptr);
     EXPECT_FLOAT_EQ(degree.GetFavor(), 0);
-    PlayerLogic::SetCurrent(nullptr);
 }
 
 }  // namespace

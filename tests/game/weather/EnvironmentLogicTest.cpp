@@ -15,6 +15,7 @@
 #include "game/character/BuffLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,19 +27,18 @@ using Halvoran::EnvironmentLogic;
 using Halvoran::PlayerLogic;
 using Halvoran::Config::AttributeType;
 
-class EnvironmentLogicTest : public testing_support::WorldTest {
+class EnvironmentLogicTest : public game_test_support::GameTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameTest::SetUp();
         Halvoran::Config::ConfigStore::Clear();
         weather_tests::LoadEnvironmentTable();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
     }
     void TearDown() override {
-        PlayerLogic::SetCurrent(nullptr);
         Halvoran::Config::ConfigStore::Clear();
-        WorldTest::TearDown();
+        GameTest::TearDown();
     }
 
     static std::shared_ptr<EnvironmentLogic> Make(int id) {

@@ -25,6 +25,7 @@
 #include "game/weather/EnvironmentWnd.h"
 #include "tests/framework/resources/ResMgrTestSupport.h"
 #include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/GameGlobals.h"
 #include "tests/game/weather/WeatherTestSupport.h"
 
 namespace {
@@ -92,7 +93,7 @@ protected:
         HotFix::CorvaneFrameworkHotFixComponent::ResetRegistryForTests();
         // The framework object's destroy signal would otherwise reach the freed UI component.
         CorvaneFramework::ResetForTests();
-        PlayerLogic::SetCurrent(nullptr);
+        game_test_support::ResetGlobals();
         Halvoran::Config::ConfigStore::Clear();
         ResContentTest::TearDown();
     }
