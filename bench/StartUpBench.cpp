@@ -3,6 +3,8 @@
 // run, once the road is over), and the resident memory at the title page and at the main screen (a new
 // life, reached through the slot chooser and character creation, drawn once two seconds in).
 //
+// Beside them, how many of the game's pictures are decoded at either screen (of how many loaded).
+//
 // A start happens once per process, so the program runs itself once per start (five by default, or the
 // count given) from a fresh data folder each, and prints every run and the median of each column.
 //   StartUpBench [RUNS]
@@ -29,12 +31,15 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/io/File.h"
 #include "engine/render/FrameImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TtfFont.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
+#include "framework/resources/ResMgr.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
 
@@ -89,10 +94,21 @@ void DrawFrame() {
     frame.Render(list);
 }
 
+// Pictures of the sprite cache with their pixels in memory, and all of them.
+void CountPictures(int& decoded, int& all) {
+    std::set<const Texture2D*> textures;
+    for (auto& [name, sprite] : Halvoran::ResMgr::Instance()->SpriteDic())
+        if (sprite && sprite->texture()) textures.insert(sprite->texture().get());
+    decoded = 0;
+    all = static_cast<int>(textures.size());
+    for (const Texture2D* t : textures) decoded += t->IsDecoded();
+}
+
 struct Figures {
     double titleSeconds = 0, floorSeconds = 0, titleMb = 0, mainMb = 0;
     int files = 0;
     double readMb = 0;
+    int titlePictures = 0, mainPictures = 0, pictures = 0;
 };
 
 // One start, played in this process; `spawnNs` is when the parent started it (steady clock).
@@ -114,12 +130,14 @@ int Child(int64_t spawnNs) {
         DrawFrame();
         figures.titleSeconds = static_cast<double>(NowNs() - spawnNs) / 1e9;
         figures.titleMb = ResidentMb();
+        CountPictures(figures.titlePictures, figures.pictures);
         atTitle = true;
         return std::string();
     });
     ScriptRunner::AddCommand("bench-main", [](const std::vector<std::string>&) {
         DrawFrame();
         figures.mainMb = ResidentMb();
+        CountPictures(figures.mainPictures, figures.pictures);
         return std::string();
     });
     static std::ostringstream out;
@@ -154,8 +172,9 @@ int Child(int64_t spawnNs) {
     figures.floorSeconds = static_cast<double>(NowNs() - floorStart) / 1e9;
     figures.files = static_cast<int>(unique.size());
     figures.readMb = static_cast<double>(bytes) / 1e6;
-    std::printf("%.6f %.6f %.3f %.3f %d %.3f\n", figures.titleSeconds, figures.floorSeconds, figures.titleMb,
-                figures.mainMb, figures.files, figures.readMb);
+    std::printf("%.6f %.6f %.3f %.3f %d %.3f %d %d %d\n", figures.titleSeconds, figures.floorSeconds,
+                figures.titleMb, figures.mainMb, figures.files, figures.readMb, figures.titlePictures,
+                figures.mainPictures, figures.pictures);
     return 0;
 }
 
@@ -189,7 +208,7 @@ bool RunOnce(Figures& f) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
     std::istringstream in(text);
     return static_cast<bool>(in >> f.titleSeconds >> f.floorSeconds >> f.titleMb >> f.mainMb >> f.files >>
-                             f.readMb);
+                             f.readMb >> f.titlePictures >> f.mainPictures >> f.pictures);
 }
 
 double Median(std::vector<double> v) {
@@ -227,8 +246,9 @@ int main(int argc, char** argv) {
     }
     PrintRow("median", Median(title), Median(floor), Median(titleMb), Median(mainMb));
     std::printf(
-        "the start read %d content files, %.1f MB; goal: title within 0.4 s and 120 MB, main screen "
-        "within 150 MB\n",
-        f.files, f.readMb);
+        "the start read %d content files, %.1f MB; pictures decoded: %d at the title page, %d at the "
+        "main screen, of %d\n",
+        f.files, f.readMb, f.titlePictures, f.mainPictures, f.pictures);
+    std::printf("goal: the title page within 0.4 s and 120 MB, the main screen within 150 MB\n");
     return 0;
 }

@@ -30,15 +30,16 @@ void RegisterEngineDecoders(ContentState& s) {
         return std::static_pointer_cast<void>(std::make_shared<TextAsset>(name, bytes));
     };
     for (const char* type : {"Text", "Json", "Bytes"}) s.decoders[type] = {typeid(TextAsset), text};
+    // Pictures keep their bytes and decode when first drawn (or their pixels are read).
     s.decoders["Texture"] = {typeid(Texture2D), [](const std::vector<uint8_t>& bytes, const std::string& name,
                                                    const std::string& path) {
-                                 auto texture = Texture2D::FromPngBytes(bytes, path);
+                                 auto texture = Texture2D::FromPngBytesOnUse(bytes, path);
                                  if (texture) texture->SetName(name);
                                  return std::static_pointer_cast<void>(texture);
                              }};
     s.decoders["Sprite"] = {typeid(Sprite), [](const std::vector<uint8_t>& bytes, const std::string& name,
                                                const std::string& path) {
-                                auto texture = Texture2D::FromPngBytes(bytes, path);
+                                auto texture = Texture2D::FromPngBytesOnUse(bytes, path);
                                 if (!texture) return std::shared_ptr<void>();
                                 texture->SetName(name);
                                 auto sprite = Sprite::FromTexture(texture);
