@@ -1,13 +1,12 @@
 // Start-up of the game, headless, as a player meets it: from the start of the program to the title page
-// drawn, beside the floor of reading every content file that start read into memory (timed in the same
-// run, once the road is over), and the resident memory at the title page and at the main screen (a new
-// life, reached through the slot chooser and character creation, drawn once two seconds in).
-//
-// Beside them, how many of the game's pictures are decoded at either screen (of how many loaded).
+// drawn (the frame that shows it), beside the floor of reading every content file that start read into
+// memory (timed in the same run, once the road is over), and the resident memory at the title page and at
+// the main screen (a new life, reached through the slot chooser and character creation, drawn once two
+// seconds in), with how many of the game's pictures are decoded at either screen.
 //
 // A start happens once per process, so the program runs itself once per start (five by default, or the
 // count given) from a fresh data folder each, and prints every run and the median of each column.
-//   StartUpBench [RUNS]
+//   StartUpBench [RUNS]   (options of Google Benchmark are let pass)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -225,10 +224,18 @@ void PrintRow(const char* label, double title, double floor, double titleMb, dou
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) return Child(std::atoll(argv[2]));
-    int runs = argc > 1 ? std::atoi(argv[1]) : kDefaultRuns;
-    if (runs < 1) {
-        std::fprintf(stderr, "usage: StartUpBench [RUNS]\n");
-        return 2;
+    int runs = kDefaultRuns;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        // `./dev bench` hands every benchmark the same options, those of Google Benchmark among them.
+        if (arg.rfind("--benchmark_", 0) == 0) continue;
+        runs =
+            arg.find_first_not_of("0123456789") == std::string::npos && arg.size() < 4 ? std::stoi(arg) : 0;
+        if (runs < 1) {
+            std::fprintf(stderr, "StartUpBench: \"%s\" is no count of runs\nusage: StartUpBench [RUNS]\n",
+                         arg.c_str());
+            return 2;
+        }
     }
     std::printf("%-8s %9s %9s %10s %10s\n", "run", "title s", "floor s", "title MB", "main MB");
     std::vector<double> title, floor, titleMb, mainMb;
