@@ -30,15 +30,16 @@ void RegisterEngineDecoders(ContentState& s) {
         return std::static_pointer_cast<void>(std::make_shared<TextAsset>(name, bytes));
     };
     for (const char* type : {"Text", "Json", "Bytes"}) s.decoders[type] = {typeid(TextAsset), text};
+    // Pictures keep their bytes and decode when first drawn (or their pixels are read).
     s.decoders["Texture"] = {typeid(Texture2D), [](const std::vector<uint8_t>& bytes, const std::string& name,
                                                    const std::string& path) {
-                                 auto texture = Texture2D::FromPngBytes(bytes, path);
+                                 auto texture = Texture2D::FromPngBytesOnUse(bytes, path);
                                  if (texture) texture->SetName(name);
                                  return std::static_pointer_cast<void>(texture);
                              }};
     s.decoders["Sprite"] = {typeid(Sprite), [](const std::vector<uint8_t>& bytes, const std::string& name,
                                                const std::string& path) {
-                                auto texture = Texture2D::FromPngBytes(bytes, path);
+                                auto texture = Texture2D::FromPngBytesOnUse(bytes, path);
                                 if (!texture) return std::shared_ptr<void>();
                                 texture->SetName(name);
                                 auto sprite = Sprite::FromTexture(texture);
@@ -76,6 +77,10 @@ std::string NameOf(const std::string& file) {
     return e.Name();
 }
 
+void NoteRead(const std::string& path) {
+    if (auto& observe = State().readObserver) observe(path);
+}
+
 void FailLogged(AsyncOperationState& op, const std::string& text) {
     Log::Error(text);
     op.Fail(text);
@@ -85,7 +90,9 @@ void ReadCatalogs() {
     auto& s = State();
     s.initialized = false;
     std::vector<std::string> errors;
-    auto shipped = Catalog::Load(Paths::Join(Paths::ContentDir(), kCatalogFile), errors);
+    std::string shippedPath = Paths::Join(Paths::ContentDir(), kCatalogFile);
+    NoteRead(shippedPath);
+    auto shipped = Catalog::Load(shippedPath, errors);
     if (!shipped) {
         for (auto& e : errors) Log::Error(e);
         Log::Error("Content: no usable catalog; nothing can be loaded");
@@ -108,6 +115,7 @@ void ReadCatalogs() {
             File::Remove(base);
         } else {
             std::vector<std::string> cachedErrors;
+            NoteRead(cached);
             if (auto updated = Catalog::Load(cached, cachedErrors))
                 s.active = std::move(updated);
             else
@@ -237,6 +245,7 @@ void Content::StartLoad(std::shared_ptr<AsyncOperationState> op, Request request
                 errors.push_back("Content: cannot read \"" + path + "\" for \"" + location.primaryKey + "\"");
                 continue;
             }
+            NoteRead(path);
             Erased object;
             try {
                 object = decoder->second.decode(bytes, NameOf(location.file), path);
@@ -349,6 +358,7 @@ std::shared_ptr<TextAsset> Content::LoadBuiltIn(std::string_view name) {
     std::string path = Paths::Join(BuiltInContentFolder(), n + ".json");
     std::vector<uint8_t> bytes;
     if (!File::Exists(path) || !File::ReadAll(path, bytes)) return nullptr;
+    NoteRead(path);
     return std::make_shared<TextAsset>(NameOf(n), std::move(bytes));
 }
 
@@ -379,6 +389,10 @@ AsyncOperationHandle<int64_t> Content::GetDownloadSize(std::vector<std::string> 
 AsyncOperationHandle<void> Content::DownloadDependencies(std::vector<std::string> keys, MergeMode merge) {
     State();
     return ContentUpdater::DownloadDependencies(std::move(keys), merge);
+}
+
+void Content::SetReadObserver(ReadObserver observer) {
+    State().readObserver = std::move(observer);
 }
 
 std::string Content::CacheFolder() {

@@ -115,6 +115,11 @@ public:
     // Data folder's "content-cache".
     static std::string CacheFolder();
 
+    // Told of every content file read from disk (the catalogs, assets, built-in resources), for measuring
+    // what a start reads; empty (the default) stops it. Kept across Reset.
+    using ReadObserver = std::function<void(const std::string& path)>;
+    static void SetReadObserver(ReadObserver observer);
+
     // References held on the loaded assets of an address (0 when none is loaded).
     static int ReferenceCount(std::string_view address);
     static std::size_t LoadedAssetCount();

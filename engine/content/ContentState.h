@@ -48,7 +48,8 @@ public:
         Post(generation, std::move(op), std::move(step));
     }
 
-    // Forgets catalogs, loaded assets, instances, the rewrite and the server; keeps the decoders.
+    // Forgets catalogs, loaded assets, instances, the rewrite and the server; keeps the decoders and the
+    // read observer.
     void Reset();
 
     std::string CacheFolder() const;
@@ -81,6 +82,7 @@ public:
     Transform transform;
     std::string server;
     std::map<std::string, DecoderEntry> decoders;
+    std::function<void(const std::string& path)> readObserver;
     std::map<AssetKey, LoadedAsset> loaded;
     std::map<GameObject*, std::function<void()>> instances;  // instance -> its release
     // Bumped by Reset so that work queued before it drops out.

@@ -119,4 +119,13 @@ void RasterBands::ForEach(int width, int height, const std::function<void(int, i
     });
 }
 
+void RasterBands::ForEachItem(int count, const std::function<void(int)>& work) {
+    if (count <= 0) return;
+    if (count == 1 || threads() == 1) {
+        for (int i = 0; i < count; ++i) work(i);
+        return;
+    }
+    Workers::Get().Run(count, work);
+}
+
 }  // namespace engine

@@ -10,6 +10,8 @@ class RasterBands {
 public:
     // Calls draw(y0, y1) once for each band of the rows [0, height); small frames are one band drawn here.
     static void ForEach(int width, int height, const std::function<void(int y0, int y1)>& draw);
+    // Calls work(i) once for each i in [0, count) on the same threads; returns once every call is done.
+    static void ForEachItem(int count, const std::function<void(int i)>& work);
     // Threads drawing bands, the calling one included.
     static int threads();
 };

@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
@@ -285,6 +286,7 @@ public:
         tex_ = q.sprite ? q.sprite->texture().get() : nullptr;
         if (tex_ && (tex_->width() <= 0 || tex_->height() <= 0)) tex_ = nullptr;
         if (!tex_) return;
+        pixels_ = tex_->pixels().data();
         rect_ = q.sprite->rect();
         xMax_ = std::max(static_cast<int>(rect_.x), static_cast<int>(std::ceil(rect_.x + rect_.width)) - 1);
         yMax_ = std::max(static_cast<int>(rect_.y), static_cast<int>(std::ceil(rect_.y + rect_.height)) - 1);
@@ -304,13 +306,12 @@ public:
                             static_cast<int>(rect_.y), yMax_);
         return std::clamp(tex_->height() - 1 - ty, 0, tex_->height() - 1);
     }
-    const uint8_t* RowPixels(int row) const {
-        return tex_->pixels().data() + static_cast<size_t>(row) * tex_->width() * 4;
-    }
+    const uint8_t* RowPixels(int row) const { return pixels_ + static_cast<size_t>(row) * tex_->width() * 4; }
 
 private:
     Rect uv_;
     const Texture2D* tex_ = nullptr;
+    const uint8_t* pixels_ = nullptr;
     Rect rect_;
     int xMax_ = 0, yMax_ = 0;
 };
@@ -560,6 +561,25 @@ TextPlan PlanText(TtfFont* font, const DrawTextRun& run, float scale) {
     return {std::move(mask), font->LineHeight(size)};
 }
 
+// The pictures of the list that wait for their pixels, decoded side by side on the drawing threads
+// before any band samples them; the reasons of those that fail are logged here, on the calling thread.
+void DecodePictures(const std::vector<DrawCommand>& commands) {
+    std::vector<const Texture2D*> waiting;
+    for (const DrawCommand& c : commands) {
+        if (c.kind != DrawCommand::Kind::Quad || !c.quad.sprite) continue;
+        const Texture2D* tex = c.quad.sprite->texture().get();
+        if (tex && !tex->IsDecoded()) waiting.push_back(tex);
+    }
+    if (waiting.empty()) return;
+    std::sort(waiting.begin(), waiting.end());
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    std::vector<std::string> errors(waiting.size());
+    RasterBands::ForEachItem(static_cast<int>(waiting.size()),
+                             [&](int i) { waiting[i]->Decode(&errors[i]); });
+    for (const std::string& e : errors)
+        if (!e.empty()) Log::Error(e);
+}
+
 }  // namespace
 
 void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Color background,
@@ -572,6 +592,7 @@ void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Colo
         if (commands[i].kind == DrawCommand::Kind::Text)
             texts[i] = PlanText(font_.get(), commands[i].text, scale);
     if (target.pixels().empty()) return;
+    DecodePictures(commands);
     const Band whole = WholeTarget(target);
     RasterBands::ForEach(target.width(), target.height(), [&](int y0, int y1) {
         Band band = whole;

@@ -272,6 +272,17 @@ std::vector<std::string> ContentCheck::Collect(const Options& options) {
                 loaded.push_back({location, object});
             }
 
+    // The game decodes a picture when it is first drawn; here each one is, so that damaged pixels show.
+    for (auto& l : loaded) {
+        const engine::Texture2D* texture = nullptr;
+        if (l.location.resourceType == "Sprite")
+            texture = std::static_pointer_cast<engine::Sprite>(l.object)->texture().get();
+        else if (l.location.resourceType == "Texture")
+            texture = std::static_pointer_cast<engine::Texture2D>(l.object).get();
+        std::string error;
+        if (texture && !texture->Decode(&error)) errors.push_back(error);
+    }
+
     // Templates build for real, under an inactive holder so that nothing in them wakes.
     std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> sprites;
     std::unordered_map<std::string, std::shared_ptr<engine::Material>> materials;

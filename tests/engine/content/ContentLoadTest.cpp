@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/tasks/Detached.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "tests/engine/content/ContentTestSupport.h"
@@ -262,6 +264,56 @@ TEST_F(ContentLoadTest, ReleaseCountsReferencesOnLoadedAssets) {
     again.Release();
 }
 
+// A picture loads with its size alone; the first frame that draws it decodes it, and it goes with the last
+// handle or object that holds it.
+TEST_F(ContentLoadTest, APictureIsDecodedWhenFirstDrawnAndGoesWithItsLastHolder) {
+    auto byAddress = Content::LoadAssetAsync<engine::Sprite>("icons/star");
+    auto byLabel = Content::LoadAssetAsync<engine::Sprite>("Icon");
+    Frames(1);
+    ASSERT_EQ(byAddress.Status(), AsyncOperationStatus::Succeeded);
+    ASSERT_EQ(byLabel.Status(), AsyncOperationStatus::Succeeded);
+    std::shared_ptr<engine::Sprite> sprite = byAddress.Result();
+    EXPECT_EQ(byLabel.Result(), sprite);
+    ASSERT_TRUE(sprite->texture());
+    EXPECT_EQ(sprite->rect().width, 4);
+    EXPECT_EQ(sprite->rect().height, 2);
+    EXPECT_FALSE(sprite->texture()->IsDecoded());
+
+    engine::Texture2D frame(8, 8);
+    {
+        engine::DrawList list;
+        engine::DrawQuad quad;
+        quad.corners[0] = {0, 8};
+        quad.corners[1] = {0, 0};
+        quad.corners[2] = {8, 0};
+        quad.corners[3] = {8, 8};
+        quad.sprite = sprite;
+        list.AddQuad(quad);
+        engine::SoftwareRasterizer().Rasterize(list, frame, engine::Color::Black());
+    }
+    EXPECT_TRUE(sprite->texture()->IsDecoded());
+    EXPECT_EQ(frame.GetPixel(4, 4), (engine::Color{1, 0, 0, 1}));
+
+    std::weak_ptr<engine::Texture2D> texture = sprite->texture();
+    sprite.reset();
+    byAddress.Release();
+    EXPECT_FALSE(texture.expired());
+    EXPECT_EQ(Content::ReferenceCount("icons/star"), 1);
+    auto kept = byLabel.Result();
+    byLabel.Release();
+    EXPECT_EQ(Content::ReferenceCount("icons/star"), 0);
+    EXPECT_FALSE(texture.expired()) << "an object still holds it";
+    kept.reset();
+    EXPECT_TRUE(texture.expired());
+
+    // Loaded again, it waits for a frame again.
+    auto again = Content::LoadAssetAsync<engine::Sprite>("icons/star");
+    Frames(1);
+    ASSERT_TRUE(again.Result());
+    EXPECT_FALSE(again.Result()->texture()->IsDecoded());
+    again.Release();
+}
+
 TEST_F(ContentLoadTest, LocationsAndLocatorsDescribeTheCatalog) {
     auto locators = Content::ResourceLocators();
     ASSERT_EQ(locators.size(), 1u);
@@ -457,6 +509,28 @@ TEST_F(ContentLoadTest, BuiltInResourcesLoadAtOnceByName) {
     EXPECT_TRUE(log.Lines().empty()) << log.Dump();
     EXPECT_EQ(Content::LoadBuiltIn("../catalog"), nullptr);
     EXPECT_TRUE(log.HasExact(LogLevel::Error, "Content: \"../catalog\" is not a built-in resource name"));
+}
+
+// What a start reads is measured by this: every file taken from disk, each time it is.
+TEST_F(ContentLoadTest, TheReadObserverHearsEveryFileReadFromDisk) {
+    std::vector<std::string> read;
+    Content::SetReadObserver([&](const std::string& path) { read.push_back(path); });
+    Content::Reset();
+    Init();
+    auto first = Content::LoadAssetAsync<TextAsset>("text/hello");
+    Frames(1);
+    auto held = Content::LoadAssetAsync<TextAsset>("Config");  // the same asset, held already
+    Frames(1);
+    ASSERT_EQ(held.Result(), first.Result());
+    WriteFile(Content::BuiltInContentFolder(), "Boot.json", "{}");
+    ASSERT_TRUE(Content::LoadBuiltIn("Boot"));
+    EXPECT_EQ(Content::LoadBuiltIn("Missing"), nullptr);
+    Content::SetReadObserver({});
+    Content::LoadBuiltIn("Boot");
+    first.Release();
+    held.Release();
+    EXPECT_EQ(read, (std::vector<std::string>{ContentPath("catalog.json"), ContentPath("text/hello.txt"),
+                                              ContentPath("builtin/Boot.json")}));
 }
 
 class ContentStartTest : public content_test::ContentTest {};

@@ -7,6 +7,8 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/tasks/Detached.h"
 #include "tests/engine/content/ContentTestSupport.h"
 
@@ -156,6 +158,50 @@ TEST_F(ContentUpdateTest, AChangedCatalogIsFetchedMeasuredDownloadedAndUsed) {
     Init();
     EXPECT_EQ(Text("text/hello"), "hello, again");
     EXPECT_EQ(Text("text/new"), "brand new text");
+}
+
+std::string PngOf(engine::Color colour) {
+    testing_support::TempDir dir;
+    engine::Texture2D texture(2, 2, colour);
+    EXPECT_TRUE(texture.SavePng(dir.File("p.png")));
+    std::string bytes;
+    EXPECT_TRUE(engine::File::ReadText(dir.File("p.png"), bytes));
+    return bytes;
+}
+
+// Pictures decode when first drawn, from the bytes their load read: one loaded after an update shows the
+// new picture, one loaded before keeps the old.
+TEST_F(ContentUpdateTest, APictureAnUpdateReplacesShowsTheNewOneOnceLoadedAfterIt) {
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    Content::Reset();
+    Ship({{"pics/sun", "Sprite", "pics/sun.png", PngOf(red), {"Sprite"}}});
+    Init();
+    auto sprite = [this](const std::string& key) {
+        auto handle = Content::LoadAssetAsync<engine::Sprite>(key);
+        Wait(handle);
+        EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
+        auto s = handle.Result();
+        handle.Release();
+        return s;
+    };
+    auto before = sprite("pics/sun");
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->texture()->IsDecoded());
+
+    Publish({{"pics/sun", "Sprite", "pics/sun.png", PngOf(blue), {"Sprite"}}});
+    Content::SetUpdateServer(server_.Url());
+    EXPECT_EQ(CheckAndUpdate(), (std::vector<std::string>{"main"}));
+    auto download = Content::DownloadDependencies({"Sprite"});
+    Wait(download);
+    ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << download.OperationException();
+    download.Release();
+
+    auto after = sprite("pics/sun");
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(after->texture()->IsDecoded());
+    EXPECT_EQ(after->texture()->GetPixel(1, 1), blue);
+    EXPECT_EQ(before->texture()->GetPixel(1, 1), red);
 }
 
 TEST_F(ContentUpdateTest, AnUnchangedCatalogHasNoUpdateAndNothingToFetch) {

@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/io/File.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TtfFont.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -338,6 +341,57 @@ TEST(SoftwareRasterizerBandsTest, AFrameDrawnInBandsOnThreadsEqualsOneDrawnWhole
     int drawn = 0;
     for (size_t i = 0; i < banded.pixels().size(); i += 4) drawn += banded.pixels()[i + 2] != 255;
     EXPECT_GT(drawn, 50000);
+}
+
+// PNG bytes of a w x h picture whose every texel differs.
+std::vector<uint8_t> Png(int w, int h, int seed) {
+    Texture2D picture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.SetPixel(x, y, {x / float(w), y / float(h), seed / 10.0f, 0.5f + (x + y) % 2 * 0.5f});
+    testing_support::TempDir dir;
+    EXPECT_TRUE(picture.SavePng(dir.File("p.png")));
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(engine::File::ReadAll(dir.File("p.png"), bytes));
+    return bytes;
+}
+
+TEST(SoftwareRasterizerPicturesTest, AFrameDecodesThePicturesItDrawsAndNoOther) {
+    engine::SoftwareRasterizer raster;
+    engine::DrawList waiting, decoded;
+    std::vector<std::shared_ptr<engine::Sprite>> drawn;
+    for (int i = 0; i < 6; ++i) {
+        std::vector<uint8_t> png = Png(20 + i, 30, i);
+        drawn.push_back(engine::Sprite::FromTexture(Texture2D::FromPngBytesOnUse(png, "pic")));
+        auto now = engine::Sprite::FromTexture(Texture2D::FromPngBytes(png, "pic"));
+        // Each twice, the second time half covering the first.
+        for (float y : {5.0f, 20.0f}) {
+            DrawQuad q = Rect(10.0f + i * 60, y, 45, 60, {1, 1, 1, 0.8f});
+            q.sprite = drawn.back();
+            waiting.AddQuad(q);
+            q.sprite = now;
+            decoded.AddQuad(q);
+        }
+    }
+    auto unseen = engine::Sprite::FromTexture(Texture2D::FromPngBytesOnUse(Png(8, 8, 9), "unseen"));
+    std::vector<uint8_t> cut = Png(16, 16, 7);
+    cut.resize(cut.size() - 20);
+    auto broken = engine::Sprite::FromTexture(Texture2D::FromPngBytesOnUse(cut, "broken"));
+    DrawQuad q = Rect(0, 0, 16, 16, Color::White());
+    q.sprite = broken;
+    waiting.AddQuad(q);
+
+    engine::LogCapture log;
+    Texture2D lazy(400, 100), now(400, 100);
+    raster.Rasterize(waiting, lazy, kBlack);
+    raster.Rasterize(decoded, now, kBlack);
+    for (auto& s : drawn) EXPECT_TRUE(s->texture()->IsDecoded());
+    EXPECT_FALSE(unseen->texture()->IsDecoded());
+    // A picture that does not decode draws nothing and is logged once, on the drawing thread.
+    EXPECT_TRUE(lazy.pixels() == now.pixels());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Texture broken: cannot be decoded: "), 1);
+    raster.Rasterize(waiting, lazy, kBlack);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Texture broken: cannot be decoded: "), 1);
 }
 
 class TextRasterTest : public ::testing::Test {

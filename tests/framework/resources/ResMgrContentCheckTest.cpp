@@ -61,6 +61,9 @@ protected:
                               {"type": "LocalizedText", "LocalizationKey": "Title/Label"}]}]})",
                           {"UIForms"}});
         assets.push_back({"data/Blob", "Blob", "data/Blob.bin", "x"});
+        std::string cut = res_test::Png(4, 4);
+        cut.resize(cut.size() - 20);  // into its pixels: the header still reads
+        assets.push_back({"pics/Cut", "Sprite", "pics/Cut.png", cut, {"Sprite"}});
         Ship(assets, false);
         Write("SensitiveWord.txt", "bad\nworse\r\n");
         WriteSource("framework/ui/Foo.cpp", "#include \"Foo.h\"\n\nauto a = GS(\"" + kUsed +
@@ -98,6 +101,8 @@ TEST_F(ContentCheckTest, BrokenSetFailsNamingEveryPlace) {
         EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end())
             << "missing: " << line << "\nin:\n"
             << all;
+    // A picture whose pixels do not decode, found though the game decodes pictures only when drawn.
+    EXPECT_NE(all.find("Texture " + At("pics/Cut.png") + ": cannot be decoded: "), std::string::npos) << all;
     // A value that does not fit its property fails when the template is built.
     EXPECT_NE(all.find(At("ui/Tinted.json") + ": Tinted.components[0].color: "), std::string::npos) << all;
     // Keys of tests are not the game's, and used keys present everywhere are fine.

@@ -272,6 +272,7 @@ TEST_F(ResMgrTest, LabelPreloadsKeepAssetsUnderTheirNames) {
     Run(mgr()->LoadUIForms()).Result();
     ASSERT_EQ(mgr()->SpriteDic().size(), 1u);
     EXPECT_EQ(mgr()->SpriteDic().at("Sword")->rect().width, 2);
+    EXPECT_FALSE(mgr()->SpriteDic().at("Sword")->texture()->IsDecoded()) << "kept, not drawn yet";
     EXPECT_EQ(mgr()->GoDic().size(), 2u);
     EXPECT_TRUE(mgr()->GoDic().count("Coin"));
     EXPECT_TRUE(mgr()->UIFormsDic().count("Setting"));
