@@ -19,6 +19,11 @@ namespace {
 
 engine::Detached RunFound(std::shared_ptr<Event> event) {
     RandEventMgr::Instance()->SetHasOccurEvent(true);
+    auto hold = RandEventMgr::HoldForGuide();
+    if (!co_await hold) {
+        if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->SetHasOccurEvent(false);
+        co_return;
+    }
     try {
         auto run = event->Trigger();
         co_await run;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Random.h"
+#include "engine/tasks/NextFrame.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/EventDataBase.h"
 #include "framework/resources/ResMgr.h"
@@ -19,6 +20,7 @@
 #include "game/events/EventLibraryPick.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/nodegraph/Guid.h"
+#include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -153,15 +155,40 @@ void RandEventMgr::OccurFavorability() {
     favorabilityCd = kFavorabilityCdAtStart;
 }
 
+engine::Task<bool> RandEventMgr::HoldForGuide() {
+    if (!GuidePanel::Shows()) co_return true;
+    std::weak_ptr<PlayerLogic> owner = PlayerLogic::Current();
+    engine::Log::Debug("RandEventMgr: an event waits for the guide to close");
+    // And then while events stay blocked: a guide may close into a form that blocks them (a fight).
+    auto waits = [] { return GuidePanel::Shows() || (HasInstance() && Instance()->DontTriggerEvent()); };
+    while (waits()) {
+        if (owner.lock() != PlayerLogic::Current()) co_return false;
+        co_await engine::NextFrame();
+    }
+    const std::shared_ptr<PlayerLogic> player = owner.lock();
+    const bool wanted = player && player == PlayerLogic::Current() && player->IsLifeDone();
+    co_return wanted;
+}
+
 engine::Task<> RandEventMgr::OccurEvent(std::string type) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (!player || !player->IsLifeDone() || dontTriggerEvent || hasOccurEvent) co_return;
+    // A guide pauses time, which would drop the event: it waits for the guide instead.
+    const bool blocked = dontTriggerEvent && !GuidePanel::Shows();
+    if (!player || !player->IsLifeDone() || blocked || hasOccurEvent) co_return;
     // Claimed before the first wait, so a second start in the meantime finds it taken.
     hasOccurEvent = true;
     engine::Ref<RandEventMgr> self(this);
-    auto start = StartFromLibrary(type, type == "Normal");
+    auto hold = HoldForGuide();
+    const bool wanted = co_await hold;
+    RandEventMgr* mgr = self.Get();
+    if (!mgr) co_return;
+    if (!wanted) {
+        mgr->hasOccurEvent = false;
+        co_return;
+    }
+    auto start = mgr->StartFromLibrary(type, type == "Normal");
     const bool started = co_await start;
-    if (RandEventMgr* mgr = self.Get(); mgr && started) mgr->ResetTriggerCd(EventType::BuyTrigger);
+    if (mgr = self.Get(); mgr && started) mgr->ResetTriggerCd(EventType::BuyTrigger);
 }
 
 engine::Task<> RandEventMgr::OccurGiveEquipEvent() {
@@ -174,9 +201,17 @@ engine::Task<> RandEventMgr::OccurGiveEquipEvent() {
     }
     hasOccurEvent = true;
     engine::Ref<RandEventMgr> self(this);
-    auto start = StartFromLibrary(kEquipKey, false);
-    const bool started = co_await start;
+    auto hold = HoldForGuide();
+    const bool wanted = co_await hold;
     RandEventMgr* mgr = self.Get();
+    if (!mgr) co_return;
+    if (!wanted) {
+        mgr->hasOccurEvent = false;
+        co_return;
+    }
+    auto start = mgr->StartFromLibrary(kEquipKey, false);
+    const bool started = co_await start;
+    mgr = self.Get();
     if (!mgr || !started) co_return;
     mgr->ResetTriggerCd(EventType::BuyTrigger);
     player->SetHasGotFreeEquip(true);
@@ -232,6 +267,11 @@ engine::Task<> RandEventMgr::OccurEventByEvent(std::shared_ptr<Event> e) {
     hasOccurEvent = true;
     engine::Ref<RandEventMgr> self(this);
     std::weak_ptr<PlayerLogic> owner = PlayerLogic::Current();
+    auto hold = HoldForGuide();
+    if (!co_await hold) {
+        if (RandEventMgr* m = self.Get()) m->hasOccurEvent = false;
+        co_return;
+    }
     try {
         auto run = e->Trigger();
         co_await run;
@@ -366,8 +406,14 @@ engine::Task<bool> RandEventMgr::CheckEventNode(NodeEditor::EventNodeId eventNod
                         break;
                     }
                 if (fired) {
-                    auto run = fired->Trigger(node);
-                    co_await run;
+                    auto hold = HoldForGuide();
+                    if (co_await hold) {
+                        auto run = fired->Trigger(node);
+                        co_await run;
+                    } else {
+                        // The life it was pending for has gone meanwhile, and the node with it.
+                        fired.reset();
+                    }
                 }
             } catch (const std::exception& e) {
                 Event::LogEnded("RandEventMgr: the pending node " + eventNodeId.NodeId + " of graph " +

@@ -57,11 +57,16 @@ public:
     void RefreshEventTime();
     void OccurNormalEvent();
     void OccurFavorability();
-    // A random graph of the library of that key, when the player lives and no event shows or is blocked.
+    // A random graph of the library of that key, when the player lives and no event shows or is blocked;
+    // asked for while a guide shows, it waits for the guide to close (the guide's pause blocks nothing).
     engine::Task<> OccurEvent(std::string type);
     engine::Task<> OccurGiveEquipEvent();
-    // An event the caller built, whatever shows or is blocked, when its entry holds.
+    // An event the caller built, whatever shows or is blocked, when its entry holds; after any guide.
     engine::Task<> OccurEventByEvent(std::shared_ptr<NodeEditor::Event> e);
+    // Every start waits here while a guide shows (an event over it would take the guide's taps) and goes on
+    // once the guide has closed and events are not blocked. True when the life it was meant for is still
+    // the current one and alive.
+    static engine::Task<bool> HoldForGuide();
     // Shows a ready event item as a choice.
     void ShowEvent(std::shared_ptr<EventItemLogic> logic);
     void AddNoShowType(EventType type);

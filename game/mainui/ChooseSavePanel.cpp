@@ -170,18 +170,28 @@ void ChooseSavePanel::RefreshInfo(const std::shared_ptr<PlayerLogic>& p) {
 engine::Task<> ChooseSavePanel::RefreshLeftTime(std::shared_ptr<PlayerLogic> p) {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = refreshRun_;
+    // A later refresh shows another slot: its own wait writes the line.
+    auto shown = [self, run]() -> std::shared_ptr<ChooseSavePanel> {
+        auto form = LiveForm<ChooseSavePanel>(self);
+        return form && form->refreshRun_ == run ? form : nullptr;
+    };
     try {
+        bool fellBack = false;
         while (!HasInternet()) {
+            if (!fellBack && NetworkTime::GetInstance()->GaveUp()) {
+                // No server answered: network time runs on the device clock, which gives the figure. Only an
+                // answered time is kept for the reward, and an answer later replaces the line.
+                fellBack = true;
+                if (auto form = shown())
+                    form->SetText(form->m_LeftTimeText, Fill(kOfflineKey, p->GetOfflineTime(1)));
+            }
             co_await engine::NextFrame();
             auto form = LiveForm<ChooseSavePanel>(self);
             if (!form) co_return;
         }
         const float t = p->GetOfflineTime(1);
         p->SetCanGetOfflineTime(t);
-        auto form = LiveForm<ChooseSavePanel>(self);
-        // A later refresh shows another slot: its own wait writes the line.
-        if (!form || form->refreshRun_ != run) co_return;
-        form->SetText(form->m_LeftTimeText, Fill(kOfflineKey, t));
+        if (auto form = shown()) form->SetText(form->m_LeftTimeText, Fill(kOfflineKey, t));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ChooseSavePanel: the offline time could not be shown: ") + e.what());
     }

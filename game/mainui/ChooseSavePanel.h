@@ -75,7 +75,8 @@ public:
     void SetPlayerSave();
     void RefreshChooseSave();
     void RefreshInfo(const std::shared_ptr<PlayerLogic>& p);
-    // Waits a frame at a time for network time, then shows how long the life has been away.
+    // Waits a frame at a time for network time, then shows how long the life has been away; when network
+    // time gives up meanwhile, the line shows it by the fallback clock until an answer comes.
     engine::Task<> RefreshLeftTime(std::shared_ptr<PlayerLogic> p);
     void ChangeSave(bool isLeft);
     void CheckThenSendSave();

@@ -88,9 +88,7 @@ void GuidePanel::Show(const GuidePara& para) {
         // One guide at a time: a request made while one shows or loads (or from its closing continuation)
         // waits for the form to close, else the open form would swallow it.
         [](GuidePara waiting) -> engine::Task<> {
-            while (CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() &&
-                   !CoreHotFix::UI->LoadFailed<GuidePanel>())
-                co_await engine::NextFrame();
+            while (Shows()) co_await engine::NextFrame();
             if (FinishIfTheFormFailed(waiting)) co_return;
             // The same guide asked twice (each new piece of equipment asks) is over once the first ends.
             const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -113,6 +111,11 @@ void GuidePanel::Show(const GuidePara& para) {
         FinishIfTheFormFailed(loading);
     }(para)
                                  .Forget();
+}
+
+bool GuidePanel::Shows() {
+    return CoreHotFix::UI && CoreHotFix::UI->OpenParameter<GuidePanel>() &&
+           !CoreHotFix::UI->LoadFailed<GuidePanel>();
 }
 
 void GuidePanel::InstallField() {

@@ -43,6 +43,8 @@ public:
                         std::vector<engine::RectTransform*> trans = {});
     // The form whatever the list says (the tree form's instructions, shown every time).
     static void Show(const GuidePara& para);
+    // A guide shows, or its form is coming up: what opens over it now would take its taps.
+    static bool Shows();
 
     // Shared background, under the roots.
     engine::RectTransform* m_BkgRectTransform = nullptr;

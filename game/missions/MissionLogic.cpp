@@ -10,6 +10,7 @@
 #include "engine/io/Random.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/AirBag.h"
 #include "game/player/PlayerLogic.h"
@@ -61,8 +62,18 @@ std::shared_ptr<MissionLogic> MissionLogic::Recreate(int32_t id, Config::Mission
     auto mission = std::make_shared<MissionLogic>();
     mission->Init(*row, type);
     auto& doing = type == Config::MissionType::Sect ? player.DoingSectMission() : player.DoingMission();
-    if (doing.contains(id)) mission->SetIsDoing(true);
+    if (auto start = doing.find(id); start != doing.end()) {
+        mission->SetIsDoing(true);
+        // Here and not only after the offline reward, which waits for a server that may never answer.
+        mission->CatchUp(start->second, GameMgr::NetworkNow());
+    }
     return mission;
+}
+
+void MissionLogic::CatchUp(engine::DateTime start, engine::DateTime now) {
+    const float passed = static_cast<float>(std::fabs(now.SecondsSince(start)));
+    const float left = durationLimit - passed;
+    if (left < curDuration) SetCurDuration(left);
 }
 
 void MissionLogic::Init(const Config::MissionData& data, Config::MissionType type) {

@@ -10,6 +10,7 @@
 #include "config/model/ConfigEnums.h"
 #include "config/tables/MissionEnums.h"
 #include "engine/core/Signal.h"
+#include "engine/time/DateTime.h"
 #include "game/items/ItemLogic.h"
 
 namespace Halvoran::Config {
@@ -47,9 +48,14 @@ public:
     engine::Signal<bool> OnFinished;
     engine::Signal<float> OnCurDuration;
 
-    // A saved mission made again from its row, running when the player's doing map holds its id. Null,
-    // with a logged line, when the row is gone; the id stays in the player's lists for a later content.
+    // A saved mission made again from its row, running when the player's doing map holds its id, with the
+    // time since its start taken off by the clock that stamped it (network time, the device clock when no
+    // server answers). Null, with a logged line, when the row is gone; the id stays in the player's lists
+    // for a later content.
     static std::shared_ptr<MissionLogic> Recreate(int32_t id, Config::MissionType type, PlayerLogic& player);
+    // Leaves at most the full time less all that passed from start to now, so a second catch-up takes
+    // nothing the first one took.
+    void CatchUp(engine::DateTime start, engine::DateTime now);
 
     void Init(const Config::MissionData& data, Config::MissionType type);
     // Nothing while running or finished; a row gone from the table leaves the time as it is.

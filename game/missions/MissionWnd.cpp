@@ -1,7 +1,6 @@
 #include "game/missions/MissionWnd.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -336,13 +335,8 @@ void MissionWnd::DealMissionPassed() {
             auto at = std::find_if(cards.begin(), cards.end(), [id = id](MissionUINew* c) {
                 return c && c->Logic() && c->Logic()->Id() == id;
             });
-            if (at == cards.end()) continue;
-            MissionLogic& mission = *(*at)->Logic();
-            // What is left is at most the full time less all that passed since the start, so a second
-            // catch-up (each return to the game runs one) takes nothing the first one took.
-            const float passed = static_cast<float>(std::fabs(now.SecondsSince(start)));
-            const float left = mission.DurationLimit() - passed;
-            if (left < mission.CurDuration()) mission.SetCurDuration(left);
+            // Each return to the game runs one; the first one ran when the card was made.
+            if (at != cards.end()) (*at)->Logic()->CatchUp(start, now);
         }
     };
     catchUp(normalMissions, player->DoingMission());

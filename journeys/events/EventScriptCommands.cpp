@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/RelationshipType.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/character/CharacterLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -29,10 +31,31 @@ std::string ExpectPendingUntil(const Args& args) {
     return "saw " + std::to_string(count) + " until nodes of " + args[0] + " waiting";
 }
 
+// A character an event bound to the life: one of that relationship kind, of that name when one is given.
+std::string ExpectPartner(const Args& args) {
+    if (args.empty() || args.size() > 2) return "expected a relationship kind and perhaps a name";
+    const auto index = Config::RelationshipTypeNames().Parse(args[0]);
+    if (!index) return "no relationship kind " + args[0];
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    // A name's index counts from None, one below Master.
+    const auto* list =
+        player->GetCharactersByRelationshipType(static_cast<Config::RelationshipType>(*index - 1));
+    if (!list || list->empty()) return "the life has no " + args[0];
+    std::string names;
+    for (const auto& character : *list) {
+        if (!character) continue;
+        if (args.size() == 1 || character->Name() == args[1]) return "";
+        names += (names.empty() ? "" : ", ") + character->Name();
+    }
+    return "the life's " + args[0] + " is " + names;
+}
+
 }  // namespace
 
 void EventScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-pending-until", ExpectPendingUntil);
+    engine::ScriptRunner::AddCommand("expect-partner", ExpectPartner);
 }
 
 }  // namespace Halvoran

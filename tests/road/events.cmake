@@ -3,3 +3,5 @@ halvoran_journey(events events.script ARGS --seed 20261303)
 halvoran_journey(offering offering.script THEN offering-kept.script ARGS --seed 20261227)
 halvoran_journey(eventlives eventlives.script ARGS --seed 20261228)
 set_tests_properties(road.eventlives PROPERTIES TIMEOUT 900)
+# The seed rolls a role with a story of its own at the first creation.
+halvoran_journey(birthevent birth-event.script THEN birth-event-kept.script ARGS --seed 17)

@@ -8,3 +8,4 @@ halvoran_journey(slotaside aside-first.script THEN aside-second.script aside-kep
 halvoran_journey(secondlife secondlife.script ARGS --seed 20261226)
 halvoran_journey(settingskept settings-first.script THEN settings-kept.script)
 halvoran_journey(settingsroad settings-road.script)
+halvoran_journey(chooseroffline chooser-first.script THEN chooser-offline.script BETWEEN "sleep 4")

@@ -133,15 +133,23 @@ void NetworkTime::GetNetworkTime() {
     MarketPlatform platform = build ? build->MarketPlatform : MarketPlatform::None;
     bool domestic = platform == MarketPlatform::IOS || platform == MarketPlatform::AndroidDomestic;
     std::vector<std::string> list = domestic ? settings.domestic : settings.foreign;
+    const int64_t query = queries_.fetch_add(1) + 1;
     running_.fetch_add(1);
-    std::thread(&NetworkTime::Worker, this, std::move(list), settings.port, settings.timeoutMs, queryStart)
+    std::thread(&NetworkTime::Worker, this, std::move(list), settings.port, settings.timeoutMs, queryStart,
+                query)
         .detach();
 }
 
+bool NetworkTime::GaveUp() const {
+    const int64_t last = queries_.load();
+    return last > 0 && gaveUp_.load() == last;
+}
+
 void NetworkTime::Worker(std::vector<std::string> servers, uint16_t port, int timeoutMs,
-                         int64_t queryStartTicks) {
+                         int64_t queryStartTicks, int64_t query) {
     {
         std::lock_guard<std::mutex> lock(m_GetTimeLock);
+        bool answered = false;
         for (const auto& host : servers) {
             uint64_t transmit = RandomTransmit();
             std::vector<uint8_t> answer;
@@ -150,11 +158,14 @@ void NetworkTime::Worker(std::vector<std::string> servers, uint16_t port, int ti
                 ParseAnswer(answer, transmit, utc)) {
                 Publish(utc.ToLocalTime().Ticks(), queryStartTicks);
                 hasInternet.store(true);
+                answered = true;
                 break;
             }
             hasInternet.store(false);
             Publish(engine::DateTime::Now().Ticks(), queryStartTicks);
         }
+        // Told by its number: once a later query has started, how this one ended no longer counts.
+        if (!answered) gaveUp_.store(query);
     }
     running_.fetch_sub(1);
 }

@@ -27,6 +27,9 @@ public:
     void GetNetworkTime();
     bool HasInternet() const { return hasInternet.load(); }
     void SetHasInternet(bool v) { hasInternet.store(v); }
+    // The latest query asked every server and none answered: the clock is the device's until the next
+    // query. False before the first query and while one runs.
+    bool GaveUp() const;
     engine::DateTime GetCurrentTime() const;
     engine::DateTime GetDay(int days) const { return GetCurrentTime().Date().AddDays(days); }
     engine::DateTime GetCurUtcTime() const { return GetCurrentTime().ToUniversalTime().AddHours(8); }
@@ -47,7 +50,8 @@ public:
 
 private:
     NetworkTime() = default;
-    void Worker(std::vector<std::string> servers, uint16_t port, int timeoutMs, int64_t queryStartTicks);
+    void Worker(std::vector<std::string> servers, uint16_t port, int timeoutMs, int64_t queryStartTicks,
+                int64_t query);
     void Publish(int64_t initTimeTicks, int64_t initLocalTicks);
 
     static inline NetworkTime* instance = nullptr;
@@ -60,6 +64,9 @@ private:
     std::atomic<bool> hasInternet{false};
     std::mutex m_GetTimeLock;
     std::atomic<int> running_{0};
+    // Queries started (the main thread counts them) and the number of the last one that found no server.
+    std::atomic<int64_t> queries_{0};
+    std::atomic<int64_t> gaveUp_{0};
 };
 
 }  // namespace Halvoran

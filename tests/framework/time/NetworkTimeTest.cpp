@@ -153,6 +153,7 @@ TEST_F(NetworkTimeTest, SkipsWrongAndSilentServersAndTakesTheHonestOne) {
     EXPECT_FALSE(nt->HasInternet()) << "a refresh clears the flag at once";
     nt->WaitForQuery();
     EXPECT_TRUE(nt->HasInternet());
+    EXPECT_FALSE(nt->GaveUp());
     EXPECT_EQ(wrong.requests(), 1);
     EXPECT_EQ(silent.requests(), 1);
     EXPECT_EQ(client.requests(), 1);
@@ -170,9 +171,29 @@ TEST_F(NetworkTimeTest, AllServersFailingFallsBackToTheDeviceClock) {
     nt->RefreshTime();
     nt->WaitForQuery();
     EXPECT_FALSE(nt->HasInternet());
+    EXPECT_TRUE(nt->GaveUp());
     double drift = nt->GetCurrentTime().SecondsSince(engine::DateTime::Now());
     EXPECT_GE(drift, 0.0);
     EXPECT_LT(drift, 5.0);
+}
+
+TEST_F(NetworkTimeTest, GivingUpLastsFromAQueryNoServerAnsweredUntilTheNextQueryStarts) {
+    auto* nt = NetworkTime::GetInstance();
+    {
+        FakeSntpServer silent("127.0.0.8", 0, FakeSntpServer::Mode::Silent, 1);
+        UseServers({"127.0.0.8"}, silent.port());
+        nt->RefreshTime();
+        EXPECT_FALSE(nt->GaveUp()) << "still asking";
+        nt->WaitForQuery();
+        EXPECT_TRUE(nt->GaveUp());
+    }
+    FakeSntpServer honest("127.0.0.9", 0, FakeSntpServer::Mode::Honest, k2030);
+    UseServers({"127.0.0.9"}, honest.port());
+    nt->RefreshTime();
+    EXPECT_FALSE(nt->GaveUp()) << "a new query asks again";
+    nt->WaitForQuery();
+    EXPECT_FALSE(nt->GaveUp());
+    EXPECT_TRUE(nt->HasInternet());
 }
 
 TEST_F(NetworkTimeTest, QueriesNeverOverlap) {

@@ -1,12 +1,16 @@
-// The save-slot chooser: stepping through the slots, the summary, deleting a slot, and the support
-// function that mails the save files.
+// The save-slot chooser: stepping through the slots, the summary, the offline time without network time,
+// deleting a slot, and the support function that mails the save files.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -16,8 +20,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/core/CoreMain.h"
+#include "framework/core/time/NetworkTime.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "game/core/GameMgrHooks.h"
 #include "game/core/ProfileMgr.h"
 #include "game/mainui/ChooseSavePanel.h"
 #include "game/mainui/ConfirmPanel.h"
@@ -27,11 +33,14 @@
 #include "game/platform/SupportMailSettings.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/ShippedTables.h"
 
 namespace dialog_tests {
 namespace {
 
 using Halvoran::ChooseSavePanel;
+using Halvoran::GameMgrHooks;
+using Halvoran::NetworkTime;
 using Halvoran::PlayerLogic;
 using Halvoran::ProfileMgr;
 using Halvoran::SupportMailSettings;
@@ -53,6 +62,10 @@ public:
 
 class SaveChooserTest : public FormTest {
 protected:
+    // A living life's summary names its cloud and practice levels from the tables.
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
+
     void SetUp() override {
         FormTest::SetUp();
         fs::copy_file(fs::path(shipped) / "ui/ChooseSavePanel.json",
@@ -65,6 +78,10 @@ protected:
         ProfileMgr::Instance()->SetCurSaveSymbol(0);
     }
     void TearDown() override {
+        NetworkTime::GetInstance()->WaitForQuery();
+        NetworkTime::SetServers(NetworkTime::DefaultServers());
+        GameMgrHooks::networkNow = {};
+        GameMgrHooks::hasInternet = {};
         Halvoran::Mail::SetTransport(nullptr);
         FormTest::TearDown();
     }
@@ -101,6 +118,30 @@ protected:
         }
         return names;
     }
+
+    // A time server on loopback that takes the question and never answers, so a query asks until its
+    // timeout and then gives up.
+    class SilentServer {
+    public:
+        SilentServer() {
+            fd_ = socket(AF_INET, SOCK_DGRAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            socklen_t len = sizeof addr;
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+            NetworkTime::Servers servers;
+            servers.domestic = servers.foreign = {"127.0.0.1"};
+            servers.port = ntohs(addr.sin_port);
+            servers.timeoutMs = 1500;
+            NetworkTime::SetServers(servers);
+        }
+        ~SilentServer() { close(fd_); }
+
+    private:
+        int fd_ = -1;
+    };
 
     const std::string shipped = engine::Paths::ContentDir();
     std::shared_ptr<FakeTransport> transport;
@@ -141,6 +182,30 @@ TEST_F(SaveChooserTest, TheSummaryShowsTheChosenLifeAndTheEmptyTextsForAnEmptyOr
         EXPECT_EQ(form->m_LeftTimeText->text(), "离线时间：计算中");
     }
     EXPECT_FALSE(form->m_ThirdSlotHeadSlot->btnDelete->gameObject()->activeSelf());
+}
+
+TEST_F(SaveChooserTest, OnceNetworkTimeGivesUpTheOfflineTimeShowsByTheFallbackClockAndOnlyAnAnswerIsKept) {
+    const engine::DateTime now = engine::DateTime::Now();
+    GameMgrHooks::networkNow = [now] { return now; };
+    auto life = Life(0, "逍遥");
+    life->SetLeftTime(now.AddSeconds(-600));
+    SilentServer silent;
+    NetworkTime::GetInstance()->RefreshTime();
+    ChooseSavePanel* form = Open();
+    ASSERT_NE(form, nullptr);
+    Frames(3);
+    EXPECT_EQ(form->m_LeftTimeText->text(), "离线时间：计算中") << "network time is still asking";
+    NetworkTime::GetInstance()->WaitForQuery();
+    ASSERT_TRUE(NetworkTime::GetInstance()->GaveUp());
+    Frames(1);
+    EXPECT_EQ(form->m_LeftTimeText->text(), "离线时间：300年");
+    EXPECT_EQ(life->CanGetOfflineTime(), 0) << "the reward pays by answered time only";
+    // A later answer (a return to the game asks again) replaces the line and is kept for the reward.
+    GameMgrHooks::networkNow = [now] { return now.AddSeconds(200); };
+    GameMgrHooks::hasInternet = [] { return true; };
+    Frames(1);
+    EXPECT_EQ(form->m_LeftTimeText->text(), "离线时间：400年");
+    EXPECT_EQ(life->CanGetOfflineTime(), 400);
 }
 
 TEST_F(SaveChooserTest, DeletingTheChosenSlotAsksThenEmptiesItsTileAndTheSummary) {

@@ -116,14 +116,16 @@ TEST_F(MissionModelTest, AClaimGrantsEveryRewardAndStartsItsTextAtTheFirstThatSa
 
 TEST_F(MissionModelTest, ASavedMissionWhoseRowIsGoneMakesNothingAndKeepsItsId) {
     Row(9108, 60, {Reward(RewardType::Money, 5)});
+    const auto start = engine::DateTime(2026, 1, 1);
+    Halvoran::GameMgrHooks::networkNow = [start] { return start.AddSeconds(20); };
     player->CurNormalMissionIds() = {9108, 424242};
-    player->DoingMission()[9108] = engine::DateTime(2026, 1, 1);
-    player->DoingMission()[424242] = engine::DateTime(2026, 1, 1);
+    player->DoingMission()[9108] = start;
+    player->DoingMission()[424242] = start;
     engine::LogCapture log;
     auto kept = MissionLogic::Recreate(9108, MissionType::Normal, *player);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->IsDoing());
-    EXPECT_FLOAT_EQ(kept->CurDuration(), 60) << "the full time until the board takes off the closed time";
+    EXPECT_FLOAT_EQ(kept->CurDuration(), 40) << "the time since its start is gone at once";
     EXPECT_EQ(MissionLogic::Recreate(424242, MissionType::Normal, *player), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "424242"));
     EXPECT_EQ(player->CurNormalMissionIds(), (std::vector<int32_t>{9108, 424242}));

@@ -1,9 +1,9 @@
 // The mission board: saved missions come back as cards with their tokens and costs (a running sect
 // mission is handed to the sect window, which counts it), time spent closed is taken off once however
-// often the catch-up runs, batches drawn at once never put one row on the board twice (nor a card
-// without its id), a refresh keeps what runs, the free harmonics read as the model holds them, the ready
-// slots line up, leaving the sect drops its missions and frees their harmonics, a rush job holds the
-// count-down for its 90 ticks, and the refresh by video fails at once with its toast.
+// often the catch-up runs (the first when the card is made), batches drawn at once never put one row on the
+// board twice (nor a card without its id), a refresh keeps what runs, the free harmonics read as the model
+// holds them, the ready slots line up, leaving the sect drops its missions and frees their harmonics, a rush
+// job holds the count-down for its 90 ticks, and the refresh by video fails at once with its toast.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +179,36 @@ TEST_F(MissionWndTest, TimeSpentClosedIsTakenOffOnceHoweverOftenTheCatchUpRuns) 
     EXPECT_TRUE(card->Logic()->IsFinished());
 }
 
+TEST_F(MissionWndTest, ASavedRunningMissionComesBackLessTheTimeSinceItsStartWithoutWaitingForTheReward) {
+    // No offline reward comes when no time server answers; the clock that stamped the starts reads them.
+    Row(9001, 300);
+    Row(9002, 300);
+    Row(9101, 300, true);
+    player->SetSectLogic(std::make_shared<Halvoran::SectLogic>());
+    Saved(MissionType::Normal, {}, {{9001, kStart.AddSeconds(-100)}, {9002, kStart.AddSeconds(-400)}});
+    Saved(MissionType::Sect, {}, {{9101, kStart.AddSeconds(-100)}});
+    MissionWnd* board = Board();
+    ASSERT_NE(board, nullptr);
+    MissionUINew* running = CardOf(board->normalMissions, 9001);
+    MissionUINew* over = CardOf(board->normalMissions, 9002);
+    ASSERT_TRUE(running && over);
+    EXPECT_NEAR(running->Logic()->CurDuration(), 200, 1);
+    EXPECT_FALSE(running->Logic()->IsFinished());
+    EXPECT_LT(over->Logic()->CurDuration(), 1) << "its whole time passed while the game was closed";
+    ASSERT_EQ(sectSpawned.size(), 1u);
+    EXPECT_NEAR(sectSpawned[0]->CurDuration(), 200, 1);
+    // A reward granted at the same moment afterwards takes nothing more.
+    GameMgr::Instance()->SetLoadMissionHelpDate(kStart);
+    ui->SendUIMessage("MissionWndDealMissionPassed", {});
+    EXPECT_NEAR(running->Logic()->CurDuration(), 200, 1);
+    EXPECT_NEAR(sectSpawned[0]->CurDuration(), 200, 1);
+    // The token's clock starts by clearing the flag, as for a row without running time: the first tick
+    // finishes it.
+    Seconds(1.2);
+    EXPECT_TRUE(over->Logic()->IsFinished());
+    EXPECT_FALSE(running->Logic()->IsFinished());
+}
+
 TEST_F(MissionWndTest, BatchesDrawnAtOnceNeverPutOneRowOnTheBoardTwice) {
     Row(9101, 300, true);
     Row(9102, 300, true);
@@ -207,6 +237,7 @@ TEST_F(MissionWndTest, ARefreshKeepsRunningAndFinishedMissionsAndAddsTheReserve)
     ASSERT_NE(board, nullptr);
     GameMgr::Instance()->SetLoadMissionHelpDate(kStart);
     ui->SendUIMessage("MissionWndDealMissionPassed", {});
+    Seconds(1.2);
     ASSERT_NE(CardOf(board->normalMissions, 9003), nullptr);
     EXPECT_TRUE(CardOf(board->normalMissions, 9003)->Logic()->IsFinished());
     ASSERT_NE(CardOf(board->normalMissions, 9001), nullptr);
