@@ -18,13 +18,16 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Random.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/EventDataBase.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
 #include "game/battle/BattleMgr.h"
+#include "game/cloudgame/SurvivePanel.h"
 #include "game/core/GameMgr.h"
 #include "game/cultivation/XinfaLogic.h"
 #include "game/events/Event.h"
@@ -45,11 +48,11 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using engine::GameObject;
 using engine::ScriptRunner;
 
-// Two frames a year: faster, and the missions' clock (a tick a second, at most one a frame) falls
-// behind the years.
-constexpr float kFastSpeed = 60;
-// A visit or an answer goes at a player's pace.
+// The life runs at game speed 1, a player's: the idle boxes travel by the frames' seconds, not by the years
+// (2 / speed of travel a year), so a higher speed would leave them on the road for centuries. The years
+// between visits go fast by long frames instead: a quarter second a frame, eight frames a year.
 constexpr float kPlayerSpeed = 1;
+constexpr double kLongFrame = 0.25;
 constexpr int kFingers = 4;
 // Frames without a game year passing, outside a battle or a trial, before the player looks for a way
 // out, and how many ways out it tries before giving up.
@@ -101,7 +104,6 @@ const char* const kGuideButtons[] = {
     "InSect/InSectNextPage",
     "FindSect/FindSectNext",
     "Pet/Content/FindPetNextPage",
-    "Survive/Rim/FinishSurviveTog",
     "Survive/Rim/StartSurvive",
     "MonsterFight/Rim/StartMonsterFight",
     "Dance/Rim/StartDance",
@@ -186,8 +188,8 @@ double Player::Years() const {
 
 // ---- time and taps ----
 
-void Player::Step() {
-    engine::FrameLoop::Tick(ScriptRunner::kStep);
+void Player::Step(double seconds) {
+    engine::FrameLoop::Tick(seconds);
     ++frame_;
     if (sourceFrames_ > 0 && --sourceFrames_ == 0) source_ = "other";
     const auto& player = Life();
@@ -336,6 +338,9 @@ void Player::NoteEvents() {
         if (!eventsCounted_.insert(guid).second) continue;
         const std::string library = LibraryOf(guid);
         ++figures_.eventsByLibrary[library];
+        std::ostringstream line;
+        line << "Balance: " << Years() << " years: an event of " << library;
+        engine::Log::Debug(line.str());
         if (Years() <= kFirstYears) {
             ++figures_.eventsBy200;
             figures_.librariesBy200.insert(library);
@@ -348,10 +353,6 @@ void Player::NoteEvents() {
 bool Player::HandleInterrupt() {
     if (Active("UI/Root/BattleWnd") || BattleMgr::InBattleNow()) {
         FightBattle();
-        return true;
-    }
-    if (Active("UI/Root/SurvivePanel")) {
-        SurviveTrial();
         return true;
     }
     if (Active("UI/Root/TipPanel/ChooseTip")) return AnswerChoice();
@@ -372,6 +373,10 @@ bool Player::HandleInterrupt() {
         return true;
     }
     if (Active("UI/Root/GuidePanel")) return TapGuide();
+    if (Active("UI/Root/SurvivePanel")) {
+        SurviveTrial();
+        return true;
+    }
     if (Active("UI/Root/ProcessAni") || Active("UI/Root/Loading")) {
         Step();
         return true;
@@ -435,32 +440,42 @@ void Player::FightBattle() {
     engine::Log::Warning("Balance: a battle did not end; going on");
 }
 
+// One step of the tribulation: the block button pressed when a bolt comes, as a watchful player does.
 void Player::SurviveTrial() {
     SetSpeed(kPlayerSpeed);
-    for (int round = 0; round < 3000 && Active("UI/Root/SurvivePanel"); ++round) {
-        if (Active("UI/Root/GuidePanel")) {
-            TapGuide();
-        } else if (Answer("UI/Root/SurvivePanel/BeginPart/ConfirmPanel/Rim/Confirm")) {
-            Frames(0.5);
-        } else if (Active("UI/Root/SurvivePanel/SurviveTipBkg")) {
-            Answer("UI/Root/SurvivePanel/SurviveTipBkg");
-            Frames(0.3);
-        } else if (Active("UI/Root/SurvivePanel/SurvivePart/ClickBkg/SurviveTip")) {
-            Answer("UI/Root/SurvivePanel/SurvivePart/ClickBkg/SurviveTip");
-            Frames(0.1);
-        } else {
-            Frames(0.1);
-        }
+    SurvivePanel* trial = CoreHotFix::UI ? CoreHotFix::UI->Get<SurvivePanel>() : nullptr;
+    if (Answer("UI/Root/SurvivePanel/BeginPart/ConfirmPanel/Rim/Confirm")) {
+        Frames(0.5);
+    } else if (Active("UI/Root/SurvivePanel/SurviveTipBkg")) {
+        Answer("UI/Root/SurvivePanel/SurviveTipBkg");
+        Frames(0.3);
+    } else if (Active("UI/Root/SurvivePanel/SurvivePart/OverBkg")) {
+        Frames(1);
+        Answer("UI/Root/SurvivePanel/SurvivePart/OverBkg");
+        Frames(1);
+    } else if (trial && trial->BoltInWindow() && trial->m_SurviveTipButton &&
+               trial->m_SurviveTipButton->interactable()) {
+        Answer("UI/Root/SurvivePanel/SurvivePart/ClickBkg/SurviveTip");
+    } else {
+        Step();
+        lastProgressFrame_ = frame_;
     }
 }
 
 bool Player::TapGuide() {
     SetSpeed(kPlayerSpeed);
-    for (const char* button : kGuideButtons)
+    for (const char* button : kGuideButtons) {
+        // A button tapped again and again without moving the guide on gives way to the next.
+        if (button == lastGuideButton_ && guideRepeats_ >= 5) continue;
         if (Answer("UI/Root/GuidePanel/" + std::string(button))) {
+            guideRepeats_ = button == lastGuideButton_ ? guideRepeats_ + 1 : 0;
+            lastGuideButton_ = button;
             Frames(0.5);
             return true;
         }
+    }
+    lastGuideButton_ = nullptr;
+    guideRepeats_ = 0;
     // A step that asks for practice, or a text that a tap moves on.
     ReleaseFingers();
     engine::InputQueue::PushPointerDown({540, 1470});
@@ -526,14 +541,14 @@ bool Player::GoTo(const char* navButton, const char* windowPath) {
 }
 
 void Player::PassTime() {
-    SetSpeed(kFastSpeed);
+    SetSpeed(kPlayerSpeed);
     for (int id : fingers_) engine::InputQueue::PushPointerUp({540, 1470}, id);
     fingers_.clear();
     const auto& player = Life();
     const bool full = player && player->Exp() >= player->ExpLimit();
     if (style_ == Style::Engaged && OnPracticeWindow() && !full) {
         // Two seconds of played time make a year.
-        owedTaps_ += rhythm_.tapsPerYear * ScriptRunner::kStep * kFastSpeed / 2;
+        owedTaps_ += rhythm_.tapsPerYear * kLongFrame * kPlayerSpeed / 2;
         const int taps = std::min(kFingers, static_cast<int>(owedTaps_));
         owedTaps_ -= taps;
         for (int i = 0; i < taps; ++i) {
@@ -543,7 +558,7 @@ void Player::PassTime() {
             fingers_.push_back(id);
         }
     }
-    Step();
+    Step(kLongFrame);
 }
 
 // ---- visits ----
@@ -553,6 +568,11 @@ void Player::PassTime() {
 bool Player::PracticeChecks() {
     const auto& player = Life();
     if (!player || !OnPracticeWindow()) return false;
+    if (Active("UI/Root/AirBag/BagRim/ItemInfo")) {
+        SetBagOpen(true);
+        SetBagOpen(false);
+        return true;
+    }
     for (const char* rise : {"UI/Root/PracticeWnd/BodyUpLv", "UI/Root/PracticeWnd/LgUpLv"})
         if (Active(rise)) {
             SetSpeed(kPlayerSpeed);
@@ -646,6 +666,12 @@ bool Player::ClaimReadyMissions() {
             blocked = true;
     }
     const double years = Years();
+    if (blocked) {
+        std::ostringstream line;
+        line << "Balance: " << years << " years: a finished mission waits for room ("
+             << player->GetFreeAirBagCount() << " free)";
+        engine::Log::Debug(line.str());
+    }
     if (blocked && blockedSince_ < 0) blockedSince_ = years;
     if (blockedSince_ >= 0)
         figures_.longestClaimBlock = std::max(figures_.longestClaimBlock, years - blockedSince_);
@@ -753,6 +779,10 @@ AirBag* Player::Bag() {
 bool Player::SetBagOpen(bool open) {
     AirBag* bag = Bag();
     if (!bag) return false;
+    for (int left = 180; left > 0 && (bag = Bag()) && bag->IsChanging(); --left) Step();
+    if (!bag) return false;
+    // An item's details left open would lie over the screens after the bag has gone.
+    if (bag->IsShow() && Active("UI/Root/AirBag/BagRim/ItemInfo")) HideItemInfo();
     if (bag->IsShow() != open) {
         SetSpeed(kPlayerSpeed);
         if (!Tap("UI/Root/AirBag/BagRim/ClickArea")) return false;
@@ -764,6 +794,16 @@ bool Player::SetBagOpen(bool open) {
     return bag && bag->IsShow() == open;
 }
 
+// The batch drop's button shuts an item's details on its way in and out.
+void Player::HideItemInfo() {
+    for (int i = 0; i < 2 && Active("UI/Root/AirBag/BagRim/ItemInfo"); ++i) {
+        Tap("UI/Root/AirBag/BagRim/BagBkg/BatchAbandon");
+        Frames(0.2);
+        Tap("UI/Root/AirBag/BagRim/BagBkg/BatchAbandon");
+        Frames(0.2);
+    }
+}
+
 // The item the open bag's slot shows, or null.
 std::shared_ptr<ItemLogic> Player::SlotItem(int index) {
     GameObject* slot = ScriptRunner::FindActive(kBagSlots + std::to_string(index));
@@ -772,8 +812,9 @@ std::shared_ptr<ItemLogic> Player::SlotItem(int index) {
     return record ? record->CurLogic() : nullptr;
 }
 
-// Drops what a full bag holds least dear, on the open bag's page: equipment, manuals, books and herbs, never
-// materials, boxes or elixirs; true when it dropped anything.
+// Drops what a full bag holds least dear, on the open bag's page: equipment, manuals, books, herbs and the
+// materials of levels left behind, never boxes, elixirs or materials still to be used; true when it dropped
+// anything.
 bool Player::AbandonJunk(int slotsWanted) {
     const auto& player = Life();
     if (player->GetFreeAirBagCount() >= slotsWanted) return false;
@@ -784,8 +825,12 @@ bool Player::AbandonJunk(int slotsWanted) {
         const auto item = SlotItem(i);
         if (!item) continue;
         const ItemType type = item->Type();
+        // Materials of levels left behind serve no breakthrough any more.
+        const auto material =
+            type == ItemType::Material ? ConfigDataMgr::GetMaterialById(item->Id()) : nullptr;
+        const bool spent = material && material->MaxLv < player->HighLv();
         if (type != ItemType::Equip && type != ItemType::Gongfa && type != ItemType::Xinfa &&
-            type != ItemType::Herb)
+            type != ItemType::Herb && !spent)
             continue;
         // The equipment that is the home stays.
         if (type == ItemType::Equip && std::static_pointer_cast<EquipItemLogic>(item)->IsRefine()) continue;
@@ -808,12 +853,20 @@ bool Player::UseBagItem(int index) {
     const auto item = SlotItem(index);
     if (!item) return false;
     const ItemType type = item->Type();
-    if (type != ItemType::Box && type != ItemType::Elixir) return false;
-    // What a use left in the bag is not tried again.
+    // A book is learnt while there is room for another art.
+    const bool book = type == ItemType::Xinfa && Life()->JudgeCanLearnMore();
+    if (type != ItemType::Box && type != ItemType::Elixir && !book) return false;
     if (!triedItems_.insert(item.get()).second) return false;
     if (!Tap(kBagSlots + std::to_string(index))) return false;
     Frames(0.5);
-    if (!Tap("UI/Root/AirBag/BagRim/ItemInfo/Use")) return false;
+    // The details must be of the item meant: the page may have moved on under the finger.
+    GameObject* name = ScriptRunner::FindActive("UI/Root/AirBag/BagRim/ItemInfo/Name");
+    const engine::Text* shown = name ? name->GetComponent<engine::Text>() : nullptr;
+    if (!shown || shown->plainText().find(item->Name()) == std::string::npos ||
+        !Tap("UI/Root/AirBag/BagRim/ItemInfo/Use")) {
+        HideItemInfo();
+        return false;
+    }
     Frames(0.3);
     source_ = type == ItemType::Box ? "box" : "elixir";
     sourceFrames_ = 120;
@@ -838,9 +891,12 @@ bool Player::UseBagItem(int index) {
 // Boxes opened and elixirs eaten; with little room left, junk dropped.
 void Player::VisitBag() {
     const auto& player = Life();
-    const bool usable = Held(*player, ItemType::Box) > 0 || Held(*player, ItemType::Elixir) > 0;
+    const bool usable = Held(*player, ItemType::Box) > 0 || Held(*player, ItemType::Elixir) > 0 ||
+                        (Held(*player, ItemType::Xinfa) > 0 && player->JudgeCanLearnMore());
     if (!usable && player->GetFreeAirBagCount() >= kRoomWanted) return;
     if (!GoTo("btnMain", "UI/Root/MainWnd") || !SetBagOpen(true)) return;
+    // Within one look a use that left its item is not tried again; a stack that grew is, the next time.
+    triedItems_.clear();
     for (int round = 0; round < 10; ++round) {
         bool used = false;
         for (int i = 0; i < 12 && !used; ++i) used = UseBagItem(i);

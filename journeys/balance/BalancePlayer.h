@@ -38,7 +38,7 @@ struct Rhythm {
     // Game years between two looks at the mission board (sooner when its tab shows the hint), the idle
     // rewards, the power room, the bag and the sect window.
     double missionEvery = 25;
-    double idleEvery = 20;
+    double idleEvery = 10;
     double powerRoomEvery = 20;
     double bagEvery = 10;
     double sectEvery = 20;
@@ -89,6 +89,9 @@ struct Figures {
 
 class Player {
 public:
+    // A frame while the player looks and taps: the script runner's step.
+    static constexpr double kFrame = 1.0 / 60.0;
+
     Player(Style style, Rhythm rhythm, double years);
 
     // Plays until the life reaches the years asked or ends; "" or what kept it from playing on.
@@ -99,8 +102,8 @@ public:
     static std::string ToJson(const Figures& f);
 
 private:
-    // One frame, then what it changed in the figures.
-    void Step();
+    // One frame of `seconds`, then what it changed in the figures.
+    void Step(double seconds = kFrame);
     // Frames covering `seconds` at the fixed step.
     void Frames(double seconds);
     // Frames until `path` is active (true) or `seconds` have run out (false).
@@ -143,6 +146,7 @@ private:
     bool ClaimReadyMissions();
     AirBag* Bag();
     bool SetBagOpen(bool open);
+    void HideItemInfo();
     std::shared_ptr<ItemLogic> SlotItem(int index);
     bool AbandonJunk(int slotsWanted);
     bool UseBagItem(int index);
@@ -176,6 +180,8 @@ private:
     std::map<std::string, int> unknownFrames_;
     std::set<std::string> ignored_;
     std::set<const void*> triedItems_;
+    const char* lastGuideButton_ = nullptr;
+    int guideRepeats_ = 0;
     int64_t lastProgressFrame_ = 0;
     int64_t lastKeyFrame_ = -1000;
     double lastProgressYears_ = 0;
