@@ -12,8 +12,10 @@
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
 #include "framework/resources/ContentCheck.h"
+#include "framework/utilities/RuntimeUtilities/Random.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameMgrHooks.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
 #include "journeys/JourneyCommands.h"
@@ -30,6 +32,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::MainThread::BindCurrentThread();
+    // A seed replays a run: the framework's own generator (event conditions draw from it) follows it too.
+    if (options.seed) CorvaneUtility::Runtime::RuntimeUtilities::Random::InitState(*options.seed);
+    // Headless, nothing waits on a time server's answer, whose frame would differ from run to run: the
+    // clock is the device's and the network time never comes, as on a device offline.
+    if (options.headless) {
+        Halvoran::GameMgrHooks::refreshNetworkTime = [] {};
+        Halvoran::GameMgrHooks::hasInternet = [] { return false; };
+    }
     if (options.checkContent) {
         Halvoran::ContentCheck::AddCheck(&Halvoran::ConfigDataMgr::CheckContent);
         Halvoran::NodeEditor::EventGraphCheck::Install();

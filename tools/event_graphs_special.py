@@ -321,6 +321,24 @@ GRAPHS["Favorability_6"] = {
         opt("送她下山", "你将她送到山下的医馆，便转身离去。", results=[reward("Standpoint", 5, "Justice")]),
     ]}
 
+# The friends' countdown draws one of these uniformly and shows nothing when its conditions fail: these two
+# hold for the kin and the friend every life starts with, so that the draw mostly meets someone.
+GRAPHS["Favorability_7"] = {
+    "type": "Favorability", "title": "故友来信", "text": "一只信鸽落在窗前，是幼时的玩伴托它捎来的信，问你修行可还顺遂。",
+    "variables": PLAYER + [group("friends", "Friend")], "conditions": [favour(["Friend"], -100, 100)],
+    "options": [
+        opt("提笔回信", "你细细写下这些年的见闻，托信鸽带了回去。", results=[R("ChangeRelationship", V("friends"), "Friend")]),
+        opt("附上灵石", "你在信里夹了几块灵石，盼他日子宽裕些。", results=[reward("Money", -50), reward("Renown", 5)]),
+    ]}
+GRAPHS["Favorability_8"] = {
+    "type": "Favorability", "title": "双亲挂念", "text": "家中捎来口信：爹娘年事渐高，常念着你，问你何时回家看看。",
+    "variables": PLAYER + [group("kin", "Father", "Mother")], "conditions": [favour(["Father", "Mother"], -100, 100)],
+    "options": [
+        opt("回家探望", "你陪爹娘住了几日，临走时娘往你包袱里塞满了干粮。",
+            results=[reward("Exp", 100)]),
+        opt("捎去书信", "你写了封长信报平安，又托人捎去些山中的药草。", results=[reward("Renown", 5)]),
+    ]}
+
 # --- The equipment of the first roam, and leaving a sect ------------------------------------------------------------
 
 GRAPHS["Equip_0"] = {

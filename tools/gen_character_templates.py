@@ -153,8 +153,8 @@ def experience():
                 node("Label", [rt((-170, 0), (120, 60)), loc(f"{p}/PlayerAutoAdd/Label", "每年", "每年", 28, GOLD, "MiddleLeft")]),
                 node("PExpAutoAddValue", [rt((60, 0), (340, 60)), text("", 30, PAPER, "MiddleLeft")]),
             ]),
-            node("UnitTip", [rt((0, -38), (920, 40)), loc(f"{p}/UnitTip", "修为随岁月自行增长，闭关修炼可更快精进",
-                                                          "修為隨歲月自行增長，閉關修煉可更快精進", 22, GOLD)]),
+            node("UnitTip", [rt((0, -38), (920, 40)), loc(f"{p}/UnitTip", "习得心法后，修为随岁月增长；勤加修炼可更快精进",
+                                                          "習得心法後，修為隨歲月增長；勤加修煉可更快精進", 22, GOLD)]),
             death,
         ])]),
     ])

@@ -63,9 +63,11 @@ def odd_rewards(band, sp, scale):
     main = [reward("Money", money, money * 2), reward("Exp", 50 * (lv + 1) * scale, 100 * (lv + 1) * scale)]
     main += side_reward(sp, scale)
     quality = ["White", "Blue", "Purple", "Orange", "Red", "Red"][band[0] // 2]
+    # Both kinds of a breakthrough's materials, for the level the player stands at when claiming.
     other = [fixed("Box", 1, 0.3, BoxLv="Primary" if scale < 2 else "Middle"),
              fixed("Herb", 1, 0.25, MinYear=10 * (lv + 1), MaxYear=30 * (lv + 1)),
-             reward("Material", 1, 2, 0.2, MaterialType="Pneuma"),
+             reward("Material", 1, 2, 0.3, MaterialType="Pneuma"),
+             reward("Material", 1, 1, 0.3, MaterialType="Inspiration"),
              fixed("Equip", 1, 0.05, Quality=quality)]
     return main, other
 

@@ -72,11 +72,17 @@ def sprite_guid(name):
     return hashlib.md5(name.encode("utf-8")).hexdigest()
 
 
+# A home made of a piece has its herb plots (ids 1 to 9), more for the better qualities; the ordinary
+# equipment rows name the same plots by quality.
+PLOTS = {"White": [2, 3], "Blue": [2, 3, 6], "Purple": [1, 2, 3, 6], "Orange": [1, 2, 3, 5, 6],
+         "Red": [1, 2, 3, 5, 6, 9]}
+
+
 def piece(pid, name, desc, quality, cloud, entries, limit=None, buffs=None):
     row = {"Id": pid, "Name": name, "Description": desc,
            "IconAsset": sprite_guid("SuperEquipIcon_" + SUPER_PART[pid]),
-           "EquipQuality": quality, "EquipType": "Buff", "IsSuperEquip": True, "CloudLv": cloud,
-           "EntryDatas": entries}
+           "EquipQuality": quality, "EquipType": "Buff", "AreaIds": PLOTS[quality], "IsSuperEquip": True,
+           "CloudLv": cloud, "EntryDatas": entries}
     if limit:
         row[limit] = True
     if buffs:

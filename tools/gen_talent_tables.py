@@ -218,18 +218,21 @@ def box(bid, name, desc, rim, lv, normal, sect):
             "RewardBoxLv": lv,
             "NormalRewardList": normal, "SectRewardList": sect}
 
+# The primary boxes are what the idle rewards hand out, and idle rewards give only the first kind of material
+# themselves: the other kind of every breakthrough comes out of these boxes, at the player's level.
 boxes = [
  box(1, "初级宝箱", "寻常人家藏宝用的木箱。", "White", "Primary",
      [ranged("Money", 50, 150), ranged("Exp", 20, 60, 0.8), reward("Herb", 1, Rate=0.3, MinYear=10, MaxYear=50),
-      ranged("Material", 1, 2, 0.3, MaterialType="Inspiration")],
+      ranged("Material", 1, 2, 0.7, MaterialType="Inspiration")],
      [ranged("SectContribution", 20, 50), ranged("Money", 50, 100)]),
  box(2, "初级行囊", "行脚客人遗落的包袱。", "White", "Primary",
      [ranged("Money", 80, 120), reward("Equip", 1, Rate=0.3, Quality="White"),
-      reward("Elixir", 1, Rate=0.2, MinYear=10, MaxYear=30)],
+      reward("Elixir", 1, Rate=0.2, MinYear=10, MaxYear=30), ranged("Material", 1, 1, 0.5, MaterialType="Inspiration")],
      [ranged("SectContribution", 30, 60), reward("Equip", 1, Rate=0.3, Quality="White")]),
  box(3, "中级宝箱", "包着铜角的结实箱子。", "Blue", "Middle",
      [ranged("Money", 200, 500), ranged("Exp", 100, 300, 0.8), reward("Xinfa", 1, Rate=0.3, MinLv=0, MaxLv=1),
-      reward("Herb", 1, Rate=0.4, MinYear=50, MaxYear=150), reward("Equip", 1, Rate=0.3, Quality="Blue")],
+      reward("Herb", 1, Rate=0.4, MinYear=50, MaxYear=150), reward("Equip", 1, Rate=0.3, Quality="Blue"),
+      ranged("Material", 1, 2, 0.4, MaterialType="Inspiration")],
      [ranged("SectContribution", 60, 150), ranged("Money", 200, 400), reward("Xinfa", 1, Rate=0.2, MinLv=0, MaxLv=1)]),
  box(4, "中级行囊", "商队护卫的随身行囊。", "Blue", "Middle",
      [ranged("Money", 300, 600), reward("Elixir", 1, Rate=0.4, MinYear=50, MaxYear=120),

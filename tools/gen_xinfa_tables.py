@@ -111,11 +111,15 @@ LAST = [("Atk", "剑诀"), ("Def", "护身经"), ("HpLimit", "长生功"), ("Gol
         ("WaterEle", "水月篇"), ("FireEle", "焚天录"), ("EarthEle", "镇岳典"), ("MoneyIncSpeed", "聚宝经"),
         ("LifeTime", "延寿诀"), ("SpValueIncSpeed", "纳灵法"), ("RefineRate", "百炼篇"),
         ("ExpIncSpeed", "悟道经"), ("PracticeInc", "勤修录")]
+# A main entry is drawn uniformly from these rows, a first study like any other: the cultivation arts proper
+# (experience by the year) stand in three rows, drawn one time in six, and share the icon family of the first.
+LAST_MORE = [("ExpIncSpeed", "吐纳篇", 13), ("ExpIncSpeed", "周天功", 13)]
 out2["LastAffixConfig"] = {"LastAffixDatas": [
-    {"IconId": i + 1, "Icon": hashlib.md5(("Xinfa_%d_0" % (i + 1)).encode()).hexdigest(), "Name": n,
+    {"IconId": icon, "Icon": hashlib.md5(("Xinfa_%d_0" % icon).encode()).hexdigest(), "Name": n,
      "AttrType": a, "Affixs": [
         {"Quality": q, "Data": {"Names": [], "MinValue": 10 * (k + 1), "MaxValue": 20 * (k + 1), "IsPercent": a in PERCENT}}
-        for k, q in enumerate(Q)]} for i, (a, n) in enumerate(LAST)]}
+        for k, q in enumerate(Q)]}
+    for a, n, icon in [(a, n, i + 1) for i, (a, n) in enumerate(LAST)] + LAST_MORE]}
 LVS = ["Low", "Middle", "High"]
 def xinfa_rows(prefix, names, start):
     rows = []
@@ -138,16 +142,20 @@ out2["GongfaQuaConfig"] = {"Datas": [{"Quality": q, "QuaWeightDatas": [
     {"Weight": w, "BuffQualities": slots} for w, slots in zip((10 - 2 * k, 3 + k, 1 + 2 * k), layouts(q))]}
     for k, q in enumerate(Q)]}
 out2["GongfaLastAffix"] = {"Name": ["掌", "拳", "剑法", "刀法", "指", "印", "步", "神通"]}
+# Every art carries its stand point's entry, and that entry is the years' own practice: with any art learnt a
+# year brings experience, whatever its main entry. Justice practises steadily, evil fast, the neutral slowest.
+def yearly(*values):
+    return [{"AttributeType": "ExpIncSpeed", "Value": v, "IsPercent": False} for v in values]
 out2["CampRatioConfig"] = {"camps": [
-    {"Id": 1, "Name": "正道", "Description": "正道心法中正平和，修炼所得稍增，进阶耗费如常。", "Camp": "Justice",
+    {"Id": 1, "Name": "正道", "Description": "正道心法中正平和，运转周天，岁岁自有修为，进阶耗费如常。", "Camp": "Justice",
      "PracticeTimes": 1.1, "FiveElePracticeTimes": 1, "EarningsPracticeTimes": 1, "UpGradePracticeTimes": 1,
-     "AddEntry": [{"AttributeType": "Def", "Value": 10, "IsPercent": False}, {"AttributeType": "HpLimit", "Value": 50, "IsPercent": False}]},
-    {"Id": 2, "Name": "中立", "Description": "中立心法不偏不倚，营生所得稍增。", "Camp": "Normal",
+     "AddEntry": yearly(3, 4, 5)},
+    {"Id": 2, "Name": "中立", "Description": "中立心法不偏不倚，营生所得稍增，岁月亦添修为。", "Camp": "Normal",
      "PracticeTimes": 1, "FiveElePracticeTimes": 1, "EarningsPracticeTimes": 1.1, "UpGradePracticeTimes": 1,
-     "AddEntry": [{"AttributeType": "MoneyIncSpeed", "Value": 5, "IsPercent": False}, {"AttributeType": "LifeTime", "Value": 5, "IsPercent": False}]},
-    {"Id": 3, "Name": "魔道", "Description": "魔道心法急功近利，斗法所得大增，进阶耗费更巨。", "Camp": "Evil",
+     "AddEntry": yearly(2, 3, 4)},
+    {"Id": 3, "Name": "魔道", "Description": "魔道心法急功近利，斗法所得大增，修为进境飞快，进阶耗费更巨。", "Camp": "Evil",
      "PracticeTimes": 1, "FiveElePracticeTimes": 1.3, "EarningsPracticeTimes": 0.9, "UpGradePracticeTimes": 1.2,
-     "AddEntry": [{"AttributeType": "Atk", "Value": 15, "IsPercent": False}, {"AttributeType": "FireEle", "Value": 10, "IsPercent": False}]},
+     "AddEntry": yearly(4, 6, 8)},
 ]}
 for name, data in out2.items():
     write_table(ROOT, name, data)

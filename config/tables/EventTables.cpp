@@ -12,6 +12,7 @@
 #include "config/tables/HangConfig.h"
 #include "config/tables/HerbConfig.h"
 #include "config/tables/HomeLevelConfigs.h"
+#include "config/tables/LadderCheck.h"
 #include "config/tables/MaterialConfig.h"
 
 namespace Halvoran::Config {
@@ -111,7 +112,11 @@ void RegisterEventTables(ConfigSchema& schema) {
     schema.Table<MaterialConfig>(ConfigType::MaterialConfig);
     // Every practice level 0 to 11 advances by its own row.
     schema.Table<UpgradeConfig>(ConfigType::UpgradeConfig)
-        .RequireKeys(ConfigType::UpgradeConfig, "BaseItemList[].Lv", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        .RequireKeys(ConfigType::UpgradeConfig, "BaseItemList[].Lv", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        // Each advance's materials are paid out at its level or below.
+        .AddCheck({ConfigType::UpgradeConfig, ConfigType::MaterialConfig, ConfigType::NormalMissionConfig,
+                   ConfigType::SectMissionConfig, ConfigType::HangConfig, ConfigType::RewardBoxConfig},
+                  LadderCheck::Check);
 }
 
 }  // namespace Halvoran::Config
