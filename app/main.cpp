@@ -11,11 +11,11 @@
 #include "engine/script/Demo.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
+#include "framework/core/time/NetworkTime.h"
 #include "framework/resources/ContentCheck.h"
 #include "framework/utilities/RuntimeUtilities/Random.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameMgrHooks.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
 #include "journeys/JourneyCommands.h"
@@ -34,11 +34,13 @@ int main(int argc, char** argv) {
     engine::MainThread::BindCurrentThread();
     // A seed replays a run: the framework's own generator (event conditions draw from it) follows it too.
     if (options.seed) CorvaneUtility::Runtime::RuntimeUtilities::Random::InitState(*options.seed);
-    // Headless, nothing waits on a time server's answer, whose frame would differ from run to run: the
-    // clock is the device's and the network time never comes, as on a device offline.
+    // Headless, no time server is asked, so no answer arriving at a different frame from run to run
+    // changes a life: each query gives up at once and the clock is the device's, as on a device offline.
     if (options.headless) {
-        Halvoran::GameMgrHooks::refreshNetworkTime = [] {};
-        Halvoran::GameMgrHooks::hasInternet = [] { return false; };
+        Halvoran::NetworkTime::Servers none = Halvoran::NetworkTime::DefaultServers();
+        none.domestic.clear();
+        none.foreign.clear();
+        Halvoran::NetworkTime::SetServers(none);
     }
     if (options.checkContent) {
         Halvoran::ContentCheck::AddCheck(&Halvoran::ConfigDataMgr::CheckContent);

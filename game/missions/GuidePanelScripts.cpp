@@ -339,17 +339,22 @@ void GuidePanel::ShowExtras(GuideType type) {
     }
 }
 
+namespace {
+// A life whose experience is capped below the aim would wait for ever: its cap is enough.
+double PracticeAim() {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const double aim = GuidePanel::kPracticeExp;
+    return player && player->ExpLimit() > 0 ? std::min(aim, player->ExpLimit()) : aim;
+}
+}  // namespace
+
 void GuidePanel::SetPracticePrompt(double exp) {
-    SetText(m_ClickScreenTextText, GameText::Format("GuidePanel", kPracticePromptKey, {exp}));
+    SetText(m_ClickScreenTextText, GameText::Format("GuidePanel", kPracticePromptKey, {exp, PracticeAim()}));
 }
 
 void GuidePanel::OnExp(double exp) {
     SetPracticePrompt(exp);
-    // A life whose experience is capped below the aim would wait for ever: its cap is enough.
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    const double aim =
-        player && player->ExpLimit() > 0 ? std::min(kPracticeExp, player->ExpLimit()) : kPracticeExp;
-    if (exp < aim) return;
+    if (exp < PracticeAim()) return;
     StopListeningToExp();
     m_ClickPracticeButton->SetInteractable(false);
     NextStep(GuideType::LearnXinfa);

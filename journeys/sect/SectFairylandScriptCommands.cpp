@@ -107,7 +107,10 @@ std::string ExpectPractised(const Args& args) {
         if (!notedExp) return "no experience was noted before the practice";
         const double gain = player->GetCurValue(Config::AttributeType::ExpIncSpeed) * outcome.PracticeYear;
         if (gain <= 0) return "the player practises nothing a year";
-        if (std::abs(player->Exp() - *notedExp - gain) > 1e-6 * gain)
+        // Experience stops at the level's cap.
+        const double room = player->ExpLimit() > 0 ? player->ExpLimit() - *notedExp : gain;
+        const double expected = std::min(gain, room);
+        if (std::abs(player->Exp() - *notedExp - expected) > 1e-6 * gain)
             return "the experience rose by " + std::to_string(player->Exp() - *notedExp) +
                    ", the practice gave " + std::to_string(gain);
         if (player->SectFairylandCd() != config->CushionCdTime)

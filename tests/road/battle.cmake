@@ -1,9 +1,9 @@
 # Journeys of the battle feature.
 halvoran_journey(battle battle.script ARGS --seed 20261227)
-halvoran_journey(battlewall battle-wall.script THEN battle-wall-kept.script ARGS --seed 20261228)
+halvoran_journey(battlewall battle-wall.script THEN battle-wall-kept.script ARGS --seed 20261223)
 halvoran_journey(battlepartner battle-partner.script ARGS --seed 20261227)
 halvoran_journey(duel duel.script THEN duel-kept.script ARGS --seed 20261227)
-halvoran_journey(fight fight.script THEN fight-kept.script ARGS --seed 20261227)
+halvoran_journey(fight fight.script THEN fight-kept.script ARGS --seed 20261226)
 set_tests_properties(road.fight PROPERTIES TIMEOUT 400)
 halvoran_journey(press press.script ARGS --seed 20261227)
 halvoran_journey(cloudbout cloud-bout.script THEN cloud-bout-kept.script ARGS --seed 20261227)

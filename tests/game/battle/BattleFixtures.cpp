@@ -6,6 +6,7 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/battle/BattleMgr.h"
+#include "game/core/GameQueryContext.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 
@@ -48,6 +49,8 @@ void BattleFormTest::Launch(const FormStage& staged) {
     ASSERT_TRUE(form_test_support::LaunchMainComponentsWithAudio(staged.libraryGuid));
     ui = form_test_support::MakeUi();
     Halvoran::IGameMgr::Install(&gameMgr);
+    // As the game's start-up does: a draw that meets a limited row asks the account what it unlocked.
+    Halvoran::GameQueryContext::Install();
     player = std::make_shared<Halvoran::PlayerLogic>();
     Halvoran::PlayerLogic::SetCurrent(player);
 }

@@ -202,6 +202,8 @@ TEST_F(GuidePanelTest, ALifeCappedBelowTheAimFinishesItsPracticeAtItsCap) {
     ASSERT_NE(form, nullptr);
     player->OnCurExp.Invoke(7);
     EXPECT_EQ(form->CurStep(), 0);
+    EXPECT_EQ(form->m_ClickScreenTextText->text(), "当前修为：7/8")
+        << "the prompt names the aim the page waits for";
     player->OnCurExp.Invoke(8);
     EXPECT_EQ(form->CurStep(), 1) << "the experience cannot pass its cap: the page would wait for ever";
 }
