@@ -98,7 +98,8 @@ def dim():
 def item_info():
     f = "AirBag"
     p = "BagRim/ItemInfo"
-    return node("ItemInfo", [rt((537, 745), (440, 860)), image("#2E251B", raycast=True)], [
+    # A pop-up beside the open drawer, over the window behind on purpose; it closes with the drawer.
+    return node("ItemInfo", [rt((537, 745), (440, 860)), image("#2E251B", raycast=True), {"type": "MeantToOverlap"}], [
         node("QuaRim", [rt((-120, 340), (140, 140)), image(sprite="ItemRim_None")],
              [node("Icon", [rt((0, 0), (116, 116)), image()])]),
         node("Name", [rt((75, 370), (220, 50)), text("", 30, PAPER, "MiddleLeft")]),
@@ -139,8 +140,9 @@ def bag_bkg():
     f = "AirBag"
     p = "BagRim/BagBkg"
     top = ((0.5, 1), (0.5, 1), (0.5, 1))
+    # The open drawer lies over the window behind it on purpose.
     return node("BagBkg", [rt((0, 0), (613, 0), (0.5, 1), (0.5, 1), (0.5, 0)), image("#2A2219", raycast=True),
-                           {"type": "RectMask2D"}], [
+                           {"type": "RectMask2D"}, {"type": "MeantToOverlap"}], [
         node("CardLib", [rt((-150, -30), (260, 70), *top), image("#3E5A6E", raycast=True), button()],
              [node("CardCount", [stretch(), text("", 24)])]),
         node("BatchAbandon", [rt((150, -30), (260, 70), *top), image("#6E3A2E", raycast=True), button()],
