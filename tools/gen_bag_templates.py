@@ -121,7 +121,9 @@ def item_info():
 def abandon_info():
     f = "AirBag"
     p = "BagRim/AbandonItemInfo"
-    return node("AbandonItemInfo", [rt((537, 695), (440, 620)), image("#2E251B", raycast=True)], [
+    # Beside the open drawer like the item panel, and closed with it.
+    return node("AbandonItemInfo", [rt((537, 695), (440, 620)), image("#2E251B", raycast=True),
+                                    {"type": "MeantToOverlap"}], [
         label("Title", f, f"{p}/Title", "批量丢弃", "批量丟棄", (0, 260), (400, 60), 32),
         label("Hint", f, f"{p}/Hint", "点选背包里的物品加入丢弃列表", "點選背包裡的物品加入丟棄列表",
               (0, 205), (400, 40), 20, GOLD),
@@ -160,7 +162,8 @@ def air_bag():
     f = "AirBag"
     return form_root("AirBag", [
         node("BagRim", [rt((-750, -880), (613, 140))], [
-            node("Tip", [rt((260, 382), (40, 56)), image("#8A6630E0")]),
+            # The drawer's handle stands at the screen's edge over the window behind.
+            node("Tip", [rt((260, 382), (40, 56)), image("#8A6630E0"), {"type": "MeantToOverlap"}]),
             bag_bkg(),
             node("ClickArea", [rt((420, 160), (140, 140)), image(sprite="BagIcon", raycast=True), button()]),
             node("Icon", [rt((420, 160), (140, 140))],

@@ -280,6 +280,7 @@ void CheckFaces(const std::vector<Item>& items, std::vector<std::string>& faults
             faults.push_back(PathOf(item.go) + ": meant for a picture, shows a plain box");
         const Button* button = item.go->GetComponent<Button>();
         if (!button || !button->IsInteractable() || item.backdrop) continue;  // a tap-away backdrop
+        if (item.clipped && !Inside(item.unclipped, item.bounds)) continue;  // its face may be scrolled away
         if (std::find(seen.begin(), seen.end(), item.go) != seen.end()) continue;
         seen.push_back(item.go);
         if (!HasFace(items, item.go)) faults.push_back(PathOf(item.go) + ": a button with neither label nor picture");

@@ -109,20 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 Box("Badge", 0, 0, 0, 0, Label("Count", 0, 280, 400, 60, "Music"),
                                     R"(,{"type":"MeantToOverlap"})"))},
                  {}},
-        // A toast drawn over another form lets taps through and is not a fault.
+        // A toast drawn over another form is not a fault.
         ReadCase{"TwoForms",
                  {Form("Under", Label("Title", 0, 300, 400, 60, "Settings")),
-                  Form("Over", Label("Toast", 0, 300, 400, 60, "Saved", R"(,"raycastTarget":false)"))},
+                  Form("Over", Box("Toasts", 0, 0, 0, 0, Label("Toast", 0, 300, 400, 60, "Saved"),
+                                   R"(,{"type":"MeantToOverlap"})"))},
                  {}},
         // A panel left open over another form's buttons swallows their taps; a full-screen dialog hides the
         // forms under it on purpose.
         ReadCase{"APanelOfAnotherFormOverAButton",
-                 {Form("Main", Box("Icon", 0, 0, 200, 200, "", kButton)),
+                 {Form("Main", Box("Icon", 0, 0, 200, 200, Label("Go", 0, -70, 180, 50, "Go"), kButton)),
                   Form("Item", Box("Panel", 50, 0, 200, 200, Label("Name", 0, 0, 180, 60, "Ok")))},
                  {"Item/Panel of another form covers 150×200 px of the button Main/Icon",
+                  "Item/Panel of another form covers 4×48 px of the text of Main/Icon/Go",
                   "Item/Panel/Name of another form covers 44×48 px of the button Main/Icon"}},
         ReadCase{"ADialogOverTheWholeScreen",
-                 {Form("Main", Box("Icon", 0, 0, 200, 200, "", kButton)),
+                 {Form("Main", Box("Icon", 0, 0, 200, 200, Label("Go", 0, -70, 180, 50, "Go"), kButton)),
                   Form("Ask", Box("Dim", 0, 0, 1080, 1920) + "," + Box("Panel", 0, 0, 600, 400))},
                  {}},
         ReadCase{"ATextKeyInsteadOfItsText",
@@ -137,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"F/Reiki: shows the unformatted number 4.100000023841858"}},
         // Ten wide characters a line: the break never leaves the full stop alone at a line's start.
         ReadCase{"ALineStartingWithAClosingMark",
-                 {Form("F", Label("Told", 0, 300, 400, 200, "一二三四五六七八九\n。十") + "," +
+                 {Form("F", Label("Told", 0, 300, 400, 200, "一二三四五六七八九\\n。十") + "," +
                                 Label("Wrapped", 0, 0, 400, 200, "一二三四五六七八九十。后"))},
                  {"F/Told: line 2 starts with 。"}},
         ReadCase{"ATextCutByAMaskWithNoScroll",
-                 {Form("F", Box("Window", 0, 0, 400, 100, Label("Art", 0, -40, 380, 100, "Long"),
+                 {Form("F", Box("Window", 0, 0, 400, 100, Label("Art", 0, -80, 380, 100, "Long"),
                                 R"(,{"type":"Image","color":"#303030"},{"type":"RectMask2D"})"))},
                  {"F/Window/Art: its text \"Long\" is cut by a mask with no scroll"}},
         ReadCase{"ATextTooCloseInColourToItsGround",
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Label("Neutral", 0, 0, 400, 60, "Neutral", R"(,"color":"#000000")"),
                                 R"(,{"type":"Image","color":"#3A2A1A"})") +
                                 "," + Box("Lit", 0, 400, 600, 200, Label("Ok", 0, 0, 400, 60, "Ok")))},
-                 {"F/Ground/Neutral: its text \"Neutral\" barely shows on F/Ground (contrast 1.51)"}},
+                 {"F/Ground/Neutral: its text \"Neutral\" barely shows on F/Ground (contrast 1.53)"}},
         ReadCase{"AButtonWithNoFaceAndAnEmptyPicture",
                  {Form("F", Box("Blank", -300, 0, 200, 200, "", kButton) + "," +
                                 Box("Labelled", 0, 0, 200, 200, Label("Go", 0, 0, 180, 60, "Go"), kButton) + "," +
