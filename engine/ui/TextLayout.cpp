@@ -113,12 +113,18 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const TextLay
             }
             float adv = metrics.Advance(cp, runs[r].fontSize);
             Glyph g{cp, r, adv, begin, i};
-            if (wrap && cp != U' ' && !line.empty() && lineWidth + adv > settings.wrapWidth + 0.01f) {
-                size_t cut = breakAt > 0 ? breakAt : line.size();
+            size_t cut = 0;
+            bool breaks = wrap && cp != U' ' && !line.empty() && lineWidth + adv > settings.wrapWidth + 0.01f;
+            if (breaks) {
+                cut = breakAt > 0 ? breakAt : line.size();
                 if (IsWide(cp)) cut = line.size();  // a wide character may always start a new line
-                // ...but a closing mark takes the characters it closes along with it.
+                // ...but a closing mark takes the characters it closes along with it; with nothing before it
+                // to take, it hangs past the edge of its line.
                 auto startsAt = [&](size_t k) { return k < line.size() ? line[k].cp : cp; };
                 while (cut > 1 && IsClosing(startsAt(cut))) --cut;
+                breaks = !IsClosing(startsAt(cut));
+            }
+            if (breaks) {
                 // Trailing spaces stay off the finished line.
                 size_t keep = cut;
                 while (keep > 0 && line[keep - 1].cp == U' ') --keep;
@@ -132,6 +138,7 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const TextLay
                     while (k < n && w + line[k].advance <= settings.wrapWidth + 0.01f) w += line[k++].advance;
                     if (k == 0) k = 1;
                     while (k > 1 && IsClosing(k < n ? line[k].cp : cp)) --k;
+                    if (IsClosing(k < n ? line[k].cp : cp)) break;
                     emit(line, k);
                     startWrapped(k);
                     if (k == n) break;
