@@ -117,7 +117,8 @@ Color AverageOf(const Sprite& sprite) {
     const Texture2D* tex = sprite.texture().get();
     if (!tex) return {1, 1, 1, 1};
     auto& byName = cache[{tex, tex->version()}];
-    std::string key = sprite.name() + "@" + std::to_string(sprite.rect().x) + "," + std::to_string(sprite.rect().y);
+    std::string key =
+        sprite.name() + "@" + std::to_string(sprite.rect().x) + "," + std::to_string(sprite.rect().y);
     auto found = byName.find(key);
     if (found != byName.end()) return found->second;
     const std::vector<uint8_t>& px = tex->pixels();
@@ -178,7 +179,8 @@ std::vector<Item> Collect(Canvas& form) {
         item.color.a *= state.alpha;
         if (auto* image = dynamic_cast<const Image*>(&g); image && image->sprite()) {
             Color avg = AverageOf(*image->sprite());
-            item.color = {item.color.r * avg.r, item.color.g * avg.g, item.color.b * avg.b, item.color.a * avg.a};
+            item.color = {item.color.r * avg.r, item.color.g * avg.g, item.color.b * avg.b,
+                          item.color.a * avg.a};
         }
         item.unclipped = Bounds(state.localToScreen, local);
         item.bounds = item.unclipped;
@@ -213,7 +215,8 @@ bool ShowsRawNumber(const std::string& text, std::string& number) {
 
 // Marks that close a phrase: no line may start with one.
 bool IsClosingMark(const std::string& s, size_t at, std::string& mark) {
-    static const char* const kMarks[] = {"。", "，", "、", "；", "：", "！", "？", "）", "」", "』", "》", "〉", "】", "”", "’"};
+    static const char* const kMarks[] = {"。", "，", "、", "；", "：", "！", "？", "）",
+                                         "」", "』", "》", "〉", "】", "”",  "’"};
     for (const char* m : kMarks)
         if (s.compare(at, std::char_traits<char>::length(m), m) == 0) {
             mark = m;
@@ -251,12 +254,13 @@ void CheckContrast(const std::vector<Item>& items, size_t at, std::vector<std::s
         if (mid.x < b.x || mid.y < b.y || mid.x > b.x + b.width || mid.y > b.y + b.height) continue;
         float best = Contrast(text.color, under.color);
         for (const Outline* o : text.go->GetComponents<Outline>())
-            if (o->enabled() && o->effectColor().a > 0.3f) best = std::max(best, Contrast(o->effectColor(), under.color));
+            if (o->enabled() && o->effectColor().a > 0.3f)
+                best = std::max(best, Contrast(o->effectColor(), under.color));
         if (best < kMinContrast) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.2f", best);
-            faults.push_back(PathOf(text.go) + ": its text \"" + text.text->plainText() + "\" barely shows on " +
-                             PathOf(under.go) + " (contrast " + buf + ")");
+            faults.push_back(PathOf(text.go) + ": its text \"" + text.text->plainText() +
+                             "\" barely shows on " + PathOf(under.go) + " (contrast " + buf + ")");
         }
         return;
     }
@@ -280,10 +284,11 @@ void CheckFaces(const std::vector<Item>& items, std::vector<std::string>& faults
             faults.push_back(PathOf(item.go) + ": meant for a picture, shows a plain box");
         const Button* button = item.go->GetComponent<Button>();
         if (!button || !button->IsInteractable() || item.backdrop) continue;  // a tap-away backdrop
-        if (item.clipped && !Inside(item.unclipped, item.bounds)) continue;  // its face may be scrolled away
+        if (item.clipped && !Inside(item.unclipped, item.bounds)) continue;   // its face may be scrolled away
         if (std::find(seen.begin(), seen.end(), item.go) != seen.end()) continue;
         seen.push_back(item.go);
-        if (!HasFace(items, item.go)) faults.push_back(PathOf(item.go) + ": a button with neither label nor picture");
+        if (!HasFace(items, item.go))
+            faults.push_back(PathOf(item.go) + ": a button with neither label nor picture");
     }
 }
 
@@ -357,7 +362,8 @@ bool Hides(const std::vector<Item>& items) {
 
 struct Form {
     std::vector<Item> items;
-    bool overOthers = false;  // its root is marked: laid over the other forms on purpose (a guide, a transition)
+    bool overOthers =
+        false;  // its root is marked: laid over the other forms on purpose (a guide, a transition)
 };
 
 // What a later form lays over the texts and buttons of an earlier one that still shows.
@@ -374,8 +380,9 @@ void CheckCovered(const std::vector<Form>& forms, std::vector<std::string>& faul
                     if (!low.text && !(button && button->IsInteractable())) continue;
                     Rect both = Intersect(low.bounds, top.bounds);
                     if (both.width <= kSlack || both.height <= kSlack) continue;
-                    faults.push_back(PathOf(top.go) + " of another form covers " + Size(both.width, both.height) +
-                                     " px of " + (low.text ? "the text of " : "the button ") + PathOf(low.go));
+                    faults.push_back(PathOf(top.go) + " of another form covers " +
+                                     Size(both.width, both.height) + " px of " +
+                                     (low.text ? "the text of " : "the button ") + PathOf(low.go));
                 }
             }
         }

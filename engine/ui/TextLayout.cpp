@@ -42,8 +42,22 @@ bool IsWide(char32_t cp) {
 // Marks that close a phrase stay on the line they close.
 bool IsClosing(char32_t cp) {
     switch (cp) {
-        case U'。': case U'，': case U'、': case U'；': case U'：': case U'！': case U'？': case U'）':
-        case U'」': case U'』': case U'》': case U'〉': case U'】': case U'〕': case U'”': case U'’':
+        case U'。':
+        case U'，':
+        case U'、':
+        case U'；':
+        case U'：':
+        case U'！':
+        case U'？':
+        case U'）':
+        case U'」':
+        case U'』':
+        case U'》':
+        case U'〉':
+        case U'】':
+        case U'〕':
+        case U'”':
+        case U'’':
             return true;
         default:
             return false;

@@ -152,12 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"(,{"type":"Image","color":"#3A2A1A"})") +
                                 "," + Box("Lit", 0, 400, 600, 200, Label("Ok", 0, 0, 400, 60, "Ok")))},
                  {"F/Ground/Neutral: its text \"Neutral\" barely shows on F/Ground (contrast 1.53)"}},
-        ReadCase{"AButtonWithNoFaceAndAnEmptyPicture",
-                 {Form("F", Box("Blank", -300, 0, 200, 200, "", kButton) + "," +
-                                Box("Labelled", 0, 0, 200, 200, Label("Go", 0, 0, 180, 60, "Go"), kButton) + "," +
-                                Box("Boat", 300, 0, 200, 200, "",
-                                    R"(,{"type":"Image","color":"#303030","preserveAspect":true})"))},
-                 {"F/Blank: a button with neither label nor picture", "F/Boat: meant for a picture, shows a plain box"}},
+        ReadCase{
+            "AButtonWithNoFaceAndAnEmptyPicture",
+            {Form("F", Box("Blank", -300, 0, 200, 200, "", kButton) + "," +
+                           Box("Labelled", 0, 0, 200, 200, Label("Go", 0, 0, 180, 60, "Go"), kButton) + "," +
+                           Box("Boat", 300, 0, 200, 200, "",
+                               R"(,{"type":"Image","color":"#303030","preserveAspect":true})"))},
+            {"F/Blank: a button with neither label nor picture",
+             "F/Boat: meant for a picture, shows a plain box"}},
         ReadCase{"AChildOutsideItsPanel",
                  {Form("F", Box("Dim", 0, 0, 1080, 1920) + "," +
                                 Box("Panel", 0, 0, 600, 800, Box("Close", 300, 400, 100, 100)))},
