@@ -98,7 +98,8 @@ def dim():
 def item_info():
     f = "AirBag"
     p = "BagRim/ItemInfo"
-    return node("ItemInfo", [rt((537, 745), (440, 860)), image("#2E251B", raycast=True)], [
+    # A pop-up beside the open drawer, over the window behind on purpose; it closes with the drawer.
+    return node("ItemInfo", [rt((537, 745), (440, 860)), image("#2E251B", raycast=True), {"type": "MeantToOverlap"}], [
         node("QuaRim", [rt((-120, 340), (140, 140)), image(sprite="ItemRim_None")],
              [node("Icon", [rt((0, 0), (116, 116)), image()])]),
         node("Name", [rt((75, 370), (220, 50)), text("", 30, PAPER, "MiddleLeft")]),
@@ -120,7 +121,9 @@ def item_info():
 def abandon_info():
     f = "AirBag"
     p = "BagRim/AbandonItemInfo"
-    return node("AbandonItemInfo", [rt((537, 695), (440, 620)), image("#2E251B", raycast=True)], [
+    # Beside the open drawer like the item panel, and closed with it.
+    return node("AbandonItemInfo", [rt((537, 695), (440, 620)), image("#2E251B", raycast=True),
+                                    {"type": "MeantToOverlap"}], [
         label("Title", f, f"{p}/Title", "批量丢弃", "批量丟棄", (0, 260), (400, 60), 32),
         label("Hint", f, f"{p}/Hint", "点选背包里的物品加入丢弃列表", "點選背包裡的物品加入丟棄列表",
               (0, 205), (400, 40), 20, GOLD),
@@ -139,8 +142,9 @@ def bag_bkg():
     f = "AirBag"
     p = "BagRim/BagBkg"
     top = ((0.5, 1), (0.5, 1), (0.5, 1))
+    # The open drawer lies over the window behind it on purpose.
     return node("BagBkg", [rt((0, 0), (613, 0), (0.5, 1), (0.5, 1), (0.5, 0)), image("#2A2219", raycast=True),
-                           {"type": "RectMask2D"}], [
+                           {"type": "RectMask2D"}, {"type": "MeantToOverlap"}], [
         node("CardLib", [rt((-150, -30), (260, 70), *top), image("#3E5A6E", raycast=True), button()],
              [node("CardCount", [stretch(), text("", 24)])]),
         node("BatchAbandon", [rt((150, -30), (260, 70), *top), image("#6E3A2E", raycast=True), button()],
@@ -158,7 +162,8 @@ def air_bag():
     f = "AirBag"
     return form_root("AirBag", [
         node("BagRim", [rt((-750, -880), (613, 140))], [
-            node("Tip", [rt((260, 382), (40, 56)), image("#8A6630E0")]),
+            # The drawer's handle stands at the screen's edge over the window behind.
+            node("Tip", [rt((260, 382), (40, 56)), image("#8A6630E0"), {"type": "MeantToOverlap"}]),
             bag_bkg(),
             node("ClickArea", [rt((420, 160), (140, 140)), image(sprite="BagIcon", raycast=True), button()]),
             node("Icon", [rt((420, 160), (140, 140))],

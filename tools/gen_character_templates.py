@@ -223,7 +223,7 @@ def desc_panel():
     panel = node("AttrDescPanel", [stretch(), own_canvas()], [
         node("AttrDescPanelMask", [stretch(), image("#00000080", raycast=True), button()]),
         node("Bkg", [rt((0, 0), (820, 900)), image(sprite="ShuoMingMianBan", raycast=True), button()],
-             [label("Title", F, "AttrDescPanel/Bkg/Title", "属性说明", "屬性說明", (0, 364), (360, 56), 30, PAPER)] + lines
+             [label("Title", F, "AttrDescPanel/Bkg/Title", "属性说明", "屬性說明", (0, 364), (360, 56), 30, INK)] + lines
              + [label("Hint", F, "AttrDescPanel/Bkg/Hint", "点击任意处关闭", "點擊任意處關閉", (0, -380), (600, 40), 22, INK)]),
     ])
     panel["active"] = False

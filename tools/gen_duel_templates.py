@@ -145,7 +145,7 @@ def apo_battle_end_tip():
     root = form_root(f, [
         node("Bkg", [stretch(), image("#000000A0", raycast=True)]),
         node("Rim", [rt((0, 60), (800, 700)), image()], [
-            label("Title", f, "Rim/Title", "大会结束", "大會結束", (0, 280), (400, 60), 38, PAPER),
+            label("Title", f, "Rim/Title", "大会结束", "大會結束", (0, 280), (400, 60), 38, "#5A3F2A"),
             node("HeadIcon", [rt((0, 110), (200, 200)), image()]),
             node("Name", [rt((0, -30), (600, 56)), text("", 36, "#5A3F2A")]),
             node("RankInfo", [rt((0, -100), (680, 56)), text("", 34, "#8E2E2A")]),

@@ -223,8 +223,9 @@ def layouts():
 
 
 def guide_panel():
-    # The background lies under the roots; its dim shows for the guides that want it.
-    return {"name": FORM, "components": [stretch(), {"type": "Canvas"}],
+    # The background lies under the roots; its dim shows for the guides that want it. A guide points over the
+    # other forms on purpose.
+    return {"name": FORM, "components": [stretch(), {"type": "Canvas"}, {"type": "MeantToOverlap"}],
             "children": [node("Bkg", [stretch(), image("#000000A0", raycast=True)])] + layouts()}
 
 

@@ -173,7 +173,8 @@ def fes_dragon_boat_panel():
             node("Banner", [rt((0, 690), (900, 200)), image(sprite="FesDBBanner")]),
             label("Title", f, "Rim/Title", "端午佳节", "端午佳節", (0, 720), (460, 70), 44, GOLD),
             text_button("Close", f, "Rim/Close", "关闭", "關閉", (380, 760), (150, 70), 26, "#4A4038"),
-            node("FesTime", [rt((0, 630), (860, 50)), image("#00000060")], [
+            # A strip dark enough for the line to read over the bright banner.
+            node("FesTime", [rt((0, 630), (860, 50)), image("#000000B0")], [
                 node("TimeLeft", [stretch(), text("", 26, PAPER)]),
             ]),
             node("CurCount", [rt((-200, 555), (440, 56)), text("", 30, GOLD)]),

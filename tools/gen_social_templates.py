@@ -179,11 +179,14 @@ def talk_panel():
             node(f"{name}Icon", [rt((0, 0), (190, 190)), image()]),
             node(f"{name}BubblePos", [rt((0, 200), (10, 10))]),
         ])
-    return form_root("TalkPanel", [
+    # A talk plays over the window it was opened from on purpose.
+    root = form_root("TalkPanel", [
         node("Bkg", [rt((0, -220), (1040, 760)), image("#2E251BE0")]),
         side("Left", -300),
         side("Right", 300),
     ])
+    root["components"].append({"type": "MeantToOverlap"})
+    return root
 
 
 def bubble():

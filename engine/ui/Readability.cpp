@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <regex>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/MeantToOverlap.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -21,12 +30,21 @@ constexpr float kSlack = 1.5f;
 // Reference units a text may need beyond its rect: float error of the layout.
 constexpr float kFitSlack = 0.5f;
 
+// Below this contrast ratio a text does not stand out from what lies under it.
+constexpr float kMinContrast = 1.6f;
+
 struct Item {
     GameObject* go = nullptr;
     const Text* text = nullptr;
+    const Graphic* graphic = nullptr;
     Rect bounds;  // on the screen, clipped; for a text, the room its drawn lines take
-    bool marked = false;
+    Rect unclipped;
+    bool clipped = false;
+    bool marked = false;     // under a MeantToOverlap within the form
     bool rootChild = false;  // a child of the form's root object
+    bool backdrop = false;   // covers the whole screen
+    bool blocks = true;      // takes taps: a raycast target under groups that block
+    Color color;             // as drawn: tint, group alpha and, for a picture, its average texel
 };
 
 Rect Bounds(const Affine2D& m, const Rect& r) {
@@ -93,6 +111,55 @@ bool Below(const GameObject* go, const GameObject* top) {
     return false;
 }
 
+// The average colour of a sprite's texels, kept per texture version.
+Color AverageOf(const Sprite& sprite) {
+    static std::map<std::pair<const Texture2D*, uint64_t>, std::map<std::string, Color>> cache;
+    const Texture2D* tex = sprite.texture().get();
+    if (!tex) return {1, 1, 1, 1};
+    auto& byName = cache[{tex, tex->version()}];
+    std::string key =
+        sprite.name() + "@" + std::to_string(sprite.rect().x) + "," + std::to_string(sprite.rect().y);
+    auto found = byName.find(key);
+    if (found != byName.end()) return found->second;
+    const std::vector<uint8_t>& px = tex->pixels();
+    const int w = tex->width(), h = tex->height();
+    Rect r = sprite.rect();
+    int x0 = std::clamp(static_cast<int>(r.x), 0, w), x1 = std::clamp(static_cast<int>(r.x + r.width), 0, w);
+    int y0 = std::clamp(static_cast<int>(r.y), 0, h), y1 = std::clamp(static_cast<int>(r.y + r.height), 0, h);
+    double sr = 0, sg = 0, sb = 0, sa = 0;
+    long n = 0;
+    const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 32);
+    for (int y = y0; y < y1; y += step) {
+        int row = h - 1 - y;  // sprite rects count from the bottom, pixel rows from the top
+        for (int x = x0; x < x1; x += step) {
+            size_t at = (static_cast<size_t>(row) * w + x) * 4;
+            if (at + 3 >= px.size()) continue;
+            double a = px[at + 3] / 255.0;
+            sr += px[at] / 255.0 * a, sg += px[at + 1] / 255.0 * a, sb += px[at + 2] / 255.0 * a, sa += a;
+            ++n;
+        }
+    }
+    Color c{1, 1, 1, 1};
+    if (n > 0 && sa > 0)
+        c = {static_cast<float>(sr / sa), static_cast<float>(sg / sa), static_cast<float>(sb / sa),
+             static_cast<float>(sa / n)};
+    byName[key] = c;
+    return c;
+}
+
+float Luminance(const Color& c) {
+    auto lin = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float Contrast(const Color& a, const Color& b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 // The visible graphics of one form in drawing order.
 std::vector<Item> Collect(Canvas& form) {
     std::vector<Item> items;
@@ -101,20 +168,128 @@ std::vector<Item> Collect(Canvas& form) {
         if (state.alpha * g.color().a <= 0.01f) return;
         Item item;
         item.go = g.gameObject();
+        item.graphic = &g;
         item.text = dynamic_cast<const Text*>(&g);
         Rect local = state.rect;
         if (item.text) {
             if (item.text->plainText().empty()) return;
             local = item.text->inkRect();
         }
-        item.bounds = Bounds(state.localToScreen, local);
+        item.color = g.color();
+        item.color.a *= state.alpha;
+        if (auto* image = dynamic_cast<const Image*>(&g); image && image->sprite()) {
+            Color avg = AverageOf(*image->sprite());
+            item.color = {item.color.r * avg.r, item.color.g * avg.g, item.color.b * avg.b,
+                          item.color.a * avg.a};
+        }
+        item.unclipped = Bounds(state.localToScreen, local);
+        item.bounds = item.unclipped;
+        item.clipped = state.clipped;
         if (state.clipped) item.bounds = Intersect(item.bounds, state.clip);
         if (Empty(item.bounds)) return;
-        item.marked = item.go->GetComponentInParent<MeantToOverlap>() != nullptr;
+        for (const GameObject* at = item.go; at && at != root; at = at->parent())
+            if (at->GetComponent<MeantToOverlap>()) item.marked = true;
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        item.backdrop = Inside(screen, item.bounds);
         item.rootChild = item.go->parent() == root;
+        item.blocks = state.blocksRaycasts && g.raycastTarget();
         items.push_back(item);
     });
     return items;
+}
+
+// A dictionary key shown as it stands: "[Form.Method.hash]", or the marker of a missing dictionary.
+bool ShowsKey(const std::string& text) {
+    static const std::regex key(R"(\[[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)+\])");
+    return text.find("<NoKey>") != std::string::npos || std::regex_search(text, key);
+}
+
+// Numbers the game formats carry at most two decimals; more is a raw float.
+bool ShowsRawNumber(const std::string& text, std::string& number) {
+    static const std::regex raw(R"(\d+\.\d{3,})");
+    std::smatch m;
+    if (!std::regex_search(text, m, raw)) return false;
+    number = m.str();
+    return true;
+}
+
+// Marks that close a phrase: no line may start with one.
+bool IsClosingMark(const std::string& s, size_t at, std::string& mark) {
+    static const char* const kMarks[] = {"。", "，", "、", "；", "：", "！", "？", "）",
+                                         "」", "』", "》", "〉", "】", "”",  "’"};
+    for (const char* m : kMarks)
+        if (s.compare(at, std::char_traits<char>::length(m), m) == 0) {
+            mark = m;
+            return true;
+        }
+    return false;
+}
+
+void CheckText(const Item& item, std::vector<std::string>& faults) {
+    const Text& t = *item.text;
+    const std::string plain = t.plainText();
+    if (ShowsKey(plain)) faults.push_back(PathOf(item.go) + ": shows a text key \"" + plain + "\"");
+    std::string number;
+    if (ShowsRawNumber(plain, number))
+        faults.push_back(PathOf(item.go) + ": shows the unformatted number " + number);
+    const auto& lines = t.layout().lines();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].segments.empty()) continue;
+        std::string mark;
+        if (IsClosingMark(lines[i].segments.front().text, 0, mark))
+            faults.push_back(PathOf(item.go) + ": line " + std::to_string(i + 1) + " starts with " + mark);
+    }
+    if (item.clipped && !Inside(item.unclipped, item.bounds) && !item.go->GetComponentInParent<ScrollRect>())
+        faults.push_back(PathOf(item.go) + ": its text \"" + plain + "\" is cut by a mask with no scroll");
+}
+
+// The colour under the middle of a text: the topmost opaque enough graphic drawn before it.
+void CheckContrast(const std::vector<Item>& items, size_t at, std::vector<std::string>& faults) {
+    const Item& text = items[at];
+    Vector2 mid{text.bounds.x + text.bounds.width / 2, text.bounds.y + text.bounds.height / 2};
+    for (size_t i = at; i-- > 0;) {
+        const Item& under = items[i];
+        if (under.text || under.color.a < 0.6f) continue;
+        const Rect& b = under.bounds;
+        if (mid.x < b.x || mid.y < b.y || mid.x > b.x + b.width || mid.y > b.y + b.height) continue;
+        float best = Contrast(text.color, under.color);
+        for (const Outline* o : text.go->GetComponents<Outline>())
+            if (o->enabled() && o->effectColor().a > 0.3f)
+                best = std::max(best, Contrast(o->effectColor(), under.color));
+        if (best < kMinContrast) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2f", best);
+            faults.push_back(PathOf(text.go) + ": its text \"" + text.text->plainText() +
+                             "\" barely shows on " + PathOf(under.go) + " (contrast " + buf + ")");
+        }
+        return;
+    }
+}
+
+// Whether an object or what is shown below it carries a label or a picture.
+bool HasFace(const std::vector<Item>& items, const GameObject* button) {
+    for (const Item& item : items) {
+        if (!Below(item.go, button)) continue;
+        if (item.text) return true;
+        if (auto* image = dynamic_cast<const Image*>(item.graphic); image && image->sprite()) return true;
+    }
+    return false;
+}
+
+void CheckFaces(const std::vector<Item>& items, std::vector<std::string>& faults) {
+    std::vector<const GameObject*> seen;
+    for (const Item& item : items) {
+        auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image && !image->sprite() && image->preserveAspect())
+            faults.push_back(PathOf(item.go) + ": meant for a picture, shows a plain box");
+        const Button* button = item.go->GetComponent<Button>();
+        if (!button || !button->IsInteractable() || item.backdrop) continue;  // a tap-away backdrop
+        if (item.clipped && !Inside(item.unclipped, item.bounds)) continue;   // its face may be scrolled away
+        if (std::find(seen.begin(), seen.end(), item.go) != seen.end()) continue;
+        seen.push_back(item.go);
+        if (!HasFace(items, item.go))
+            faults.push_back(PathOf(item.go) + ": a button with neither label nor picture");
+    }
 }
 
 void CheckFit(const Item& item, std::vector<std::string>& faults) {
@@ -136,7 +311,7 @@ void CheckOverlaps(const std::vector<Item>& items, std::vector<std::string>& fau
         if (!items[i].text || items[i].marked) continue;
         // Only what is drawn later can hide a text: a text, or a picture laid over it.
         for (size_t j = i + 1; j < items.size(); ++j) {
-            if (items[j].marked) continue;
+            if (items[j].marked || Below(items[j].go, items[i].go)) continue;
             Rect both = Intersect(items[i].bounds, items[j].bounds);
             if (both.width <= kSlack || both.height <= kSlack) continue;
             std::string pair = PathOf(items[i].go) + " and " + PathOf(items[j].go);
@@ -178,19 +353,63 @@ void CheckPanel(Canvas& form, const std::vector<Item>& items, std::vector<std::s
     }
 }
 
+// A form that covers the whole screen hides the forms under it.
+bool Hides(const std::vector<Item>& items) {
+    for (const Item& item : items)
+        if (item.backdrop && !item.marked && item.color.a >= 0.3f) return true;
+    return false;
+}
+
+struct Form {
+    std::vector<Item> items;
+    bool overOthers =
+        false;  // its root is marked: laid over the other forms on purpose (a guide, a transition)
+};
+
+// What a later form lays over the texts and buttons of an earlier one that still shows.
+void CheckCovered(const std::vector<Form>& forms, std::vector<std::string>& faults) {
+    for (size_t f = 0; f < forms.size(); ++f) {
+        for (size_t g = f + 1; g < forms.size(); ++g) {
+            if (Hides(forms[g].items)) break;
+            if (forms[g].overOthers) continue;
+            for (const Item& top : forms[g].items) {
+                if (top.marked) continue;  // the toasts, and what a form lays over others on purpose
+                for (const Item& low : forms[f].items) {
+                    if (low.marked || low.backdrop) continue;
+                    const Button* button = low.go->GetComponent<Button>();
+                    if (!low.text && !(button && button->IsInteractable())) continue;
+                    Rect both = Intersect(low.bounds, top.bounds);
+                    if (both.width <= kSlack || both.height <= kSlack) continue;
+                    faults.push_back(PathOf(top.go) + " of another form covers " +
+                                     Size(both.width, both.height) + " px of " +
+                                     (low.text ? "the text of " : "the button ") + PathOf(low.go));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Readability::Faults() {
     Canvas::UpdateLayouts();
     std::vector<std::string> faults;
+    std::vector<Form> forms;
     for (Canvas* form : Canvas::SortedCanvases()) {
         if (!form->gameObject() || !form->gameObject()->activeInHierarchy()) continue;
         std::vector<Item> items = Collect(*form);
-        for (const Item& item : items)
-            if (item.text) CheckFit(item, faults);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].text) {
+                CheckFit(items[i], faults);
+                CheckText(items[i], faults);
+                if (!items[i].marked) CheckContrast(items, i, faults);
+            }
         CheckOverlaps(items, faults);
         CheckPanel(*form, items, faults);
+        CheckFaces(items, faults);
+        forms.push_back({std::move(items), form->gameObject()->GetComponent<MeantToOverlap>() != nullptr});
     }
+    CheckCovered(forms, faults);
     return faults;
 }
 

@@ -1,14 +1,24 @@
 #pragma once
-// Judges whether the screen as it stands reads, form by form (each canvas that
-// sorts on its own is one form, judged against itself only):
-//   - no two visible texts overlap (by the room their drawn lines take);
-//   - no visible text needs more room than its rect gives, by the installed
-//     font metrics, unless it is set to overflow that way or sits in a scroll view;
+// Judges whether the screen as it stands reads. Within each form (each canvas that
+// sorts on its own):
+//   - no two visible texts overlap, and nothing drawn after a text (but its own
+//     children) covers it;
+//   - no visible text needs more room than its rect gives, by the installed font
+//     metrics, unless it is set to overflow that way or sits in a scroll view; none
+//     is cut by a mask outside a scroll view;
+//   - no text shows a dictionary key, a number with more than two decimals, or a
+//     line that starts with a closing mark; none is too close in colour to what is
+//     drawn under its middle;
+//   - every button (but a screen-wide backdrop) shows a label or a picture, and no
+//     picture set to keep its aspect is a plain box;
 //   - nothing visible of a form's panel lies outside that panel. The panel is the
 //     largest visible graphic among the form root's children that does not cover
 //     the whole form; what belongs to it is what is drawn below it in the hierarchy,
 //     and what is drawn after it and partly covers it.
-// Objects under a MeantToOverlap are left out of the overlap and panel rules.
+// Across forms: what a later form draws covers no text and no button of an earlier
+// one, unless a later form covers the whole screen (a dialog hides what is under it).
+// Objects under a MeantToOverlap are left out of the overlap, cover and panel rules;
+// a form whose root carries one (a guide, a transition) may cover the other forms.
 // The script driver's expect-readable and the form tests that take pictures share it.
 #include <string>
 #include <vector>

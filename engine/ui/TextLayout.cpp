@@ -39,6 +39,31 @@ bool IsWide(char32_t cp) {
     return cp >= 0x2E80;
 }
 
+// Marks that close a phrase stay on the line they close.
+bool IsClosing(char32_t cp) {
+    switch (cp) {
+        case U'。':
+        case U'，':
+        case U'、':
+        case U'；':
+        case U'：':
+        case U'！':
+        case U'？':
+        case U'）':
+        case U'」':
+        case U'』':
+        case U'》':
+        case U'〉':
+        case U'】':
+        case U'〕':
+        case U'”':
+        case U'’':
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const TextLayoutSettings& settings,
@@ -102,9 +127,18 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const TextLay
             }
             float adv = metrics.Advance(cp, runs[r].fontSize);
             Glyph g{cp, r, adv, begin, i};
-            if (wrap && cp != U' ' && !line.empty() && lineWidth + adv > settings.wrapWidth + 0.01f) {
-                size_t cut = breakAt > 0 ? breakAt : line.size();
+            size_t cut = 0;
+            bool breaks = wrap && cp != U' ' && !line.empty() && lineWidth + adv > settings.wrapWidth + 0.01f;
+            if (breaks) {
+                cut = breakAt > 0 ? breakAt : line.size();
                 if (IsWide(cp)) cut = line.size();  // a wide character may always start a new line
+                // ...but a closing mark takes the characters it closes along with it; with nothing before it
+                // to take, it hangs past the edge of its line.
+                auto startsAt = [&](size_t k) { return k < line.size() ? line[k].cp : cp; };
+                while (cut > 1 && IsClosing(startsAt(cut))) --cut;
+                breaks = !IsClosing(startsAt(cut));
+            }
+            if (breaks) {
                 // Trailing spaces stay off the finished line.
                 size_t keep = cut;
                 while (keep > 0 && line[keep - 1].cp == U' ') --keep;
@@ -117,12 +151,14 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const TextLay
                     size_t k = 0;
                     while (k < n && w + line[k].advance <= settings.wrapWidth + 0.01f) w += line[k++].advance;
                     if (k == 0) k = 1;
+                    while (k > 1 && IsClosing(k < n ? line[k].cp : cp)) --k;
+                    if (IsClosing(k < n ? line[k].cp : cp)) break;
                     emit(line, k);
                     startWrapped(k);
                     if (k == n) break;
                 }
             }
-            if (IsWide(cp) && !line.empty()) breakAt = line.size();
+            if (IsWide(cp) && !IsClosing(cp) && !line.empty()) breakAt = line.size();
             line.push_back(g);
             lineWidth += adv;
             if (cp == U' ' || IsWide(cp)) breakAt = line.size();

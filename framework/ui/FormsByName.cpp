@@ -43,8 +43,14 @@ bool Load(const std::string& who, const std::string& name, const std::any& param
 }
 
 bool Close(const std::string& who, const std::string& name) {
-    const UIFormType* type = Find(who, name);
+    // A form not built yet was never opened: nothing to close and nothing to tell (a window switch closes a
+    // list of forms by name each time).
+    const UIFormType* type = UIFormType::Find(name);
     if (!type) return false;
+    if (!CoreHotFix::UI) {
+        engine::Log::Error(who + ": no UI component to reach the form " + name);
+        return false;
+    }
     CoreHotFix::UI->Close(type->type);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "framework/core/time/NetworkTime.h"
 #include "framework/ui/UIComponent.h"
 #include "game/common/ConfirmPara.h"
+#include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
@@ -179,9 +180,9 @@ void GameMgr::BackKey() {
         return;
     }
     ConfirmPara para;
-    para.SetConfirmInfo("[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]")
-        .SetConfirmBtnInfo("[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]")
-        .SetCancelBtnInfo("[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]")
+    para.SetConfirmInfo(GameText::GS("[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]"))
+        .SetConfirmBtnInfo(GameText::GS("[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]"))
+        .SetCancelBtnInfo(GameText::GS("[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]"))
         .SetConfirmAction([] { engine::Application::Quit(); });
     ConfirmPanel::Ask(para);
 }

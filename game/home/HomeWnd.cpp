@@ -210,7 +210,8 @@ void HomeWnd::RefreshInfo(const std::shared_ptr<HomeLogic>& home) {
     SetText(m_QualityText, GameText::GS(quality >= 0 && quality < static_cast<int32_t>(kQualityKeys.size())
                                             ? kQualityKeys[static_cast<std::size_t>(quality)]
                                             : kOtherQualityKey));
-    SetText(m_CurReikiText, Fill(kCurReikiKey, {home->CurReiki()}));
+    // Reiki is a double fed by float table values: two decimals keep their float tail off the screen.
+    SetText(m_CurReikiText, Fill(kCurReikiKey, {Text::Format("{0:0.##}", home->CurReiki())}));
     const std::shared_ptr<ReikiLvLogic>& level = home->ReikiLvLogic();
     const int32_t levelId = level ? level->Id() : 0;
     if (ConfigDataMgr::JudgeIsQiLvLimit(levelId))
@@ -219,7 +220,8 @@ void HomeWnd::RefreshInfo(const std::shared_ptr<HomeLogic>& home) {
         SetText(m_UpgradeReikiNeedText,
                 Fill(kUpgradeNeedKey,
                      {GameMgr::GetValueChineseString(level ? level->UpgradeNeed() : 0, true, 2)}));
-    SetText(m_CostEffectText, Fill(kCostEffectKey, {level ? level->CostQiPerYear() : 0.0}));
+    SetText(m_CostEffectText,
+            Fill(kCostEffectKey, {Text::Format("{0:0.##}", level ? level->CostQiPerYear() : 0.0)}));
     std::string grow = "+1";
     if (home->CurReiki() > 0) {
         const float gather = level ? level->GatherQiPerYear() : 0;

@@ -97,6 +97,11 @@ std::string Filled(const char* key,
     return GameText::Format("ItemInfo", key, args);
 }
 
+// A value is a price factor times a table price: shown in whole coins, as the shops and the harvest tip do.
+std::string WholeCoins(ItemLogic& item) {
+    return CorvaneUtility::Runtime::RuntimeUtilities::Text::Format("{0:0}", item.GetEvalutionValue(false));
+}
+
 // With arts learned, fewer than the character may learn; with none, any may be learned at all.
 bool CanLearnMore(PlayerLogic& player) {
     const auto learnt = static_cast<int32_t>(player.LearntXinfas().size());
@@ -233,7 +238,7 @@ void ItemInfo::SetBtnState() {
             SetDescriptionHeight(370);
             SetActive(txtYears, false);
             SetActive(txtCost, true);
-            SetText(txtCost, Filled(kCostKey, {item->GetEvalutionValue(false)}));
+            SetText(txtCost, Filled(kCostKey, {WholeCoins(*item)}));
             const auto& player = PlayerLogic::Current();
             const bool refined = equip && equip->IsRefine();
             const bool noRoom = item->Id() >= kNoRefineFirstId && item->Id() <= kNoRefineLastId;
@@ -265,7 +270,7 @@ void ItemInfo::SetBtnState() {
                                   GameText::GS(kYearsTailKey));
             SetActive(txtYears, true);
             SetActive(txtCost, true);
-            SetText(txtCost, Filled(kCostKey, {item->GetEvalutionValue(false)}));
+            SetText(txtCost, Filled(kCostKey, {WholeCoins(*item)}));
             break;
         }
         default:

@@ -26,8 +26,9 @@ std::string Label(const std::string& name, float x, float y, float w, float h, c
            std::to_string(h) + R"(]},{"type":"Text","fontSize":40,"text":")" + text + "\"" + more + "}]}";
 }
 
+// A dark box, so that the default white texts read on it.
 std::string Box(const std::string& name, float x, float y, float w, float h, const std::string& children = "",
-                const std::string& components = R"(,{"type":"Image"})") {
+                const std::string& components = R"(,{"type":"Image","color":"#303030"})") {
     return R"({"name":")" + name + R"(","components":[{"type":"RectTransform","anchoredPosition":[)" +
            std::to_string(x) + "," + std::to_string(y) + R"(],"sizeDelta":[)" + std::to_string(w) + "," +
            std::to_string(h) + "]}" + components + R"(],"children":[)" + children + "]}";
@@ -56,6 +57,7 @@ TEST_P(ReadabilityCases, JudgeTheScreen) {
 }
 
 const std::string kLong = "A text that is far too long";  // 27 letters: 594 px wide on one line
+const std::string kButton = R"(,{"type":"Image","color":"#303030"},{"type":"Button"})";
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ReadabilityCases,
@@ -107,11 +109,57 @@ INSTANTIATE_TEST_SUITE_P(
                                 Box("Badge", 0, 0, 0, 0, Label("Count", 0, 280, 400, 60, "Music"),
                                     R"(,{"type":"MeantToOverlap"})"))},
                  {}},
-        // A form drawn over another is not a fault.
+        // A toast drawn over another form is not a fault.
         ReadCase{"TwoForms",
                  {Form("Under", Label("Title", 0, 300, 400, 60, "Settings")),
-                  Form("Over", Label("Toast", 0, 300, 400, 60, "Saved"))},
+                  Form("Over", Box("Toasts", 0, 0, 0, 0, Label("Toast", 0, 300, 400, 60, "Saved"),
+                                   R"(,{"type":"MeantToOverlap"})"))},
                  {}},
+        // A panel left open over another form's buttons swallows their taps; a full-screen dialog hides the
+        // forms under it on purpose.
+        ReadCase{"APanelOfAnotherFormOverAButton",
+                 {Form("Main", Box("Icon", 0, 0, 200, 200, Label("Go", 0, -70, 180, 50, "Go"), kButton)),
+                  Form("Item", Box("Panel", 50, 0, 200, 200, Label("Name", 0, 0, 180, 60, "Ok")))},
+                 {"Item/Panel of another form covers 150×200 px of the button Main/Icon",
+                  "Item/Panel of another form covers 4×48 px of the text of Main/Icon/Go",
+                  "Item/Panel/Name of another form covers 44×48 px of the button Main/Icon"}},
+        ReadCase{"ADialogOverTheWholeScreen",
+                 {Form("Main", Box("Icon", 0, 0, 200, 200, Label("Go", 0, -70, 180, 50, "Go"), kButton)),
+                  Form("Ask", Box("Dim", 0, 0, 1080, 1920) + "," + Box("Panel", 0, 0, 600, 400))},
+                 {}},
+        ReadCase{"ATextKeyInsteadOfItsText",
+                 {Form("F", Label("Ask", 0, 300, 1000, 60, "[GameMgr.Debug.40e0970965e494ae]") + "," +
+                                Label("Quit", 0, 0, 1000, 60, "<NoKey>[Quit]") + "," +
+                                Label("Score", 0, -300, 1000, 60, "v1.2 at [1.5]"))},
+                 {"F/Ask: shows a text key \"[GameMgr.Debug.40e0970965e494ae]\"",
+                  "F/Quit: shows a text key \"<NoKey>[Quit]\""}},
+        ReadCase{"ANumberWithMoreDecimalsThanItsFormat",
+                 {Form("F", Label("Reiki", 0, 300, 1000, 60, "4.100000023841858") + "," +
+                                Label("Price", 0, 0, 1000, 60, "98.21"))},
+                 {"F/Reiki: shows the unformatted number 4.100000023841858"}},
+        // Ten wide characters a line: the break never leaves the full stop alone at a line's start.
+        ReadCase{"ALineStartingWithAClosingMark",
+                 {Form("F", Label("Told", 0, 300, 400, 200, "一二三四五六七八九\\n。十") + "," +
+                                Label("Wrapped", 0, 0, 400, 200, "一二三四五六七八九十。后"))},
+                 {"F/Told: line 2 starts with 。"}},
+        ReadCase{"ATextCutByAMaskWithNoScroll",
+                 {Form("F", Box("Window", 0, 0, 400, 100, Label("Art", 0, -80, 380, 100, "Long"),
+                                R"(,{"type":"Image","color":"#303030"},{"type":"RectMask2D"})"))},
+                 {"F/Window/Art: its text \"Long\" is cut by a mask with no scroll"}},
+        ReadCase{"ATextTooCloseInColourToItsGround",
+                 {Form("F", Box("Ground", 0, 0, 600, 200,
+                                Label("Neutral", 0, 0, 400, 60, "Neutral", R"(,"color":"#000000")"),
+                                R"(,{"type":"Image","color":"#3A2A1A"})") +
+                                "," + Box("Lit", 0, 400, 600, 200, Label("Ok", 0, 0, 400, 60, "Ok")))},
+                 {"F/Ground/Neutral: its text \"Neutral\" barely shows on F/Ground (contrast 1.53)"}},
+        ReadCase{
+            "AButtonWithNoFaceAndAnEmptyPicture",
+            {Form("F", Box("Blank", -300, 0, 200, 200, "", kButton) + "," +
+                           Box("Labelled", 0, 0, 200, 200, Label("Go", 0, 0, 180, 60, "Go"), kButton) + "," +
+                           Box("Boat", 300, 0, 200, 200, "",
+                               R"(,{"type":"Image","color":"#303030","preserveAspect":true})"))},
+            {"F/Blank: a button with neither label nor picture",
+             "F/Boat: meant for a picture, shows a plain box"}},
         ReadCase{"AChildOutsideItsPanel",
                  {Form("F", Box("Dim", 0, 0, 1080, 1920) + "," +
                                 Box("Panel", 0, 0, 600, 800, Box("Close", 300, 400, 100, 100)))},

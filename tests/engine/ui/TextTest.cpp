@@ -104,6 +104,9 @@ TEST(TextLayoutTest, WrapsAtSpacesWideCharactersAndOverlongWords) {
         {"explicit breaks and blank line", "a\n\nb", 200, 1, {"a", "", "b"}, 72},
         {"no wrapping", "hello world", -1, 1, {"hello world"}, 24},
         {"line spacing", "hello world", 70, 1.5f, {"hello", "world"}, 72},
+        {"a closing mark takes what it closes along", "你好。世界", 50, 1, {"你", "好。", "世界"}, 72},
+        {"two closing marks", "你好世界。」", 50, 1, {"你好", "世", "界。」"}, 72},
+        {"a mark with nothing to take hangs", "。」", 30, 1, {"。」"}, 24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/HandleUIForm.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BaseContent.h"
@@ -161,6 +162,18 @@ TEST_F(ScreenUtilitiesTest, CloseParametersChain) {
     EXPECT_EQ(std::any_cast<int>(para.PrePara()), 7);
     para.CloseAc()();
     EXPECT_TRUE(closed);
+}
+
+// A window switch closes its list of forms by name every time: one not built yet was never open, and
+// closing it must not fill the log; opening it still says so.
+TEST_F(ScreenUtilitiesTest, ClosingAFormNotBuiltYetSaysNothing) {
+    engine::LogCapture log;
+    EXPECT_FALSE(Halvoran::FormsByName::Close("ChangePanel", "ShopPanel"));
+    EXPECT_FALSE(Halvoran::FormsByName::Close("ChangePanel", "ShopPanel"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not built yet"), 0) << log.Dump();
+    EXPECT_FALSE(Halvoran::FormsByName::Open("ChangePanel", "ShopPanel"));
+    EXPECT_TRUE(
+        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not built yet; skipped"));
 }
 
 }  // namespace

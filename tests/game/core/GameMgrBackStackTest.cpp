@@ -7,6 +7,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/input/KeyCode.h"
 #include "game/common/ConfirmPara.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/core/GameMgrTestFixture.h"
@@ -112,9 +113,10 @@ TEST_F(GameMgrBackStackTest, BackKeyRunsTheReturnActionOrAsksToQuit) {
     Frames(1);
     const ConfirmPara* asked = game_test_support::AskedConfirm();
     ASSERT_NE(asked, nullptr);
-    EXPECT_EQ(asked->ConfirmInfo(), "[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]");
-    EXPECT_EQ(asked->ConfirmBtnInfo(), "[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]");
-    EXPECT_EQ(asked->CancelBtnInfo(), "[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]");
+    // Shown through the dictionary, never as raw keys.
+    EXPECT_EQ(asked->ConfirmInfo(), GameText::GS("[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]"));
+    EXPECT_EQ(asked->ConfirmBtnInfo(), GameText::GS("[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]"));
+    EXPECT_EQ(asked->CancelBtnInfo(), GameText::GS("[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]"));
     EXPECT_EQ(ran.size(), 1u);
 }
 

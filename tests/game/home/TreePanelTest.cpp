@@ -131,7 +131,9 @@ TEST_F(TreePanelTest, ThePictureFollowsTheTreesHealthAndADeadTreeShowsTheBareSpr
     // The stage has no pictures: only their absence may be logged, every template is built.
     for (const auto& line : log.Lines())
         if (line.level == engine::LogLevel::Error) {
-            EXPECT_NE(line.text.find("no asset of type Sprite"), std::string::npos) << line.text;
+            EXPECT_TRUE(line.text.find("no asset of type Sprite") != std::string::npos ||
+                        line.text.find("unknown sprite") != std::string::npos)
+                << line.text;
         }
 }
 

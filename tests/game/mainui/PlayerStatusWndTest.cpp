@@ -318,13 +318,14 @@ TEST_F(PlayerStatusWndTest, TheYearClockRunsFromTheFormsFirstSetUp) {
     EXPECT_DOUBLE_EQ(player->TotalLifeTime(), years + 1);
 }
 
-TEST_F(PlayerStatusWndTest, TheBagFormThatIsNotBuiltYetIsNamedAndSkipped) {
-    // A build without the bag: the status window still opens and closes, naming what it skipped.
+TEST_F(PlayerStatusWndTest, TheBagFormThatIsNotBuiltYetIsSkippedQuietlyOnClose) {
+    // A build without the bag: the status window still closes; a bag never built was never open, so closing
+    // it has nothing to tell.
     Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("AirBag");
     engine::LogCapture log;
     ui->Close<PlayerStatusWnd>();
     Frames(2);
-    EXPECT_TRUE(log.Contains("PlayerStatusWnd: the form AirBag is not built yet; skipped"));
+    EXPECT_FALSE(log.Contains("the form AirBag is not built yet")) << log.Dump();
 }
 
 TEST_F(PlayerStatusWndTest, ThePortraitClicksAndOpensTheCharacterWindowForThePlayer) {
