@@ -1,8 +1,8 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
 // creation, the main screen, the practice window and the light-ball trial), reached by playing the game
-// headless as a player would and keeping each screen's draw list. Each is drawn at the logical size (screenshots) and as one
-// window frame at the window's default size under SDL's offscreen driver (draw plus present), beside the
-// floor of clearing one frame of either size and copying it out.
+// headless as a player would and keeping each screen's draw list. Each is drawn at the logical size
+// (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw
+// plus present), beside the floor of clearing one frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
