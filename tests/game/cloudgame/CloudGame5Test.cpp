@@ -160,15 +160,17 @@ TEST_F(CloudGame5Test, AFlightThatEndsAfterTheTimeEarnsNothingAndEveryBallGoesBa
     CloudGame_5* form = Open();
     ASSERT_NE(form, nullptr);
     form->SetScore(70);
-    Seconds(CloudGame_5::kSeconds - 0.45);
     CloudGameGuangQiu* ball = ShownBall(form);
     ASSERT_NE(ball, nullptr);
     ball->Tap();
-    Seconds(0.6);
+    // The time runs out while the ball flies.
+    CloudGame_5::GameTimeIsOver = true;
+    Frames(2);
     EXPECT_EQ(form->Score(), 70);
     EXPECT_TRUE(form->BallsOut().empty());
-    Seconds(3);
+    RunOut();
     EXPECT_FALSE(ui->Has<CloudGame_5>());
+    EXPECT_TRUE(player->HasFinishCloudGame());
 }
 
 TEST_F(CloudGame5Test, TheEndSettlesByTheSmallestWinningScoreAndTheBands) {
@@ -207,12 +209,14 @@ TEST_F(CloudGame5Test, TheEndSettlesByTheSmallestWinningScoreAndTheBands) {
 
 TEST_F(CloudGame5Test, TheSharedEndGrantsInOrderAndAMissingRowGrantsNothing) {
     player->SetLifeTime(50);
+    player->SetExpLimit(1e6);
     const double exp = player->Exp();
     EXPECT_EQ(Result::Apply(
                   4, 100,
                   {{Halvoran::Config::RewardType::RealLife, 100}, {Halvoran::Config::RewardType::Exp, 100}}),
               Result::Outcome::Won);
-    EXPECT_NEAR(player->Exp() - exp, player->ExpLimit() * 100 * 0.002, 1e-6);
+    // Whole points of experience: the fixed reward's share of the limit, rounded.
+    EXPECT_NEAR(player->Exp() - exp, player->ExpLimit() * 100 * 0.002, 1);
     EXPECT_TRUE(player->HasFinishCloudGame());
 
     player->SetHasFinishCloudGame(false);
