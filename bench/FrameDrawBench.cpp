@@ -1,8 +1,8 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen and the practice window), reached by playing the game headless as a player
-// would and keeping each screen's draw list. Each is drawn at the logical size (screenshots) and as one
-// window frame at the window's default size under SDL's offscreen driver (draw plus present), beside the
-// floor of clearing one frame of either size and copying it out.
+// creation, the main screen, the practice window and the light-ball trial), reached by playing the game
+// headless as a player would and keeping each screen's draw list. Each is drawn at the logical size
+// (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw
+// plus present), beside the floor of clearing one frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +32,8 @@
 #include "framework/core/StartScene.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
+#include "game/missions/GuideType.h"
+#include "game/player/PlayerLogic.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ call bench-keep main
 click UI/Root/ChangePanel/btnPanel/btnPractice
 seconds 1
 call bench-keep practice
+call bench-cloud-trial
+wait-active UI/Root/CloudGame_5/Rim 5
+seconds 3
+call bench-keep lightballs
 quit
 )";
 
@@ -79,6 +85,19 @@ const DrawList& ScreenList(const std::string& name) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "road.script") << kRoad;
+        // The light-ball trial of the fourth cloud level, its guide seen: the life is set as the debug
+        // tools set it, then the cloud button's game starts.
+        ScriptRunner::AddCommand("bench-cloud-trial", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            player->SetHighLv(3);
+            player->SetCloudLv(4);
+            player->SetBodyLv(8);
+            player->FinishGuides().push_back(Halvoran::GuideType::CloudGame_5);
+            player->SetHasTriggerCloudGameEvent(true);
+            player->TriggerCloudGame();
+            return std::string();
+        });
         ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
             Renderer::BuildDrawList(Screens()[args.at(0)]);
             return std::string();
@@ -205,7 +224,7 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice"}) {
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "lightballs"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -32,6 +32,7 @@ GENERATORS=(
   gen_battle_templates.py
   gen_breakthrough_templates.py
   gen_character_templates.py
+  gen_cloudgame_templates.py
   gen_duel_templates.py
   gen_fairyland_templates.py
   gen_fight_templates.py

@@ -43,6 +43,7 @@
 #include "game/battle/RoleUI.h"
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
 #include "game/cloudgame/CloudGamePowerBall.h"
+#include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/Lightning.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
@@ -891,32 +892,9 @@ void MonsterFightPanel::CloudGameEnd(int cloudLv) {
         auto form = LiveForm<MonsterFightPanel>(self);
         if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<MonsterFightPanel>();
         const int progress = cloudLv == 8 ? 100 - static_cast<int>(reached) : static_cast<int>(reached);
-        Config::CloudGameRewardPart* part = nullptr;
-        try {
-            part = ConfigDataMgr::GetCloudGameRewardPartByScore(cloudLv, progress, false);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("MonsterFightPanel: ") + e.what());
-        }
-        if (!part) return;
-        if (ResMgr::HasInstance()) ResMgr::Instance()->TriggerEventByGuid(part->RewardEventGuid, false);
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (!player) return;
-        if (cloudLv >= 3 && cloudLv <= 8 && cloudLv != 4 && cloudLv != 6)
-            player->GetCloudGameFixedReward(Config::RewardType::ExpIncSpeed, reached, cloudLv);
-        if (part->MinCount != 0) {
-            player->SetHasFinishCloudGame(true);
-            player->SetHasTriggerCloudGameEvent(true);
-            BagCommon::Post("PracticeWndHidePauseUpgradeButton");
-            ProfileMgr::RequestSave();
-        } else {
-            player->SetCloudGameCd(static_cast<float>(kCloudGameCd));
-        }
+        CloudGameResult::Apply(cloudLv, progress, {{Config::RewardType::ExpIncSpeed, reached}}, true);
     };
-    if (!CoreHotFix::UI || CoreHotFix::UI->Has<TransitionsPanel>()) {
-        mid();
-        return;
-    }
-    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(TransitionsPara().SetMidAction(mid)));
+    CloudGameResult::UnderTransition(mid);
 }
 
 void MonsterFightPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -51,7 +51,6 @@ public:
     static constexpr int kBornPowerBallScore = 5;
     static constexpr float kSwingSeconds = 0.4f;
     static constexpr float kResultFadeSeconds = 0.3f;
-    static constexpr int kCloudGameCd = 20;
     static constexpr int kLightMaxCount = 8;
     static constexpr float kPowerBallTwinkle = 0.2f;
     static constexpr float kPowerBallMinAlpha = 0.7f;

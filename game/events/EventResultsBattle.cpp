@@ -161,7 +161,7 @@ void EventResult::SurviveLost() {
 }
 
 void EventResult::TriCloudGame() {
-    Waits("TriCloudGame", "the cloud mini-games");
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->TriggerCloudGame();
 }
 
 void EventResult::Jump2CardBattleField() {

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
-#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "game/battle/ExtraGameType.h"
 #include "game/battle/MonsterFightPanel.h"
@@ -26,7 +26,6 @@ bool PlayerLogic::JudgeCanTriggerCloudGame() const {
 }
 
 void PlayerLogic::TriggerCloudGame() {
-    using Corvane::Framework::Runtime::CoreMain;
     using Corvane::Framework::Runtime::Audio::LibSounds;
     using Corvane::Framework::Runtime::HotFix::CoreHotFix;
     using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
@@ -37,9 +36,26 @@ void PlayerLogic::TriggerCloudGame() {
             if (CoreHotFix::UI) CoreHotFix::UI->Open<MonsterFightPanel>(OpenMode::Cover, std::any(type));
         };
     };
+    // The mini-game forms are reached by name: each lives in its own feature.
+    auto form = [](const char* name, std::any para) {
+        return [name, para] { FormsByName::Open("PlayerLogic", name, para); };
+    };
     switch (CloudLv()) {
+        case 1:
+            action = form("InspirationPanel",
+                          std::any(ExtraGameClosePara().SetGameType(ExtraGameType::CloudGame2)));
+            break;
         case 2:
             action = fight(ExtraGameType::CloudGame3);
+            break;
+        case 3:
+            action = form("CloudGame_4", std::any(ExtraGameType::CloudGame4));
+            break;
+        case 4:
+            action = form("CloudGame_5", {});
+            break;
+        case 5:
+            action = form("CloudGame_6", {});
             break;
         case 6:
             action = fight(ExtraGameType::CloudGame7);
@@ -47,10 +63,15 @@ void PlayerLogic::TriggerCloudGame() {
         case 7:
             action = fight(ExtraGameType::CloudGame8);
             break;
+        case 8:
+            action = form("CloudGame_4", std::any(ExtraGameType::CloudGame9));
+            break;
+        case 9:
+            action = form("CloudGamePanel_10", {});
+            break;
         default:
-            engine::Log::Warning("PlayerLogic: the cloud game of cloud level " + std::to_string(CloudLv()) +
-                                 " waits for its form");
-            return;
+            // The transition still plays, with nothing behind it.
+            break;
     }
     if (!CoreHotFix::UI) return;
     CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(TransitionsPara().SetMidAction(action)));

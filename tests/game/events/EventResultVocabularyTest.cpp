@@ -264,8 +264,8 @@ TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheL
 
 TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
     engine::LogCapture log;
-    Run(json::array({Result("TriCloudGame"), Result("Jump2CardBattleField")}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 2) << log.Dump();
+    Run(json::array({Result("Jump2CardBattleField")}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 1) << log.Dump();
     EXPECT_TRUE(SentKeys().empty());
 }
 

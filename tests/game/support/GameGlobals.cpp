@@ -29,6 +29,7 @@
 #include "game/battle/MonsterFightPanel.h"
 #include "game/character/CharacterMgr.h"
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
+#include "game/cloudgame/CloudGame_5.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -123,6 +124,13 @@ const std::vector<Global>& Globals() {
         Flag("AbandonItemInfo::IsBatchAbandon", AbandonItemInfo::IsBatchAbandon),
         Flag("BatchUsePanel::IsInRoam", BatchUsePanel::IsInRoam),
         Flag("MonsterFightPanel::IsInCloudGame", MonsterFightPanel::IsInCloudGame),
+        Flag("CloudGame_5::IsInCloudGame", CloudGame_5::IsInCloudGame),
+        // Class-wide values a game leaves for the next one.
+        {"CloudGame_5::GameTimeIsOver", [] { return CloudGame_5::GameTimeIsOver; },
+         [] { CloudGame_5::GameTimeIsOver = false; }, true},
+        {"CloudGame_5::AimReturnPos",
+         [] { return CloudGame_5::AimReturnPos.x != 0 || CloudGame_5::AimReturnPos.y != 0; },
+         [] { CloudGame_5::AimReturnPos = {}; }, true},
         Flag("RewardBoxTip::IsArcheryOver", RewardBoxTip::IsArcheryOver),
         Flag("SectChallengePanel::HasPlayer", SectChallengePanel::HasPlayer),
         Flag("ChooseSavePanel::adInited", ChooseSavePanel::adInited),
