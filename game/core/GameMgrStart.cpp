@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/IMissionQueryContext.h"
 #include "engine/app/Application.h"
@@ -32,6 +34,8 @@
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
+#include "game/platform/CorvaneMarketsManager.h"
+#include "framework/core/build/BuildConfiguration.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -157,7 +161,31 @@ void GameMgr::InitMgr() {
 }
 
 void GameMgr::InitCorvaneGame() {
-    Run(GameMgrHooks::initStoreBridge, "store bridge");
+    using namespace CorvaneMarkets::Runtime::Market;
+    const auto* build = CorvaneBuild::Runtime::BuildConfiguration::Instance();
+    const MarketPlatform platform = build ? build->MarketPlatform : MarketPlatform::None;
+    auto init = std::make_shared<CorvaneGameInit>();
+    init->InitResult = [platform](bool ok) {
+        if (!ok) return;
+        auto login = std::make_shared<CorvaneGameCallBackPara>();
+        login->LoginResultWithInfo = [](bool success, const std::vector<std::string>& info) {
+            if (!success) return;
+            // The login info is the account's: it is read, never logged.
+            const nlohmann::json j = info.empty() ? nlohmann::json() : nlohmann::json::parse(info[0], nullptr, false);
+            auto name = j.is_object() ? j.find("username") : j.end();
+            if (!j.is_object() || name == j.end() || !name->is_string()) {
+                engine::Log::Error("GameMgr: the store login info holds no user name; the login is dropped");
+                return;
+            }
+            std::shared_ptr<GeneralInfoLogic> record = GeneralInfoLogic::Instance();
+            record->SetVuskUserId(name->get<std::string>());
+            CorvaneMarketsManager::Instance().UpdateUserInfo(MarketPlatform::Tolvek, "server id", "server name",
+                                                             record->Role());
+            ProfileMgr::RequestRecordSave(*record);
+        };
+        CorvaneMarketsManager::Instance().LoginWithCallBack(login, platform);
+    };
+    CorvaneMarketsManager::Instance().Init(platform, "", "", init);
 }
 
 void GameMgr::SetCorvaneFramework(engine::GameObject* frameworkObject) {

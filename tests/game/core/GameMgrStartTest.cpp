@@ -74,7 +74,7 @@ TEST_F(GameMgrStartTest, StartUpLoadsTheShippedContentInOrderHeadless) {
     for (int i = 0; i < 3000 && !start.IsCompleted(); ++i) Frames(1);
     ASSERT_TRUE(start.IsCompletedSuccessfully()) << log.Dump();
 
-    EXPECT_TRUE(log.Contains("GameMgr: no store bridge yet"));
+    EXPECT_TRUE(log.Contains("store kit: none on this platform; the init fails"));
     EXPECT_TRUE(log.Contains("Load Event Over"));
     EXPECT_TRUE(GameMgr::IsLoaded);
     EXPECT_FALSE(GameMgr::Inited);
