@@ -32,6 +32,11 @@
 #include "framework/core/StartScene.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
+#include "services/ServicesFeature.h"
+#include "services/mailbox/MailBox.h"
+#include "services/mailbox/MailMgr.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 
 namespace {
 
@@ -61,6 +66,14 @@ call bench-keep main
 click UI/Root/ChangePanel/btnPanel/btnPractice
 seconds 1
 call bench-keep practice
+call bench-mail
+wait-active UI/Root/MailBox/Rim 5
+seconds 1
+call bench-keep mailbox
+click UI/Root/MailBox/Rim/ItemsPartPart/Viewport/MailContent/MailItemUI/Rim/ClickArea
+wait-active UI/Root/MailInfo/Rim 5
+seconds 1
+call bench-keep mailinfo
 quit
 )";
 
@@ -79,6 +92,21 @@ const DrawList& ScreenList(const std::string& name) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "road.script") << kRoad;
+        // No screen opens the mailbox: the road fills it with one mail and opens it.
+        ScriptRunner::AddCommand("bench-mail", [](const std::vector<std::string>&) {
+            auto& record = Halvoran::MailMgr::Instance().CurClientMailData();
+            CorvaneMail::Runtime::Data::MailInfo mail;
+            mail.Id = 1;
+            mail.Title = "宗门来信";
+            mail.Content = "宗门来信：请收下这份薄礼。";
+            mail.InvalidTime = int64_t{1} << 40;
+            mail.Version = "0.1";
+            mail.ExtraInfo = R"({"Type":"Money","Num":"500"})";
+            record.ReceivedMails.push_back(mail);
+            record.MailStates[1] = CorvaneMail::Runtime::Data::EnumMailReadState::Received;
+            Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Open<Halvoran::MailBox>();
+            return std::string();
+        });
         ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
             Renderer::BuildDrawList(Screens()[args.at(0)]);
             return std::string();
@@ -89,6 +117,7 @@ const DrawList& ScreenList(const std::string& name) {
         AppRunner::SetStartHook([] {
             Halvoran::FilterHelp::LoadSensitiveWords();
             Halvoran::GameMgr::RegisterStartUp();
+            Halvoran::Services::RegisterAll();
             Corvane::Framework::Runtime::StartScene::Load();
             SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, LoadSceneMode::Additive);
         });
@@ -205,7 +234,7 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice"}) {
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "mailbox", "mailinfo"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -29,11 +29,11 @@ def mail_cell():
             "components": [rt((0, 0), (0, 150), *TOP), image("#00000000")],
             "children": [
                 node("Rim", [stretch(), image(LETTER)], [
-                    node("ReadState", [rt((-350, 0), (90, 90)), image(sprite="WeiDU")]),
+                    node("ReadState", [rt((-350, 0), (90, 90)), image()]),
                     node("Title", [rt((-60, 25), (440, 56)), text("", 30, INK, "MiddleLeft")]),
                     node("Date", [rt((-60, -35), (440, 40)), text("", 24, "#6B5A45", "MiddleLeft")]),
                     node("Award", [rt((320, 0), (110, 110))], [
-                        node("AwardRim", [stretch(), image(sprite="ItemRim_0")]),
+                        node("AwardRim", [stretch(), image()]),
                         node("AwardIcon", [rt((0, 0), (84, 84)), image()]),
                     ]),
                     # Over the whole cell: a tap anywhere opens the mail.
@@ -80,7 +80,7 @@ def mail_info():
                     ]),
                 ]),
             ]),
-            node("RewardRim", [rt((0, -330), (140, 140)), image(sprite="ItemRim_0")], [
+            node("RewardRim", [rt((0, -330), (140, 140)), image()], [
                 node("RewardIcon", [rt((0, 0), (108, 108)), image()]),
             ]),
             node("Get", [rt((0, -470), (280, 84)), image("#B8432F", raycast=True), button()], [
