@@ -30,13 +30,13 @@
 #include "engine/render/TtfFont.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
-#include "framework/core/hotfix/CoreHotFix.h"
-#include "framework/ui/UIComponent.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include <any>
 #include <cstdlib>
 #include <functional>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/IMissionQueryContext.h"
@@ -22,6 +21,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/core/CenterHotFixComponent.h"
 #include "framework/core/CorvaneFramework.h"
+#include "framework/core/build/BuildConfiguration.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/time/NetworkTime.h"
 #include "framework/resources/ResMgr.h"
@@ -34,8 +34,6 @@
 #include "game/core/CardMakerContext.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
-#include "game/platform/CorvaneMarketsManager.h"
-#include "framework/core/build/BuildConfiguration.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -47,6 +45,7 @@
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/missions/GuidePanel.h"
+#include "game/platform/CorvaneMarketsManager.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -171,7 +170,8 @@ void GameMgr::InitCorvaneGame() {
         login->LoginResultWithInfo = [](bool success, const std::vector<std::string>& info) {
             if (!success) return;
             // The login info is the account's: it is read, never logged.
-            const nlohmann::json j = info.empty() ? nlohmann::json() : nlohmann::json::parse(info[0], nullptr, false);
+            const nlohmann::json j =
+                info.empty() ? nlohmann::json() : nlohmann::json::parse(info[0], nullptr, false);
             auto name = j.is_object() ? j.find("username") : j.end();
             if (!j.is_object() || name == j.end() || !name->is_string()) {
                 engine::Log::Error("GameMgr: the store login info holds no user name; the login is dropped");
@@ -179,8 +179,8 @@ void GameMgr::InitCorvaneGame() {
             }
             std::shared_ptr<GeneralInfoLogic> record = GeneralInfoLogic::Instance();
             record->SetVuskUserId(name->get<std::string>());
-            CorvaneMarketsManager::Instance().UpdateUserInfo(MarketPlatform::Tolvek, "server id", "server name",
-                                                             record->Role());
+            CorvaneMarketsManager::Instance().UpdateUserInfo(MarketPlatform::Tolvek, "server id",
+                                                             "server name", record->Role());
             ProfileMgr::RequestRecordSave(*record);
         };
         CorvaneMarketsManager::Instance().LoginWithCallBack(login, platform);

@@ -42,7 +42,8 @@ void CorvaneGameSDKCallbackHost::OnJavaCallback(const std::string& message) {
     engine::Log::Debug("onJavaCallback " + method + " 参数数量 " + std::to_string(params.size()));
     if (params.empty()) return;
     if (!params[0].is_boolean()) {
-        engine::Log::Error("onJavaCallback " + method + ": the first parameter is not true or false; dropped");
+        engine::Log::Error("onJavaCallback " + method +
+                           ": the first parameter is not true or false; dropped");
         return;
     }
     const bool ok = params[0].get<bool>();
@@ -97,7 +98,8 @@ void CorvaneMarketsManager::Init(MarketPlatform platform, const std::string& app
     Call("Init", {MarketPlatformName(platform), appId, appKey});
 }
 
-void CorvaneMarketsManager::LoginWithCallBack(std::shared_ptr<CorvaneGameCallBackPara> para, MarketPlatform platform) {
+void CorvaneMarketsManager::LoginWithCallBack(std::shared_ptr<CorvaneGameCallBackPara> para,
+                                              MarketPlatform platform) {
     if (para) {
         CorvaneGameCallbacks::LoginResult = [para](bool ok) { para->OnLoginResult(ok); };
         CorvaneGameCallbacks::LoginResultWithInfo = [para](bool ok, const std::vector<std::string>& info) {

@@ -88,7 +88,8 @@ public:
     void CorvaneShareTalk(const std::string& url, const std::string& tag, const std::string& context);
     void CorvaneSetCachedDataByWithCacheId(std::shared_ptr<CorvaneGameCallBackPara> para,
                                            const std::string& cachedId, const std::string& data);
-    void CorvaneGetCacheDataWithQuery(std::shared_ptr<CorvaneGameCallBackPara> para, const std::string& query);
+    void CorvaneGetCacheDataWithQuery(std::shared_ptr<CorvaneGameCallBackPara> para,
+                                      const std::string& query);
 
 private:
     CorvaneMarketsManager();

@@ -18,7 +18,8 @@ bool DesktopStoreBridge::CallStatic(const std::string& method, const std::vector
     }
     if (method == "LoginWithCallBack") {
         engine::Log::Debug("store kit: none on this platform; the login fails");
-        CorvaneGameSDKCallbackHost::OnJavaCallback(R"({"methodName":"LoginWithCallBack","paramList":[false]})");
+        CorvaneGameSDKCallbackHost::OnJavaCallback(
+            R"({"methodName":"LoginWithCallBack","paramList":[false]})");
         return true;
     }
     if (method == "EventLog") return true;

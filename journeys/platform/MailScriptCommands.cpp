@@ -100,7 +100,8 @@ std::string ExpectMailState(const Args& args) {
     if (seen != args[1]) return "mail " + args[0] + " is " + seen;
     if (args[1] == "GotReward") {
         const auto ids = TakenIds();
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) return "the player does not keep the taken mail";
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            return "the player does not keep the taken mail";
     }
     return "";
 }
@@ -127,8 +128,10 @@ std::string ExpectMailCell(const Args& args) {
     MailBox* box = ui ? ui->Get<MailBox>() : nullptr;
     if (!box) return "the mailbox is not open";
     const auto& mails = MailMgr::Instance().CurClientMailData().ReceivedMails;
-    if (n < 0 || n >= static_cast<long>(mails.size())) return "the record holds " + std::to_string(mails.size()) + " mails";
-    if (mails[static_cast<std::size_t>(n)].Title != title) return "the record's mail is " + mails[static_cast<std::size_t>(n)].Title;
+    if (n < 0 || n >= static_cast<long>(mails.size()))
+        return "the record holds " + std::to_string(mails.size()) + " mails";
+    if (mails[static_cast<std::size_t>(n)].Title != title)
+        return "the record's mail is " + mails[static_cast<std::size_t>(n)].Title;
     int shown = 0;
     for (engine::GameObject* go : box->m_MailContentRectTransform->gameObject()->Children()) {
         auto* cell = go->GetComponent<MailItemUI>();

@@ -88,7 +88,8 @@ engine::Task<> CorvaneMailRuntime::Init() {
         // A broken file is kept aside for a look, never written over; mail starts empty.
         savedMailData.clear();
         std::string target = path + kSetAsideSuffix;
-        for (int n = 2; engine::File::Exists(target); ++n) target = path + kSetAsideSuffix + std::to_string(n);
+        for (int n = 2; engine::File::Exists(target); ++n)
+            target = path + kSetAsideSuffix + std::to_string(n);
         std::error_code error;
         std::filesystem::rename(path, target, error);
         if (error) {
@@ -97,8 +98,8 @@ engine::Task<> CorvaneMailRuntime::Init() {
                                ") and could not be moved aside (" + error.message() +
                                "); it is left as it is and not written over");
         } else {
-            engine::Log::Error("mail: " + path + " does not parse (" + e.what() + "); it is kept as " + target +
-                               " and mail starts empty");
+            engine::Log::Error("mail: " + path + " does not parse (" + e.what() + "); it is kept as " +
+                               target + " and mail starts empty");
         }
     }
 }
@@ -239,8 +240,8 @@ engine::Task<std::optional<engine::HttpResponse>> CorvaneMailRuntime::SendHttpJs
                                std::to_string(attempt) + " tries: " + response.error);
             co_return std::nullopt;
         }
-        engine::Log::Warning("http " + method + " -- " + ServiceSettings::ForLog(url) + "请求失败,重新请求: 0 " +
-                             response.error);
+        engine::Log::Warning("http " + method + " -- " + ServiceSettings::ForLog(url) +
+                             "请求失败,重新请求: 0 " + response.error);
         co_await engine::DelayRealtime(kRetryPauseSeconds);
     }
 }
@@ -278,7 +279,8 @@ bool CorvaneMailRuntime::IsSaveFile(const std::vector<uint8_t>& bytes, std::stri
         return false;
     }
     std::vector<uint8_t> graph;
-    if (!engine::Gzip::Decompress(std::span<const uint8_t>(bytes).subspan(16), graph, SaveComponent::kMaxGraphBytes)) {
+    if (!engine::Gzip::Decompress(std::span<const uint8_t>(bytes).subspan(16), graph,
+                                  SaveComponent::kMaxGraphBytes)) {
         why = "its payload does not unpack";
         return false;
     }
@@ -289,7 +291,8 @@ template <typename Fail>
 engine::Task<std::optional<std::string>> CorvaneMailRuntime::SignedAddress(const char* path, std::string body,
                                                                            Fail fail) {
     if (serverURL.empty()) {
-        engine::Log::Error(std::string("mail: no mail server set (setting MailServerUrl); ") + path + " not asked");
+        engine::Log::Error(std::string("mail: no mail server set (setting MailServerUrl); ") + path +
+                           " not asked");
         fail(6);
         co_return std::nullopt;
     }
@@ -327,13 +330,15 @@ engine::Task<bool> CorvaneMailRuntime::CloudSaveUpload(const std::string& client
     auto fail = [saveCb](int64_t code) {
         if (saveCb) saveCb->OnUploadFailed(code);
     };
-    auto ask = SignedAddress("/save", MailJson::Write(Data::CloudSaveLoadRequest{clientID, gameID, deviceId}), fail);
+    auto ask =
+        SignedAddress("/save", MailJson::Write(Data::CloudSaveLoadRequest{clientID, gameID, deviceId}), fail);
     auto address = co_await ask;
     if (!address) co_return false;
     co_return co_await OssPutObject(*address, fileName, saveCb);
 }
 
-engine::Task<bool> CorvaneMailRuntime::OssPutObject(std::string uri, std::string fileName, API::ICloudSave* cb) {
+engine::Task<bool> CorvaneMailRuntime::OssPutObject(std::string uri, std::string fileName,
+                                                    API::ICloudSave* cb) {
     if (cb) cb->OnUploadStart();
     std::vector<uint8_t> bytes;
     if (!engine::File::ReadAll(fileName, bytes)) {
@@ -358,12 +363,14 @@ engine::Task<bool> CorvaneMailRuntime::OssPutObject(std::string uri, std::string
     co_return false;
 }
 
-engine::Task<bool> CorvaneMailRuntime::CloudSaveDownload(const std::string& clientID, const std::string& gameID,
-                                                         API::ICloudLoad* loadCb, const std::string& deviceId) {
+engine::Task<bool> CorvaneMailRuntime::CloudSaveDownload(const std::string& clientID,
+                                                         const std::string& gameID, API::ICloudLoad* loadCb,
+                                                         const std::string& deviceId) {
     auto fail = [loadCb](int64_t code) {
         if (loadCb) loadCb->OnDownloadFailed(code);
     };
-    auto ask = SignedAddress("/load", MailJson::Write(Data::CloudSaveLoadRequest{clientID, gameID, deviceId}), fail);
+    auto ask =
+        SignedAddress("/load", MailJson::Write(Data::CloudSaveLoadRequest{clientID, gameID, deviceId}), fail);
     auto address = co_await ask;
     if (!address) co_return false;
     co_return co_await OssGetObject(*address, loadCb);
@@ -394,10 +401,12 @@ engine::Task<bool> CorvaneMailRuntime::OssGetObject(std::string uri, API::ICloud
 
 // ------------------------------------------------------------------ phone verification
 
-void CorvaneMailRuntime::SendVerificationPhoneMessage(const std::string& phoneNumber, API::ISMSCheck* smsCheck) {
+void CorvaneMailRuntime::SendVerificationPhoneMessage(const std::string& phoneNumber,
+                                                      API::ISMSCheck* smsCheck) {
     if (smsRequestKey.empty() || serverURL.empty()) {
-        engine::Log::Error("mail: the phone code request is refused: the mail server or the request signing key "
-                           "(settings MailServerUrl, MailSmsRequestKey) is not set");
+        engine::Log::Error(
+            "mail: the phone code request is refused: the mail server or the request signing key "
+            "(settings MailServerUrl, MailSmsRequestKey) is not set");
         if (smsCheck) smsCheck->OnSmsRequestDone(false, 6, "未知错误");
         return;
     }
@@ -405,11 +414,12 @@ void CorvaneMailRuntime::SendVerificationPhoneMessage(const std::string& phoneNu
     SmsRequest("/sms", MailJson::Write(request), smsCheck, false).Forget();
 }
 
-void CorvaneMailRuntime::VerificationPhone(const std::string& phoneNumber, const std::string& verificationCode,
-                                           API::ISMSCheck* smsCheck) {
+void CorvaneMailRuntime::VerificationPhone(const std::string& phoneNumber,
+                                           const std::string& verificationCode, API::ISMSCheck* smsCheck) {
     if (smsCheckKey.empty() || serverURL.empty()) {
-        engine::Log::Error("mail: the phone code check is refused: the mail server or the check signing key "
-                           "(settings MailServerUrl, MailSmsCheckKey) is not set");
+        engine::Log::Error(
+            "mail: the phone code check is refused: the mail server or the check signing key "
+            "(settings MailServerUrl, MailSmsCheckKey) is not set");
         if (smsCheck) smsCheck->OnSmsCheckDone(false, 6, "未知错误");
         return;
     }

@@ -52,8 +52,8 @@ public:
     // Nothing when the address is refused, the server answered with an error status, or no answer came
     // after the bounded retries.
     engine::Task<std::optional<engine::HttpResponse>> SendHttpJsonData(const std::string& method,
-                                                                        const std::string& url,
-                                                                        const std::string& jsonStr);
+                                                                       const std::string& url,
+                                                                       const std::string& jsonStr);
     static std::string Encrypt(const std::string& content);
 
     engine::Task<bool> CloudSaveUpload(const std::string& clientID, const std::string& gameID,

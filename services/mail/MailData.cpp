@@ -1,8 +1,7 @@
 #include "services/mail/MailData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/app/Application.h"
@@ -112,8 +111,8 @@ void ClientMailData::UpdateReceiveMails(const std::vector<MailInfo>& serverInfos
 bool ClientMailData::CheckMailState() {
     // Expiry times are Unix seconds, so they are compared with the UTC clock.
     const engine::DateTime epoch(1970, 1, 1, 0, 0, 0, engine::DateTime::Kind::Utc);
-    const int64_t now = nowForTests ? *nowForTests
-                                    : static_cast<int64_t>(engine::DateTime::UtcNow().SecondsSince(epoch));
+    const int64_t now =
+        nowForTests ? *nowForTests : static_cast<int64_t>(engine::DateTime::UtcNow().SecondsSince(epoch));
     const MailVersion app =
         MailVersion::Parse(appVersionForTests ? *appVersionForTests : engine::Application::version())
             .value_or(MailVersion::Fallback());
@@ -161,7 +160,8 @@ const json& Object(const json& j, const char* what) {
 int64_t GetInt(const json& j, const char* name) {
     auto it = j.find(name);
     if (it == j.end() || it->is_null()) return 0;
-    if (!it->is_number_integer()) throw std::runtime_error(std::string("member ") + name + " is not a whole number");
+    if (!it->is_number_integer())
+        throw std::runtime_error(std::string("member ") + name + " is not a whole number");
     return it->get<int64_t>();
 }
 
@@ -297,7 +297,8 @@ std::map<std::string, ClientMailData> ReadTable(const std::string& text) {
                 } catch (const std::exception&) {
                     used = 0;
                 }
-                if (used != key.size() || key.empty()) throw std::runtime_error("mail state key " + key + " is not an id");
+                if (used != key.size() || key.empty())
+                    throw std::runtime_error("mail state key " + key + " is not an id");
                 if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 4)
                     throw std::runtime_error("mail state of " + key + " is not a state");
                 data.MailStates[id] = static_cast<EnumMailReadState>(value.get<int>());

@@ -11,7 +11,13 @@
 
 namespace CorvaneMail::Runtime::Data {
 
-enum class EnumMailReadState : int { Received = 0, Read = 1, GotReward = 2, Deleted = 3, VersionMismatch = 4 };
+enum class EnumMailReadState : int {
+    Received = 0,
+    Read = 1,
+    GotReward = 2,
+    Deleted = 3,
+    VersionMismatch = 4
+};
 
 // Two to four dot-separated whole numbers; a missing part ranks below 0, so 1.2 < 1.2.0.
 class MailVersion {
@@ -32,7 +38,7 @@ class MailInfo {
 public:
     int64_t Id = 0;
     std::string Title;
-    int64_t CreateTime = 0;   // Unix seconds
+    int64_t CreateTime = 0;  // Unix seconds
     std::string Content;
     int64_t InvalidTime = 0;  // Unix seconds
     std::string ExtraInfo;    // the reward, a JSON object of strings

@@ -96,7 +96,8 @@ void MailItemUI::UpdateContent(const MailRecord& itemData) {
     const MailRecord* found = record.FindMail(mailId);
     curMailInfo = found ? *found : itemData;
     if (auto state = record.StateOf(mailId)) curMailState = *state;
-    curMailTimeSpan = DaysSince(curMailInfo.CreateDateTimeTicks(), GameMgr::NetworkNow().ToLocalTime().Ticks());
+    curMailTimeSpan =
+        DaysSince(curMailInfo.CreateDateTimeTicks(), GameMgr::NetworkNow().ToLocalTime().Ticks());
     RefreshCurMailLocalInfo();
 }
 
@@ -144,9 +145,9 @@ void MailBox::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
     UseCellTemplate<MailItemUI>(*m_ItemsPartPartMailItemSView, "MailItemUI");
-    RegisterUIMessageReceiver(kRefreshMessage, MessageReceiver([this](const std::any&) { ReCreateMailItems(); }));
-    RegisterUIMessageReceiver(kGrantMessage,
-                              MessageReceiver::Of(this, &MailBox::GetAimMailRewardByMailInfo));
+    RegisterUIMessageReceiver(kRefreshMessage,
+                              MessageReceiver([this](const std::any&) { ReCreateMailItems(); }));
+    RegisterUIMessageReceiver(kGrantMessage, MessageReceiver::Of(this, &MailBox::GetAimMailRewardByMailInfo));
     m_CloseButton->onClick().AddListener([] {
         PlaySound(LibSounds::CloseButton);
         if (CoreHotFix::UI) CoreHotFix::UI->Close<MailBox>();

@@ -1,9 +1,8 @@
 #include "services/mailbox/MailReward.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/EquipItemData.h"
@@ -84,7 +83,8 @@ MailReward MailReward::Read(const std::string& extraInfo, const std::string& who
     };
     std::string value;
     if (text("Type", value) && !ParseEnum(value, reward.type)) refuse("type " + value + " is no reward type");
-    if (text("Quality", value) && !ParseEnum(value, reward.quality)) refuse("quality " + value + " is no quality");
+    if (text("Quality", value) && !ParseEnum(value, reward.quality))
+        refuse("quality " + value + " is no quality");
     if (text("StandPoint", value) && !ParseEnum(value, reward.standPoint))
         refuse("stand point " + value + " is no stand point");
     int64_t number = 0;
@@ -103,7 +103,8 @@ MailReward MailReward::Read(const std::string& extraInfo, const std::string& who
     if (reward.valid && !IsGranted(reward.type))
         refuse("type " + std::string(Config::EnumNamesOf(reward.type).NameOf(static_cast<int>(reward.type))) +
                " is not given by mail");
-    if (reward.valid && reward.type == Config::RewardType::Equip && !ConfigDataMgr::GetEquipDataById(reward.id))
+    if (reward.valid && reward.type == Config::RewardType::Equip &&
+        !ConfigDataMgr::GetEquipDataById(reward.id))
         refuse("equipment " + std::to_string(reward.id) + " is not in the table");
     return reward;
 }
@@ -158,7 +159,8 @@ std::string MailReward::ToastText(const char* who, const char* key) const {
 std::string MailReward::RimSprite() const {
     if (type == Config::RewardType::Xinfa) return BagCommon::RimName(static_cast<int>(quality));
     if (type == Config::RewardType::Equip)
-        if (auto row = ConfigDataMgr::GetEquipDataById(id)) return BagCommon::RimName(static_cast<int>(row->EquipQuality));
+        if (auto row = ConfigDataMgr::GetEquipDataById(id))
+            return BagCommon::RimName(static_cast<int>(row->EquipQuality));
     return BagCommon::RimName(0);
 }
 

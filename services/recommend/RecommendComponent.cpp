@@ -1,7 +1,6 @@
 #include "services/recommend/RecommendComponent.h"
 
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 
 #include "engine/app/Application.h"
@@ -89,7 +88,8 @@ std::string RecommendComponent::GroupDigits(const std::string& count, int64_t& v
         value = 0;
     }
     std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return value < 0 ? "-" + digits : digits;
 }
 
@@ -119,7 +119,8 @@ engine::Task<> RecommendComponent::QueryRecommendCorvaneGames() {
         co_return;
     }
     if (!ServiceSettings::IsAllowedUrl(m_Url)) {
-        engine::Log::Error("recommend: " + ServiceSettings::ForLog(m_Url) + " refused: only https addresses are asked");
+        engine::Log::Error("recommend: " + ServiceSettings::ForLog(m_Url) +
+                           " refused: only https addresses are asked");
         co_return;
     }
     CancelWebRequest();
@@ -164,7 +165,8 @@ void RecommendComponent::Fill(const std::vector<GameInfo>& list) {
     std::vector<engine::GameObject*> items = Content->Children();
     for (engine::GameObject* item : items) item->SetActive(false);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        engine::GameObject* item = i < items.size() ? items[i] : engine::ObjectTemplate::Clone(RecommendItemTemplate, Content);
+        engine::GameObject* item =
+            i < items.size() ? items[i] : engine::ObjectTemplate::Clone(RecommendItemTemplate, Content);
         if (!item) continue;
         FillItem(item, list[i]);
         item->SetActive(true);
@@ -201,7 +203,8 @@ void RecommendComponent::FillItem(engine::GameObject* item, const GameInfo& info
             if (IsWebLink(info.downloadURL))
                 engine::Application::OpenURL(info.downloadURL);
             else
-                engine::Log::Error("recommend: the download link of " + info.game + " is no web link; not opened");
+                engine::Log::Error("recommend: the download link of " + info.game +
+                                   " is no web link; not opened");
         });
     }
     engine::GameObject* tags = item->Find("GroupTxt/Tags");
@@ -216,7 +219,8 @@ void RecommendComponent::FillItem(engine::GameObject* item, const GameInfo& info
     engine::GameObject* templ = children.front();
     for (engine::GameObject* child : children) child->SetActive(false);
     for (std::size_t j = 0; j < info.gameTags.size(); ++j) {
-        engine::GameObject* tag = j < children.size() ? children[j] : engine::ObjectTemplate::Clone(templ, tags);
+        engine::GameObject* tag =
+            j < children.size() ? children[j] : engine::ObjectTemplate::Clone(templ, tags);
         if (!tag) continue;
         SetText(tag, "Text", info.gameTags[j]);
         tag->SetActive(true);
@@ -237,7 +241,8 @@ engine::Task<> RecommendComponent::LoadIcon(engine::GameObject* item, std::strin
     auto texture = engine::Texture2D::FromPngBytes(bytes, "icon of " + name);
     if (!texture) co_return;
     auto sprite = engine::Sprite::Create(
-        texture, engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+        texture,
+        engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
         engine::Vector2{0, 0});
     component->spriteCache[name] = sprite;
     engine::GameObject* go = target.Get();

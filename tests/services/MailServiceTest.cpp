@@ -6,11 +6,10 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -76,13 +75,19 @@ private:
 struct Updates : API::IMailUpdate {
     std::vector<std::size_t> successes;  // mails in the record at each success
     std::vector<std::string> failures;
-    void OnMailUpdateSuccess(ClientMailData* data) override { successes.push_back(data->ReceivedMails.size()); }
+    void OnMailUpdateSuccess(ClientMailData* data) override {
+        successes.push_back(data->ReceivedMails.size());
+    }
     void OnMailUpdateFailed(ClientMailData*, const std::string& msg) override { failures.push_back(msg); }
 };
 
 std::string Mail(int64_t id, const std::string& title, int64_t invalid = 4102444800) {
-    return json{{"id", id}, {"title", title}, {"createTime", 1700000000}, {"invalidTime", invalid},
-                {"extraInfo", R"({"Type":"Money","Num":"50"})"}, {"version", "1.0"}}
+    return json{{"id", id},
+                {"title", title},
+                {"createTime", 1700000000},
+                {"invalidTime", invalid},
+                {"extraInfo", R"({"Type":"Money","Num":"50"})"},
+                {"version", "1.0"}}
         .dump();
 }
 
@@ -115,10 +120,12 @@ protected:
 };
 
 TEST_F(MailServiceTest, ThePollTakesInNewMailsSavesThemAndAsksAfterTheHighestId) {
-    server.Reply("/mails", json{{"mails", json::array({json::parse(Mail(7, "a")), json::parse(Mail(9, "b"))})}}.dump());
+    server.Reply("/mails",
+                 json{{"mails", json::array({json::parse(Mail(7, "a")), json::parse(Mail(9, "b"))})}}.dump());
     mail().CheckMails("Zed", "web", &updates, {});
     ASSERT_TRUE(net_test::PumpUntil([&] { return !updates.successes.empty(); }));
-    EXPECT_EQ(updates.successes, std::vector<std::size_t>{2}) << "a new client hears nothing before the reply";
+    EXPECT_EQ(updates.successes, std::vector<std::size_t>{2})
+        << "a new client hears nothing before the reply";
     ClientMailData* record = mail().Record("Zed");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->LastReceivedId, 9);
@@ -273,8 +280,8 @@ struct CloudCalls : API::ICloudSave, API::ICloudLoad {
 
 std::vector<uint8_t> SaveFileBytes() {
     const std::string graph = "saved life";
-    std::vector<uint8_t> payload = engine::Gzip::Compress(std::span<const uint8_t>(
-        reinterpret_cast<const uint8_t*>(graph.data()), graph.size()));
+    std::vector<uint8_t> payload = engine::Gzip::Compress(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(graph.data()), graph.size()));
     std::vector<uint8_t> bytes;
     auto put = [&bytes](uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));

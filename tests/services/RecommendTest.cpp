@@ -3,10 +3,9 @@
 #include <httplib.h>
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/File.h"
@@ -117,14 +116,19 @@ TEST_F(RecommendTest, TheListShowsEachTitleWithItsTextsTagsCountAndIcon) {
     ASSERT_TRUE(engine::File::ReadText(engine::Paths::ContentDir() + "/sprites/mainui/YiDu.png", png));
     server.Icon(png);
     const std::string icon = server.Url() + "/icon.png";
-    server.Reply(json{{"code", 0},
-                      {"msg", json::array({
-                                  {{"game", "Cloud Peak"}, {"gameDes", "<b>climb</b>"}, {"subDes", "sub"},
-                                   {"channelRate", "9.1"}, {"channelPlayer", "12345"}, {"gameIcon", icon},
-                                   {"gameTags", json::array({"a", "b", "c"})}, {"downloadURL", "https://x/y"}},
-                                  {{"game", "Cloud Peak"}, {"channelPlayer", ""}, {"gameIcon", icon}},
-                              })}}
-                     .dump());
+    server.Reply(json{
+        {"code", 0},
+        {"msg", json::array({
+                    {{"game", "Cloud Peak"},
+                     {"gameDes", "<b>climb</b>"},
+                     {"subDes", "sub"},
+                     {"channelRate", "9.1"},
+                     {"channelPlayer", "12345"},
+                     {"gameIcon", icon},
+                     {"gameTags", json::array({"a", "b", "c"})},
+                     {"downloadURL", "https://x/y"}},
+                    {{"game", "Cloud Peak"}, {"channelPlayer", ""}, {"gameIcon", icon}},
+                })}}.dump());
     Reopen();
     ASSERT_TRUE(net_test::PumpUntil([&] { return recommend->Fills() == 1; }));
     const auto sent = server.Forms();
@@ -141,9 +145,8 @@ TEST_F(RecommendTest, TheListShowsEachTitleWithItsTextsTagsCountAndIcon) {
     for (engine::GameObject* tag : items[0]->Find("GroupTxt/Tags")->Children()) tags += tag->activeSelf();
     EXPECT_EQ(tags, 3) << "two copies made of the one tag";
     EXPECT_FALSE(items[1]->Find("GroupTxt/Tags")->activeSelf());
-    ASSERT_TRUE(net_test::PumpUntil([&] {
-        return items[0]->Find("Icon")->activeSelf() && items[1]->Find("Icon")->activeSelf();
-    }));
+    ASSERT_TRUE(net_test::PumpUntil(
+        [&] { return items[0]->Find("Icon")->activeSelf() && items[1]->Find("Icon")->activeSelf(); }));
     EXPECT_EQ(recommend->SpriteCache().size(), 1u) << "one cache entry per title name";
     EXPECT_FALSE(items[0]->Find("Load")->activeSelf());
 }
@@ -153,7 +156,7 @@ TEST_F(RecommendTest, FailuresLeaveTheListAndALaterRequestReplacesARunningOne) {
     Reopen();
     ASSERT_TRUE(net_test::PumpUntil([&] { return recommend->Fills() == 1; }));
     for (const std::string& reply : {std::string(R"({"code": 3, "msg": []})"), std::string("not json"),
-                                    std::string(R"({"code": 0, "msg": 7})")}) {
+                                     std::string(R"({"code": 0, "msg": 7})")}) {
         SCOPED_TRACE(reply);
         server.Reply(reply);
         const std::size_t asked = server.Forms().size();
