@@ -47,13 +47,13 @@ CorvaneMailRuntime& CorvaneMailRuntime::Instance() {
 }
 
 void CorvaneMailRuntime::ResetForTests() {
+    // A loop of the old client may still wait; it is stopped and the client kept until the program ends.
+    static std::vector<std::unique_ptr<CorvaneMailRuntime>> retired;
     auto& slot = Slot();
-    if (slot && slot->cancellation) slot->cancellation->Cancel();
-    // The old loop may still hold the instance until its wait ends; it is kept alive, disabled.
-    if (slot) {
-        slot->isEnabled = false;
-        slot.release();
-    }
+    if (!slot) return;
+    if (slot->cancellation) slot->cancellation->Cancel();
+    slot->isEnabled = false;
+    retired.push_back(std::move(slot));
 }
 
 void CorvaneMailRuntime::SetCheckDuration(double seconds) {
