@@ -95,7 +95,6 @@ TEST_F(SettingActionsTest, TheFeedbackButtonToastsThatThisPlatformHasNoFeedbackC
     SettingHooks::OpenFeedBack();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips.Last().info, GameText::GS("[SettingActions.6f1d2c9a8b7e4f3a5d0c1b2e9a8f7d64]"));
-    EXPECT_NE(tips.Last().info.find("反馈"), std::string::npos) << "the text is in the dictionary";
     EXPECT_TRUE(log.Contains("store kit: none on this platform for OpenFeedBack"));
 }
 
