@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -384,8 +385,9 @@ TEST_F(MailServiceTest, PhoneVerificationSignsWithTheKeysAndPassesTheServiceAnsw
     mail().SendVerificationPhoneMessage("13800000000", &sms);
     mail().VerificationPhone("13800000000", "1234", &sms);
     ASSERT_TRUE(net_test::PumpUntil([&] { return sms.calls.size() == 2; }));
-    EXPECT_EQ(sms.calls[0], "request 1 0 ");
-    EXPECT_EQ(sms.calls[1], "check 0 3 验证码错误");
+    // The two requests run side by side: their answers come in either order.
+    std::sort(sms.calls.begin(), sms.calls.end());
+    EXPECT_EQ(sms.calls, (std::vector<std::string>{"check 0 3 验证码错误", "request 1 0 "}));
     const json sent = json::parse(server.Bodies("/sms").at(0));
     EXPECT_EQ(sent["sign"], CorvaneMailRuntime::Sign("phone=13800000000&key=", "requestkeyab"));
     const std::string sign = sent["sign"];
