@@ -19,6 +19,7 @@
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
 #include "journeys/JourneyCommands.h"
+#include "services/ServicesFeature.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         engine::AppRunner::SetStartHook([] {
             Halvoran::FilterHelp::LoadSensitiveWords();
             Halvoran::GameMgr::RegisterStartUp();
+            Halvoran::Services::RegisterAll();
             Corvane::Framework::Runtime::StartScene::Load();
             // The title scene stands beside the start scene, whose framework objects live for the whole run.
             engine::SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, engine::LoadSceneMode::Additive);

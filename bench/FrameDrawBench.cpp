@@ -30,10 +30,15 @@
 #include "engine/render/TtfFont.h"
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
+#include "services/ServicesFeature.h"
+#include "services/mailbox/MailBox.h"
+#include "services/mailbox/MailMgr.h"
 
 namespace {
 
@@ -67,6 +72,14 @@ call bench-cloud-trial
 wait-active UI/Root/CloudGame_5/Rim 5
 seconds 3
 call bench-keep lightballs
+call bench-mail
+wait-active UI/Root/MailBox/Rim 5
+seconds 1
+call bench-keep mailbox
+click UI/Root/MailBox/Rim/ItemsPartPart/Viewport/MailContent/MailItemUI/Rim/ClickArea
+wait-active UI/Root/MailInfo/Rim 5
+seconds 1
+call bench-keep mailinfo
 quit
 )";
 
@@ -98,6 +111,21 @@ const DrawList& ScreenList(const std::string& name) {
             player->TriggerCloudGame();
             return std::string();
         });
+        // No screen opens the mailbox: the road fills it with one mail and opens it.
+        ScriptRunner::AddCommand("bench-mail", [](const std::vector<std::string>&) {
+            auto& record = Halvoran::MailMgr::Instance().CurClientMailData();
+            CorvaneMail::Runtime::Data::MailInfo mail;
+            mail.Id = 1;
+            mail.Title = "宗门来信";
+            mail.Content = "宗门来信：请收下这份薄礼。";
+            mail.InvalidTime = int64_t{1} << 40;
+            mail.Version = "0.1";
+            mail.ExtraInfo = R"({"Type":"Money","Num":"500"})";
+            record.ReceivedMails.push_back(mail);
+            record.MailStates[1] = CorvaneMail::Runtime::Data::EnumMailReadState::Received;
+            Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Open<Halvoran::MailBox>();
+            return std::string();
+        });
         ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
             Renderer::BuildDrawList(Screens()[args.at(0)]);
             return std::string();
@@ -108,6 +136,7 @@ const DrawList& ScreenList(const std::string& name) {
         AppRunner::SetStartHook([] {
             Halvoran::FilterHelp::LoadSensitiveWords();
             Halvoran::GameMgr::RegisterStartUp();
+            Halvoran::Services::RegisterAll();
             Corvane::Framework::Runtime::StartScene::Load();
             SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, LoadSceneMode::Additive);
         });
@@ -224,7 +253,8 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "lightballs"}) {
+    for (const char* screen :
+         {"title", "chooser", "creation", "main", "practice", "lightballs", "mailbox", "mailinfo"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

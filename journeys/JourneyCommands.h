@@ -12,6 +12,7 @@
     X(Home)                          \
     X(MainUi)                        \
     X(Missions)                      \
+    X(Platform)                      \
     X(Sect)                          \
     X(Social)
 

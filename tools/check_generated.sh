@@ -42,6 +42,7 @@ GENERATORS=(
   gen_idle_templates.py
   gen_mission_templates.py
   gen_offering_templates.py
+  gen_platform_templates.py
   gen_practice_templates.py
   gen_sect_panel_templates.py
   gen_sect_templates.py

@@ -454,6 +454,20 @@ def icon_renown():
     return c
 
 
+def mail_mark(opened):
+    """The read mark of a mail: a sealed envelope, or an opened one with its letter showing."""
+    c = Canvas(96, 96)
+    paper = hexc("#d8c79e") if opened else hexc("#f3e3b8")
+    c.fill(rrect(48, 56, 38, 26, 4), vertical(paper, shade(paper, 0.8), 30, 82))
+    if opened:
+        c.fill(rrect(48, 40, 28, 22, 2), hexc("#fbf6ea"))
+        c.fill(polygon([(10, 32), (48, 58), (86, 32), (86, 36), (48, 62), (10, 36)]), shade(paper, 0.7))
+    else:
+        c.fill(polygon([(10, 30), (48, 60), (86, 30)]), shade(paper, 0.85))
+        c.fill(circle(48, 58, 9), hexc("#c0392f"))
+    return c
+
+
 def icon_fabao(stand_point):
     c = Canvas(128, 128)
     tone = [hexc("#e8c35a"), hexc("#8fb8d8"), hexc("#9a3a3a"), hexc("#a58bd0")][stand_point]
@@ -3054,6 +3068,8 @@ def sprite_jobs():
              ("ShuoMingMianBan_TC", "mainui", "explain_panel", (True,)),
              ("SiDou", "mainui", "fight_icon", (True,)), ("XuanZhan", "mainui", "fight_icon", (False,)),
              ("HeartHalf", "mainui", "heart_half", ())]
+    # The mailbox's read marks.
+    jobs += [("WeiDU", "mainui", "mail_mark", (False,)), ("YiDu", "mainui", "mail_mark", (True,))]
     # The social window and the dual-cultivation scene.
     jobs += [("ZanWu", "mainui", "empty_group", (False,)), ("ZanWu_TC", "mainui", "empty_group", (True,)),
              ("ShuangXiuImg1", "event", "dual_scene", (False,)), ("ShuangXiuImg2", "event", "dual_scene", (True,))]

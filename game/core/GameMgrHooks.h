@@ -1,6 +1,6 @@
 #pragma once
-// What the game manager's start-up and frame step ask of managers and forms not built yet (the store
-// bridge, advertising, the archery game) and the network clock tests set. Each owner fills its hook; an unset
+// What the game manager's start-up and frame step ask of managers and forms not built yet (advertising, the
+// archery game) and the network clock tests set. Each owner fills its hook; an unset
 // hook is logged once per call by the manager and does nothing (queries answer "none").
 #include <functional>
 #include <string>
@@ -14,8 +14,6 @@ namespace Halvoran {
 struct GameMgrHooks {
     using Action = std::function<void()>;
 
-    // The store and account bridge's init and login.
-    static inline Action initStoreBridge;
     // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
     static inline Action restartAimAdCD;
     static inline std::function<bool()> isInArchery;
@@ -27,7 +25,6 @@ struct GameMgrHooks {
 
     // Empties every hook (tests).
     static void Reset() {
-        initStoreBridge = {};
         restartAimAdCD = {};
         isInArchery = {};
         archeryAimCount = {};

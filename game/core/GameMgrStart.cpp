@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdlib>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
@@ -20,6 +21,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/core/CenterHotFixComponent.h"
 #include "framework/core/CorvaneFramework.h"
+#include "framework/core/build/BuildConfiguration.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/time/NetworkTime.h"
 #include "framework/resources/ResMgr.h"
@@ -43,6 +45,7 @@
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/missions/GuidePanel.h"
+#include "game/platform/CorvaneMarketsManager.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -157,7 +160,32 @@ void GameMgr::InitMgr() {
 }
 
 void GameMgr::InitCorvaneGame() {
-    Run(GameMgrHooks::initStoreBridge, "store bridge");
+    using namespace CorvaneMarkets::Runtime::Market;
+    const auto* build = CorvaneBuild::Runtime::BuildConfiguration::Instance();
+    const MarketPlatform platform = build ? build->MarketPlatform : MarketPlatform::None;
+    auto init = std::make_shared<CorvaneGameInit>();
+    init->InitResult = [platform](bool ok) {
+        if (!ok) return;
+        auto login = std::make_shared<CorvaneGameCallBackPara>();
+        login->LoginResultWithInfo = [](bool success, const std::vector<std::string>& info) {
+            if (!success) return;
+            // The login info is the account's: it is read, never logged.
+            const nlohmann::json j =
+                info.empty() ? nlohmann::json() : nlohmann::json::parse(info[0], nullptr, false);
+            auto name = j.is_object() ? j.find("username") : j.end();
+            if (!j.is_object() || name == j.end() || !name->is_string()) {
+                engine::Log::Error("GameMgr: the store login info holds no user name; the login is dropped");
+                return;
+            }
+            std::shared_ptr<GeneralInfoLogic> record = GeneralInfoLogic::Instance();
+            record->SetVuskUserId(name->get<std::string>());
+            CorvaneMarketsManager::Instance().UpdateUserInfo(MarketPlatform::Tolvek, "server id",
+                                                             "server name", record->Role());
+            ProfileMgr::RequestRecordSave(*record);
+        };
+        CorvaneMarketsManager::Instance().LoginWithCallBack(login, platform);
+    };
+    CorvaneMarketsManager::Instance().Init(platform, "", "", init);
 }
 
 void GameMgr::SetCorvaneFramework(engine::GameObject* frameworkObject) {

@@ -14,10 +14,14 @@
 #include "game/core/ProfileMgr.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/Loading.h"
+#include "game/platform/CorvaneMarketsManager.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 namespace {
+
+// Desktop has no store kit, so no feedback page to open.
+constexpr const char* kNoFeedbackKey = "[SettingActions.6f1d2c9a8b7e4f3a5d0c1b2e9a8f7d64]";
 
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
@@ -57,7 +61,8 @@ void SettingActions::Install() {
     SettingHooks::ShowTip = ShowTip;
     SettingHooks::VuskUserId = [] { return GeneralInfoLogic::Instance()->VuskUserId(); };
     SettingHooks::OpenFeedBack = [] {
-        engine::Log::Error("Setting: no store bridge on this platform to open the feedback page");
+        CorvaneMarkets::Runtime::Market::CorvaneMarketsManager::Instance().OpenFeedBack();
+        ShowTip(kNoFeedbackKey);
     };
     SettingHooks::ReturnToTitle = ReturnToTitle;
 }

@@ -74,7 +74,8 @@ TEST_F(GameMgrStartTest, StartUpLoadsTheShippedContentInOrderHeadless) {
     for (int i = 0; i < 3000 && !start.IsCompleted(); ++i) Frames(1);
     ASSERT_TRUE(start.IsCompletedSuccessfully()) << log.Dump();
 
-    EXPECT_TRUE(log.Contains("GameMgr: no store bridge yet"));
+    // The fixture's bridge records analytics only, so the store kit's init finds no kit to call.
+    EXPECT_TRUE(log.Contains("no store kit to call Init"));
     EXPECT_TRUE(log.Contains("Load Event Over"));
     EXPECT_TRUE(GameMgr::IsLoaded);
     EXPECT_FALSE(GameMgr::Inited);

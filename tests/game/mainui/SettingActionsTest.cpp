@@ -90,10 +90,12 @@ TEST_F(SettingActionsTest, ToastsShowTheTextOfTheirKeyAndTheIdIsTheAccounts) {
     EXPECT_EQ(SettingHooks::VuskUserId(), "vusk-7");
 }
 
-TEST_F(SettingActionsTest, TheFeedbackPageSaysThereIsNoStoreBridge) {
+TEST_F(SettingActionsTest, TheFeedbackButtonToastsThatThisPlatformHasNoFeedbackChannel) {
     engine::LogCapture log;
     SettingHooks::OpenFeedBack();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no store bridge"));
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips.Last().info, GameText::GS("[SettingActions.6f1d2c9a8b7e4f3a5d0c1b2e9a8f7d64]"));
+    EXPECT_TRUE(log.Contains("store kit: none on this platform for OpenFeedBack"));
 }
 
 }  // namespace

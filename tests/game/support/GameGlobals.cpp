@@ -145,7 +145,6 @@ const std::vector<Global>& Globals() {
         {"GameMgr::numberSuffixes", [] { return !GameMgr::numberSuffixes.empty(); },
          [] { GameMgr::numberSuffixes.clear(); }, true},
 
-        Hook("GameMgrHooks::initStoreBridge", GameMgrHooks::initStoreBridge),
         Hook("GameMgrHooks::restartAimAdCD", GameMgrHooks::restartAimAdCD),
         Hook("GameMgrHooks::isInArchery", GameMgrHooks::isInArchery),
         Hook("GameMgrHooks::archeryAimCount", GameMgrHooks::archeryAimCount),

@@ -1,0 +1,10 @@
+#include "journeys/JourneyCommands.h"
+#include "journeys/platform/MailScriptCommands.h"
+
+namespace Halvoran {
+
+void Journeys::InstallPlatform() {
+    MailScriptCommands::Install();
+}
+
+}  // namespace Halvoran
