@@ -12,6 +12,7 @@
     X(Home)                          \
     X(MainUi)                        \
     X(Missions)                      \
+    X(Roam)                          \
     X(Sect)                          \
     X(Social)
 
