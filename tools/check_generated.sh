@@ -42,6 +42,7 @@ GENERATORS=(
   gen_mission_templates.py
   gen_offering_templates.py
   gen_practice_templates.py
+  gen_roam_templates.py
   gen_sect_panel_templates.py
   gen_sect_templates.py
   gen_skill_templates.py

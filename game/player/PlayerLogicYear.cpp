@@ -152,7 +152,8 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
 namespace Halvoran {
 
 void PlayerLogic::RefreshShtmHerb(float year) {
-    if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb) shtmHerb->Grow(year * 10, Config::ElementType::Gold);
+    if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb)
+        shtmHerb->Grow(year * 10, Config::ElementType::Gold);
 }
 
 void PlayerLogic::SetFindSectCd(float v) {

@@ -85,7 +85,8 @@ void RoamBuilding::RefreshInfo(std::shared_ptr<RoamBuildingLogic> l) {
     m_IconRect->SetSizeDelta(apo ? engine::Vector2{400, 400} : engine::Vector2{504, 564});
     if (row && ResMgr::Instance()) {
         if (apo && row->IsRandIcon)
-            ResMgr::Instance()->SetSpriteHelp(m_IconImage, "ApoBuilding_" + std::to_string(engine::Random::Range(0, 3)));
+            ResMgr::Instance()->SetSpriteHelp(m_IconImage,
+                                              "ApoBuilding_" + std::to_string(engine::Random::Range(0, 3)));
         else if (row->IconAsset.RuntimeKeyIsValid())
             ResMgr::Instance()->SetSpriteHelp(m_IconImage, &row->IconAsset, {});
     }
@@ -143,7 +144,7 @@ void RoamBuilding::ClickArea(const std::shared_ptr<RoamBuildingLogic>& l) {
         Toast(GameText::Format(kWho, l->Type() == RoamBuildType::Scene ? kSceneCostKey : kCostKey, {shown}));
         if (GeneralInfoLogic::Instance()) GeneralInfoLogic::Instance()->AddBuildingCount();
         engine::Log::Debug("RoamBuilding: the bow fragment " + std::to_string(kBowFragment) +
-                          " waits for the archery game");
+                           " waits for the archery game");
     }
     BagCommon::PlaySound(LibSounds::Step);
 }

@@ -19,8 +19,8 @@
 #include "config/tables/RoamMonsterBat.h"
 #include "config/tables/TownTicketOptionEffectData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Random.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -65,10 +65,10 @@ namespace {
 
 using Corvane::Framework::Runtime::Audio::LibSounds;
 
+using Config::RelationshipType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-using Config::RelationshipType;
 
 constexpr const char* kWho = "RoamChoosePanelUIGroup";
 constexpr const char* kTicketKey = "[RoamChoosePanelUIGroupLogic.c9b4dcf94fcf6851d1c50d12b670ad97]";
@@ -172,7 +172,8 @@ void RoamChoosePanelUIGroup::RefreshRoamEventInfo(const std::shared_ptr<Config::
     curOptionDataDic.clear();
     if (!event) return;
     m_DescText->SetText(event->Desc);
-    for (engine::Component* c : std::initializer_list<engine::Component*>{m_LeftButton, m_RightButton, m_LeftUpInfoText, m_RightUpInfoText})
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             m_LeftButton, m_RightButton, m_LeftUpInfoText, m_RightUpInfoText})
         Show(c, false);
     for (const auto& option : event->OptionDatas) {
         const bool taken = std::any_of(curOptionDataDic.begin(), curOptionDataDic.end(),
@@ -208,12 +209,20 @@ void RoamChoosePanelUIGroup::RefreshIcon(const std::shared_ptr<RoamBuildingLogic
     m_TitleText->SetText(l->Name());
     int number = 0;
     switch (l->Id()) {
-        case 0: number = 4; break;
-        case 1: number = engine::Random::Range(0, 2); break;
-        case 2: number = engine::Random::Range(2, 4); break;
-        default: number = 0;
+        case 0:
+            number = 4;
+            break;
+        case 1:
+            number = engine::Random::Range(0, 2);
+            break;
+        case 2:
+            number = engine::Random::Range(2, 4);
+            break;
+        default:
+            number = 0;
     }
-    if (ResMgr::Instance()) ResMgr::Instance()->SetSpriteHelp(m_EventPicImage, "TuPian_1_" + std::to_string(number));
+    if (ResMgr::Instance())
+        ResMgr::Instance()->SetSpriteHelp(m_EventPicImage, "TuPian_1_" + std::to_string(number));
 }
 
 void RoamChoosePanelUIGroup::ChooseOption(ConfirmButtonType button) {
@@ -306,7 +315,9 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
                 .SetHeadSymbol(player->HeadSymbol());
         DialogRole rightRole;
         if (npc)
-            rightRole.SetSex(static_cast<int>(npc->CharacterSex())).SetName(npc->Name()).SetHeadSymbol(npc->HeadSymbol());
+            rightRole.SetSex(static_cast<int>(npc->CharacterSex()))
+                .SetName(npc->Name())
+                .SetHeadSymbol(npc->HeadSymbol());
         para.SetLeftRole(leftRole).SetRightRole(rightRole);
         const auto* rewards = &d->Rewards;
         const int count = d->Count;
@@ -372,7 +383,8 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
             m->StartBattleWithCharacter(
                 PlayerLogic::Current(), npc, BattleHelpType::Click,
                 [ends, count](Config::BattleEndType type) {
-                    auto it = std::find_if(ends->begin(), ends->end(), [type](const auto& e) { return e.Type == type; });
+                    auto it = std::find_if(ends->begin(), ends->end(),
+                                           [type](const auto& e) { return e.Type == type; });
                     if (it == ends->end()) return;
                     if (!it->Rewards.empty()) {
                         std::string text;
@@ -426,12 +438,14 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
         SetTransitionsEffect([ends, next, self] {
             CloseMap();
             ApoBattleWnd::EndAction end = [ends, next, self](Config::BattleEndType type) {
-                auto it = std::find_if(ends->begin(), ends->end(), [type](const auto& e) { return e.Type == type; });
+                auto it = std::find_if(ends->begin(), ends->end(),
+                                       [type](const auto& e) { return e.Type == type; });
                 if (it != ends->end()) {
                     std::string text;
                     for (const auto& row : it->Rewards) Grant(row, text);
                     ApplyBuffs(it->Buffs);
-                    if (auto group = LiveForm<RoamChoosePanelUIGroup>(self)) group->GetApoRewardHelp(&it->ApoRewardData);
+                    if (auto group = LiveForm<RoamChoosePanelUIGroup>(self))
+                        group->GetApoRewardHelp(&it->ApoRewardData);
                 }
                 next();
             };
@@ -503,7 +517,8 @@ void RoamChoosePanelUIGroup::ContinueRoam() {
                 ADMgr::ShowRewardVideo(
                     ADType::RoamPoints,
                     [] {
-                        if (const auto& p = PlayerLogic::Current()) p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
+                        if (const auto& p = PlayerLogic::Current())
+                            p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
                         Post("RoamBuildingCreateNextBatchBuildings");
                         Toast(GameText::GS(kRefilledKey));
                     },
@@ -521,7 +536,8 @@ void RoamChoosePanelUIGroup::ContinueRoam() {
     player->AddApoExpByTimes(1);
     if (player->AdGetPropCount() > 0 && engine::Random::value() < kEquipOfferChance) {
         player->SetAdGetPropCount(player->AdGetPropCount() - 1);
-        engine::Log::Debug("RoamChoosePanelUIGroup: the duel equipment offer waits for the advertising offers");
+        engine::Log::Debug(
+            "RoamChoosePanelUIGroup: the duel equipment offer waits for the advertising offers");
     }
     if (!rewardInfo.empty()) {
         ApoRewardTip::Show(rewardInfo);
@@ -630,10 +646,11 @@ void RoamDialogUIGroup::OnOpen(const std::any& userData) {
     left = para->LeftRole();
     right = para->RightRole();
     if (ResMgr* res = ResMgr::Instance()) {
-        res->SetSpriteHelp(m_LeftImage, "JueSe" + std::to_string(left.Sex()) + "_" + std::to_string(left.HeadSymbol()));
+        res->SetSpriteHelp(m_LeftImage,
+                           "JueSe" + std::to_string(left.Sex()) + "_" + std::to_string(left.HeadSymbol()));
         if (!right.Name().empty())
-            res->SetSpriteHelp(m_RightImage,
-                               "JueSe" + std::to_string(right.Sex()) + "_" + std::to_string(right.HeadSymbol()));
+            res->SetSpriteHelp(m_RightImage, "JueSe" + std::to_string(right.Sex()) + "_" +
+                                                 std::to_string(right.HeadSymbol()));
     }
     finishAc = para->Finish();
     curIndex = 0;
@@ -669,7 +686,8 @@ void RoamDialogUIGroup::ShowRoamDialog() {
     if (isShowInfoAni) {
         isShowInfoAni = false;
         infoTween.Kill(false);
-        m_InfoText->SetText(curIndex < static_cast<int>(dialogs.size()) ? dialogs[curIndex].Info() : "......");
+        m_InfoText->SetText(curIndex < static_cast<int>(dialogs.size()) ? dialogs[curIndex].Info()
+                                                                        : "......");
         ++curIndex;
         return;
     }
@@ -706,10 +724,11 @@ void RoamDialogUIGroup::ChangeRoleAni(bool leftSpeaks, bool needJudge) {
     const engine::Color white{1, 1, 1, 1};
     engine::DOColor(m_LeftImage, leftSpeaks ? white : grey, kTurnSeconds);
     engine::DOColor(m_RightImage, leftSpeaks ? grey : white, kTurnSeconds);
-    engine::DOScale(m_LeftImage->transform(), leftSpeaks ? engine::Vector3{1.5f, 1.5f, 1.5f} : engine::Vector3{1, 1, 1},
-                    kTurnSeconds);
+    engine::DOScale(m_LeftImage->transform(),
+                    leftSpeaks ? engine::Vector3{1.5f, 1.5f, 1.5f} : engine::Vector3{1, 1, 1}, kTurnSeconds);
     engine::DOScale(m_RightImage->transform(),
-                    leftSpeaks ? engine::Vector3{-1, 1, 1} : engine::Vector3{-1.5f, 1.5f, 1.5f}, kTurnSeconds);
+                    leftSpeaks ? engine::Vector3{-1, 1, 1} : engine::Vector3{-1.5f, 1.5f, 1.5f},
+                    kTurnSeconds);
 }
 
 }  // namespace Halvoran::RoamPanelNS

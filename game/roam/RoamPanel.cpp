@@ -26,6 +26,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BackKey.h"
+#include "framework/ui/game/HtmlColor.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/battle/ApoItemPanel.h"
@@ -34,13 +35,12 @@
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
-#include "framework/ui/game/HtmlColor.h"
-#include "game/missions/GuideType.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 
@@ -50,11 +50,11 @@ namespace {
 
 using Corvane::Framework::Runtime::Audio::LibSounds;
 
+using Config::ApoAttrType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-using Config::ApoAttrType;
 using Text = CorvaneUtility::Runtime::RuntimeUtilities::Text;
 
 constexpr const char* kWho = "RoamPanel";
@@ -147,11 +147,13 @@ void RoamPanel::OnInit(const std::any& userData) {
                                       CreateRoamBuilding(*para).Forget();
                               }));
     RegisterUIMessageReceiver("RoamPanelShowRoamDialog", MessageReceiver([this](const std::any& p) {
-                                  if (const auto* para = std::any_cast<RoamDialogPara>(&p)) ShowRoamDialog(*para);
+                                  if (const auto* para = std::any_cast<RoamDialogPara>(&p))
+                                      ShowRoamDialog(*para);
                               }));
     RegisterUIMessageReceiver(
         "RoamPanelShowRoamChoosePanel", MessageReceiver([this](const std::any& p) {
-            if (const auto* e = std::any_cast<std::shared_ptr<Config::RoamEventData>>(&p)) ShowRoamChoosePanel(*e);
+            if (const auto* e = std::any_cast<std::shared_ptr<Config::RoamEventData>>(&p))
+                ShowRoamChoosePanel(*e);
         }));
     RegisterUIMessageReceiver("RoamPanelCloseRoamChoosePanel",
                               MessageReceiver([this](const std::any&) { CloseRoamChoosePanel(); }));
@@ -166,11 +168,14 @@ void RoamPanel::OnInit(const std::any& userData) {
                               MessageReceiver([this](const std::any&) { CreateNextBatchBuildings(); }));
     RegisterUIMessageReceiver("RoamPanelCreateApotheosisBuilding",
                               MessageReceiver([this](const std::any&) { OnCreateApotheosisBuilding(); }));
-    RegisterUIMessageReceiver("RoamPanelUnlockAni", MessageReceiver([this](const std::any&) { UnlockAni(); }));
-    RegisterUIMessageReceiver("RoamPanelResetStep", MessageReceiver([this](const std::any&) { ResetStep(); }));
+    RegisterUIMessageReceiver("RoamPanelUnlockAni",
+                              MessageReceiver([this](const std::any&) { UnlockAni(); }));
+    RegisterUIMessageReceiver("RoamPanelResetStep",
+                              MessageReceiver([this](const std::any&) { ResetStep(); }));
     RegisterUIMessageReceiver("RoamPanelRefreshAttrInfo",
                               MessageReceiver([this](const std::any&) { RefreshAttrInfo(); }));
-    RegisterUIMessageReceiver("RoamPanelRecoverApoHp", MessageReceiver([this](const std::any&) { RecoverApoHp(); }));
+    RegisterUIMessageReceiver("RoamPanelRecoverApoHp",
+                              MessageReceiver([this](const std::any&) { RecoverApoHp(); }));
     m_ApoContentRect->SetSizeDelta({1080, kMapHeight});
 }
 
@@ -238,7 +243,8 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
     const int run = mapRun;
     ++buildsRunning;
     for (const auto& logic : list) {
-        auto handle = engine::Content::InstantiateAsync(RoamBuilding::kTemplate, m_BuildingAreaRect->gameObject());
+        auto handle =
+            engine::Content::InstantiateAsync(RoamBuilding::kTemplate, m_BuildingAreaRect->gameObject());
         engine::GameObject* go = co_await handle;
         auto form = LiveForm<RoamPanel>(self);
         // A map closed or reset meanwhile takes nothing more.
@@ -256,9 +262,9 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
         go->SetName("Building" + std::to_string(n));
         auto* rect = engine::RectTransform::Of(go);
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-        rect->SetAnchoredPosition({n % 2 == 0 ? kBuildingX : -kBuildingX,
-                                   kBuildingTop - kBuildingStep * static_cast<float>(n + 1) +
-                                       kDrift * static_cast<float>(n / 4)});
+        rect->SetAnchoredPosition(
+            {n % 2 == 0 ? kBuildingX : -kBuildingX,
+             kBuildingTop - kBuildingStep * static_cast<float>(n + 1) + kDrift * static_cast<float>(n / 4)});
         auto widget = std::make_shared<RoamBuilding>();
         widget->BindEngineObject(go);
         widget->OnInit(std::any(RoamBuildingPara().SetLogic(logic).SetType(RoamType::Normal)));
@@ -433,7 +439,8 @@ void RoamPanel::RefreshAttrInfo() {
     if (!player) return;
     SetText(m_AtkText, Text::Format("{0:0}", Text::Arg(player->GetApoRealAttr(ApoAttrType::Atk))));
     SetText(m_DefText, Text::Format("{0:0}", Text::Arg(player->GetApoRealAttr(ApoAttrType::Def))));
-    SetText(m_ExpSpeedText, Text::Format("{0:0.##}", Text::Arg(player->GetApoRealAttr(ApoAttrType::ExpSpeed))));
+    SetText(m_ExpSpeedText,
+            Text::Format("{0:0.##}", Text::Arg(player->GetApoRealAttr(ApoAttrType::ExpSpeed))));
     SetText(m_RankText, GameText::Format(kWho, kRankKey, {player->ApoRankLv()}));
     const float limit = player->GetApoRealAttr(ApoAttrType::HpLimit);
     m_HpFillImage->SetFillAmount(player->ApoHp() / std::max(1.f, limit));
@@ -460,8 +467,8 @@ engine::Task<> RoamPanel::CreateApotheosisBuilding(bool last) {
     if (!logic) co_return;
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = apoRun;
-    engine::GameObject* go =
-        co_await engine::Content::InstantiateAsync(RoamBuilding::kTemplate, m_ApoBuildingAreaRect->gameObject());
+    engine::GameObject* go = co_await engine::Content::InstantiateAsync(RoamBuilding::kTemplate,
+                                                                        m_ApoBuildingAreaRect->gameObject());
     auto form = LiveForm<RoamPanel>(self);
     if (!form || form->apoRun != run) {
         if (go) engine::Content::ReleaseInstance(go);
@@ -475,7 +482,8 @@ engine::Task<> RoamPanel::CreateApotheosisBuilding(bool last) {
     go->SetName("ApoBuilding" + std::to_string(n));
     auto* rect = engine::RectTransform::Of(go);
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    const float y = last ? kApoStep * static_cast<float>(n + 1) + 1577 : kApoStep * static_cast<float>(n + 1) + 787;
+    const float y =
+        last ? kApoStep * static_cast<float>(n + 1) + 1577 : kApoStep * static_cast<float>(n + 1) + 787;
     rect->SetAnchoredPosition({last ? 0.f : (n % 2 == 0 ? -kApoX : kApoX), y});
     auto widget = std::make_shared<RoamBuilding>();
     widget->BindEngineObject(go);
@@ -484,7 +492,8 @@ engine::Task<> RoamPanel::CreateApotheosisBuilding(bool last) {
     form->apoWidgets.push_back(widget);
     form->apoBuildings.push_back(widget.get());
     form->apoBuildingObjects.push_back(go);
-    const float height = (last ? 3154.f : kMapHeight) + kApoStep * static_cast<float>(form->apoBuildings.size());
+    const float height =
+        (last ? 3154.f : kMapHeight) + kApoStep * static_cast<float>(form->apoBuildings.size());
     form->m_ApoContentRect->SetSizeDelta({1080, height});
     form->ScrollApoTo(y, last ? 2.5f : 0.5f);
 }
@@ -492,11 +501,12 @@ engine::Task<> RoamPanel::CreateApotheosisBuilding(bool last) {
 void RoamPanel::ScrollApoTo(float y, float seconds) {
     const float screen = 1920;
     const float height = m_ApoContentRect->sizeDelta().y;
-    const float target = std::clamp((y - screen * 0.5f - kApoStep) / std::max(1.f, height - screen), 0.f, 1.f);
+    const float target =
+        std::clamp((y - screen * 0.5f - kApoStep) / std::max(1.f, height - screen), 0.f, 1.f);
     engine::ScrollRect* scroll = m_ApoScrollRect;
-    engine::Tween::ToFloat(scroll->verticalNormalizedPosition(), target, seconds,
-                           [scroll](float v) { scroll->SetVerticalNormalizedPosition(v); })
-        .SetTarget(scroll);
+    engine::Tween::ToFloat(scroll->verticalNormalizedPosition(), target, seconds, [scroll](float v) {
+        scroll->SetVerticalNormalizedPosition(v);
+    }).SetTarget(scroll);
 }
 
 void RoamPanel::RecoverApoHp() {

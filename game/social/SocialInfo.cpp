@@ -40,11 +40,11 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/mainui/DeathTip.h"
-#include "game/roam/RoamChoose.h"
-#include "game/roam/RoamPanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamChoose.h"
+#include "game/roam/RoamPanel.h"
 #include "game/social/SocialWnd.h"
 
 namespace Halvoran {

@@ -212,7 +212,8 @@ void SocialWnd::OnRoamEntry() {
         Toast(GameText::GS(kNoRoamKey));
         return;
     }
-    if (ChangePanelButton::JudgeUnlockHelp(kRoamLevel) && CoreHotFix::UI) CoreHotFix::UI->Open<RoamChoose>(OpenMode::Cover);
+    if (ChangePanelButton::JudgeUnlockHelp(kRoamLevel) && CoreHotFix::UI)
+        CoreHotFix::UI->Open<RoamChoose>(OpenMode::Cover);
 }
 
 void SocialWnd::OnTransaction() {

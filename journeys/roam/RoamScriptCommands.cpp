@@ -56,9 +56,11 @@ std::string ExpectRoamMap(const Args& args) {
         const auto& material = b->m_IconImage->material();
         const bool grey = material && material->name() == "Gray";
         if (grey != stored[i]->HasRoamed())
-            return "building " + std::to_string(i) + (grey ? " is grey but not visited" : " is visited but not grey");
+            return "building " + std::to_string(i) +
+                   (grey ? " is grey but not visited" : " is visited but not grey");
     }
-    if (map->PathCount() != static_cast<std::size_t>(n)) return "the map has " + std::to_string(map->PathCount()) + " paths";
+    if (map->PathCount() != static_cast<std::size_t>(n))
+        return "the map has " + std::to_string(map->PathCount()) + " paths";
     return {};
 }
 
@@ -69,7 +71,8 @@ std::string ExpectRoamVisited(const Args& args) {
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     const auto& stored = player->RoamBuildings();
-    if (i < 0 || i >= static_cast<int>(stored.size())) return "the player holds no building " + std::to_string(i);
+    if (i < 0 || i >= static_cast<int>(stored.size()))
+        return "the player holds no building " + std::to_string(i);
     if (stored[i]->HasRoamed() != visited)
         return "building " + std::to_string(i) + (visited ? " is not visited" : " is visited");
     return {};
@@ -80,7 +83,8 @@ std::string ExpectRoamPoints(const Args& args) {
     if (args.size() != 1 || !WholeNumber(args[0], n)) return "expected N";
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    if (player->RoamPoints() != n) return "the player has " + std::to_string(player->RoamPoints()) + " roam points";
+    if (player->RoamPoints() != n)
+        return "the player has " + std::to_string(player->RoamPoints()) + " roam points";
     RoamPanel* map = OpenMap();
     if (map && map->m_StepText->text().find(std::to_string(n)) == std::string::npos)
         return "the map shows \"" + map->m_StepText->text() + "\"";
@@ -92,7 +96,8 @@ std::string ExpectRoamChances(const Args& args) {
     if (args.size() != 1 || !WholeNumber(args[0], n)) return "expected N";
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    if (player->CanRoamTime() != n) return "the player has " + std::to_string(player->CanRoamTime()) + " roam chances";
+    if (player->CanRoamTime() != n)
+        return "the player has " + std::to_string(player->CanRoamTime()) + " roam chances";
     return {};
 }
 
@@ -118,7 +123,8 @@ std::string RoamYears(const Args& args) {
 std::string ExpectInRoam(const Args& args) {
     bool in = false;
     if (args.size() != 1 || !YesNo(args[0], in)) return "expected yes|no";
-    if (RoamPanel::IsInRoam != in) return std::string("the roam flag is ") + (RoamPanel::IsInRoam ? "set" : "clear");
+    if (RoamPanel::IsInRoam != in)
+        return std::string("the roam flag is ") + (RoamPanel::IsInRoam ? "set" : "clear");
     return {};
 }
 
@@ -130,7 +136,8 @@ std::string ExpectRoamClosed(const Args&) {
 // The duel map open at that step with n buildings.
 std::string ExpectApoMap(const Args& args) {
     int steps = 0, n = 0;
-    if (args.size() != 2 || !WholeNumber(args[0], steps) || !WholeNumber(args[1], n)) return "expected STEPS N";
+    if (args.size() != 2 || !WholeNumber(args[0], steps) || !WholeNumber(args[1], n))
+        return "expected STEPS N";
     RoamPanel* map = OpenMap();
     if (!map) return "the roaming map is not open";
     if (map->CurRoamType() != RoamType::Apotheosis) return "the map is not the duel map";
