@@ -132,6 +132,7 @@ void RoamBuilding::ClickArea(const std::shared_ptr<RoamBuildingLogic>& l) {
         }
         // None the player may meet: the visit changes nothing.
         if (!event) return;
+        engine::Log::Debug("RoamBuilding: " + l->Name() + " meets the event " + std::to_string(event->Id));
         player->AddFoundApoEvent(event->Id);
         Post("RoamChoosePanelUIGroupRefreshIcon", std::any(l));
         Post("RoamPanelShowRoamChoosePanel", std::any(event));
