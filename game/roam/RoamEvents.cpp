@@ -32,6 +32,7 @@
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoRewardLogic.h"
@@ -350,7 +351,13 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
     }
     if (dynamic_cast<const Config::RoamAddFriend*>(&effect)) {
         if (!npc || !player) return false;
-        CharacterMgr::AddRelationship(npc, player, npc->RelationshipType(), true, next, false);
+        // The tip resumes time when tapped; the map keeps it paused while it stays open.
+        auto after = [next] {
+            if (CoreHotFix::UI && CoreHotFix::UI->Get<RoamPanel>())
+                IGameMgr::Current().ChangeTimePauseState(true);
+            next();
+        };
+        CharacterMgr::AddRelationship(npc, player, npc->RelationshipType(), true, after, false);
         return true;
     }
     if (dynamic_cast<const Config::HawkerShopOptionEffectData*>(&effect)) {

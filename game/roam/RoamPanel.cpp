@@ -420,15 +420,14 @@ void RoamPanel::OnReturn() {
             if (auto* form = CoreHotFix::UI->Get<RoamPanel>()) form->ResetMap();
             CoreHotFix::UI->Close<RoamPanel>();
         }
+        IsInRoam = false;
         if (const auto& player = PlayerLogic::Current()) {
             player->ClearRoamBuilding();
-            IsInRoam = false;
             const auto& guides = player->FinishGuides();
             if (player->LearntXinfas().size() > kSacrificeGuideArts &&
                 std::find(guides.begin(), guides.end(), GuideType::FindSacrifice) == guides.end())
                 player->StartSacrificeGuide();
         }
-        IsInRoam = false;
     });
 }
 
