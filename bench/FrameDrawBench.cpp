@@ -1,11 +1,13 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen, the practice window and the light-ball trial), reached by playing the game
-// headless as a player would and keeping each screen's draw list. Each is drawn at the logical size
-// (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw
-// plus present), beside the floor of clearing one frame of either size and copying it out.
+// creation, the main screen, the practice window, the light-ball trial, the mailbox and a mail, the roam
+// chooser and the roaming map), reached by playing the game headless as a player would and keeping each
+// screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
+// window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
+// frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <any>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +41,8 @@
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
+#include "game/roam/RoamChoose.h"
+#include "game/roam/RoamPanel.h"
 
 namespace {
 
@@ -80,6 +84,12 @@ click UI/Root/MailBox/Rim/ItemsPartPart/Viewport/MailContent/MailItemUI/Rim/Clic
 wait-active UI/Root/MailInfo/Rim 5
 seconds 1
 call bench-keep mailinfo
+call bench-open-roam-choose
+seconds 1
+call bench-keep roam_choose
+call bench-open-roam
+seconds 2
+call bench-keep roam
 quit
 )";
 
@@ -128,6 +138,21 @@ const DrawList& ScreenList(const std::string& name) {
         });
         ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
             Renderer::BuildDrawList(Screens()[args.at(0)]);
+            return std::string();
+        });
+        // The chooser and a fresh trip's map, opened as the social window and the partner pick open them
+        // (the road does not reach the third level the roam entry asks for).
+        ScriptRunner::AddCommand("bench-open-roam-choose", [](const std::vector<std::string>&) {
+            if (auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI)
+                ui->Open<Halvoran::RoamChoose>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover);
+            return std::string();
+        });
+        ScriptRunner::AddCommand("bench-open-roam", [](const std::vector<std::string>&) {
+            if (auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI) {
+                ui->Close<Halvoran::RoamChoose>();
+                ui->Open<Halvoran::RoamPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
+                                              std::any(Halvoran::RoamBuildPara().SetNeedReset(true)));
+            }
             return std::string();
         });
         static std::ostringstream out;
@@ -253,8 +278,8 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen :
-         {"title", "chooser", "creation", "main", "practice", "lightballs", "mailbox", "mailinfo"}) {
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "lightballs", "mailbox",
+                               "mailinfo", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

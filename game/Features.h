@@ -12,6 +12,7 @@
     X(MainUi)                     \
     X(Missions)                   \
     X(Rewards)                    \
+    X(Roam)                       \
     X(Sect)                       \
     X(Social)                     \
     X(Weather)

@@ -13,6 +13,7 @@
     X(MainUi)                        \
     X(Missions)                      \
     X(Platform)                      \
+    X(Roam)                          \
     X(Sect)                          \
     X(Social)
 

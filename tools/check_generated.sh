@@ -44,6 +44,7 @@ GENERATORS=(
   gen_offering_templates.py
   gen_platform_templates.py
   gen_practice_templates.py
+  gen_roam_templates.py
   gen_sect_panel_templates.py
   gen_sect_templates.py
   gen_skill_templates.py

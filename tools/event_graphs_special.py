@@ -146,7 +146,8 @@ GRAPHS["Apo_0"] = {
     "type": "Normal", "title": "斗法榜首", "text": "你力压群修，名字被刻在斗法台的最高处。",
     "variables": PLAYER,
     "options": [
-        opt("接受封赏", "台下欢声雷动，执事将榜首的赏赐送到你手中。", results=[R("TakeNextRoamEvent")]),
+        # The champion's run ends here: the bow fragments take over from the climb.
+        opt("接受封赏", "台下欢声雷动，执事将榜首的赏赐送到你手中。", results=[R("TriggerBowFragSystem")]),
     ]}
 GRAPHS["Death_0"] = {
     "type": "Death", "title": "大限将至", "text": "你的寿元将尽，回首一生，往事如烟。",
@@ -398,7 +399,7 @@ GRAPHS["RoamEvent_0"] = {
     "options": [
         opt("循着人影", "人影原来是一只化形未成的狐妖，它丢下一枚灵果便逃走了。", type="RoamEvent",
             results=[reward("Herb", 1), R("TakeNextRoamEvent")]),
-        opt("绕开迷雾", "你换了一条山路，平平安安地走到了下一座城镇。"),
+        opt("绕开迷雾", "你换了一条山路，平平安安地走到了下一座城镇。", results=[R("TakeNextRoamEvent")]),
     ]}
 GRAPHS["travelling_0"] = {
     "type": "RoamEvent", "title": "古道驿站", "text": "游历途中，你在一座古旧的驿站歇脚，驿卒说前方山中近来不太平。",

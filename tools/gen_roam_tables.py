@@ -184,11 +184,65 @@ apo_events = [
   "OptionDatas": [
    option("LeftBtn", "入阵", "", [apo_battle([apo_attr("Atk", 8)], [apo_attr("Hp", -25, pct=True)], [apo_attr("Exp", 40)])],
           kind="Confirm")]},
+ # Every profession meets at least ten of the ordinary step's events, so a run never runs dry before the
+ # found list starts over.
+ {"Id": 9, "Name": "云桥拦路", "Desc": "云桥窄如丝线，桥头一名剑修横剑而立，要与你比个高下。",
+  "OptionDatas": [
+   option("LeftBtn", "拔剑过桥", "", [apo_battle([apo_attr("Atk", 4)], [apo_attr("Hp", -15, pct=True)], [apo_attr("Exp", 30)])],
+          kind="Confirm")]},
+ {"Id": 10, "Name": "灵泉洗髓", "Desc": "山壁下涌出一眼灵泉，泉水清冽，隐有药香。",
+  "OptionDatas": [
+   option("LeftBtn", "掬水而饮", "", [effect("ApoRewardOptionData", "ApoReward", Count=1, CanDup=False,
+          Rewards=[apo_range("Hp", 40, 120), apo_range("HpLimit", 10, 40)])], kind="Confirm")]},
+ {"Id": 11, "Name": "古战场", "Desc": "断戟残甲散落一地，一缕不散的战魂缓缓凝成人形。",
+  "OptionDatas": [
+   option("LeftBtn", "与战魂交手", "", [apo_battle([apo_attr("Def", 3), apo_item("Atk")], [apo_attr("Hp", -20, pct=True)],
+          [apo_attr("Exp", 40)])], kind="Confirm")]},
+ {"Id": 12, "Name": "丹炉余温", "Desc": "一座废弃的丹炉尚有余温，炉底残留几粒丹药。",
+  "OptionDatas": [
+   option("LeftBtn", "收入囊中", "", [effect("ApoRewardOptionData", "ApoReward", Count=1, CanDup=False,
+          Rewards=[apo_item("Hp"), apo_item("Add")])], kind="Confirm")]},
+ {"Id": 13, "Name": "星图石壁", "Desc": "石壁上星图流转，细看之下似有一套步法暗藏其中。",
+  "OptionDatas": [
+   option("LeftBtn", "揣摩步法", "", [effect("ApoRewardOptionData", "ApoReward", Count=1, CanDup=False,
+          Rewards=[apo_attr("Def", 3), apo_attr("ExpSpeed", 5, pct=True)])], kind="Confirm")]},
+ {"Id": 14, "Name": "妖将镇关", "Desc": "关隘之上，一员妖将手持巨斧，吼声震得山石滚落。",
+  "OptionDatas": [
+   option("LeftBtn", "闯关", "败者折损气血", [apo_battle([apo_attr("Atk", 6), apo_item("Def")], [apo_attr("Hp", -25, pct=True)],
+          [apo_attr("Exp", 50)])], kind="Confirm")]},
+ {"Id": 15, "Name": "林间隐士", "Desc": "竹林深处，一位隐士正在煮茶，见你到来，斟了一杯。",
+  "OptionDatas": [
+   option("LeftBtn", "坐下品茶", "", [effect("DialogOptionEffectData", "Dialog",
+          Words=words("斗法之道，不在一时胜负。", "晚辈受教了。"), Count=0),
+          effect("ApoRewardOptionData", "ApoReward", Count=1, CanDup=False, Rewards=[apo_attr("Exp", 60)])],
+          kind="Confirm")]},
+ {"Id": 16, "Name": "雷池边缘", "Desc": "雷池中电光闪烁，据说能在雷光中淬炼肉身。",
+  "OptionDatas": [
+   option("LeftBtn", "以雷淬体", "", [effect("ApoRewardOptionData", "ApoReward", Count=2, CanDup=True,
+          Rewards=[apo_range("HpLimit", 10, 30), apo_attr("Def", 2)])], kind="Confirm")]},
+ {"Id": 17, "Name": "同道切磋", "Desc": "一位同来登台的修士拱手相邀：点到为止，如何？",
+  "OptionDatas": [
+   option("LeftBtn", "点到为止", "", [apo_battle([apo_attr("Exp", 60)], [apo_attr("Hp", -10, pct=True)], [apo_attr("Exp", 30)])],
+          kind="Confirm")]},
+ {"Id": 18, "Name": "遗落的行囊", "Desc": "路旁躺着一只无主的行囊，囊口微微透出灵光。",
+  "OptionDatas": [
+   option("LeftBtn", "打开行囊", "", [effect("ApoRewardOptionData", "ApoReward", Count=1, CanDup=False,
+          Rewards=[apo_item("Atk"), apo_item("Def"), apo_item("Hp")])], kind="Confirm")]},
+ # The sixth step's treasure rooms and the last building's.
+ {"Id": 19, "Name": "藏经阁", "Desc": "阁中典籍浩如烟海，一卷斗法心得静静摊开在案上。",
+  "OptionDatas": [
+   option("LeftBtn", "细读心得", "", [effect("ApoRewardOptionData", "ApoReward", Count=2, CanDup=False,
+          Rewards=[apo_attr("Atk", 5), apo_attr("Def", 4), apo_attr("ExpSpeed", 10, pct=True)])], kind="Confirm")]},
+ {"Id": 20, "Name": "神兵冢", "Desc": "冢中插满无主神兵，一柄短剑在你走近时嗡嗡作响。",
+  "OptionDatas": [
+   option("LeftBtn", "拔出短剑", "", [effect("ApoRewardOptionData", "ApoReward", Count=1, CanDup=False,
+          Rewards=[apo_item("Atk"), apo_item("Add")])], kind="Confirm")]},
 ]
 apo_buildings = [
  # The map opens on these two.
- {"Id": 0, "Name": "封神台", "Type": "ApoBattle", "Consume": 1, "RoamEventIds": [1], "FrontName": ["九霄", "天外"]},
- {"Id": 1, "Name": "宝库", "Type": "Heritage", "Consume": 1, "RoamEventIds": [3, 4], "FrontName": ["玄黄", "紫府"]},
+ {"Id": 0, "Name": "封神台", "Type": "ApoBattle", "Consume": 1,
+  "RoamEventIds": [1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18], "FrontName": ["九霄", "天外"]},
+ {"Id": 1, "Name": "宝库", "Type": "Heritage", "Consume": 1, "RoamEventIds": [3, 4, 19, 20], "FrontName": ["玄黄", "紫府"]},
  {"Id": 2, "Name": "演武场", "Type": "ApoBattle", "Consume": 1, "RoamEventIds": [2, 8], "FrontName": ["金甲", "铁血"], "IsRandIcon": True},
  {"Id": 3, "Name": "悟道林", "Type": "Scene", "Consume": 1, "RoamEventIds": [5, 7], "FrontName": ["清虚", "无为"], "IsRandIcon": True},
  {"Id": 4, "Name": "仙乐台", "Type": "Scene", "Consume": 1, "RoamEventIds": [6, 7], "FrontName": ["广寒", "蓬莱"], "IsRandIcon": True},

@@ -182,6 +182,43 @@ void CheckRewards(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
+// The climb draws each step's event among those not yet found in the run, and the found list starts over
+// only past ten: the ordinary step needs ten events every profession may meet, the sixth step two.
+void CheckApoRowsHoldEnough(const std::vector<ConfigTable*>& tables, std::vector<std::string>& problems) {
+    const auto& buildings = static_cast<const RoamBuildingConfig&>(*tables[0]);
+    const auto& events = static_cast<const RoamEventConfig&>(*tables[1]);
+    const std::pair<int, std::size_t> needs[] = {{0, 10}, {1, 2}};
+    for (const auto& [id, need] : needs) {
+        const RoamBuildingData* row = nullptr;
+        for (const auto& b : buildings.BaseItemList)
+            if (b && b->Id == id) row = b.get();
+        if (!row) continue;
+        std::vector<const RoamEventData*> named;
+        std::vector<int32_t> professions{-1};
+        for (int32_t eventId : row->RoamEventIds)
+            for (const auto& e : events.BaseItemList)
+                if (e && e->Id == eventId) {
+                    named.push_back(e.get());
+                    if (e->IsProLimit)
+                        for (int32_t pro : e->Profession) professions.push_back(pro);
+                }
+        for (int32_t pro : professions) {
+            std::size_t count = 0;
+            for (const RoamEventData* e : named)
+                if (!e->IsProLimit ||
+                    std::find(e->Profession.begin(), e->Profession.end(), pro) != e->Profession.end())
+                    ++count;
+            if (count < need) {
+                problems.push_back(
+                    "BaseItemList Id " + std::to_string(id) + ": " + std::to_string(count) + " events for " +
+                    (pro < 0 ? std::string("any profession") : "profession " + std::to_string(pro)) +
+                    ", fewer than " + std::to_string(need));
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterRoamTables(ConfigSchema& schema) {
@@ -207,7 +244,8 @@ void RegisterRoamTables(ConfigSchema& schema) {
     schema.Table<RoamBuildingConfig>(ConfigType::ApoBuildingConfig)
         .AddCheck(ConfigType::ApoBuildingConfig, CheckBuildings<RoamType::Apotheosis>)
         // The duel map opens on these two buildings.
-        .RequireKeys(ConfigType::ApoBuildingConfig, "BaseItemList[].Id", {0, 1});
+        .RequireKeys(ConfigType::ApoBuildingConfig, "BaseItemList[].Id", {0, 1})
+        .AddCheck({ConfigType::ApoBuildingConfig, ConfigType::ApoEventConfig}, CheckApoRowsHoldEnough);
     schema.Table<RoamEventConfig>(ConfigType::RoamEventConfig)
         .AddCheck(ConfigType::RoamEventConfig, CheckEvents<RoamType::Normal>);
     schema.Table<RoamEventConfig>(ConfigType::ApoEventConfig)

@@ -35,11 +35,11 @@
 #include "game/cultivation/XinfaLogic.h"
 #include "game/cultivation/XinfaUI.h"
 #include "game/cultivation/XinfaViews.h"
-#include "game/items/BatchUsePanel.h"
 #include "game/items/ItemSlot.h"
 #include "game/mainui/ProcessAni.h"
 #include "game/mainui/ProcessPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamPanel.h"
 
 namespace Halvoran {
 
@@ -267,7 +267,7 @@ void GotXinfaPanel::LearnXinfa(const LearnXinfaPara& learnPara) {
             std::max(player->LearnXinfaMaxCount(), static_cast<int32_t>(player->LearntXinfas().size())));
         GameMgr::EventLogByEventType(EventLogType::LearnXinfa);
         // Not while roaming: the guide would switch the screens under the roam map.
-        if (player->LearntXinfas().size() > kSacrificeGuideArts && !BatchUsePanel::IsInRoam)
+        if (player->LearntXinfas().size() > kSacrificeGuideArts && !RoamPanel::IsInRoam)
             player->StartSacrificeGuide();
     }
     Save();

@@ -146,8 +146,35 @@ void PlayerLogic::SetCurHangTime(float v) {
 }
 
 void PlayerLogic::SetRoamPoints(int32_t v) {
-    roamPoints = v;
-    OnRoamPoints.Invoke(v);
+    roamPoints = std::clamp(v, 0, kMaxRoamPoints);
+    OnRoamPoints.Invoke(roamPoints);
+}
+
+void PlayerLogic::AddRoamBuilding(std::shared_ptr<RoamBuildingLogic> logic) {
+    roamBuildings.push_back(std::move(logic));
+}
+
+void PlayerLogic::ClearRoamBuilding() {
+    roamBuildings.clear();
+}
+
+void PlayerLogic::AddFoundApoEvent(int32_t id) {
+    if (std::find(foundApoEvent.begin(), foundApoEvent.end(), id) == foundApoEvent.end())
+        foundApoEvent.push_back(id);
+    if (foundApoEvent.size() > kMaxFoundApoEvents) foundApoEvent.clear();
+}
+
+void PlayerLogic::AddAdTimes(ADType type) {
+    ++showAdTimes[type];
+}
+
+void PlayerLogic::DebugShowAdTimes() const {
+    if (showAdTimes.empty()) return;
+    std::string line;
+    for (const auto& [type, count] : showAdTimes)
+        line += "\nAdType : " + std::string(EnumNamesOf(type).NameOf(static_cast<int>(type))) +
+                "\nCount : " + std::to_string(count);
+    engine::Log::Debug(line);
 }
 
 void PlayerLogic::SetCanRoamTime(int32_t value) {

@@ -112,6 +112,9 @@ public:
     bool IsAdLearnXinfa() const { return isAdLearnXinfa; }
     void SetIsAdLearnXinfa(bool v) { isAdLearnXinfa = v; }
     engine::OrderedMap<ADType, int32_t>& ShowAdTimes() { return showAdTimes; }
+    void AddAdTimes(ADType type);
+    // One debug line with every type's count.
+    void DebugShowAdTimes() const;
     float SpeedUpLeftTime() const { return speedUpLeftTime; }
     // Below 1 is none; OnSpeedUp fires with what is stored.
     void SetSpeedUpLeftTime(float v) {
@@ -156,10 +159,18 @@ public:
     float TotalHangTime() const { return totalHangTime; }
 
     // Roaming and the duel.
+    static constexpr int32_t kMaxRoamPoints = 4;
+    static constexpr int32_t kRoamChanceYears = 500;
+    static constexpr std::size_t kMaxFoundApoEvents = 10;
     // Created on first use.
     std::vector<std::shared_ptr<RoamBuildingLogic>>& RoamBuildings() { return roamBuildings; }
+    void AddRoamBuilding(std::shared_ptr<RoamBuildingLogic> logic);
+    void ClearRoamBuilding();
     int32_t RoamPoints() const { return roamPoints; }
+    // Clamped to 0..4 (a negative cost refills up to 4).
     void SetRoamPoints(int32_t v);
+    // The yearly step: long offline spans bring whole chances at once, then the cool-down runs.
+    void RefreshRoamRelativeCD(float year);
     int32_t CanRoamTime() const { return canRoamTime; }
     // Clamped to the account's roam limit; below it the cool-down runs, at it the cool-down restarts.
     void SetCanRoamTime(int32_t value);
@@ -168,6 +179,8 @@ public:
     bool IsInCanRoamTimeCD() const { return isInCanRoamTimeCD; }
     // Not saved: a loaded life starts with none.
     std::vector<int32_t>& FoundApoEvent() { return foundApoEvent; }
+    // Adds an id once; past 10 ids the list starts over.
+    void AddFoundApoEvent(int32_t id);
     int32_t AdGetPropCount() const { return adGetPropCount; }
     void SetAdGetPropCount(int32_t v) { adGetPropCount = v; }
 
@@ -606,6 +619,7 @@ public:
     float FindPetCd() const { return findPetCd; }
     void SetFindPetCd(float v) { findPetCd = v; }
     float FindPetCdLimit() const { return findPetCdLimit; }
+    void SetFindPetCdLimit(float v) { findPetCdLimit = v; }
     // Carries the pet (putting down the one carried before and moving the new one to the front) or
     // puts it down, with a toast; nothing without pets or for a pet not in the list.
     void ChangePetCarriedState(const std::shared_ptr<PetLogic>& pet);
@@ -686,13 +700,21 @@ public:
     // Sect: PlayerLogicSect.cpp
 public:
     float FindSectCd() const { return findSectCd; }
+    // Below 1 the cool-down ends and starts over at its limit.
+    void SetFindSectCd(float v);
+    float FindSectCdLimit() const { return findSectCdLimit; }
+    void SetFindSectCdLimit(float v) { findSectCdLimit = v; }
     bool IsFindSectCd() const { return isFindSectCd; }
     void SetIsFindSectCd(bool v) { isFindSectCd = v; }
     float SacrificeCd() const { return sacrificeCd; }
+    // Below 1 the cool-down ends and starts over at 100.
+    void SetSacrificeCd(float v);
     bool IsSacrificeCd() const { return isSacrificeCd; }
     void SetIsSacrificeCd(bool v) { isSacrificeCd = v; }
     const std::shared_ptr<HerbLogic>& ShtmHerb() const { return shtmHerb; }
     void SetShtmHerb(std::shared_ptr<HerbLogic> v) { shtmHerb = std::move(v); }
+    // The fairyland herb grows ten times the years while the fairyland is of its kind.
+    void RefreshShtmHerb(float year);
     // The candidate sects shown to the player.
     std::vector<std::shared_ptr<SectUIParam>>& SectUIParams() { return sectUIParams; }
     // Repairs of the sect of an older save; each does nothing outside a sect.

@@ -68,17 +68,12 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     // 8. Sect salary and the fairyland herb.
     if (SectLogic()) {
         RefreshSectSalaryTime(year);
-        if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb)
-            shtmHerb->Grow(year * 10, Config::ElementType::Gold);
+        RefreshShtmHerb(year);
     }
 
     // 9. Finding a sect.
     if (isFindSectCd) {
-        findSectCd -= year;
-        if (findSectCd < 1) {
-            isFindSectCd = false;
-            findSectCd = findSectCdLimit;
-        }
+        SetFindSectCd(findSectCd - year);
         Post("SectWndRefreshFindSectInfo");
     }
 
@@ -98,13 +93,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     RefreshSamsaraTime(year);
 
     // 13. Sacrifice cool-down.
-    if (isSacrificeCd) {
-        sacrificeCd -= year;
-        if (sacrificeCd < 1) {
-            isSacrificeCd = false;
-            sacrificeCd = 100;
-        }
-    }
+    if (isSacrificeCd) SetSacrificeCd(sacrificeCd - year);
 
     // 14-16. Home reiki, the sale check and the tree.
     if (HomeLogic()) {
@@ -119,7 +108,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     if (SectLogic()) SectLogic()->RefreshSectEventCd(year);
 
     // 18-20. Roaming, partner trade and bow fragments.
-    if (YearSteps::refreshRoamRelativeCD) YearSteps::refreshRoamRelativeCD(*this, year);
+    RefreshRoamRelativeCD(year);
     RefreshPartnerTransactionItem(year);
     if (YearSteps::triggerBowFragEvent) YearSteps::triggerBowFragEvent(*this);
 
@@ -155,6 +144,42 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
         } else if (!hasTriggerLifeTimeEvent) {
             TriggerShareLifeTimeEvent();
         }
+    }
+}
+
+}  // namespace Halvoran
+
+namespace Halvoran {
+
+void PlayerLogic::RefreshShtmHerb(float year) {
+    if (CurFairylandType() == SectFairylandType::Shtm && shtmHerb)
+        shtmHerb->Grow(year * 10, Config::ElementType::Gold);
+}
+
+void PlayerLogic::SetFindSectCd(float v) {
+    findSectCd = v;
+    if (findSectCd < 1) {
+        isFindSectCd = false;
+        findSectCd = findSectCdLimit;
+    }
+}
+
+void PlayerLogic::SetSacrificeCd(float v) {
+    sacrificeCd = v;
+    if (sacrificeCd < 1) {
+        isSacrificeCd = false;
+        sacrificeCd = 100;
+    }
+}
+
+void PlayerLogic::RefreshRoamRelativeCD(float year) {
+    const int32_t offline = static_cast<int32_t>(year) / kRoamChanceYears;
+    if (offline > 0) SetCanRoamTime(canRoamTime + offline);
+    if (!isInCanRoamTimeCD) return;
+    SetCanRoamTimeCD(canRoamTimeCD - year);
+    if (canRoamTimeCD <= 0) {
+        SetCanRoamTimeCD(kRoamChanceYears);
+        SetCanRoamTime(canRoamTime + 1);
     }
 }
 

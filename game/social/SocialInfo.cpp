@@ -43,6 +43,8 @@
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamChoose.h"
+#include "game/roam/RoamPanel.h"
 #include "game/social/SocialWnd.h"
 
 namespace Halvoran {
@@ -406,7 +408,7 @@ void SocialInfo::SetChoosedPartner(const SocialInfoChoosedPara& para) {
 }
 
 void SocialInfo::OnCloseAc() {
-    FormsByName::Open(kWho, "RoamChoose");
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<RoamChoose>(OpenMode::Cover);
     if (CoreHotFix::UI) CoreHotFix::UI->Close<SocialInfo>();
 }
 
@@ -439,7 +441,7 @@ void SocialInfo::GoRoam() {
         std::find(guides.begin(), guides.end(), GuideType::Equip) == guides.end()) {
         if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->OccurGiveEquipEvent().Forget();
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SocialInfo>();
-        FormsByName::Close(kWho, "RoamChoose");
+        if (CoreHotFix::UI) CoreHotFix::UI->Close<RoamChoose>();
         return;
     }
     player->SetRoamPoints(kRoamPoints);
@@ -448,8 +450,11 @@ void SocialInfo::GoRoam() {
     TransitionsPara para;
     para.SetMidAction([chosen] {
         if (CoreHotFix::UI) CoreHotFix::UI->Close<SocialInfo>();
-        FormsByName::Close(kWho, "RoamChoose");
-        FormsByName::Open(kWho, "RoamPanel");
+        if (CoreHotFix::UI) {
+            CoreHotFix::UI->Close<RoamChoose>();
+            CoreHotFix::UI->Open<RoamPanel>(
+                OpenMode::Cover, std::any(RoamBuildPara().SetNeedReset(true).SetRoamType(RoamType::Normal)));
+        }
         GameMgr::EventLogByEventType(EventLogType::OpenAuctionPage);
         if (auto* partner = dynamic_cast<PartnerLogic*>(chosen.get())) {
             partner->SetFavorability(partner->Favorability() + kRoamFavor);

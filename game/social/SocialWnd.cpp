@@ -26,6 +26,7 @@
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamChoose.h"
 #include "game/social/RelationshipGraph.h"
 
 namespace Halvoran {
@@ -211,7 +212,8 @@ void SocialWnd::OnRoamEntry() {
         Toast(GameText::GS(kNoRoamKey));
         return;
     }
-    if (ChangePanelButton::JudgeUnlockHelp(kRoamLevel)) FormsByName::Open(kWho, "RoamChoose");
+    if (ChangePanelButton::JudgeUnlockHelp(kRoamLevel) && CoreHotFix::UI)
+        CoreHotFix::UI->Open<RoamChoose>(OpenMode::Cover);
 }
 
 void SocialWnd::OnTransaction() {

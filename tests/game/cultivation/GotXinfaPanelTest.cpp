@@ -31,6 +31,7 @@
 #include "game/mainui/ConfirmPanel.h"
 #include "game/missions/GuidePanel.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamPanel.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace xinfa_panel_tests {
@@ -184,10 +185,10 @@ TEST_F(GotXinfaPanelTest, TheThirdArtBringsTheOfferingGuideUnlessSeenOrRoaming) 
         auto learner = std::make_shared<PlayerLogic>();
         if (c.seen) learner->FinishGuides().push_back(GuideType::FindSacrifice);
         PlayerLogic::SetCurrent(learner);
-        BatchUsePanel::IsInRoam = c.roaming;
+        RoamPanel::IsInRoam = c.roaming;
         for (int i = 0; i < c.arts; ++i) GotXinfaPanel::LearnXinfa(LearnXinfaPara().SetAim(learner));
         Frames(3);
-        BatchUsePanel::IsInRoam = false;
+        RoamPanel::IsInRoam = false;
         GuidePanel* guide = ui->Get<GuidePanel>();
         EXPECT_EQ(guide != nullptr, c.guide);
         if (guide) {

@@ -102,6 +102,7 @@ TEST_F(ProcessAniTest, TheIconFlipsBetweenItsTwoFramesAsItsAnimationRuns) {
 }
 
 TEST_F(ProcessAniTest, OverTheRoamingMapTimeStaysPausedWhenItCloses) {
+    UseShippedTemplates({"ui/RoamPanel.json"});
     ui->Open<Halvoran::RoamPanel>();
     Frames(2);
     ASSERT_NE(ui->Get<Halvoran::RoamPanel>(), nullptr);

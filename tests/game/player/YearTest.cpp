@@ -102,7 +102,12 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
         "SectWndSectEventTrigger",
         HotFix::UI::MessageReceiver([&](const std::any&) { note("17 sect events"); }));
-    YearSteps::refreshRoamRelativeCD = [&](PlayerLogic&, float) { note("18 roam"); };
+    // Below the roam limit the roam cool-down runs down each year.
+    p->SetCanRoamTime(0);
+    bool roamNoted = false;
+    p->OnCanRoamTimeCD.AddListener([&](float) {
+        if (!std::exchange(roamNoted, true)) note("18 roam");
+    });
     YearSteps::triggerBowFragEvent = [&](PlayerLogic& pl) {
         EXPECT_FLOAT_EQ(pl.CloudGameCd(), 10) << "step 22 ran before step 20";
         note("20 bow fragments");

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
@@ -27,6 +28,7 @@
 #include "game/items/ItemEnum.h"
 #include "game/mainui/Bubble.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamChoose.h"
 #include "game/social/FavorDegree.h"
 #include "game/social/RelationshipGraph.h"
 #include "game/social/ShuangXiu.h"
@@ -159,7 +161,7 @@ TEST_F(SocialFormsTest, AnEmptyGroupIsRefusedWithItsToastAndAFullRoamCountSaysSo
               Halvoran::GameText::GS("[SocialWndLogic.62a50bdcbb9e471397347b35820c0344]"));
 }
 
-TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChooserIsNotBuilt) {
+TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndOpensTheChooserWithOne) {
     SocialWnd* wnd = OpenWindow();
     ASSERT_NE(wnd, nullptr);
     player->SetCanRoamTime(0);
@@ -171,7 +173,10 @@ TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChoose
     player->SetHighLv(3);
     engine::LogCapture log;
     wnd->m_RoamEntryButton->Press();
-    EXPECT_TRUE(log.Contains("SocialWnd: the form RoamChoose is not built yet; skipped"));
+    EXPECT_FALSE(log.Contains("RoamChoose is not built"));
+    EXPECT_NE(Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->OpenParameter<Halvoran::RoamChoose>(),
+              nullptr)
+        << "the chooser is asked for";
     EXPECT_EQ(wnd->m_CountInfoText->text().substr(0, 2), "1/") << "the count follows the player's roams";
 }
 

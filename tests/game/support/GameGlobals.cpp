@@ -156,7 +156,6 @@ const std::vector<Global>& Globals() {
         Hook("LifeHooks::offerAd", LifeHooks::offerAd),
         Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
-        Hook("YearSteps::refreshRoamRelativeCD", YearSteps::refreshRoamRelativeCD),
         Hook("YearSteps::triggerBowFragEvent", YearSteps::triggerBowFragEvent),
         Hook("YearSteps::openCardBattleWindow", YearSteps::openCardBattleWindow),
         Hook("ChangePanelHooks::openNormalShop", ChangePanelHooks::openNormalShop),
