@@ -205,34 +205,35 @@ def card_shop_item_ui():
 
 
 def full_card(name, extra_components=(), confirm=None):
-    w, h = 640, 900
+    w, h = 760, 1100
+    bottom = ((0.5, 0), (0.5, 0))
     face = [
-        node("Role", [rt((60, 110), (420, 520)), image()]),
-        node("PracticeLv", [rt((0, 390), (420, 56)), image(sprite="CardType_0")],
+        node("Role", [rt((40, 200), (460, 600)), image()]),
+        node("PracticeLv", [rt((-40, 500), (440, 56)), image(sprite="CardType_0")],
              [node("PracticeInfo", [stretch(), text("", 26, PAPER)])]),
-        node("CardName", [rt((-250, 160), (70, 380)), image("#00000060")],
+        node("CardName", [rt((-320, 180), (70, 400)), image("#00000060")],
              [node("Name", [stretch(), text("", 40, GOLD)])]),
-        node("CardTag", [rt((250, 160), (60, 300)), image(sprite="BiaoQian_0")],
+        node("CardTag", [rt((320, 180), (60, 300)), image(sprite="BiaoQian_0")],
              [node("TagInfo", [stretch(), text("", 30, PAPER)])]),
-        node("PowerValue", [rt((230, 380), (110, 80)), image("#1C1611C0")],
+        node("PowerValue", [rt((290, 470), (120, 80)), image("#1C1611C0")],
              [node("Text", [stretch(), text("", 40, GOLD)])]),
-        node("DownPartInfo", [rt((0, -260), (580, 330)), image(sprite="FullCardDownPartDi0")], [
-            node("SkillName", [rt((0, 130), (540, 50))], [node("SkillNameInfo", [stretch(), text("", 30, GOLD)])]),
-            node("SkillInfo", [rt((0, 30), (540, 140))], [
-                node("SkillIcon", [rt((-220, 0), (90, 90)), image(sprite="CardSkillIcon")]),
-                node("SkillDesc", [rt((50, 0), (420, 130))], [
+        node("DownPartInfo", [rt((0, 215), (726, 416), *bottom), image(sprite="FullCardDownPartDi0")], [
+            node("SkillName", [rt((0, 150), (540, 50))], [node("SkillNameInfo", [stretch(), text("", 30, GOLD)])]),
+            node("SkillInfo", [rt((0, 40), (600, 150))], [
+                node("SkillIcon", [rt((-250, 0), (90, 90)), image(sprite="CardSkillIcon")]),
+                node("SkillDesc", [rt((50, 0), (460, 140))], [
                     node("Scroll View", [stretch(), {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                                      "movementType": "Clamped",
                                                      "content": "__SCROLL__/Viewport/SkillDescContent"},
                                          {"type": "RectMask2D"}], [
                         node("Viewport", [stretch()], [
-                            node("SkillDescContent", [rt((0, 0), (420, 130), (0.5, 1), (0.5, 1), (0.5, 1)),
-                                                      text("", 22, PAPER, "UpperLeft")]),
+                            node("SkillDescContent", [rt((0, 0), (460, 140), (0.5, 1), (0.5, 1), (0.5, 1)),
+                                                      text("", 24, PAPER, "UpperLeft")]),
                         ]),
                     ]),
                 ]),
             ]),
-            node("CardInfo", [rt((0, -110), (540, 90)), text("", 22, PAPER, "UpperLeft")]),
+            node("CardInfo", [rt((0, -120), (600, 100)), text("", 24, PAPER, "UpperLeft")]),
         ]),
     ]
     children = [
@@ -266,7 +267,7 @@ def strip_root(n):
 
 def full_card_info_panel():
     f = "FullCardInfoPanel"
-    confirm = hidden(node("Confirm", [rt((0, -540), (320, 96)), image(GREEN, raycast=True), button()],
+    confirm = hidden(node("Confirm", [rt((0, -640), (320, 96)), image(GREEN, raycast=True), button()],
                           [node("ConfirmInfo", [stretch(), text("", 32, PAPER)])]))
     card = full_card("CurCardSlot", [group()], confirm)
     return strip_root(form_root(f, [
@@ -291,9 +292,10 @@ BOSS_TIPS = [
 def draw_card_panel():
     f = "DrawCardPanel"
     slots = []
-    for i, x in enumerate((-340, 0, 340)):
+    # The cards' container is shown at 0.42 of its size (set by the panel), so the three fit side by side.
+    for i, x in enumerate((-800, 0, 800)):
         slots.append(full_card(f"Slot{i}", [{"type": "CanvasGroup", "alpha": 1}]))
-        slots[-1]["components"][0] = rt((x, 0), (640, 900))
+        slots[-1]["components"][0] = rt((x, 0), (760, 1100))
         slots[-1]["components"].append({"type": "MeantToOverlap"})
     tips = [hidden(label(f"Tip{i}", f, f"BossTips/Tip{i}", s, t, (0, 0), (900, 100), 30, PAPER))
             for i, (s, t) in enumerate(BOSS_TIPS)]
@@ -303,7 +305,7 @@ def draw_card_panel():
         node("BossTips", [rt((120, 700), (760, 160)), image("#2A2219E0")], tips),
         node("TopText", [rt((0, 500), (900, 50)), text("", 26, GOLD)]),
         hidden(node("ReduceCount", [rt((420, 500), (80, 80)), image(sprite="CardReduceCount")])),
-        node("Cards", [rt((0, 40), (1080, 420))], slots + [node("Center", [rt((0, 0), (10, 10))])]),
+        node("Cards", [rt((0, 40), (2400, 1100))], slots + [node("Center", [rt((0, 0), (10, 10))])]),
         node("ChooseHint", [rt((0, -330), (900, 50)), text("", 28, PAPER)]),
         node("Buttons", [rt((0, -560), (1000, 140))], [
             node("Choose", [rt((0, 0), (300, 100)), image(sprite="CardQueRenAnNiu", raycast=True), button()],

@@ -180,9 +180,10 @@ void CardLib::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     isOpen_ = true;
     IGameMgr::Current().ChangeTimePauseState(true);
+    // The collection tab first: its group lets the last tab that is on go only for another.
+    m_CardPackToggle->SetIsOnWithoutNotify(true);
     m_CardMergeToggle->SetIsOnWithoutNotify(false);
     m_CardShopToggle->SetIsOnWithoutNotify(false);
-    m_CardPackToggle->SetIsOnWithoutNotify(true);
     SetActive(m_CardPackPageRectTransform, true);
     SetActive(m_CardMergePageRectTransform, false);
     SetActive(m_CardShopPageRectTransform, false);
@@ -263,7 +264,8 @@ MiniCardSlotUI* CardLib::MakeTile(engine::RectTransform* parent, std::shared_ptr
     if (!templ || !parent) return nullptr;
     engine::GameObject* copy = engine::ObjectTemplate::Clone(templ, parent->gameObject());
     if (!copy) return nullptr;
-    copy->SetName(scope == CardUseScope::LibAddSlot ? "AddSlot" : "Tile");
+    // Named by creation so a tile keeps its name through sorting.
+    copy->SetName(scope == CardUseScope::LibAddSlot ? std::string("AddSlot") : "Tile" + std::to_string(createdCards.size()));
     copy->SetActive(true);
     auto* tile = copy->AddComponent<MiniCardSlotUI>();
     tile->Init(std::move(card), scope, 0);

@@ -123,6 +123,8 @@ void DrawCardPanel::InstallField() {
 void DrawCardPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
+    // The three large cards side by side.
+    m_CardsRectTransform->SetLocalScale({kCardsScale, kCardsScale, 1});
     RegisterUIMessageReceiver("DrawCardPanelUpdatePackCards",
                               MessageReceiver::Of(this, &DrawCardPanel::UpdatePackCards));
     RegisterUIMessageReceiver("DrawCardPanelRefreshBossWords",

@@ -26,6 +26,7 @@ class DrawCardPanel : public UIFormRoot {
 public:
     static constexpr int kSortingOrder = 10110;
     static constexpr int kCardsPerDeal = 3;
+    static constexpr float kCardsScale = 0.42f;
 
     std::vector<FullCardSlotUI*> createCardSlots;
     int drawCardCount = 0;

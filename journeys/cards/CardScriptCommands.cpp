@@ -11,6 +11,7 @@
 #include "config/tables/CardItemData.h"
 #include "engine/io/Paths.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
@@ -33,6 +34,10 @@ using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using ScriptCommandSupport::Shown;
 using ScriptCommandSupport::TextOf;
 using ScriptCommandSupport::WholeNumber;
+
+// What a journey noted to compare against later in the same start.
+int notedCards = -1;
+std::string notedLife;
 
 std::string OneCount(const Args& args, int& out, const char* what) {
     if (args.size() != 1 || !WholeNumber(args[0], out) || out < 0) return std::string("expected ") + what;
@@ -163,13 +168,47 @@ std::string ExpectDrawShown(const Args& args) {
 
 // The newest card of the collection is the current (or just ended) life's own.
 std::string ExpectOwnCard(const Args& args) {
-    if (args.size() != 1) return "expected the name of the life";
+    if (!args.empty()) return "takes no arguments";
+    if (notedLife.empty()) return "no life was noted";
     const auto& cards = GeneralInfoLogic::Instance()->Cards();
     if (cards.empty()) return "the collection is empty";
     const auto& card = cards.back();
-    if (card->RoleName() != args[0]) return "the newest card is " + card->RoleName();
+    if (card->RoleName() != notedLife) return "the newest card is " + card->RoleName() + ", not " + notedLife;
     if (card->RoleHighLv() < 6 || card->RoleHighLv() > 11)
         return "the own card's level is " + std::to_string(card->RoleHighLv());
+    return "";
+}
+
+// Adds cards until the collection holds count (a new life's friend may have given one already).
+std::string GiveCardsTo(const Args& args) {
+    int count = 0;
+    if (auto fault = OneCount(args, count, "the number of cards"); !fault.empty()) return fault;
+    const int held = static_cast<int>(GeneralInfoLogic::Instance()->Cards().size());
+    if (held > count) return "the collection holds " + std::to_string(held) + " cards already";
+    return GiveCards({std::to_string(count - held)});
+}
+
+std::string NoteCards(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    notedCards = static_cast<int>(GeneralInfoLogic::Instance()->Cards().size());
+    return "";
+}
+
+std::string ExpectNotedCardsPlus(const Args& args) {
+    int more = 0;
+    if (auto fault = OneCount(args, more, "how many cards more"); !fault.empty()) return fault;
+    if (notedCards < 0) return "no count was noted";
+    const int held = static_cast<int>(GeneralInfoLogic::Instance()->Cards().size());
+    if (held != notedCards + more)
+        return std::to_string(held) + " cards, noted " + std::to_string(notedCards) + " plus " + args[0];
+    return "";
+}
+
+std::string NoteLife(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no player";
+    notedLife = player->Name();
     return "";
 }
 
@@ -215,6 +254,10 @@ void CardScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-card-lib-shown", ExpectCardLibShown);
     engine::ScriptRunner::AddCommand("expect-draw-shown", ExpectDrawShown);
     engine::ScriptRunner::AddCommand("expect-own-card", ExpectOwnCard);
+    engine::ScriptRunner::AddCommand("give-cards-to", GiveCardsTo);
+    engine::ScriptRunner::AddCommand("note-cards", NoteCards);
+    engine::ScriptRunner::AddCommand("expect-noted-cards-plus", ExpectNotedCardsPlus);
+    engine::ScriptRunner::AddCommand("note-life", NoteLife);
     engine::ScriptRunner::AddCommand("write-cards", WriteCards);
     engine::ScriptRunner::AddCommand("expect-cards-as", ExpectCardsAs);
 }

@@ -7,9 +7,9 @@ namespace Halvoran {
 
 class CardScriptCommands {
 public:
-    // give-cards, give-xianshi, set-card-network, set-card-slots, expect-cards, expect-xianshi,
-    // expect-card-slots, expect-card-lib-shown, expect-draw-shown, expect-own-card, write-cards,
-    // expect-cards-as
+    // give-cards, give-cards-to, give-xianshi, set-card-network, set-card-slots, expect-cards,
+    // expect-xianshi, expect-card-slots, expect-card-lib-shown, expect-draw-shown, note-cards,
+    // expect-noted-cards-plus, note-life, expect-own-card, write-cards, expect-cards-as
     static void Install();
 };
 
