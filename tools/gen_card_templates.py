@@ -52,6 +52,8 @@ def mini_card_body(extra=()):
     w, h = CELL
     return [
         node("CardInfo", [rt((0, 0), (w, h)), image(sprite="CardBeiJing0")], [
+            hidden(node("YouRim", [rt((0, 0), (w, h)), image(sprite="CardYouRim")])),
+            hidden(node("XianRim", [rt((0, 0), (w, h)), image(sprite="CardXianRim")])),
             node("Role", [rt((0, 20), (170, 200)), image()]),
             node("CardType", [rt((-50, 112), (96, 40)), image(sprite="CardType_0")],
                  [node("CardTypeInfo", [stretch(), text("", 22, PAPER)])]),
@@ -61,9 +63,8 @@ def mini_card_body(extra=()):
             ]),
             node("Skill", [rt((-58, -106), (60, 60)), image("#00000060")],
                  [node("SkillIcon", [rt((0, 0), (52, 52)), image(sprite="CardSkillIcon")])]),
-            hidden(node("YouRim", [rt((0, 0), (w, h)), image(sprite="CardYouRim")])),
-            hidden(node("XianRim", [rt((0, 0), (w, h)), image(sprite="CardXianRim")])),
-            hidden(node("ChooseMask", [rt((0, 0), (w, h)), image("#000000A0")],
+            # The chosen mark dims the whole card on purpose.
+            hidden(node("ChooseMask", [rt((0, 0), (w, h)), image("#000000A0"), {"type": "MeantToOverlap"}],
                         [node("Mark", [rt((0, 0), (90, 90)), image(sprite="CardChooseMark")])])),
         ]),
         hidden(node("EmptyMask", [rt((0, 0), (w, h)), image("#3A2E22")], [
@@ -133,10 +134,10 @@ def card_lib():
                     merge_slot("MergeCardSlot3", 300),
                 ]),
                 node("PutCardCountInfo", [rt((0, 440), (200, 44)), text("0/3", 28, PAPER)]),
-                node("MergeTip", [rt((0, 120), (800, 50)),
+                node("MergeTip", [rt((0, 20), (800, 50)),
                                   bag.loc(f"{f}/{r}/CardMergePage/MergeTip", "选择三张卡牌合成一张新卡",
                                           "選擇三張卡牌合成一張新卡", 26, PAPER)]),
-                hidden(node("BtnMerge", [rt((0, 120), (260, 80)), image(GREEN, raycast=True), button()], [
+                hidden(node("BtnMerge", [rt((0, 20), (260, 80)), image(GREEN, raycast=True), button()], [
                     node("Info", [stretch(), bag.loc(f"{f}/{r}/CardMergePage/BtnMerge/Info", "合成", "合成", 32)]),
                 ])),
                 scroll("Scroll View", f"{r}/CardMergePage", (0, -370), (980, 640), grid(4, CELL)),
