@@ -116,7 +116,8 @@ void CardLib::InstallField() {
 void CardLib::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
-    RegisterUIMessageReceiver("CardLibUpdateMergeCards", MessageReceiver::Of(this, &CardLib::UpdateMergeCards));
+    RegisterUIMessageReceiver("CardLibUpdateMergeCards",
+                              MessageReceiver::Of(this, &CardLib::UpdateMergeCards));
     RegisterUIMessageReceiver("CardLibRefreshCardShopItems",
                               MessageReceiver::Of(this, &CardLib::RefreshCardShopItems));
     RegisterUIMessageReceiver("CardLibResetMergeCardPage",
@@ -192,7 +193,8 @@ void CardLib::OnOpen(const std::any& userData) {
         AfterTemplates();
     else
         LoadTemplates().Forget();
-    for (engine::Toggle* filter : {m_ShowOnlyTiXiuToggle, m_ShowOnlyShuXiuToggle, m_ShowOnlyTiXiuQiXiuToggle}) {
+    for (engine::Toggle* filter :
+         {m_ShowOnlyTiXiuToggle, m_ShowOnlyShuXiuToggle, m_ShowOnlyTiXiuQiXiuToggle}) {
         filter->SetIsOnWithoutNotify(false);
         if (engine::Text* label = LabelOf(filter)) label->SetColor(kOptionOff);
     }
@@ -265,7 +267,8 @@ MiniCardSlotUI* CardLib::MakeTile(engine::RectTransform* parent, std::shared_ptr
     engine::GameObject* copy = engine::ObjectTemplate::Clone(templ, parent->gameObject());
     if (!copy) return nullptr;
     // Named by creation so a tile keeps its name through sorting.
-    copy->SetName(scope == CardUseScope::LibAddSlot ? std::string("AddSlot") : "Tile" + std::to_string(createdCards.size()));
+    copy->SetName(scope == CardUseScope::LibAddSlot ? std::string("AddSlot")
+                                                    : "Tile" + std::to_string(createdCards.size()));
     copy->SetActive(true);
     auto* tile = copy->AddComponent<MiniCardSlotUI>();
     tile->Init(std::move(card), scope, 0);
@@ -290,9 +293,11 @@ void CardLib::RebuildTiles() {
     auto account = GeneralInfoLogic::Instance();
     const auto& cards = account->Cards();
     // A migrated account may hold more cards than slots: every card still gets its tile.
-    const std::size_t tiles = std::max(cards.size(), static_cast<std::size_t>(std::max(0, account->CardSlotCount())));
+    const std::size_t tiles =
+        std::max(cards.size(), static_cast<std::size_t>(std::max(0, account->CardSlotCount())));
     for (std::size_t i = 0; i < tiles; ++i)
-        MakeTile(m_CardPackPageContentRectTransform, i < cards.size() ? cards[i] : nullptr, CardUseScope::LibPack);
+        MakeTile(m_CardPackPageContentRectTransform, i < cards.size() ? cards[i] : nullptr,
+                 CardUseScope::LibPack);
     ReSortCard(curCardSortType);
     MakeTile(m_CardPackPageContentRectTransform, nullptr, CardUseScope::LibAddSlot);
 }
@@ -319,7 +324,8 @@ void CardLib::RefreshCards(const UpdateCardLibPara& para) {
 void CardLib::ReHome() {
     if (createdCards.empty()) return;
     const bool pack = m_CardPackToggle->isOn();
-    engine::RectTransform* target = pack ? m_CardPackPageContentRectTransform : m_MergePageCardContentRectTransform;
+    engine::RectTransform* target =
+        pack ? m_CardPackPageContentRectTransform : m_MergePageCardContentRectTransform;
     for (auto& ref : createdCards) {
         MiniCardSlotUI* tile = ref.Get();
         if (!tile || tile->UseScope() == CardUseScope::LibAddSlot) continue;
@@ -349,7 +355,8 @@ void CardLib::AddSlots(int count) {
             createdCards.erase(it);
             break;
         }
-    for (int i = 0; i < added; ++i) MakeTile(m_CardPackPageContentRectTransform, nullptr, CardUseScope::LibPack);
+    for (int i = 0; i < added; ++i)
+        MakeTile(m_CardPackPageContentRectTransform, nullptr, CardUseScope::LibPack);
     if (MiniCardSlotUI* tile = addTile.Get()) {
         createdCards.push_back(addTile);
         tile->gameObject()->SetAsLastSibling();
@@ -411,7 +418,8 @@ void CardLib::OnFilter(engine::Toggle* toggle, CardType type, bool on) {
         Tip(kNoTilesKey);
         return;
     }
-    if (engine::Text* label = LabelOf(toggle)) label->SetColor(on ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
+    if (engine::Text* label = LabelOf(toggle))
+        label->SetColor(on ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
     if (on) PlaySound(LibSounds::NormalButton);
     ShowByCardType(type, !on);
 }
@@ -451,7 +459,8 @@ void CardLib::UpdateMergeCards(const UpdateCardsPara& para) {
             Tip(kMergeFullKey);
             return;
         }
-        choosedMergeCardList[static_cast<std::size_t>(free)]->RefreshCardUI(para.curCardLogic, false, false, false);
+        choosedMergeCardList[static_cast<std::size_t>(free)]->RefreshCardUI(para.curCardLogic, false, false,
+                                                                            false);
         if (para.updateCallBack) para.updateCallBack(true);
     } else {
         if (para.updateCallBack) para.updateCallBack(false);
@@ -507,8 +516,8 @@ void CardLib::MergeCards() {
     // The new card is made before anything leaves the collection: a failure keeps the three.
     std::shared_ptr<CardLogic> made;
     try {
-        std::shared_ptr<Config::CardItemData> data =
-            ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, CardType::None, false, CardLevel::Fan);
+        std::shared_ptr<Config::CardItemData> data = ConfigDataMgr::CreateRandCard(
+            Config::CardPackType::Default, CardType::None, false, CardLevel::Fan);
         if (data) {
             made = std::make_shared<CardLogic>();
             made->Init(*data, false);
@@ -610,7 +619,8 @@ void CardLib::RefreshCardShopItems() {
     for (int id = 0; id < count; ++id) {
         std::shared_ptr<Config::CardShopItemData> row = ConfigDataMgr::GetCardShopItemDataById(id);
         if (!row) continue;
-        engine::GameObject* copy = engine::ObjectTemplate::Clone(templ, m_ShopItemContentRectTransform->gameObject());
+        engine::GameObject* copy =
+            engine::ObjectTemplate::Clone(templ, m_ShopItemContentRectTransform->gameObject());
         if (!copy) continue;
         copy->SetName("Pack" + std::to_string(id));
         copy->SetActive(true);

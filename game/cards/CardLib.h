@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/content/AsyncOperationHandle.h"
+#include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "game/cards/CardLogic.h"
@@ -97,7 +97,8 @@ private:
     void AddSlots(int count);
     void DestroyTiles();
     void DestroyShopItems();
-    MiniCardSlotUI* MakeTile(engine::RectTransform* parent, std::shared_ptr<CardLogic> card, CardUseScope scope);
+    MiniCardSlotUI* MakeTile(engine::RectTransform* parent, std::shared_ptr<CardLogic> card,
+                             CardUseScope scope);
     void RefreshCount();
     void RefreshMergeCounter();
     void SetDropDown(bool show);

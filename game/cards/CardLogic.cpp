@@ -76,7 +76,8 @@ void CardLogic::SetPowerValue(float value) {
 void CardLogic::SetIsPlayedValue(bool value) {
     isPlayed = value;
     const std::string skill = cardSkill ? std::to_string(cardSkill->SkillId()) : std::string("null");
-    engine::Log::Debug("卡牌：" + Name() + "，技能ID：" + skill + "，isplayed is :" + (value ? "True" : "False"));
+    engine::Log::Debug("卡牌：" + Name() + "，技能ID：" + skill +
+                       "，isplayed is :" + (value ? "True" : "False"));
 }
 
 CardLogic& CardLogic::SetIsPlayed(bool tmpState) {
@@ -101,7 +102,8 @@ void CardLogic::Init(const Config::CardItemData& data, bool isCloudLvUp) {
     if (isCloudLvUp)
         power = static_cast<float>(curCardtype == CardType::TiXiu ? roleHighLv + 1 : (roleHighLv + 1) / 2);
     else
-        power = static_cast<float>(engine::Random::Range(data.PowerValue.MinValue, data.PowerValue.MaxValue + 1));
+        power =
+            static_cast<float>(engine::Random::Range(data.PowerValue.MinValue, data.PowerValue.MaxValue + 1));
     SetPowerValue(power);
     SetPowerValue(std::ceil(powerValue));
     tagId = data.TagId;

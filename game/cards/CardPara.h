@@ -78,11 +78,15 @@ struct ShowFullCardInfoPara {
     }
     ShowFullCardInfoPara& SetCurUseScope(CardUseScope v) { return curUseScope = v, *this; }
     ShowFullCardInfoPara& SetAniType(AniType v) { return aniType = v, *this; }
-    ShowFullCardInfoPara& SetFinishAction(std::function<void()> v) { return finishAction = std::move(v), *this; }
+    ShowFullCardInfoPara& SetFinishAction(std::function<void()> v) {
+        return finishAction = std::move(v), *this;
+    }
     ShowFullCardInfoPara& SetConfirmAction(std::function<void()> v) {
         return confirmAction = std::move(v), *this;
     }
-    ShowFullCardInfoPara& SetCloseAction(std::function<void()> v) { return closeAction = std::move(v), *this; }
+    ShowFullCardInfoPara& SetCloseAction(std::function<void()> v) {
+        return closeAction = std::move(v), *this;
+    }
 };
 
 struct DrawCardPara {

@@ -60,7 +60,8 @@ void Sprite(engine::Image* image, const std::string& name) {
 
 int32_t& CardShopItemUI::LimitBuysLeft(PlayerLogic& player, CardPackType type) {
     auto& left = player.LeftLimitBuyCountDic();
-    if (left.find(CardPackType::ChaoQunJueLun) == left.end()) left[CardPackType::ChaoQunJueLun] = kChaoQunDailyBuys;
+    if (left.find(CardPackType::ChaoQunJueLun) == left.end())
+        left[CardPackType::ChaoQunJueLun] = kChaoQunDailyBuys;
     return left[type];
 }
 
@@ -134,10 +135,9 @@ void CardShopItemUI::RefreshUI() {
             SetActive(btnFreeCost, true);
             const bool taken = player && player->HasGetFreeCardPackDaily();
             SetActive(imgAdIcon, taken);
-            SetText(txtFreeCostInfo,
-                    taken ? GameText::Format("CardShopItemUI", kVideoKey,
-                                             {player->LeftDailyCanGetFreeCardCountByAd()})
-                          : GameText::GS(kFreeKey));
+            SetText(txtFreeCostInfo, taken ? GameText::Format("CardShopItemUI", kVideoKey,
+                                                              {player->LeftDailyCanGetFreeCardCountByAd()})
+                                           : GameText::GS(kFreeKey));
             break;
         }
         case CardPackType::HongChenGunGun:

@@ -84,8 +84,8 @@ void Repower(CardLogic& card, CardLevel level) {
     card.SetCurCardLevel(level);
     Config::CardLevelItemData* range = ConfigDataMgr::GetCardLevelDataByLevel(card.CurCardtype(), level);
     if (!range) return;
-    card.SetPowerValue(
-        static_cast<float>(engine::Random::Range(range->PowerValue.MinValue, range->PowerValue.MaxValue + 1)));
+    card.SetPowerValue(static_cast<float>(
+        engine::Random::Range(range->PowerValue.MinValue, range->PowerValue.MaxValue + 1)));
 }
 
 bool HasLevel(const std::vector<std::shared_ptr<CardLogic>>& cards, CardLevel level) {
@@ -191,8 +191,8 @@ void DrawCardPanel::OnOpen(const std::any& userData) {
     SetActive(m_TopText, limited);
     SetActive(m_ReduceCountImage, limited);
     SetActive(m_TicketIconImage, curDrawCardType == DrawCardType::Ticket);
-    SetText(m_PayPriceText, curDrawCardType == DrawCardType::Ticket ? std::string("1")
-                            : video                                 ? std::string()
+    SetText(m_PayPriceText, curDrawCardType == DrawCardType::Ticket      ? std::string("1")
+                            : video                                      ? std::string()
                             : curDrawCardType == DrawCardType::XianShi50 ? std::string("50")
                                                                          : std::string("60"));
 }
@@ -244,7 +244,8 @@ bool DrawCardPanel::DrawNewBatchCards() {
         return false;
     }
     ApplyGuarantee(curPackType, cards);
-    for (std::size_t i = 0; i < cards.size(); ++i) createCardSlots[i]->RefreshCardUI(cards[i], true, false, true, false);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        createCardSlots[i]->RefreshCardUI(cards[i], true, false, true, false);
     return true;
 }
 
@@ -257,7 +258,8 @@ void DrawCardPanel::GiveBackOpening() {
             if (player) player->SetHasGetFreeCardPackDaily(false);
             break;
         case DrawCardType::WatchAd:
-            if (player) player->SetLeftDailyCanGetFreeCardCountByAd(player->LeftDailyCanGetFreeCardCountByAd() + 1);
+            if (player)
+                player->SetLeftDailyCanGetFreeCardCountByAd(player->LeftDailyCanGetFreeCardCountByAd() + 1);
             break;
         case DrawCardType::XianShi50:
             account->SetXianShiCount(account->XianShiCount() + CardShopItemUI::kHongChenPrice);
@@ -388,13 +390,15 @@ void DrawCardPanel::AfterPick() {
         SetButtons(false, false, true);
         ShowBossTip(kDoneTip);
         SetText(m_ChooseHintText, "");
-        m_ChooseHintText->rectTransform()->SetAnchoredPosition({0, m_ChooseHintText->rectTransform()->anchoredPosition().y});
+        m_ChooseHintText->rectTransform()->SetAnchoredPosition(
+            {0, m_ChooseHintText->rectTransform()->anchoredPosition().y});
         engine::DOText(m_ChooseHintText, GameText::GS(kDoneHintKey), 0.5f);
     } else {
         SetButtons(false, true, true);
     }
     if (curDrawCardType == DrawCardType::XianShi100)
-        SetText(m_PayPriceText, std::to_string(cardPrice[static_cast<std::size_t>(std::min(drawCardCount, 2))]));
+        SetText(m_PayPriceText,
+                std::to_string(cardPrice[static_cast<std::size_t>(std::min(drawCardCount, 2))]));
 }
 
 void DrawCardPanel::BuyPick() {
@@ -455,11 +459,14 @@ void DrawCardPanel::PayClick() {
             break;
         case DrawCardType::XianShi100: {
             const int price = cardPrice[static_cast<std::size_t>(std::min(drawCardCount, 2))];
-            ConfirmPanel::Ask(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(GameText::GS(kStonesMoreKey), price), stones(price));
+            ConfirmPanel::Ask(
+                CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(GameText::GS(kStonesMoreKey), price),
+                stones(price));
             break;
         }
         case DrawCardType::XianShi50:
-            ConfirmPanel::Ask(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(GameText::GS(kStonesMoreKey), CardShopItemUI::kHongChenPrice),
+            ConfirmPanel::Ask(CorvaneUtility::Runtime::RuntimeUtilities::Text::Format(
+                                  GameText::GS(kStonesMoreKey), CardShopItemUI::kHongChenPrice),
                               stones(CardShopItemUI::kHongChenPrice));
             break;
         case DrawCardType::Ticket:

@@ -73,7 +73,8 @@ void FullCardSlotUI::Bind() {
     txtCardRoleName = WidgetChild<engine::Text>(this, face + "CardName/Name");
     txtSkillNameInfo = WidgetChild<engine::Text>(this, face + "DownPartInfo/SkillName/SkillNameInfo");
     imgSkillIcon = WidgetChild<engine::Image>(this, face + "DownPartInfo/SkillInfo/SkillIcon");
-    txtSkillDesc = WidgetChild<engine::Text>(this, face + "DownPartInfo/SkillInfo/SkillDesc/Scroll View/Viewport/SkillDescContent");
+    txtSkillDesc = WidgetChild<engine::Text>(
+        this, face + "DownPartInfo/SkillInfo/SkillDesc/Scroll View/Viewport/SkillDescContent");
     txtPowerValue = WidgetChild<engine::Text>(this, face + "PowerValue/Text");
     imgRoleIcon = WidgetChild<engine::Image>(this, face + "Role");
     txtCardInfoDesc = WidgetChild<engine::Text>(this, face + "DownPartInfo/CardInfo");
@@ -127,8 +128,8 @@ void FullCardSlotUI::RefreshCardUI(std::shared_ptr<CardLogic> tmpCardLogic, bool
     const std::shared_ptr<CardLogic>& card = curCardLogic;
     if (!card) return;
     SetText(txtPowerValue, std::to_string(static_cast<long long>(card->PowerValue())));
-    SetText(txtPracticeInfo, ConfigDataMgr::GetPracticeLvNameByLv(card->RoleHighLv(), card->RoleCloudLv()) + "  " +
-                                 ItemEnum::GetCardTypeName(card->CurCardtype()));
+    SetText(txtPracticeInfo, ConfigDataMgr::GetPracticeLvNameByLv(card->RoleHighLv(), card->RoleCloudLv()) +
+                                 "  " + ItemEnum::GetCardTypeName(card->CurCardtype()));
     SetText(txtCardRoleName, GetVerticalName(card->RoleName()));
     const Config::CardTagItemData* tag = ConfigDataMgr::GetAimTagDataByTagId(card->TagId());
     SetText(txtCardTagInfo, tag ? GetVerticalName(tag->Name) : std::string());

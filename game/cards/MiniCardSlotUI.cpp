@@ -105,8 +105,8 @@ void MiniCardSlotUI::SetIsChoosed(bool value) {
     SetActive(transChooseMask, value);
 }
 
-void MiniCardSlotUI::RefreshCardUI(std::shared_ptr<CardLogic> tmpCardLogic, bool showCanPutMask,
-                                   bool choosed, bool showEffectRim) {
+void MiniCardSlotUI::RefreshCardUI(std::shared_ptr<CardLogic> tmpCardLogic, bool showCanPutMask, bool choosed,
+                                   bool showEffectRim) {
     Bind();
     cardLogic = std::move(tmpCardLogic);
     SetEffectRimState(showEffectRim);
@@ -206,7 +206,8 @@ void MiniCardSlotUI::SetEffectRimState(bool tmpValue) {
 void MiniCardSlotUI::ShowBuffEffect(int effectScope, bool isReinforce) {
     // The effect objects are drawn by the battle's own view of the grid.
     if (effectScope < 0 || effectScope > 2) return;
-    engine::Log::Debug("MiniCardSlotUI: slot " + std::to_string(slotId) + (isReinforce ? " reinforced" : " weakened"));
+    engine::Log::Debug("MiniCardSlotUI: slot " + std::to_string(slotId) +
+                       (isReinforce ? " reinforced" : " weakened"));
 }
 
 void MiniCardSlotUI::BuySlots() {
@@ -252,10 +253,12 @@ void MiniCardSlotUI::OnClick() {
             break;
         case CardUseScope::MergeUp:
             if (cardLogic) {
-                Post("CardLibUpdateMergeCards", std::any(UpdateCardsPara().SetIsAdd(false).SetCarLogic(cardLogic).SetUpdateCallBack(
-                                                    [self](bool) {
-                                                        if (MiniCardSlotUI* slot = self.Get()) slot->RefreshCardUI(nullptr, false, false, false);
-                                                    })));
+                Post("CardLibUpdateMergeCards",
+                     std::any(UpdateCardsPara().SetIsAdd(false).SetCarLogic(cardLogic).SetUpdateCallBack(
+                         [self](bool) {
+                             if (MiniCardSlotUI* slot = self.Get())
+                                 slot->RefreshCardUI(nullptr, false, false, false);
+                         })));
             } else {
                 Tip(kPickFromBelowKey);
             }
@@ -267,17 +270,19 @@ void MiniCardSlotUI::OnClick() {
                 Tip(kAlreadyChosenKey);
             } else {
                 std::shared_ptr<CardLogic> card = cardLogic;
-                OpenFullView(ShowFullCardInfoPara()
-                                 .SetCurCardLogic(card)
-                                 .SetCurUseScope(CardUseScope::MergeDown)
-                                 .SetAniType(AniType::FadeIn)
-                                 .SetConfirmAction([self, card] {
-                                     Post("CardLibUpdateMergeCards",
-                                          std::any(UpdateCardsPara().SetIsAdd(true).SetCarLogic(card).SetUpdateCallBack(
-                                              [self](bool) {
-                                                  if (MiniCardSlotUI* slot = self.Get()) slot->SetIsChoosed(true);
-                                              })));
-                                 }));
+                OpenFullView(
+                    ShowFullCardInfoPara()
+                        .SetCurCardLogic(card)
+                        .SetCurUseScope(CardUseScope::MergeDown)
+                        .SetAniType(AniType::FadeIn)
+                        .SetConfirmAction([self, card] {
+                            Post(
+                                "CardLibUpdateMergeCards",
+                                std::any(UpdateCardsPara().SetIsAdd(true).SetCarLogic(card).SetUpdateCallBack(
+                                    [self](bool) {
+                                        if (MiniCardSlotUI* slot = self.Get()) slot->SetIsChoosed(true);
+                                    })));
+                        }));
             }
             break;
         case CardUseScope::MergeOver:
@@ -295,13 +300,17 @@ void MiniCardSlotUI::OnClick() {
                              .SetAniType(AniType::FadeIn)
                              .SetConfirmAction([self, card, id] {
                                  Post("ChooseCardPanelUpdateChooseCardSlots",
-                                      std::any(UpdateCardsPara().SetIsAdd(true).SetSlotID(id).SetCarLogic(card).SetUpdateCallBack(
-                                          [self](bool accepted) {
-                                              MiniCardSlotUI* slot = self.Get();
-                                              if (!slot) return;
-                                              if (accepted) slot->SetActive(slot->gameObject(), false);
-                                              slot->SetIsChoosed(true);
-                                          })));
+                                      std::any(UpdateCardsPara()
+                                                   .SetIsAdd(true)
+                                                   .SetSlotID(id)
+                                                   .SetCarLogic(card)
+                                                   .SetUpdateCallBack([self](bool accepted) {
+                                                       MiniCardSlotUI* slot = self.Get();
+                                                       if (!slot) return;
+                                                       if (accepted)
+                                                           slot->SetActive(slot->gameObject(), false);
+                                                       slot->SetIsChoosed(true);
+                                                   })));
                              }));
             break;
         }

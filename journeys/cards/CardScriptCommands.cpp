@@ -141,7 +141,8 @@ std::string ExpectCardLibShown(const Args& args) {
         if (!Shown(tile->transCardInfo)) return "the tile of " + tile->Card()->RoleName() + " hides its face";
     }
     if (withCard != cards.size())
-        return std::to_string(withCard) + " tiles hold a card, the collection " + std::to_string(cards.size());
+        return std::to_string(withCard) + " tiles hold a card, the collection " +
+               std::to_string(cards.size());
     return "";
 }
 
@@ -158,7 +159,8 @@ std::string ExpectDrawShown(const Args& args) {
         ++picked;
         if (std::find(cards.begin(), cards.end(), slot->CurCardLogic()) == cards.end())
             return "the picked card " + slot->CurCardLogic()->RoleName() + " is not in the collection";
-        if (TextOf(slot->txtCardRoleName) != FullCardSlotUI::GetVerticalName(slot->CurCardLogic()->RoleName()))
+        if (TextOf(slot->txtCardRoleName) !=
+            FullCardSlotUI::GetVerticalName(slot->CurCardLogic()->RoleName()))
             return "the picked card shows the name " + TextOf(slot->txtCardRoleName);
     }
     if (picked != panel->drawCardCount && !panel->IsPicking())

@@ -88,7 +88,7 @@ TEST_F(CardTest, ATemplateMakesTheWholeCard) {
         CardType type;
         int highLv;
         float power;
-    } cases[] = {{CardType::TiXiu, 7, 8}, {CardType::ShuXiu, 7, 4}, {CardType::TiXiu, 0, 1},
+    } cases[] = {{CardType::TiXiu, 7, 8}, {CardType::ShuXiu, 7, 4},  {CardType::TiXiu, 0, 1},
                  {CardType::QiXiu, 0, 0}, {CardType::TiXiu, 10, 11}, {CardType::ShuXiu, 10, 5}};
     for (const auto& c : cases) {
         auto data = Template(c.type, 1, 5);
@@ -178,7 +178,8 @@ TEST_F(CardTest, AnOldCardIsCompletedOnceAndSaved) {
     EXPECT_EQ(card->RoleName(), "Mo Qing");
     EXPECT_EQ(card->RoleIamgePath(), "JueSe1_3");
     EXPECT_EQ(card->Id(), 0);
-    Config::CardLevelItemData* range = ConfigDataMgr::GetCardLevelDataByLevel(card->CurCardtype(), card->CurCardLevel());
+    Config::CardLevelItemData* range =
+        ConfigDataMgr::GetCardLevelDataByLevel(card->CurCardtype(), card->CurCardLevel());
     ASSERT_TRUE(range);
     EXPECT_GE(card->PowerValue(), range->PowerValue.MinValue);
     EXPECT_LE(card->PowerValue(), range->PowerValue.MaxValue);
@@ -237,7 +238,8 @@ protected:
 
     static CardGrid GridOf(std::vector<FakeSlot>& slots) {
         CardGrid grid(2);
-        for (int i = 0; i < 6; ++i) grid[static_cast<std::size_t>(i / 3)].push_back(&slots[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 6; ++i)
+            grid[static_cast<std::size_t>(i / 3)].push_back(&slots[static_cast<std::size_t>(i)]);
         return grid;
     }
     void Put(std::vector<FakeSlot>& side, int index, CardType type, float power) {
@@ -285,7 +287,8 @@ TEST_F(CardSkillTest, ColumnAndWholeSideSkills) {
     Put(enemy, 2, CardType::TiXiu, 5);
     Put(enemy, 5, CardType::TiXiu, 5);
     Put(enemy, 0, CardType::TiXiu, 5);
-    Skill(CardEffectScope::Col, CardEffectTarget::Enemy, -2)->TakeEffect(GridOf(self), GridOf(enemy), true, 3);
+    Skill(CardEffectScope::Col, CardEffectTarget::Enemy, -2)
+        ->TakeEffect(GridOf(self), GridOf(enemy), true, 3);
     EXPECT_FLOAT_EQ(enemy[0].shown, 3);
     EXPECT_FLOAT_EQ(enemy[2].shown, 5);
     // A raising one takes the column with the most body cards; the lower column on a tie.
@@ -301,12 +304,14 @@ TEST_F(CardSkillTest, ColumnAndWholeSideSkills) {
     // Lowering a whole side tells each weakened card once, as the opponent's when the player acts.
     std::vector<bool> weakened;
     Skill(CardEffectScope::All, CardEffectTarget::Enemy, -1)
-        ->TakeEffect(GridOf(self), GridOf(enemy), true, 0, [&](bool players) { weakened.push_back(players); });
+        ->TakeEffect(GridOf(self), GridOf(enemy), true, 0,
+                     [&](bool players) { weakened.push_back(players); });
     EXPECT_EQ(weakened, (std::vector<bool>{false, false, false}));
     // A change that leaves the value equal is no rise for the whole side.
     weakened.clear();
     Skill(CardEffectScope::All, CardEffectTarget::Enemy, 0)
-        ->TakeEffect(GridOf(self), GridOf(enemy), false, 0, [&](bool players) { weakened.push_back(players); });
+        ->TakeEffect(GridOf(self), GridOf(enemy), false, 0,
+                     [&](bool players) { weakened.push_back(players); });
     EXPECT_EQ(weakened, (std::vector<bool>{true, true}));
 }
 
@@ -347,9 +352,9 @@ TEST_F(CardSkillTest, SpecialConditionsCountCardsOnTheField) {
     } cases[] = {
         {9, 2, 0, true, true},  {9, 3, 0, true, false},   // own fewer than 3
         {5, 0, 3, true, true},  {5, 0, 2, true, false},   // the other side at least 3
-        {5, 3, 0, false, true},                            // sides swap for the opponent
+        {5, 3, 0, false, true},                           // sides swap for the opponent
         {13, 3, 2, true, true}, {13, 2, 2, true, false},  // 5 on the whole field
-        {1, 0, 0, true, true},                             // no condition
+        {1, 0, 0, true, true},                            // no condition
     };
     for (const auto& c : cases) {
         fill(own, self, c.own);
@@ -371,7 +376,8 @@ TEST_F(CardTest, PackGuarantees) {
         for (auto& card : hong)
             if (card->CurCardLevel() != CardLevel::Fan) {
                 ++better;
-                auto* range = ConfigDataMgr::GetCardLevelDataByLevel(card->CurCardtype(), card->CurCardLevel());
+                auto* range =
+                    ConfigDataMgr::GetCardLevelDataByLevel(card->CurCardtype(), card->CurCardLevel());
                 EXPECT_GE(card->PowerValue(), range->PowerValue.MinValue);
                 EXPECT_LE(card->PowerValue(), range->PowerValue.MaxValue);
             }
