@@ -242,9 +242,9 @@ protected:
             grid[static_cast<std::size_t>(i / 3)].push_back(&slots[static_cast<std::size_t>(i)]);
         return grid;
     }
-    void Put(std::vector<FakeSlot>& side, int index, CardType type, float power) {
+    void Put(std::vector<FakeSlot>& side, int index, CardType type, float power, int skillId = 1) {
         auto card = std::make_shared<CardLogic>();
-        card->Init(Template(type, static_cast<int>(power), static_cast<int>(power)), false);
+        card->Init(Template(type, static_cast<int>(power), static_cast<int>(power), skillId), false);
         side[static_cast<std::size_t>(index)].card = card;
         side[static_cast<std::size_t>(index)].shown = power;
     }
@@ -322,11 +322,14 @@ TEST_F(CardSkillTest, ChosenSlotsAndTheCardItself) {
     EXPECT_FLOAT_EQ(self[3].shown, 4) << "a chosen slot changes whatever its type";
     EXPECT_EQ(self[3].effects, (std::vector<std::pair<int, bool>>{{0, true}}));
 
-    // Self finds the slot of the card that holds this very skill.
-    Put(self, 5, CardType::QiXiu, 1);
-    const auto& own = self[5].card->CardSkill();
+    // Self finds the slot of the card that holds this very skill, not another card's copy of its row.
+    Put(self, 2, CardType::QiXiu, 1, 11);
+    Put(self, 5, CardType::QiXiu, 1, 11);
+    const auto& own = self[2].card->CardSkill();
     own->TakeEffect(GridOf(self), GridOf(enemy), true, 1);
-    EXPECT_EQ(self[5].effects.size(), 1u);
+    EXPECT_FLOAT_EQ(self[2].shown, 3);
+    EXPECT_FLOAT_EQ(self[5].shown, 1);
+    EXPECT_EQ(self[2].effects, (std::vector<std::pair<int, bool>>{{0, true}}));
     EXPECT_THROW(skill->TakeEffectWithChoosedCard(GridOf(self), GridOf(enemy), true, 0, 6), std::exception);
     CardGrid shortGrid(1);
     EXPECT_THROW(skill->TakeEffect(shortGrid, shortGrid, true, 0), std::exception);
