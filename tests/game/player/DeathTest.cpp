@@ -344,7 +344,9 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         const auto& collection = GeneralInfoLogic::Instance()->Cards();
         // The ended life's own card, of its name.
         ASSERT_EQ(collection.size(), cardsBefore + (c.collectsCard ? 1 : 0)) << c.name;
-        if (c.collectsCard) EXPECT_EQ(collection.back()->RoleName(), old->Name()) << c.name;
+        if (c.collectsCard) {
+            EXPECT_EQ(collection.back()->RoleName(), old->Name()) << c.name;
+        }
         // Given anew rather than carried.
         EXPECT_TRUE(next->NeedRefreshMission()) << c.name;
         EXPECT_EQ(next->MissionCanDo(), 2) << c.name;
