@@ -342,11 +342,11 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         EXPECT_EQ(next->HasTriggerArchery(), c.archeryAfter) << c.name;
         EXPECT_EQ(next->HasFinishedArcheryEvent(), c.archeryAfter) << c.name;
         const auto& collection = GeneralInfoLogic::Instance()->Cards();
-        // The ended life's own card, of its name.
-        ASSERT_EQ(collection.size(), cardsBefore + (c.collectsCard ? 1 : 0)) << c.name;
-        if (c.collectsCard) {
-            EXPECT_EQ(collection.back()->RoleName(), old->Name()) << c.name;
-        }
+        // The ended life's own card, of its name (a new relative may bring a card of its own).
+        const auto own =
+            std::count_if(collection.begin() + static_cast<std::ptrdiff_t>(cardsBefore), collection.end(),
+                          [&](const auto& card) { return card->RoleName() == old->Name(); });
+        EXPECT_EQ(own, c.collectsCard ? 1 : 0) << c.name;
         // Given anew rather than carried.
         EXPECT_TRUE(next->NeedRefreshMission()) << c.name;
         EXPECT_EQ(next->MissionCanDo(), 2) << c.name;
