@@ -3,6 +3,7 @@
 // feature adds its file there and one sorted line here.
 #define HALVORAN_GAME_FEATURES(X) \
     X(Battle)                     \
+    X(Cards)                      \
     X(Character)                  \
     X(CloudGame)                  \
     X(Cultivation)                \

@@ -4,6 +4,7 @@
 #define HALVORAN_JOURNEY_FEATURES(X) \
     X(Balance)                       \
     X(Battle)                        \
+    X(Cards)                         \
     X(Character)                     \
     X(CloudGame)                     \
     X(Core)                          \

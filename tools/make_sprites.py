@@ -3163,6 +3163,29 @@ def sprite_jobs():
         jobs.append((kind, "home", "emoji_face", (kind,)))
     for pet_id, grade, kind, atk in pet_rows():
         jobs.append((f"PetIcon_{pet_id}", "pet", "pet_icon", (pet_id, grade, kind, atk)))
+    # The card collection: card faces and frames by level, type plates, tags, the packs' art (with the
+    # Traditional script's names as the packs ask for them), the sort marks and the draw panel's parts.
+    for lv in range(3):
+        jobs += [(f"CardBeiJing{lv}", "card", "card_face", (lv, False)),
+                 (f"FullCardBeiJing{lv}", "card", "card_face", (lv, True)),
+                 (f"CardType_{lv}", "card", "card_plate", (lv,)),
+                 (f"BiaoQian_{lv}", "card", "card_tag", (lv,)),
+                 (f"FullCardDownPartDi{lv}", "card", "card_down_part", (lv,))]
+    jobs += [("CardYouRim", "card", "card_rim", ("#6fa8dc",)), ("CardXianRim", "card", "card_rim", ("#e8c060",)),
+             ("CardChooseMark", "card", "card_check", ()), ("CardOptionalBox", "card", "card_rim", ("#7fd07f",)),
+             ("CardChooseRim", "card", "card_rim", ("#f2e6c8",)), ("CardBack", "card", "card_back", ()),
+             ("CardSkillIcon", "card", "card_skill_icon", ()), ("CardBoss", "card", "card_boss", ()),
+             ("CardReduceCount", "card", "card_seal", ()), ("CardQueRenAnNiu", "card", "card_button", ()),
+             ("AdIcon", "card", "card_video", ()), ("XianShi", "card", "card_stone", ()),
+             ("CardTicket", "card", "card_ticket", ())]
+    for n in range(1, 5):
+        jobs.append((f"PaiXu_{n}", "card", "sort_mark", (n,)))
+    for n, pack in enumerate(("DaQianShiJie", "HongChenGunGun", "ChaoQunJueLun")):
+        jobs.append((pack, "card", "pack_title", (n,)))
+        jobs.append((f"{pack}_TC", "card", "pack_title", (n,)))
+        jobs.append((f"CardPackBiaoTi_{n + 1}", "card", "pack_tip", (n,)))
+        jobs.append((f"CardPackBiaoTi_{n + 1}_TC", "card", "pack_tip", (n,)))
+    jobs += [("HuaWen_1", "card", "pack_flower", (0,)), ("HuaWen_2", "card", "pack_flower", (1,))]
     return jobs
 
 
@@ -4011,6 +4034,153 @@ def pet_frame():
     c = Canvas(128, 160)
     c.fill(rrect(64, 80, 62, 78, 10), vertical(hexc("#4a3e30"), hexc("#2a2219"), 0, 160))
     c.fill(rrect(64, 80, 58, 74, 8).ring(2), hexc("#c9a45c"))
+    return c
+
+
+CARD_TONES = ("#6b5a48", "#3f5f8a", "#8a6a2a")
+CARD_EDGES = ("#a89880", "#8fb8e8", "#f2cf70")
+
+
+def card_face(lv, full):
+    w, h = (128, 180) if full else (100, 140)
+    c = Canvas(w, h)
+    c.fill(rrect(w / 2, h / 2, w / 2 - 1, h / 2 - 1, 8), vertical(shade(hexc(CARD_TONES[lv]), 1.2),
+                                                                 shade(hexc(CARD_TONES[lv]), 0.6), 0, h))
+    c.fill(rrect(w / 2, h / 2, w / 2 - 5, h / 2 - 5, 6).ring(1.5), hexc(CARD_EDGES[lv]))
+    return c
+
+
+def card_plate(lv):
+    c = Canvas(96, 40)
+    c.fill(rrect(48, 20, 46, 18, 9), vertical(shade(hexc(CARD_TONES[lv]), 1.3), shade(hexc(CARD_TONES[lv]), 0.8), 0, 40))
+    c.fill(rrect(48, 20, 44, 16, 8).ring(1), hexc(CARD_EDGES[lv], 0.8))
+    return c
+
+
+def card_tag(lv):
+    c = Canvas(40, 160)
+    c.fill(polygon([(2, 0), (38, 0), (38, 150), (20, 140), (2, 150)]), vertical(hexc("#8e2e2a"), hexc("#5a1c1a"), 0, 160))
+    c.fill(rrect(20, 70, 14, 64, 2).ring(1), hexc(CARD_EDGES[lv], 0.7))
+    return c
+
+
+def card_down_part(lv):
+    c = Canvas(160, 96)
+    c.fill(rrect(80, 48, 78, 46, 8), hexc("#1c1611", 0.85))
+    c.fill(rrect(80, 48, 74, 42, 6).ring(1.2), hexc(CARD_EDGES[lv], 0.8))
+    return c
+
+
+def card_rim(colour):
+    c = Canvas(100, 140)
+    c.fill(rrect(50, 70, 48, 68, 8).ring(3), hexc(colour))
+    return c
+
+
+def card_check():
+    c = Canvas(64, 64)
+    c.fill(circle(32, 32, 28), hexc("#3e6e4a"))
+    c.fill(capsule(18, 34, 28, 44, 4) | capsule(28, 44, 46, 22, 4), hexc("#f2e6c8"))
+    return c
+
+
+def card_back():
+    c = Canvas(128, 180)
+    c.fill(rrect(64, 90, 63, 89, 8), vertical(hexc("#4a2e5a"), hexc("#241630"), 0, 180))
+    c.fill(rrect(64, 90, 56, 82, 6).ring(2), hexc("#c9a45c"))
+    c.fill(star(64, 90, 30, 12, 8), hexc("#c9a45c", 0.8))
+    return c
+
+
+def card_skill_icon():
+    c = Canvas(64, 64)
+    c.fill(circle(32, 32, 30), radial(hexc("#f2cf70"), hexc("#8a6630"), 32, 28, 30))
+    c.fill(star(32, 32, 20, 8, 4), hexc("#fff6e0"))
+    return c
+
+
+def card_boss():
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 62), hexc("#2a2219"))
+    draw_person(c, 1, 2, 64, 16, 0.9)
+    return c
+
+
+def card_seal():
+    c = Canvas(64, 64)
+    c.fill(circle(32, 32, 28), hexc("#8e2e2a"))
+    c.fill(circle(32, 32, 22).ring(2), hexc("#f2e6c8"))
+    return c
+
+
+def card_button():
+    c = Canvas(150, 50)
+    c.fill(rrect(75, 25, 73, 23, 12), vertical(hexc("#d8a848"), hexc("#8a6630"), 0, 50))
+    c.fill(rrect(75, 25, 69, 19, 10).ring(1.2), hexc("#fff0c8", 0.8))
+    return c
+
+
+def card_video():
+    c = Canvas(48, 48)
+    c.fill(rrect(24, 24, 22, 16, 4), hexc("#c84a3a"))
+    c.fill(polygon([(19, 15), (33, 24), (19, 33)]), hexc("#ffffff"))
+    return c
+
+
+def card_stone():
+    c = Canvas(48, 48)
+    c.fill(polygon([(24, 3), (42, 18), (24, 45), (6, 18)]), vertical(hexc("#b8f0ff"), hexc("#3a8ab8"), 3, 45))
+    c.fill(polygon([(24, 3), (42, 18), (6, 18)]).ring(0.8), hexc("#ffffff", 0.7))
+    return c
+
+
+def card_ticket():
+    c = Canvas(56, 40)
+    c.fill(rrect(28, 20, 26, 17, 4), vertical(hexc("#e8c060"), hexc("#a87a2a"), 0, 40))
+    c.fill(circle(2, 20, 6) | circle(54, 20, 6), hexc("#000000", 0.0))
+    c.fill(rrect(28, 20, 18, 10, 2).ring(1), hexc("#5a3a10"))
+    return c
+
+
+def sort_mark(n):
+    c = Canvas(96, 40) if n in (2, 4) else Canvas(32, 32)
+    if n in (2, 4):
+        c.fill(rrect(48, 20, 46, 18, 8), hexc("#5a4a30" if n == 2 else "#3a2e22"))
+        c.fill(rrect(48, 20, 44, 16, 7).ring(1), hexc("#c9a45c"))
+    elif n == 1:
+        c.fill(polygon([(4, 24), (28, 24), (16, 8)]), hexc("#c9a45c"))
+    else:
+        c.fill(polygon([(4, 8), (28, 8), (16, 24)]), hexc("#c9a45c"))
+    return c
+
+
+PACK_TONES = (("#3f6a4e", "#16241c"), ("#8a3a3a", "#3a1616"), ("#6a4a8a", "#241630"))
+
+
+def pack_title(n):
+    c = Canvas(240, 70)
+    top, bottom = PACK_TONES[n]
+    c.fill(rrect(120, 35, 118, 33, 14), vertical(hexc(top), hexc(bottom), 0, 70))
+    c.fill(rrect(120, 35, 112, 27, 10).ring(1.5), hexc("#c9a45c"))
+    for k in range(n + 1):
+        c.fill(star(120 + (k - n / 2) * 36, 35, 14, 6, 5), hexc("#f2cf70"))
+    return c
+
+
+def pack_tip(n):
+    c = Canvas(210, 36)
+    top, bottom = PACK_TONES[n]
+    c.fill(rrect(105, 18, 103, 16, 8), hexc(top, 0.8))
+    c.fill(rrect(105, 18, 99, 12, 6).ring(1), hexc("#f2e6c8", 0.6))
+    return c
+
+
+def pack_flower(n):
+    c = Canvas(64, 64)
+    for k in range(5):
+        a = k * 2 * math.pi / 5
+        c.fill(circle(32 + 14 * math.cos(a), 32 + 14 * math.sin(a), 10), hexc(("#e89ab0", "#f2cf70")[n], 0.9))
+    c.fill(circle(32, 32, 7), hexc("#fff6e0"))
     return c
 
 

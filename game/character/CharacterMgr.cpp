@@ -280,8 +280,8 @@ void CharacterMgr::AddRelationship(const std::shared_ptr<CharacterLogic>& add,
     if (isNewSave) return;
     int draw = engine::Random::Range(0, 10);
     if (type != RelationshipType::Friend || draw > kCardDrawAtMost || !player) return;
-    auto card = std::make_shared<CardLogic>();
-    card->InitAimRole(*add);
+    std::shared_ptr<CardLogic> card = MakeRoleCard(*add);
+    if (!card) return;
     GeneralInfoLogic::Instance()->AddCard(card);
     TipPara para;
     para.SetInfo(GameText::GS("[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]")).SetNeedNote(false);

@@ -444,8 +444,14 @@ void GeneralInfoLogic::Serialize(engine::save::Archive& ar) {
 }
 
 void GeneralInfoLogic::OnAfterLoad() {
-    for (const auto& card : cards)
-        if (card) card->Load();
+    // Cards of older saves had no skill, level or power: completed once, then saved.
+    bool completed = false;
+    for (const auto& card : cards) {
+        if (!card) continue;
+        if (card->NeedsCompletion()) completed = card->CompleteOldCard() || completed;
+        card->Load();
+    }
+    if (completed) Save();
 }
 
 void GeneralInfoLogic::Save() {

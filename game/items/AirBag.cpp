@@ -138,7 +138,7 @@ void AirBag::OnInit(const std::any& userData) {
     m_ClickAreaButton->onClick().AddListener(guarded(&AirBag::ChangeBagState));
     m_CardLibButton->onClick().AddListener([] {
         PlaySound(LibSounds::NormalButton);
-        FormsByName::Open("AirBag", "CardLibraryPanel");
+        FormsByName::Open("AirBag", "CardLib");
     });
 
     m_BagRimRect->SetAnchoredPosition({kFoldedX, kRimY});

@@ -7,6 +7,7 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ItemData.h"
+#include "config/tables/CardItemData.h"
 #include "config/tables/ElixirConfig.h"
 #include "config/tables/EquipItemData.h"
 #include "config/tables/FishData.h"
@@ -131,8 +132,9 @@ std::shared_ptr<const Config::ItemData> ItemLogic::GetCurItemData() const {
             return ConfigDataMgr::GetMaterialById(id);
         case Config::ItemType::Fish:
             return ConfigDataMgr::GetFishDataById(id);
+        case Config::ItemType::Card:
+            return ConfigDataMgr::GetAimCardDataById(id);
         default:
-            // Aim cards have no table query yet; every other kind has no row.
             return nullptr;
     }
 }

@@ -15,8 +15,6 @@ enum class ADType : int;
 struct LifeHooks {
     using Action = std::function<void()>;
 
-    // Cards of the ended life's character for the account's collection.
-    static inline std::function<std::vector<std::shared_ptr<CardLogic>>(PlayerLogic&)> lastCloudSelfCards;
     // Offers a rewarded advertisement; exactly one of the two actions runs.
     static inline std::function<void(ADType, const std::string& confirm, const std::string& cancel,
                                      Action watched, Action cancelled)>
@@ -25,7 +23,6 @@ struct LifeHooks {
 
     // Empties every hook (tests).
     static void Reset() {
-        lastCloudSelfCards = {};
         offerAd = {};
         closeArcheryPanel = {};
     }

@@ -22,6 +22,7 @@
 
 namespace Halvoran {
 
+class CardLogic;
 class EnvironmentLogic;
 class FesDBMissionItemLogic;
 class FesDBMissionProcessPara;
@@ -316,6 +317,9 @@ public:
     // The next life of this ended one: a new player holding what a rebirth carries over, made current and
     // initialised.
     std::shared_ptr<PlayerLogic> CreateNextLife();
+    // The ended life's own card for the account: its level drawn from 6 to 11, its cloud level one below
+    // the life's; empty when the card tables cannot make it.
+    std::vector<std::shared_ptr<CardLogic>> GetLastCloudSelfCards() const;
 
     // Life flags and weather: PlayerLogicEnvironment.cpp
 public:

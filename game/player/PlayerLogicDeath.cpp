@@ -2,11 +2,14 @@
 // life carries over, and the two revival effects.
 #include <algorithm>
 #include <any>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/CardItemData.h"
 #include "config/tables/EventEnums.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
@@ -14,6 +17,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Coroutine.h"
 #include "game/battle/BattleMgr.h"
+#include "game/cards/CardLogic.h"
+#include "game/cards/CardRole.h"
 #include "game/character/AttributePara.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
@@ -279,11 +284,28 @@ bool PlayerLogic::JudgeCanTriggerGreatEvent() const {
     return draw < kGreatEventChance || CloudLv() == kTopCloudLv;
 }
 
+std::vector<std::shared_ptr<CardLogic>> PlayerLogic::GetLastCloudSelfCards() const {
+    try {
+        CharacterCardRole role(*this);
+        std::shared_ptr<Config::CardItemData> made =
+            ConfigDataMgr::CreateAimRoleCard(Config::CardPackType::Default, role);
+        if (!made) return {};
+        made->CardHighLv = engine::Random::Range(6, 12);
+        made->CardCloudLv = std::max(0, CloudLv() - 1);
+        auto card = std::make_shared<CardLogic>();
+        card->Init(*made, true);
+        return {card};
+    } catch (const std::exception& e) {
+        engine::Log::Error("PlayerLogic: no card of the ended life: " + std::string(e.what()));
+        return {};
+    }
+}
+
 std::shared_ptr<PlayerLogic> PlayerLogic::CreateNextLife() {
     const bool plain = !isAscension && !isReSamsara;
     if (plain) GameMgr::EventLogByEventType(EventLogType::ReBorn);
     std::vector<std::shared_ptr<CardLogic>> cards;
-    if (isAscension && LifeHooks::lastCloudSelfCards) cards = LifeHooks::lastCloudSelfCards(*this);
+    if (isAscension) cards = GetLastCloudSelfCards();
 
     auto next = std::make_shared<PlayerLogic>();
     // Init joins the new relatives to the current player, so the new life is current from here on.

@@ -401,5 +401,9 @@ TEST_F(GenerationTest, OnlyNewFriendsOfThePlayerBringCards) {
     }
     ASSERT_EQ(cards.size(), 1u) << "three friends in ten bring their card";
     EXPECT_EQ(cards[0]->RoleIamgePath(), "JueSe0_7");
+    // A whole card of the table's: a skill, a power in its level's range, a tag.
+    ASSERT_TRUE(cards[0]->CardSkill());
+    EXPECT_FALSE(cards[0]->RoleName().empty());
+    EXPECT_GT(cards[0]->PowerValue(), 0);
     EXPECT_TRUE(Contains(ToastTexts(), "<NoKey>[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]"));
 }

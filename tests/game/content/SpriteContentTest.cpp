@@ -160,9 +160,7 @@ TEST_F(SpriteContentTest, PortraitsAndRolePicturesOfEveryDrawableHead) {
             character.SetCharacterSex(sex);
             character.SetHeadSymbol(head);
             names.insert(DeathTip::HeadPictureName(character));
-            CardLogic card;
-            card.InitAimRole(character);
-            names.insert(card.RoleIamgePath());
+            names.insert(CardLogic::PortraitName(character));
         }
     EXPECT_EQ(names.size(), heads.size() * 4);
     EXPECT_EQ(Problems(names), std::vector<std::string>{});

@@ -454,5 +454,6 @@ TEST_F(GeneralInfoTest, RecordRoundTripsWithItsPerSlotMaps) {
     EXPECT_EQ(back->PlayersFesDBMisRefreshTimeDic()[2].kind(), engine::DateTime::Kind::Utc);
     EXPECT_TRUE(back->NotFesSuperEquipRepair());
     EXPECT_EQ(back->RoleCount(), 34);
-    EXPECT_EQ(Saves(), 0);
+    // Its cards have no skill, as the first saved cards: they are completed once, and that is saved.
+    EXPECT_EQ(Saves(), 1);
 }

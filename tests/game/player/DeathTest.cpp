@@ -272,11 +272,6 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
     };
     game_test_support::SentEvents sent;
     std::vector<std::string>& events = sent.names;
-    std::shared_ptr<CardLogic> card;
-    LifeHooks::lastCloudSelfCards = [&](PlayerLogic&) {
-        card = std::make_shared<CardLogic>();
-        return std::vector<std::shared_ptr<CardLogic>>{card};
-    };
     for (const auto& c : cases) {
         auto old = NewLife();
         old->SetCharacterSex(Config::SexType::Male);
@@ -313,7 +308,7 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         old->SetPracticeRate(7);
         const bool hadSummary = old->HasSummary();
         events.clear();
-        card = nullptr;
+        const std::size_t cardsBefore = GeneralInfoLogic::Instance()->Cards().size();
 
         auto next = old->CreateNextLife();
 
@@ -347,9 +342,11 @@ TEST_F(LifeTest, RebirthCarriesOverExactlyItsTable) {
         EXPECT_EQ(next->HasTriggerArchery(), c.archeryAfter) << c.name;
         EXPECT_EQ(next->HasFinishedArcheryEvent(), c.archeryAfter) << c.name;
         const auto& collection = GeneralInfoLogic::Instance()->Cards();
-        const bool collected =
-            card && std::find(collection.begin(), collection.end(), card) != collection.end();
-        EXPECT_EQ(collected, c.collectsCard) << c.name;
+        // The ended life's own card, of its name (a new relative may bring a card of its own).
+        const auto own =
+            std::count_if(collection.begin() + static_cast<std::ptrdiff_t>(cardsBefore), collection.end(),
+                          [&](const auto& card) { return card->RoleName() == old->Name(); });
+        EXPECT_EQ(own, c.collectsCard ? 1 : 0) << c.name;
         // Given anew rather than carried.
         EXPECT_TRUE(next->NeedRefreshMission()) << c.name;
         EXPECT_EQ(next->MissionCanDo(), 2) << c.name;

@@ -152,7 +152,6 @@ const std::vector<Global>& Globals() {
         Hook("GameMgrHooks::refreshNetworkTime", GameMgrHooks::refreshNetworkTime),
         Hook("GameMgrHooks::hasInternet", GameMgrHooks::hasInternet),
         Hook("PlayerHooks::getFish", PlayerHooks::getFish),
-        Hook("LifeHooks::lastCloudSelfCards", LifeHooks::lastCloudSelfCards),
         Hook("LifeHooks::offerAd", LifeHooks::offerAd),
         Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
