@@ -159,7 +159,19 @@ TEST_F(SocialFormsTest, AnEmptyGroupIsRefusedWithItsToastAndAFullRoamCountSaysSo
               Halvoran::GameText::GS("[SocialWndLogic.62a50bdcbb9e471397347b35820c0344]"));
 }
 
-TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChooserIsNotBuilt) {
+// A relative who died after joining stays ahead of the living in its own list until the tile sorts it.
+TEST_F(SocialFormsTest, ATilePutsTheDeadBehindTheLivingWithinEachKindNotBehindAllKinds) {
+    auto elder = Relation(RelationshipType::Brother, "兄");
+    Relation(RelationshipType::Brother, "弟");
+    Relation(RelationshipType::Master, "师");
+    elder->SetIsDead(true);
+    std::vector<std::string> names;
+    for (const auto& c : RelationshipPart::GetRelationshipGroupByType(RelationshipGroup::Relative))
+        names.push_back(c->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"弟", "兄", "师"}));
+}
+
+TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndOtherwiseLeavesTheRoamsToTheChooser) {
     SocialWnd* wnd = OpenWindow();
     ASSERT_NE(wnd, nullptr);
     player->SetCanRoamTime(0);
@@ -169,9 +181,9 @@ TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndLogsWhileTheRoamChoose
     account->SetCanRoamTimeLimit(3);
     player->SetCanRoamTime(1);
     player->SetHighLv(3);
-    engine::LogCapture log;
     wnd->m_RoamEntryButton->Press();
-    EXPECT_TRUE(log.Contains("SocialWnd: the form RoamChoose is not built yet; skipped"));
+    EXPECT_EQ(toasts.size(), 1u) << "no refusal with a roam left";
+    EXPECT_EQ(player->CanRoamTime(), 1) << "the entry spends no roam; the chooser does";
     EXPECT_EQ(wnd->m_CountInfoText->text().substr(0, 2), "1/") << "the count follows the player's roams";
 }
 
