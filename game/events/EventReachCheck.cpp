@@ -68,8 +68,8 @@ struct Walker {
             if (!c || c->ClassName() != RandEventConditionBase::kClassName) continue;
             const std::string why = EventReachCheck::WhyNever(*c);
             if (!why.empty())
-                errors.push_back(path + ": " + at + ".Conditions[" + std::to_string(i) + "]: " +
-                                 c->ConditionName() + " never holds: " + why);
+                errors.push_back(path + ": " + at + ".Conditions[" + std::to_string(i) +
+                                 "]: " + c->ConditionName() + " never holds: " + why);
             inBattle = inBattle || InBattleOnly(*c);
             outOfBattle = outOfBattle || OutOfBattleOnly(*c);
         }

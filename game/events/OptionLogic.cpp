@@ -87,8 +87,9 @@ void OptionLogic::TriggerEvent() {
             const int lv = player ? player->HighLv() : 0;
             // The end action holds the outcomes itself: the item may be gone when the battle ends.
             BattleMgr::Instance()->BeginBattleByTypeAndLv(
-                BattleHelpType::Click, lv,
-                [conditions = triggerConditions](BattleEndType how) { ToastReward(GrantHolding(conditions, how)); });
+                BattleHelpType::Click, lv, [conditions = triggerConditions](BattleEndType how) {
+                    ToastReward(GrantHolding(conditions, how));
+                });
             break;
         }
         case ConditionType::BattleEvent:

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/BattleEndType.h"
 #include "config/tables/ConditionType.h"
 #include "config/tables/EventEnums.h"
 #include "config/tables/EventOptionData.h"
-#include "config/tables/BattleEndType.h"
 #include "game/social/FavorDegree.h"
 
 namespace Halvoran {

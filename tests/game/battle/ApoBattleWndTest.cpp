@@ -3,9 +3,8 @@
 // defeat whose recovery video fails on desktop), the opponent's level range and the bag's refreshes.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/TalentItemLogic.h"

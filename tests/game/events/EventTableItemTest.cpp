@@ -112,7 +112,8 @@ TEST_F(EventTableItemTest, ARowGivesTheItemItsKindConditionsAndOptionsButNotItsB
     fight.ConditionType = ConditionType::WithBattle;
     fight.BatEventType = BattleEventType::Die;
     fight.FriEventData.CharacterDatas = {3, 4};
-    fight.TriConditions = {Outcome(ConditionType::WithBattle, {Money(5), Money(6)}), Outcome(ConditionType::None)};
+    fight.TriConditions = {Outcome(ConditionType::WithBattle, {Money(5), Money(6)}),
+                           Outcome(ConditionType::None)};
     Config::OptionData leave;
     leave.Info = "离开";
     row.Options = {fight, leave};
@@ -180,17 +181,20 @@ TEST_F(EventTableItemTest, EachKindOfOutcomeDecidesByItsOwnTest) {
         bool holds;
     };
     for (const Case& c : {
-             Case{"a battle of its end", ConditionType::WithBattle, BattleEndType::Win, 50, BattleEndType::Win, true},
-             Case{"a battle of another end", ConditionType::WithBattle, BattleEndType::Win, 50, BattleEndType::Lose,
-                  false},
+             Case{"a battle of its end", ConditionType::WithBattle, BattleEndType::Win, 50,
+                  BattleEndType::Win, true},
+             Case{"a battle of another end", ConditionType::WithBattle, BattleEndType::Win, 50,
+                  BattleEndType::Lose, false},
              Case{"an attribute at the low end", ConditionType::Attribute, BattleEndType::Lose, 10,
                   BattleEndType::Draw, true},
              Case{"an attribute at the high end", ConditionType::Attribute, BattleEndType::Lose, 20,
                   BattleEndType::Draw, true},
-             Case{"an attribute above", ConditionType::Attribute, BattleEndType::Lose, 21, BattleEndType::Draw,
+             Case{"an attribute above", ConditionType::Attribute, BattleEndType::Lose, 21,
+                  BattleEndType::Draw, false},
+             Case{"a battle event", ConditionType::BattleEvent, BattleEndType::Win, 50, BattleEndType::Win,
                   false},
-             Case{"a battle event", ConditionType::BattleEvent, BattleEndType::Win, 50, BattleEndType::Win, false},
-             Case{"a friend event", ConditionType::FriendEvent, BattleEndType::Win, 50, BattleEndType::Lose, true},
+             Case{"a friend event", ConditionType::FriendEvent, BattleEndType::Win, 50, BattleEndType::Lose,
+                  true},
              Case{"none", ConditionType::None, BattleEndType::Win, 50, BattleEndType::Lose, true},
          }) {
         SCOPED_TRACE(c.name);
@@ -307,7 +311,9 @@ TEST_F(EventTableItemTest, ABattleEventOptionSteersTheRunningBattle) {
         const double before = player->Money();
         Option(row)->TriggerEvent();
         EXPECT_EQ(battles->IsInFight(), !c.ends);
-        if (c.ends) EXPECT_EQ(battles->LastEndType(), c.end);
+        if (c.ends) {
+            EXPECT_EQ(battles->LastEndType(), c.end);
+        }
         EXPECT_EQ(player->Money(), before) << "battle-event outcomes never hold";
     }
 }

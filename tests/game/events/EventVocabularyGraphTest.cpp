@@ -132,14 +132,15 @@ TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesTableIdsThatTheTablesLack
 
 TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesConditionsNoLifeCanMeetAndKeepsThoseThatMay) {
     auto battle = [](const char* name, float chance, double low, double high) {
-        return Condition(name, json::array({{{"Probability", chance},
-                                             {"ConditionData",
-                                              {{"Type", "Attribute"},
-                                               {"Time", 2},
-                                               {"RoleType", "Player"},
-                                               {"AttrConditionData",
-                                                {{"AttributeType", "Hp"},
-                                                 {"ConditionRange", {{"MinValue", low}, {"MaxValue", high}}}}}}}}}));
+        return Condition(
+            name, json::array({{{"Probability", chance},
+                                {"ConditionData",
+                                 {{"Type", "Attribute"},
+                                  {"Time", 2},
+                                  {"RoleType", "Player"},
+                                  {"AttrConditionData",
+                                   {{"AttributeType", "Hp"},
+                                    {"ConditionRange", {{"MinValue", low}, {"MaxValue", high}}}}}}}}}));
     };
     struct Case {
         const char* name;
@@ -155,28 +156,35 @@ TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesConditionsNoLifeCanMeetAn
               json::array({Condition("Probability", json::array({0.5})),
                            Condition("Probability", json::array({0.0}))}),
               {at + "[1]: Probability never holds: its chance is 0"}},
-             {"an open range", json::array({Condition("AttributeRange", json::array({"Hp", "Inside", {20, 20}}))}),
+             {"an open range",
+              json::array({Condition("AttributeRange", json::array({"Hp", "Inside", {20, 20}}))}),
               {at + "[0]: AttributeRange never holds: no value passes its range"}},
              {"a closed range of one value",
               json::array({Condition("AttributeRange", json::array({"Hp", "InsideWithSide", {20, 20}}))}),
               {}},
-             {"favour outside a range", json::array({Condition("RelationshipFavorability",
-                                                               json::array({{"Enemy"}, "Outside", {-100, 100}}))}),
+             {"favour outside a range",
+              json::array(
+                  {Condition("RelationshipFavorability", json::array({{"Enemy"}, "Outside", {-100, 100}}))}),
               {}},
-             {"favour of nobody", json::array({Condition("RelationshipFavorability",
-                                                         json::array({json::array(), "Outside", {0, 1}}))}),
+             {"favour of nobody",
+              json::array(
+                  {Condition("RelationshipFavorability", json::array({json::array(), "Outside", {0, 1}}))}),
               {at + "[0]: RelationshipFavorability never holds: it names no relationship"}},
-             {"a cloud level above the top", json::array({Condition("JudgeCloudLvMin", json::array({11}))}),
+             {"a cloud level above the top",
+              json::array({Condition("JudgeCloudLvMin", json::array({11}))}),
               {at + "[0]: JudgeCloudLvMin never holds: no life reaches cloud level 10"}},
              {"the top cloud level", json::array({Condition("JudgeCloudLvMin", json::array({10}))}), {}},
-             {"a battle share with an empty range", json::array({battle("BattleAttr", 1, 30, 20)}),
+             {"a battle share with an empty range",
+              json::array({battle("BattleAttr", 1, 30, 20)}),
               {at + "[0]: BattleAttr never holds: its range is empty"}},
-             {"a battle second never drawn", json::array({battle("BattleTime", 0, 0, 0)}),
+             {"a battle second never drawn",
+              json::array({battle("BattleTime", 0, 0, 0)}),
               {at + "[0]: BattleTime never holds: its chance is 0"}},
              {"a battle condition with one that fails in battle",
               json::array({battle("BattleAttr", 1, 0, 50),
                            Condition("AttributeRange", json::array({"Hp", "InsideWithSide", {0, 100}}))}),
-              {"g.json: EntryNode.Conditions: never hold together: a battle condition with AttributeRange, which "
+              {"g.json: EntryNode.Conditions: never hold together: a battle condition with AttributeRange, "
+               "which "
                "fails in a battle"}},
          }) {
         SCOPED_TRACE(c.name);

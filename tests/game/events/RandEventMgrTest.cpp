@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/save/SaveGraph.h"
@@ -16,7 +17,6 @@
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/common/TipPara.h"
-#include "engine/core/GameObject.h"
 #include "game/events/ChooseTip.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventOption.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/EventItemData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/TipPara.h"
 #include "game/events/ChooseTip.h"
-#include "config/tables/EventItemData.h"
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventOption.h"
 #include "game/events/RandEventMgr.h"
