@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/game/IGameMgr.h"
 #include "game/battle/BattleEndPara.h"
 #include "game/battle/BattleEndTip.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
@@ -26,6 +27,7 @@ protected:
         FormTest::SetUp();
         UseShippedTemplates({"ui/BattleEndTip.json"});
         BattleEndTip::RegisterType();
+        Halvoran::IGameMgr::Install(&gameMgr);
     }
     BattleEndTip* Open(BattleEndType type, std::function<void()> finish) {
         return OpenForm<BattleEndTip>(
@@ -44,7 +46,7 @@ TEST_F(BattleEndTipTest, TheBackKeyDismissesAtOnceWhileTheHideButtonStillSleeps)
     Frames(2);
     EXPECT_NE(Shown(), nullptr) << "the sleeping button does nothing";
     EXPECT_EQ(finished, 0);
-    EXPECT_TRUE(gameMgr.ExitStack().PressBack());
+    EXPECT_FALSE(gameMgr.ExitStack().PressBack()) << "the tip takes the back key";
     Frames(2);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(finished, 1);
@@ -81,12 +83,12 @@ TEST_F(BattleEndTipTest, AnOpeningWithoutAFinishActionRunsNothingOnClose) {
     int finished = 0;
     BattleEndTip* tip = Open(BattleEndType::Win, [&] { ++finished; });
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(gameMgr.ExitStack().PressBack());
+    EXPECT_FALSE(gameMgr.ExitStack().PressBack()) << "the tip takes the back key";
     Frames(2);
     ASSERT_EQ(finished, 1);
     tip = Open(BattleEndType::Lose, {});
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(gameMgr.ExitStack().PressBack());
+    EXPECT_FALSE(gameMgr.ExitStack().PressBack()) << "the tip takes the back key";
     Frames(2);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(finished, 1) << "the last closing cleared the earlier action";

@@ -167,7 +167,8 @@ protected:
         ASSERT_FALSE(Choices().empty());
         auto item = Choices().back();
         ASSERT_FALSE(item->OptionParas().empty());
-        if (!tip) tip = engine::GameObject::Create("ChooseTip")->AddComponent<ChooseTip>();
+        // A new tip each time: a last choice hides the tip, and the next event shows it again.
+        auto* tip = engine::GameObject::Create("ChooseTip")->AddComponent<ChooseTip>();
         auto* button = engine::GameObject::Create("EventOption")->AddComponent<EventOption>();
         button->Init(tip, item->OptionParas()[0]);
         button->Choose();
@@ -187,7 +188,6 @@ protected:
     }
 
     NodeEditor::EventRuntime runtime;
-    ChooseTip* tip = nullptr;
     std::shared_ptr<HotFix::UI::UIComponent> ui;
     BasicGameMgr gameMgr;
     std::shared_ptr<PlayerLogic> player;

@@ -134,8 +134,6 @@ const std::vector<Global>& Globals() {
          [] { FesDragonBoatPanel::Equip.reset(); }},
         {"ADMgr::AdCdDic", [] { return !ADMgr::AdCdDic().empty(); }, [] { ADMgr::AdCdDic().clear(); }},
         // Texts of the language running when they were first asked for.
-        {"GameMgr::cnNumberSuffixes", [] { return !GameMgr::cnNumberSuffixes.empty(); },
-         [] { GameMgr::cnNumberSuffixes.clear(); }, true},
         {"GameMgr::numberSuffixes", [] { return !GameMgr::numberSuffixes.empty(); },
          [] { GameMgr::numberSuffixes.clear(); }, true},
 
