@@ -360,7 +360,7 @@ GRAPHS["LeaveSect_0"] = {
     ]}
 GRAPHS["LeaveSect_1"] = {
     "type": "LeaveSect", "title": "长老挽留", "text": "你递上离宗的文书，掌管戒律的长老却把它压在案头，问你可曾想清楚。",
-    "variables": PLAYER, "conditions": [C("LeaveSect", {"IsImmediately": False, "ConditionRange": [0, 50]})],
+    "variables": PLAYER, "conditions": [C("LeaveSect", {"IsImmediately": True, "ConditionRange": [0, 50]})],
     "options": [
         opt("去意已决", "长老长叹一声，在文书上盖了印。", results=[reward("Renown", -10)]),
         opt("回去看看", "你随长老回到宗门大殿，执事捧出了宗门的名册。", type="SectWnd"),

@@ -196,7 +196,7 @@ float BattleMgr::GetBlasterLengthByType(FightRole role) const {
 
 float BattleMgr::BlasterShare(double leftHp, double rightHp) {
     const double sum = leftHp + rightHp;
-    // Both fallen: no share to split (0 / 0); the beams retract with their dead fighters.
+    // Both fallen: no share to split (0 / 0).
     if (!(sum > 0)) return -1;
     return static_cast<float>(leftHp / sum * kBlasterSplit);
 }

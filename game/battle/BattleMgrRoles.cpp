@@ -37,7 +37,12 @@ void BattleMgr::SetBlasterLength(float dura) {
     RoleUI* right = RightRole();
     if (!left || !right || !leftLeader || !rightLeader) return;
     float p = BlasterShare(leftLeader->Hp(), rightLeader->Hp());
-    if (p < 0) return;
+    if (p < 0) {
+        // Both fallen: no split and no flicker; each view withdraws the beam of its dead fighter.
+        left->SetBlaster(0, dura, 0);
+        right->SetBlaster(0, dura, 0);
+        return;
+    }
     if (p > 0 && p < kBlasterSplit) {
         p += static_cast<float>(engine::Random::Range(-60, 60));
         if (p <= 0) p = 0;

@@ -75,10 +75,11 @@ void RoleInfo::SetListener(std::shared_ptr<CharacterLogic> c, bool isApo) {
         SetHpInfo(role->Hp(), limit);
         if (hpFill) hpFill->SetFillAmount(1);
     } else {
-        // The duel's own hp arrives with its first change.
         apoLink_ = role->OnApoHp.AddListener([self](float hp, float lim) {
             if (RoleInfo* info = self.Get()) info->SetApoHpInfo(hp, lim);
         });
+        // Shown from the start of the duel, not only after the first change.
+        SetApoHpInfo(role->ApoHp(), role->GetApoRealAttr(Config::ApoAttrType::HpLimit));
     }
     SetSpriteByName(headIcon, HeadPicture(*role));
     SetText(txtName, role->Name());

@@ -12,6 +12,7 @@
 #include "framework/resources/EventDataBase.h"
 #include "game/events/EventGraphFormat.h"
 #include "game/events/EventNodeViewAsset.h"
+#include "game/events/EventReachCheck.h"
 #include "game/events/EventTableIdCheck.h"
 #include "game/events/EventVocabulary.h"
 #include "game/events/EventVocabularyUse.h"
@@ -57,7 +58,11 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
     for (const char* language : {"ChineseSimplified", "ChineseTraditional"})
         for (auto& location : engine::Content::GetResourceLocations(language))
             databases.insert(location.primaryKey);
-    std::map<std::string, std::string> graphGuids;  // address to the graph's own GUID
+    struct GraphFile {
+        std::string guid;  // the graph's own GUID
+        std::string path;
+    };
+    std::map<std::string, GraphFile> graphGuids;  // by address
     std::vector<std::pair<std::string, std::shared_ptr<EventDataBase>>> readDatabases;
     const EventTableIdCheck::TableIds ids = EventTableIdCheck::Load();
     std::set<std::string> used;  // the conditions and results the graphs name
@@ -69,8 +74,9 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
                 readDatabases.emplace_back(path, EventDataBase::Parse(text, path));
             } else {
                 auto graph = EventGraphFormat::Read(text, path);
-                graphGuids[location.primaryKey] = graph->AssetGuid.ToString();
+                graphGuids[location.primaryKey] = {graph->AssetGuid.ToString(), path};
                 EventTableIdCheck::CheckGraph(*graph, path, ids, errors);
+                EventReachCheck::CheckGraph(*graph, path, errors);
                 EventVocabularyUse::Tally(*graph, used);
             }
         } catch (const std::exception& e) {
@@ -97,9 +103,10 @@ void EventGraphCheck::Check(std::vector<std::string>& errors) {
                                          "\"");
                     continue;
                 }
-                if (Corvane::NodeEditor::Runtime::Guid::Normalized(graph->second) !=
+                if (Corvane::NodeEditor::Runtime::Guid::Normalized(graph->second.guid) !=
                     Corvane::NodeEditor::Runtime::Guid::Normalized(entry.Guid))
-                    errors.push_back(place + ".Guid: \"" + entry.Guid + "\" is not the GUID of its graph");
+                    errors.push_back(place + ".Guid: \"" + entry.Guid + "\" is not the GUID of its graph " +
+                                     graph->second.path + " (\"" + graph->second.guid + "\")");
             }
     }
     EventVocabularyUse::Report(used, errors);

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/EventItemData.h"
+#include "game/events/OptionLogic.h"
+
 namespace Halvoran {
 
 EventItemLogic& EventItemLogic::SetEventType(EventType value) {
@@ -37,6 +41,29 @@ EventItemLogic& EventItemLogic::SetIcon(std::shared_ptr<engine::Sprite> value) {
 EventItemLogic& EventItemLogic::SetIntervalPara(const NodeEditor::IntervalTriggerPara& para) {
     intervalPara = para;
     return *this;
+}
+
+void EventItemLogic::Init(const Config::EventItemData& row) {
+    ItemLogic::Init(row);
+    eventType = static_cast<EventType>(static_cast<int>(row.Type));
+    previousEventId = row.PreviousEventId;
+    condition = EventConditionLogic();
+    condition.Init(row.Conditions);
+    optionLogics.clear();
+    for (const auto& option : row.Options) {
+        auto logic = std::make_shared<OptionLogic>();
+        logic->Init(option);
+        optionLogics.push_back(std::move(logic));
+    }
+    isInited = true;
+}
+
+void EventItemLogic::Init(Config::EventType type) {
+    if (auto row = ConfigDataMgr::GetRandomEventItemData(type)) Init(*row);
+}
+
+void EventItemLogic::Init(int id) {
+    if (auto row = ConfigDataMgr::GetEventItemDataById(id)) Init(*row);
 }
 
 void EventItemLogic::RunUnusedAction() {

@@ -111,7 +111,8 @@ bool RandEventConditionBase::BattleAttr(const BattleTriggerPara& para) {
     if (attr.IsPercent) {
         auto share = [](double part, double whole) { return part / (whole < 1 ? 1 : whole) * 100; };
         if (attr.AttributeType == AttributeType::LifeTime)
-            value = share(measured->GetCurValue(AttributeType::LifeTime), measured->LifeTimeLimit());
+            // The life left, not the starting lifetime the attribute holds.
+            value = share(measured->LifeTime(), measured->LifeTimeLimit());
         else if (attr.AttributeType == AttributeType::Hp)
             value = share(measured->GetCurValue(AttributeType::Hp),
                           measured->GetCurValue(AttributeType::HpLimit));
@@ -172,9 +173,7 @@ bool RandEventConditionBase::BuyShopItem(const ShopPara& para) {
         if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->ResetTriggerCd(EventType::BuyTrigger);
         return true;
     }
-    engine::Log::Warning(
-        "RandEventConditionBase.BuyShopItem: purchases by item type wait for the shop's purchase counts");
-    return false;
+    return player->JudgeBuyItemCount(para.Type, para.Count);
 }
 
 bool RandEventConditionBase::RelationshipPassedYears(const std::vector<RelationshipType>& types, float year) {

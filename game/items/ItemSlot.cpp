@@ -181,7 +181,7 @@ void ItemSlot::OnClickUnlock() {
             player->SetMoney(player->Money() - price);
             Post("AirBagUnLockSlot", std::any(3));
         } else {
-            Toast(GameText::GS(kNoMoneyKey));
+            Toast(GameText::GS(kNoMoneyKey), true);
         }
     });
 }

@@ -20,6 +20,8 @@ void NormalTip::ShowTip(const TipPara& para) {
     needClick = para.needClick;
     duration = para.dura;
     SetText(txtNormalTip, para.info);
+    info = para.info;
+    noted = para.needNote;
     finishAction = para.finishAction;
     type = para.type;
     SetWndState(true);

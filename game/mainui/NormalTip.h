@@ -3,6 +3,7 @@
 // themselves: each toast is a copy that runs its own animation and destroys itself, leaving by
 // itself after its duration or, when it needs a tap, at the next touch.
 #include <functional>
+#include <string>
 
 #include "framework/ui/game/UIRoot.h"
 #include "game/common/TipPara.h"
@@ -22,6 +23,9 @@ public:
     bool needClick = false;
     bool isCheckClick = false;
     TipType type = TipType::Normal;
+    // The text shown and whether it went to the notes: a repeat posted while this copy shows is held.
+    std::string info;
+    bool noted = false;
 
     void Init();
     // Takes the para's text, duration, finish action and tap flag, shows the toast and animates it.

@@ -29,7 +29,8 @@ using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 void ShowTip(const std::string& key) {
     if (!CoreHotFix::UI) return;
     TipPara tip;
-    tip.SetInfo(GameText::GS(key));
+    // Settings belong to the account, not to the life: they stay out of its notes.
+    tip.SetInfo(GameText::GS(key)).SetNeedNote(false);
     CoreHotFix::UI->SendUIMessage("TipPanelShowTip", std::any(tip));
 }
 

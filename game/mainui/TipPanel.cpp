@@ -191,8 +191,24 @@ void TipPanel::PlaceToast(engine::GameObject* copy, const NormalTip* source, boo
     to->SetAnchoredPosition({from->anchoredPosition().x, from->anchoredPosition().y - step * place});
 }
 
+NormalTip* TipPanel::ShowingToast(const TipPara& para, const NormalTip* source) {
+    for (engine::GameObject* other : EngineObject()->Children()) {
+        if (other == source->gameObject() || other->IsDestroyed() || !other->activeSelf()) continue;
+        auto* tip = other->GetComponent<NormalTip>();
+        if (tip && tip->type == para.type && tip->info == para.info) return tip;
+    }
+    return nullptr;
+}
+
 void TipPanel::ShowToast(const TipPara& para) {
     NormalTip* source = para.type == TipType::News ? m_NewsTipNormalTip : m_NormalTipNormalTip;
+    // The same words again while they still show would only stack; the repeat is held, and noted only
+    // when the one on screen was.
+    if (const NormalTip* showing = ShowingToast(para, source)) {
+        if (para.needNote && showing->noted) MakeNote(para.info, para.needNoteYears);
+        if (para.finishAction) para.finishAction();
+        return;
+    }
     engine::GameObject* copy = engine::ObjectTemplate::Clone(source->gameObject(), EngineObject());
     if (NormalTip* tip = GetOrAddComponect<NormalTip>(copy)) {
         PlaceToast(copy, source, para.type == TipType::News);

@@ -80,6 +80,8 @@ private:
     void OnShowTipMessage(const std::any& parameter);
     void ShowToast(const TipPara& para);
     void PlaceToast(engine::GameObject* copy, const NormalTip* source, bool news);
+    // A copy of source's kind still on screen with the para's text.
+    NormalTip* ShowingToast(const TipPara& para, const NormalTip* source);
     void MakeNote(const std::string& info, bool needYear);
     engine::Task<> FillAuctionOverTip(std::shared_ptr<AuctionOverPara> para, int run);
 

@@ -505,7 +505,7 @@ engine::Routine MissionWnd::RushJobRoutine(std::weak_ptr<UIBase> weak) {
         auto self = LiveForm<MissionWnd>(weak);
         if (!self) co_return;
         if (!self->StepRushCd(cd)) continue;
-        Toast(GameText::GS(kRushJobKey));
+        Toast(GameText::GS(kRushJobKey), true);
         Post("ChangePanelShowTip", std::any(WndName::MissionWnd));
         self->CreateRushJob().Forget();
         cd = ConfigDataMgr::GetRandRushJobCd();

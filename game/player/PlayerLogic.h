@@ -192,6 +192,10 @@ public:
     // Items bought from the shop.
     int32_t CurBuyCount() const { return curBuyCount; }
     void SetCurBuyCount(int32_t v) { curBuyCount = v; }
+    // Purchases by item type.
+    engine::OrderedMap<Config::ItemType, int32_t>& BuyItemDic() { return buyItemDic; }
+    // The purchases of those types reach count; false before any purchase is counted.
+    bool JudgeBuyItemCount(const std::vector<Config::ItemType>& types, int32_t count) const;
     float AuctionCD() const { return auctionCD; }
     void SetAuctionCD(float v) { auctionCD = v; }
 

@@ -302,8 +302,9 @@ void SectWnd::RefreshInfo() {
 void SectWnd::RefreshContribution() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(m_ContributionText, GameText::GS(kContributionKey) +
-                                    std::to_string(static_cast<long long>(player->SectContribution())));
+    // Without decimals: rounded, as a value saved before the setter rounded it may hold a fraction.
+    SetText(m_ContributionText,
+            GameText::GS(kContributionKey) + std::to_string(std::llround(player->SectContribution())));
 }
 
 void SectWnd::RefreshSectFacilityLv() {
@@ -555,7 +556,7 @@ void SectWnd::RefreshSectByRenown() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (player->Renown() < kRefreshRenown) {
-        Toast(GameText::GS(kRenownShortKey));
+        Toast(GameText::GS(kRenownShortKey), true);
         return;
     }
     player->SetRenown(player->Renown() - kRefreshRenown);

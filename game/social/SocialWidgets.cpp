@@ -166,12 +166,15 @@ std::vector<CharacterPtr> RelationshipPart::GetRelationshipGroupByType(Relations
         default:
             break;
     }
-    for (RelationshipType kind : kinds) Insert(members, player->GetCharactersByRelationshipType(kind));
-    for (std::size_t i = 0, n = members.size(); i < n; ++i) {
-        if (!members.front()->IsDead()) continue;
-        CharacterPtr dead = members.front();
-        members.erase(members.begin());
-        members.push_back(dead);
+    // The dead go behind the living after each list is appended, so each kind keeps its living first.
+    for (RelationshipType kind : kinds) {
+        Insert(members, player->GetCharactersByRelationshipType(kind));
+        for (std::size_t i = 0, n = members.size(); i < n; ++i) {
+            if (!members.front()->IsDead()) continue;
+            CharacterPtr dead = members.front();
+            members.erase(members.begin());
+            members.push_back(dead);
+        }
     }
     return members;
 }

@@ -221,7 +221,7 @@ void SocialWnd::OnTransaction() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     if (!player->JudgeHasCanTransactionPartner()) {
-        Toast(GameText::GS(kNoTradeKey));
+        Toast(GameText::GS(kNoTradeKey), true);
         return;
     }
     FormsByName::Open(kWho, "SocialInfo", std::any(RelationshipGroup::TransactionPartner));

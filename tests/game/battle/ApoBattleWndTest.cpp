@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/cultivation/TalentItemLogic.h"
@@ -107,6 +109,20 @@ TEST_F(ApoBattleWndTest, OpeningMakesAnOpponentStartsTheFightAndOpensTheBag) {
     Seconds(1.7);
     EXPECT_EQ(wnd->NoteTexts().size(), 1u)
         << "the first hit starts after 1.65 s and lands 0.7 or 1.5 s later";
+}
+
+TEST_F(ApoBattleWndTest, BothFightersHitPointsShowFromTheStartOfTheDuel) {
+    ApoBattleWnd* wnd = Open();
+    ASSERT_NE(wnd, nullptr);
+    auto shown = [](const Halvoran::CharacterLogic& c) {
+        auto whole = [](double v) { return std::to_string(static_cast<long long>(std::ceil(v))); };
+        return whole(c.ApoHp()) + "/" + whole(c.GetApoRealAttr(Halvoran::Config::ApoAttrType::HpLimit));
+    };
+    // Before the first hit, which comes after 1.65 s.
+    ASSERT_NE(wnd->RightCharacter(), nullptr);
+    EXPECT_GT(player->ApoHp(), 0);
+    EXPECT_EQ(wnd->m_LeftRoleBkgRoleInfo->txtHp->text(), shown(*player));
+    EXPECT_EQ(wnd->m_RightRoleBkgRoleInfo->txtHp->text(), shown(*wnd->RightCharacter()));
 }
 
 // The opponent's birth talent may be drawn among talents the account unlocks: with every talent limited and

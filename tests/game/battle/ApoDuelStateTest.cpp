@@ -467,8 +467,15 @@ TEST_F(ApoDuelTest, RewardsRollTheirRateAndAmountsBelowOneBecomeOne) {
     auto row = AttrRow(ApoAttrType::Atk, 5);
     row.Rate = 0;
     never.Init(row);
+    // Only an exact 0 draw would let a rate of 0 through; the fixed seed draws none.
+    engine::Random::InitState(20261228);
     for (int i = 0; i < 20; ++i) never.GetReward(*c, 1);
-    EXPECT_LE(Addition(*c, ApoAttrType::Atk, 0), 5) << "rate 0 grants only on an exact 0 draw";
+    EXPECT_EQ(Addition(*c, ApoAttrType::Atk, 0), 0) << "rate 0 grants nothing";
+    ApoRewardLogic always;
+    row.Rate = 1;
+    always.Init(row);
+    for (int i = 0; i < 20; ++i) always.GetReward(*c, 1);
+    EXPECT_EQ(Addition(*c, ApoAttrType::Atk, 0), 100) << "rate 1 grants every time";
 
     ApoRewardLogic small;
     row = AttrRow(ApoAttrType::Def, 0);

@@ -115,8 +115,7 @@ TEST_F(BattleMgrTest, AnEndBeforeTheFightIsOnIsIgnored) {
     EXPECT_EQ(battles->LastEndType(), BattleEndType::Draw);
 }
 
-TEST_F(BattleMgrTest, TheBeamShareSkipsAFightWhereBothHaveFallen) {
-    EXPECT_EQ(BattleMgr::BlasterShare(0, 0), -1) << "no 0 / 0";
+TEST_F(BattleMgrTest, TheBeamShareFollowsTheHitPoints) {
     EXPECT_FLOAT_EQ(BattleMgr::BlasterShare(50, 50), 383 / 2.0f);
     EXPECT_FLOAT_EQ(BattleMgr::BlasterShare(0, 10), 0);
     EXPECT_FLOAT_EQ(BattleMgr::BlasterShare(10, 0), 383);

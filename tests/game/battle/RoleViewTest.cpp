@@ -144,6 +144,41 @@ TEST_F(RoleViewTest, AWeaponOrBodyFighterWhoseHpTheEndRestoredStillFallsOnItsTur
     }
 }
 
+// Both fighters fallen when the beams are split: there is no share, and both beams withdraw.
+TEST_F(RoleViewTest, WhenBothFightersHaveFallenBothBeamsWithdraw) {
+    RoleUI* left = BeamView();
+    ASSERT_NE(left, nullptr);
+    auto enemy = EnemyLogic::New();
+    enemy->SetProfession(player->Profession());
+    engine::GameObject* go = Make("RoleUI");
+    ASSERT_NE(go, nullptr);
+    RoleUI* right = go->AddComponent<RoleUI>();
+    right->Init(enemy, FightRole::RightLeader);
+    right->SetEffect().Forget();
+    Frames(3);
+    battles->SetLeftRole(left);
+    battles->SetRightRole(right);
+    battles->SetLeftLeader(player);
+    battles->SetRightLeader(enemy);
+    player->SetHp(player->GetCurHpLimit());
+    enemy->SetHpLimit(100);
+    enemy->SetHp(100);
+    battles->SetBlasterLength(0.1f);
+    Frames(12);
+    EXPECT_FALSE(left->IsOver());
+    EXPECT_FALSE(right->IsOver());
+    player->SetHp(0);
+    enemy->SetHp(0);
+    battles->SetBlasterLength(0.1f);
+    EXPECT_TRUE(left->IsOver());
+    EXPECT_TRUE(right->IsOver());
+    Frames(12);
+    EXPECT_EQ(left->DeathsShown(), 1);
+    EXPECT_EQ(right->DeathsShown(), 1);
+    battles->SetLeftLeader(nullptr);
+    battles->SetRightLeader(nullptr);
+}
+
 TEST_F(RoleViewTest, WhatStillRunsForADestroyedViewSkipsIt) {
     RoleUI* view = BeamView();
     ASSERT_NE(view, nullptr);

@@ -155,6 +155,13 @@ TEST_F(EventConditionVocabularyTest, TheRelationshipConditionsReadTheRelatedChar
          Condition("RelationshipFavorability", {{"Friend"}, "InsideWithSide", {40, 60}}), false},
         {"RelationshipFavorability of another kind", friends(50, 0),
          Condition("RelationshipFavorability", {{"Enemy"}, "InsideWithSide", {40, 60}}), false},
+        // A friend whose favour fell below 0 stays a partner in the enemies' list; a spawned foe is skipped.
+        {"RelationshipFavorability of a friend turned enemy",
+         [](PlayerLogic& p) { Partner(p, RelationshipType::Enemy, -30, 0); },
+         Condition("RelationshipFavorability", {{"Enemy"}, "InsideWithSide", {-100, -20}}), true},
+        {"RelationshipFavorability of a spawned enemy",
+         [](PlayerLogic& p) { p.AddRelationship(std::make_shared<EnemyLogic>(), RelationshipType::Enemy); },
+         Condition("RelationshipFavorability", {{"Enemy"}, "InsideWithSide", {-100, 100}}), false},
         {"RelationshipPassedYears within a year", friends(0, 9.5f),
          Condition("RelationshipPassedYears", {{"Friend"}, 10}), true},
         {"RelationshipPassedYears too far", friends(0, 8.5f),
@@ -250,6 +257,13 @@ TEST_F(EventConditionVocabularyTest, BattleConditionsHoldOnlyInABattleAndTheAttr
     share["Para"][0]["ConditionData"]["AttrConditionData"]["ConditionRange"] = {{"MinValue", 25},
                                                                                 {"MaxValue", 25}};
     EXPECT_FALSE(Holds(share));
+    share["Para"][0]["ConditionData"]["RoleType"] = "Player";
+    share["Para"][0]["ConditionData"]["AttrConditionData"]["AttributeType"] = "LifeTime";
+    player->SetLifeTimeLimit(120);
+    player->SetLifeTime(30);
+    EXPECT_TRUE(Holds(share)) << "30 years left of 120 measure 25, whatever the starting lifetime";
+    player->SetLifeTime(90);
+    EXPECT_FALSE(Holds(share));
     BattleMgr::Instance()->InitMgr();
 }
 
@@ -268,8 +282,17 @@ TEST_F(EventConditionVocabularyTest, BuyingAnyItemPassesOnceAndStopsEveryPurchas
     mgr->TriggerCd()[NodeEditor::EventType::BuyTrigger] = {10, 0};
     player->SetCurBuyCount(2);
     EXPECT_FALSE(Holds(any));
+    mgr->TriggerCd()[NodeEditor::EventType::BuyTrigger] = {10, 0};
+    json herbs = Condition("BuyShopItem", {{{"Type", json::array({"Herb", "Elixir"})}, {"Count", 3}}});
     EXPECT_FALSE(Holds(Condition("BuyShopItem", {{{"Type", {"Herb"}}, {"Count", 0}}})))
-        << "purchases by type wait for the shop";
+        << "nothing bought by type yet";
+    player->BuyItemDic()[Config::ItemType::Herb] = 2;
+    player->BuyItemDic()[Config::ItemType::Equip] = 5;
+    EXPECT_FALSE(Holds(herbs)) << "purchases of other types do not count";
+    player->BuyItemDic()[Config::ItemType::Elixir] = 1;
+    EXPECT_TRUE(player->JudgeBuyItemCount({Config::ItemType::Herb, Config::ItemType::Elixir}, 3))
+        << "the listed types are summed";
+    EXPECT_FALSE(player->JudgeBuyItemCount({Config::ItemType::Herb}, 3));
 }
 
 TEST_F(EventConditionVocabularyTest, AGraphNamingAnUnknownConditionOrABadRecordIsRefusedWithItsPlace) {

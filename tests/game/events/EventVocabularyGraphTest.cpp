@@ -12,6 +12,7 @@
 #include "game/core/ProfileMgr.h"
 #include "game/events/Event.h"
 #include "game/events/EventItemLogic.h"
+#include "game/events/EventReachCheck.h"
 #include "game/events/EventTableIdCheck.h"
 #include "game/player/PlayerHooks.h"
 #include "tests/game/events/VocabularyTestSupport.h"
@@ -127,6 +128,71 @@ TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesTableIdsThatTheTablesLack
                           "gift.json: EntryNode.Conditions[0].Para[0].Id: environment 9 is not in its table",
                           "gift.json: EntryNode.Results[0].Para[0]: environment 7 is not in its table",
                           "gift.json: EntryNode.Results[2].Para[0]: bow fragment 30 is not in its table"}));
+}
+
+TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesConditionsNoLifeCanMeetAndKeepsThoseThatMay) {
+    auto battle = [](const char* name, float chance, double low, double high) {
+        return Condition(
+            name, json::array({{{"Probability", chance},
+                                {"ConditionData",
+                                 {{"Type", "Attribute"},
+                                  {"Time", 2},
+                                  {"RoleType", "Player"},
+                                  {"AttrConditionData",
+                                   {{"AttributeType", "Hp"},
+                                    {"ConditionRange", {{"MinValue", low}, {"MaxValue", high}}}}}}}}}));
+    };
+    struct Case {
+        const char* name;
+        json conditions;
+        std::vector<std::string> errors;
+    };
+    const std::string at = "g.json: EntryNode.Conditions";
+    for (const Case& c : std::vector<Case>{
+             {"a leave that waits for the flag",
+              json::array({Condition("LeaveSect", json::array({{{"IsImmediately", false}}}))}),
+              {at + "[0]: LeaveSect never holds: it holds only when IsImmediately is set"}},
+             {"a chance of 0 after one that may hold",
+              json::array({Condition("Probability", json::array({0.5})),
+                           Condition("Probability", json::array({0.0}))}),
+              {at + "[1]: Probability never holds: its chance is 0"}},
+             {"an open range",
+              json::array({Condition("AttributeRange", json::array({"Hp", "Inside", {20, 20}}))}),
+              {at + "[0]: AttributeRange never holds: no value passes its range"}},
+             {"a closed range of one value",
+              json::array({Condition("AttributeRange", json::array({"Hp", "InsideWithSide", {20, 20}}))}),
+              {}},
+             {"favour outside a range",
+              json::array(
+                  {Condition("RelationshipFavorability", json::array({{"Enemy"}, "Outside", {-100, 100}}))}),
+              {}},
+             {"favour of nobody",
+              json::array(
+                  {Condition("RelationshipFavorability", json::array({json::array(), "Outside", {0, 1}}))}),
+              {at + "[0]: RelationshipFavorability never holds: it names no relationship"}},
+             {"a cloud level above the top",
+              json::array({Condition("JudgeCloudLvMin", json::array({11}))}),
+              {at + "[0]: JudgeCloudLvMin never holds: no life reaches cloud level 10"}},
+             {"the top cloud level", json::array({Condition("JudgeCloudLvMin", json::array({10}))}), {}},
+             {"a battle share with an empty range",
+              json::array({battle("BattleAttr", 1, 30, 20)}),
+              {at + "[0]: BattleAttr never holds: its range is empty"}},
+             {"a battle second never drawn",
+              json::array({battle("BattleTime", 0, 0, 0)}),
+              {at + "[0]: BattleTime never holds: its chance is 0"}},
+             {"a battle condition with one that fails in battle",
+              json::array({battle("BattleAttr", 1, 0, 50),
+                           Condition("AttributeRange", json::array({"Hp", "InsideWithSide", {0, 100}}))}),
+              {"g.json: EntryNode.Conditions: never hold together: a battle condition with AttributeRange, "
+               "which "
+               "fails in a battle"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto asset = NodeEditor::EventGraphFormat::Read(Graph(c.conditions, json::array()).dump(), "g.json");
+        std::vector<std::string> errors;
+        NodeEditor::EventReachCheck::CheckGraph(*asset, "g.json", errors);
+        EXPECT_EQ(errors, c.errors);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/save/SaveGraph.h"
@@ -16,7 +17,9 @@
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/common/TipPara.h"
+#include "game/events/ChooseTip.h"
 #include "game/events/EventItemLogic.h"
+#include "game/events/EventOption.h"
 #include "game/events/EventRuntime.h"
 #include "game/events/RandEventMgr.h"
 #include "game/player/PlayerLogic.h"
@@ -158,15 +161,19 @@ protected:
         mgr()->Init();
     }
     static RandEventMgr* mgr() { return RandEventMgr::Instance(); }
-    // Picks the only option of the newest choice, as the choice tip would, and lets the chain finish.
+    // Picks the first option of the newest choice through a button of the choice tip, so that only a
+    // last choice releases the event, as in play, and lets the chain finish.
     void ChooseFirst() {
         ASSERT_FALSE(Choices().empty());
         auto item = Choices().back();
         ASSERT_FALSE(item->OptionParas().empty());
-        item->OptionParas()[0].clickAction().Forget();
-        // What the tip's last choice does.
-        mgr()->SetHasOccurEvent(false);
-        Frames(2);
+        // A new tip each time: a last choice hides the tip, and the next event shows it again.
+        auto* tip = engine::GameObject::Create("ChooseTip")->AddComponent<ChooseTip>();
+        auto* button = engine::GameObject::Create("EventOption")->AddComponent<EventOption>();
+        button->Init(tip, item->OptionParas()[0]);
+        button->Choose();
+        // The other buttons fade for half a second before the choice runs.
+        Frames(40);
     }
     bool Settle(std::size_t count) {
         return PumpUntil([&] { return Choices().size() >= count; });

@@ -138,11 +138,9 @@ TEST_F(FurnacePanelTest, ARefiningSpendsBothHerbsAndPutsTheElixirInTheBag) {
     Send("FurnacePanelChooseHerb", std::any(herbs[0]));
     Send("FurnacePanelChooseHerb", std::any(herbs[1]));
     SeedFor(true);
-    engine::LogCapture log;
     furnace->m_RefineButton->Press();
-    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning,
-                             "FurnacePanel: the bow-fragment roll waits for bow fragments; skipped"))
-        << "the elixir's bow-fragment roll says what it waits for";
+    EXPECT_TRUE(Halvoran::PlayerLogic::Current()->GotBowFragIDList().empty())
+        << "a refining finds no bow fragment by itself";
     EXPECT_TRUE(furnace->isDefine);
     EXPECT_FALSE(furnace->m_RefineButton->interactable()) << "held while the animation plays";
     EXPECT_EQ(Held(ItemType::Herb), 1);

@@ -18,6 +18,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/character/NpcLogic.h"
 #include "game/character/PartnerLogic.h"
+#include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/AbandonItemInfo.h"
@@ -139,10 +140,13 @@ TEST_F(AirBagFormTest, BuyingARowTakesTheMoneyAndOpensThreeSlots) {
 
     bag->CurSlots()[5]->btnUnlock->Press();
     Frames(2);
+    toasts.clear();
     ConfirmDialog();
     EXPECT_EQ(player->Money(), 500) << "3000 is more than the player holds";
     EXPECT_EQ(player->BagSlotCount(), 15);
-    ASSERT_FALSE(toasts.empty());
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[ItemSlot.d4a216b1e3d05cf15cc4e61f02f9d70d]"));
+    EXPECT_TRUE(toasts[0].needNote) << "the shortage goes to the notes";
 }
 
 TEST_F(AirBagFormTest, TheFirstEquipmentDetailWaitsForTheSlotsToExist) {

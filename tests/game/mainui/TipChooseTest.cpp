@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/EventItemData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -127,6 +128,28 @@ TEST_F(TipChooseTest, AnEventWithoutOptionsOffersThePlaceholderThatCloses) {
     Seconds(0.6);
     EXPECT_FALSE(ActiveAt("ChooseTip"));
     EXPECT_EQ(gameMgr.GetTimeState(), TimeState::Normal);
+}
+
+// An item made from an event row carries the row's options in their table form, which the tip does not show.
+TEST_F(TipChooseTest, AnItemOfTheEventTableOffersOnlyThePlaceholder) {
+    Halvoran::Config::EventItemData row;
+    row.Id = 90;
+    row.Name = "山中偶遇";
+    row.Description = "山道上遇到一位负伤的散修。";
+    row.Options.resize(2);
+    row.Options[0].Info = "递上水囊";
+    row.Options[1].Info = "视而不见";
+    auto item = std::make_shared<EventItemLogic>();
+    item->Init(row);
+    ASSERT_EQ(item->OptionLogics().size(), 2u);
+    RandEventMgr::Instance()->ShowEvent(item);
+    Frames(5);
+    EXPECT_EQ(TextAt("ChooseTip/Content/Rim/Title"), "山中偶遇");
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"……"}));
+    Button(0)->Choose();
+    Seconds(0.6);
+    EXPECT_FALSE(ActiveAt("ChooseTip"));
+    EXPECT_FALSE(RandEventMgr::Instance()->HasOccurEvent());
 }
 
 TEST_F(TipChooseTest, ASecondShowWhileButtonsAreMadeKeepsOnlyItsOwnButtons) {

@@ -115,6 +115,28 @@ TEST_F(TipToastTest, ToastsPostedTogetherStackAndEachLeavesAfterItsOwnDuration) 
     EXPECT_TRUE(Toasts().empty());
 }
 
+TEST_F(TipToastTest, TheSameWordsAgainWhileTheyShowAreHeldAndNotedOnlyAsTheFirstWas) {
+    Post(TipPara().SetInfo("背包已满").SetNeedNote(false));
+    Frames(1);
+    int ran = 0;
+    Post(TipPara().SetInfo("背包已满").SetFinishAction([&] { ++ran; }));
+    Post(TipPara().SetInfo("背包已满").SetTipType(TipType::News));
+    Frames(1);
+    ASSERT_EQ(Toasts().size(), 2u) << "one floating toast, and the banner is another kind";
+    EXPECT_EQ(ran, 1) << "the held repeat's action is not lost";
+    EXPECT_EQ(notes.size(), 1u) << "only the banner: the first floating one was not noted";
+    notes.clear();
+    Post(TipPara().SetInfo("灵石不足"));
+    Post(TipPara().SetInfo("灵石不足"));
+    Frames(1);
+    EXPECT_EQ(notes.size(), 2u) << "a noted toast's repeat is noted too";
+    Seconds(2.5);
+    EXPECT_TRUE(Toasts().empty());
+    Post(TipPara().SetInfo("背包已满"));
+    Frames(1);
+    EXPECT_EQ(Toasts().size(), 1u) << "once gone, the words show again";
+}
+
 TEST_F(TipToastTest, ABannerGrowsToFullHeightThenShrinksAwayAndRunsItsActionOnce) {
     int finished = 0;
     EXPECT_FLOAT_EQ(ScaleY(form->m_NewsTipNormalTip->gameObject()), 0);

@@ -196,5 +196,29 @@ TEST_F(SectWndTest, AFacilityStoredAboveTheTopLevelIsShownAndKeptAtIt) {
     EXPECT_EQ(wnd->m_MissionLvText->text(), facility->LevelDesc());
 }
 
+// A saved contribution with a fraction, as a save written before the setter rounded could hold.
+struct FractionalContribution : PlayerLogic {
+    void Store(double v) { sectContribution = v; }
+};
+
+TEST_F(SectWndTest, TheContributionIsShownRoundedNotCut) {
+    auto fractional = std::make_shared<FractionalContribution>();
+    fractional->SetHighLv(20);
+    PlayerLogic::SetCurrent(fractional);
+    SectWnd* wnd = Window();
+    ASSERT_NE(wnd, nullptr);
+    const std::string label = wnd->m_ContributionText->text();
+    ASSERT_EQ(label.substr(label.size() - 1), "0");
+    const std::string prefix = label.substr(0, label.size() - 1);
+    for (auto [stored, shown] : {std::pair{12.7, "13"}, std::pair{12.2, "12"}, std::pair{99.5, "100"}}) {
+        fractional->Store(stored);
+        wnd->RefreshContribution();
+        EXPECT_EQ(wnd->m_ContributionText->text(), prefix + shown) << stored;
+    }
+    fractional->SetSectContribution(12.2);
+    EXPECT_EQ(fractional->SectContribution(), 13) << "the setter rounds up";
+    EXPECT_EQ(wnd->m_ContributionText->text(), prefix + "13") << "the change event refreshes the text";
+}
+
 }  // namespace
 }  // namespace dialog_tests

@@ -161,6 +161,18 @@ TEST_F(SocialFormsTest, AnEmptyGroupIsRefusedWithItsToastAndAFullRoamCountSaysSo
               Halvoran::GameText::GS("[SocialWndLogic.62a50bdcbb9e471397347b35820c0344]"));
 }
 
+// A relative who died after joining stays ahead of the living in its own list until the tile sorts it.
+TEST_F(SocialFormsTest, ATilePutsTheDeadBehindTheLivingWithinEachKindNotBehindAllKinds) {
+    auto elder = Relation(RelationshipType::Brother, "兄");
+    Relation(RelationshipType::Brother, "弟");
+    Relation(RelationshipType::Master, "师");
+    elder->SetIsDead(true);
+    std::vector<std::string> names;
+    for (const auto& c : RelationshipPart::GetRelationshipGroupByType(RelationshipGroup::Relative))
+        names.push_back(c->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"弟", "兄", "师"}));
+}
+
 TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndOpensTheChooserWithOne) {
     SocialWnd* wnd = OpenWindow();
     ASSERT_NE(wnd, nullptr);
@@ -177,6 +189,8 @@ TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndOpensTheChooserWithOne
     EXPECT_NE(Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->OpenParameter<Halvoran::RoamChoose>(),
               nullptr)
         << "the chooser is asked for";
+    EXPECT_EQ(toasts.size(), 1u) << "no refusal with a roam left";
+    EXPECT_EQ(player->CanRoamTime(), 1) << "the entry spends no roam; the chooser does";
     EXPECT_EQ(wnd->m_CountInfoText->text().substr(0, 2), "1/") << "the count follows the player's roams";
 }
 
