@@ -13,6 +13,7 @@
     X(Missions)                   \
     X(Rewards)                    \
     X(Sect)                       \
+    X(Shop)                       \
     X(Social)                     \
     X(Weather)
 

@@ -13,6 +13,7 @@
     X(MainUi)                        \
     X(Missions)                      \
     X(Sect)                          \
+    X(Shop)                          \
     X(Social)
 
 namespace Halvoran::Journeys {

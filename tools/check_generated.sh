@@ -44,6 +44,7 @@ GENERATORS=(
   gen_practice_templates.py
   gen_sect_panel_templates.py
   gen_sect_templates.py
+  gen_shop_templates.py
   gen_skill_templates.py
   gen_social_templates.py
   gen_story_templates.py

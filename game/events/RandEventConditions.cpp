@@ -172,9 +172,7 @@ bool RandEventConditionBase::BuyShopItem(const ShopPara& para) {
         if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->ResetTriggerCd(EventType::BuyTrigger);
         return true;
     }
-    engine::Log::Warning(
-        "RandEventConditionBase.BuyShopItem: purchases by item type wait for the shop's purchase counts");
-    return false;
+    return player->JudgeBuyItemCount(para.Type, para.Count);
 }
 
 bool RandEventConditionBase::RelationshipPassedYears(const std::vector<RelationshipType>& types, float year) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/tables/ShopEnums.h"
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/MissionEnums.h"
 #include "engine/core/GameObject.h"
@@ -680,8 +681,7 @@ void SectWnd::Defect() {
 }
 
 void SectWnd::OpenLibrary() {
-    // The sect's shop comes with the shops; until then its opening is skipped with a line.
-    FormsByName::Open("SectWnd", "ShopPanel", std::any(1));
+    FormsByName::Open("SectWnd", "ShopPanel", std::any(Config::ShopType::Sect));
 }
 
 void SectWnd::OpenFairyland() {
