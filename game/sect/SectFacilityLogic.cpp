@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <any>
 
-#include "config/tables/ShopEnums.h"
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/MissionEnums.h"
 #include "config/tables/SectFacilityData.h"
+#include "config/tables/ShopEnums.h"
 #include "engine/core/Log.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"

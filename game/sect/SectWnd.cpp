@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "config/tables/ShopEnums.h"
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/MissionEnums.h"
+#include "config/tables/ShopEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"

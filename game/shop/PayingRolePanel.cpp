@@ -34,7 +34,9 @@ namespace {
 
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
+using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 
 constexpr const char* kUnlockedKey = "[PayingRoleItemUI.42280bd9bb1ae9e281427217cd5f852a]";
 constexpr const char* kConfirmKey = "[PayingRoleItemUI.0a20515bf822911379ab333612c09f3e]";
@@ -70,8 +72,9 @@ bool PayingRoleItemUI::Bind() {
     m_BuyButton = buy ? buy->GetComponent<engine::Button>() : nullptr;
     m_BuyText = buyInfo ? buyInfo->GetComponent<engine::Text>() : nullptr;
     if (!m_RolePicImage || !m_NameText || !m_DescText || !m_BuyButton || !m_BuyText || !m_FGX) {
-        engine::Log::Error("PayingRoleItemUI: the card lacks one of Rim/RolePic, Rim/NameDi/NameInfo, "
-                           "Rim/RoleDesc/.../RoleDescInfo, Rim/Buy, Rim/Buy/BuyInfo or Rim/FGX");
+        engine::Log::Error(
+            "PayingRoleItemUI: the card lacks one of Rim/RolePic, Rim/NameDi/NameInfo, "
+            "Rim/RoleDesc/.../RoleDescInfo, Rim/Buy, Rim/Buy/BuyInfo or Rim/FGX");
         return false;
     }
     m_BuyButton->onClick().AddListener([this] { BuyClick(); });
@@ -84,8 +87,9 @@ void PayingRoleItemUI::Init(const std::shared_ptr<Config::PayingRoleData>& data)
     SetText(m_NameText, row->Name);
     SetText(m_DescText, row->Description);
     if (ResMgr* res = ResMgr::Instance())
-        res->SetSpriteHelp(m_RolePicImage, "JueSe" + std::to_string(row->RoleSex == Config::SexType::Female ? 0 : 1) +
-                                               "_" + std::to_string(row->RoleNum));
+        res->SetSpriteHelp(m_RolePicImage,
+                           "JueSe" + std::to_string(row->RoleSex == Config::SexType::Female ? 0 : 1) + "_" +
+                               std::to_string(row->RoleNum));
     if (IsUnlocked()) ShowUnlocked();
 }
 
@@ -196,7 +200,8 @@ engine::Task<> PayingRolePanel::BuildCards(int run) {
         }
         auto* card = go ? go->AddComponent<PayingRoleItemUI>() : nullptr;
         if (!card || !card->Bind()) {
-            engine::Log::Error(std::string("PayingRolePanel: the card \"") + kCardTemplate + "\" could not be made");
+            engine::Log::Error(std::string("PayingRolePanel: the card \"") + kCardTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             co_return;
         }
@@ -212,7 +217,8 @@ engine::Task<> PayingRolePanel::BuildCards(int run) {
     }
     if (auto form = LiveForm<PayingRolePanel>(self); form && form->generation == run) {
         const int rowsCount = (static_cast<int>(form->createdItems.size()) + kColumns - 1) / kColumns;
-        form->m_ListContent->SetSizeDelta({form->m_ListContent->sizeDelta().x, rowsCount * kCardHeight + kTop});
+        form->m_ListContent->SetSizeDelta(
+            {form->m_ListContent->sizeDelta().x, rowsCount * kCardHeight + kTop});
         form->built = true;
     }
 }

@@ -34,7 +34,7 @@ constexpr const char* kCostKey = "[ShopItemInfoLogic.d257bc56da38834e835f8b28e3d
 constexpr const char* kXinfaTypeKey = "[ShopItemInfoLogic.1065297a8f542ceb264f51297426408d]";
 constexpr const char* kBagFullKey = "[ShopItemInfoLogic.c5cc5e9959673f107bd1d459ded45fac]";
 
-void SetSprite(engine::Image* image, const std::string& name) {
+void ShowSprite(engine::Image* image, const std::string& name) {
     if (ResMgr* res = ResMgr::Instance(); res && image) res->SetSpriteHelp(image, name);
 }
 
@@ -77,17 +77,18 @@ void ShopItemInfo::OnOpen(const std::any& userData) {
         return;
     }
     SetText(m_TitleText, entry->GetTitle());
-    SetText(m_CostText, GameText::Format(kWho, kCostKey, {static_cast<long long>(entry->GetCost())}));
+    SetText(m_CostText, GameText::Format(kWho, kCostKey, {static_cast<int>(entry->GetCost())}));
     SetText(m_QualityText, entry->GetQualityInfo(1));
-    SetSprite(m_CoinImage, entry->ShopType() == ShopType::Sect   ? "Contribution"
-                           : entry->ShopType() == ShopType::Fish ? "YuBi"
-                                                                 : "Coin");
+    ShowSprite(m_CoinImage, entry->ShopType() == ShopType::Sect   ? "Contribution"
+                            : entry->ShopType() == ShopType::Fish ? "YuBi"
+                                                                  : "Coin");
     const std::shared_ptr<ItemLogic>& logic = entry->CurLogic();
     const bool xinfa = entry->Type() == ItemType::Xinfa;
-    SetSprite(m_QuaRimImage, xinfa || !logic ? std::string("XinfaQuality_0")
-                                             : "XinfaQuality_" + std::to_string(static_cast<int>(logic->Quality())));
+    ShowSprite(m_QuaRimImage, xinfa || !logic
+                                  ? std::string("XinfaQuality_0")
+                                  : "XinfaQuality_" + std::to_string(static_cast<int>(logic->Quality())));
     if (xinfa) {
-        SetSprite(m_IconImage, "Xinfa_UnKnown");
+        ShowSprite(m_IconImage, "Xinfa_UnKnown");
         auto* xinfaLogic = dynamic_cast<XinfaLogic*>(logic.get());
         SetText(m_TypeText,
                 GameText::Format(kWho, kXinfaTypeKey, {xinfaLogic ? xinfaLogic->GetTags() : std::string()}));

@@ -28,7 +28,6 @@ namespace Halvoran {
 namespace {
 
 using Config::ItemType;
-using Config::ShopType;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 constexpr const char* kXinfaTitleKey = "[ShopItemLogic.6231d8f59feaa57d63778d73ccd38d61]";
@@ -75,11 +74,6 @@ std::shared_ptr<ItemLogic> MakeEquip(const std::shared_ptr<Config::EquipItemData
     return equip;
 }
 
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
-}
-
 }  // namespace
 
 float ShopItemLogic::RoundHalfEven(float value) {
@@ -90,7 +84,8 @@ float ShopItemLogic::RoundHalfEven(float value) {
     return std::fmod(lower, 2.0f) == 0 ? lower : lower + 1;
 }
 
-bool ShopItemLogic::Init(ItemType itemType, Config::ShopItemQuality grade, ShopType shop, int treasureLv) {
+bool ShopItemLogic::Init(ItemType itemType, Config::ShopItemQuality grade, Config::ShopType shop,
+                         int treasureLv) {
     shopType = shop;
     type = itemType;
     quality = grade;
@@ -98,16 +93,16 @@ bool ShopItemLogic::Init(ItemType itemType, Config::ShopItemQuality grade, ShopT
     Config::ShopItemPart* part = treasureLv == 0 ? ConfigDataMgr::GetShopItemByType(itemType, grade)
                                                  : ConfigDataMgr::GetTreasureItemByType(itemType, treasureLv);
     if (!part) return false;
-    cost = shopType == ShopType::Sect ? part->CostContribution : part->Cost;
+    cost = shopType == Config::ShopType::Sect ? part->CostContribution : part->Cost;
     if (!MakeFromPart(*part)) return false;
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (shopType == ShopType::Normal && player) cost *= player->ShopDiscount();
+    if (shopType == Config::ShopType::Normal && player) cost *= player->ShopDiscount();
     cost = RoundHalfEven(cost);
     return true;
 }
 
 bool ShopItemLogic::MakeFromPart(const Config::ShopItemPart& part) {
-    const bool sect = shopType == ShopType::Sect;
+    const bool sect = shopType == Config::ShopType::Sect;
     switch (type) {
         case ItemType::Xinfa: {
             if (part.ItemQualities.empty()) return false;
@@ -146,7 +141,7 @@ bool ShopItemLogic::MakeFromPart(const Config::ShopItemPart& part) {
     }
 }
 
-bool ShopItemLogic::Init(ItemType itemType, const Config::FishShopItemData* row, ShopType shop) {
+bool ShopItemLogic::Init(ItemType itemType, const Config::FishShopItemData* row, Config::ShopType shop) {
     type = itemType;
     shopType = shop;
     curLogic = nullptr;
@@ -161,8 +156,8 @@ bool ShopItemLogic::Init(ItemType itemType, const Config::FishShopItemData* row,
             if (!equip) equip = ConfigDataMgr::GetRandEquipData();
             curLogic = MakeEquip(equip);
             if (!curLogic) return false;
-            cost = shop == ShopType::Fish ? ConfigDataMgr::GetFishShopEquipCost(itemQuality)
-                                          : ConfigDataMgr::GetEquipCostByQuality(itemQuality, false);
+            cost = shop == Config::ShopType::Fish ? ConfigDataMgr::GetFishShopEquipCost(itemQuality)
+                                                  : ConfigDataMgr::GetEquipCostByQuality(itemQuality, false);
             desc = curLogic->GetDescription();
             return true;
         }
@@ -183,10 +178,11 @@ bool ShopItemLogic::Init(ItemType itemType, const Config::FishShopItemData* row,
 std::string ShopItemLogic::GetTitle() const {
     switch (type) {
         case ItemType::Xinfa:
-            if (shopType == ShopType::Sect) {
+            if (shopType == Config::ShopType::Sect) {
                 std::shared_ptr<SectLogic> sect = PlayerSect();
-                return GameText::Format("ShopItemLogic", kSectXinfaTitleKey,
-                                        {sect ? sect->Name() : std::string(), ItemEnum::GetShopItemQuaName(quality)});
+                return GameText::Format(
+                    "ShopItemLogic", kSectXinfaTitleKey,
+                    {sect ? sect->Name() : std::string(), ItemEnum::GetShopItemQuaName(quality)});
             }
             return GameText::Format("ShopItemLogic", kXinfaTitleKey, {ItemEnum::GetShopItemQuaName(quality)});
         case ItemType::Box:
@@ -200,20 +196,23 @@ std::string ShopItemLogic::GetTitle() const {
 std::string ShopItemLogic::GetQualityInfo(int treasureLv) const {
     switch (type) {
         case ItemType::Xinfa: {
-            Config::ShopItemPart* part = treasureLv == 1 ? ConfigDataMgr::GetShopItemByType(type, quality)
-                                                         : ConfigDataMgr::GetTreasureItemByType(type, treasureLv);
+            Config::ShopItemPart* part = treasureLv == 1
+                                             ? ConfigDataMgr::GetShopItemByType(type, quality)
+                                             : ConfigDataMgr::GetTreasureItemByType(type, treasureLv);
             if (!part || part->ItemQualities.empty()) return {};
             std::vector<Config::ItemQuality> qualities;
             for (const auto& row : part->ItemQualities) qualities.push_back(row.Quality);
             std::sort(qualities.begin(), qualities.end());
-            std::string text = GameText::GS(kQualityLabelKey) + ItemEnum::GetItemQualityName(qualities.front());
+            std::string text =
+                GameText::GS(kQualityLabelKey) + ItemEnum::GetItemQualityName(qualities.front());
             if (qualities.size() >= 2) text += "~" + ItemEnum::GetItemQualityName(qualities.back());
             return text;
         }
         case ItemType::Box:
         case ItemType::Equip:
             if (!curLogic) return {};
-            return GameText::Format("ShopItemLogic", kQualityKey, {ItemEnum::GetItemQualityName(curLogic->Quality())});
+            return GameText::Format("ShopItemLogic", kQualityKey,
+                                    {ItemEnum::GetItemQualityName(curLogic->Quality())});
         default:
             return {};
     }
@@ -238,7 +237,7 @@ bool ShopItemLogic::Buy() {
             Toast(GameText::Format("ShopItemLogic", kBoughtKey, {curLogic->Name()}));
         };
         switch (shopType) {
-            case ShopType::Sect:
+            case Config::ShopType::Sect:
                 if (player->JudgeConsumablesNeed(Config::ConsumableType::SectContribution, cost)) {
                     player->SetSectContribution(player->SectContribution() - cost);
                     handOver("ShopPanelLogicRemoveItemUI");
@@ -249,7 +248,7 @@ bool ShopItemLogic::Buy() {
                     Toast(GameText::GS(kNoContributionKey));
                 }
                 break;
-            case ShopType::Fish:
+            case Config::ShopType::Fish:
                 if (cost <= player->FishCoin()) {
                     player->SetFishCoin(player->FishCoin() - cost);
                     handOver("FishShopRemoveItem");
@@ -260,14 +259,14 @@ bool ShopItemLogic::Buy() {
                     Toast(GameText::GS(kNoFishCoinKey));
                 }
                 break;
-            case ShopType::Normal:
-            case ShopType::Roam:
+            case Config::ShopType::Normal:
+            case Config::ShopType::Roam:
                 if (cost <= player->Money()) {
                     player->SetMoney(player->Money() - cost);
                     handOver("ShopPanelLogicRemoveItemUI");
                     player->SetCurBuyCount(player->CurBuyCount() + 1);
                     player->AddBuyItem(type, 1);
-                    if (shopType == ShopType::Roam) {
+                    if (shopType == Config::ShopType::Roam) {
                         Post("FishShopRemoveItem", std::any(self));
                         Post("FishShopRefreshMoneyInfo");
                     }

@@ -28,7 +28,8 @@ public:
 
     // From the shop part of a grade (treasureLv 0) or of the sect pavilion's level. False when the part
     // is missing or its weight list empty: such an entry holds no item and is not offered.
-    bool Init(Config::ItemType itemType, Config::ShopItemQuality grade, Config::ShopType shop, int treasureLv);
+    bool Init(Config::ItemType itemType, Config::ShopItemQuality grade, Config::ShopType shop,
+              int treasureLv);
     // From a fish-shop row (the fish shop and the roam's hawker); no discount, no rounding.
     bool Init(Config::ItemType itemType, const Config::FishShopItemData* row, Config::ShopType shop);
 

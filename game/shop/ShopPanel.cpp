@@ -18,6 +18,7 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/UITemplateLoader.h"
@@ -47,7 +48,10 @@ using Config::ItemType;
 using Config::ShopType;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
+using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 
 constexpr const char* kWho = "ShopPanel";
 constexpr const char* kRefreshTimeKey = "[ShopPanelLogic.552f71adcd629a9ff98889e79077a69a]";
@@ -79,7 +83,7 @@ constexpr float kNormalArea = 710;
 constexpr float kSectArea = 890;
 constexpr int kSectMinFacilities = 4;
 
-void SetSprite(engine::Image* image, const std::string& name) {
+void ShowSprite(engine::Image* image, const std::string& name) {
     if (ResMgr* res = ResMgr::Instance(); res && image) res->SetSpriteHelp(image, name);
 }
 
@@ -93,11 +97,6 @@ std::string Chinese(double value) {
 
 double CreditNeed(int lv) {
     return ConfigDataMgr::GetUpgradeCreditByLv(lv);
-}
-
-std::shared_ptr<SectLogic> PlayerSect() {
-    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    return player ? player->SectLogic() : nullptr;
 }
 
 int TreasurePavilionLv(const SectLogic& sect) {
@@ -132,8 +131,9 @@ bool ShopItemUI::Init() {
     m_Button = go->GetComponent<engine::Button>();
     if (!m_RimImage || !m_IconImage || !m_TitleText || !m_BookTagText || !m_CostText || !m_GrassTagText ||
         !m_GrassYearsText || !m_Book || !m_Grass || !m_Button) {
-        engine::Log::Error("ShopItemUI: the goods cell lacks one of Rim, Rim/Icon, Title, Book/Tag, Cost, "
-                           "Grass/Tag, Grass/Years or its button");
+        engine::Log::Error(
+            "ShopItemUI: the goods cell lacks one of Rim, Rim/Icon, Title, Book/Tag, Cost, "
+            "Grass/Tag, Grass/Years or its button");
         return false;
     }
     m_Button->onClick().AddListener([this] {
@@ -157,8 +157,8 @@ void ShopItemUI::Refresh(const std::shared_ptr<ShopItemLogic>& item) {
     SetText(m_CostText, CostText(*item));
     const bool xinfa = item->Type() == ItemType::Xinfa;
     const std::shared_ptr<ItemLogic>& logic = item->CurLogic();
-    SetSprite(m_RimImage, xinfa || !logic ? std::string("ItemRim_0")
-                                          : "ItemRim_" + std::to_string(static_cast<int>(logic->Quality())));
+    ShowSprite(m_RimImage, xinfa || !logic ? std::string("ItemRim_0")
+                                           : "ItemRim_" + std::to_string(static_cast<int>(logic->Quality())));
     if (xinfa) {
         SetActive(m_Book, true);
         SetActive(m_Grass, false);
@@ -173,7 +173,7 @@ void ShopItemUI::Refresh(const std::shared_ptr<ShopItemLogic>& item) {
             if (auto* r = rect.Get()) r->SetSizeDelta({160, 160});
         });
     } else {
-        SetSprite(m_IconImage, "Xinfa_UnKnown");
+        ShowSprite(m_IconImage, "Xinfa_UnKnown");
         if (iconRect) iconRect->SetSizeDelta({166, 126});
     }
 }
@@ -248,7 +248,8 @@ void ShopPanel::OnInit(const std::any& userData) {
     RefreshShopItem(ShopType::Normal);
     RegisterUIMessageReceiver("ShopPanelLogicRefreshShopItem",
                               MessageReceiver::Of(this, &ShopPanel::RefreshShopItem));
-    RegisterUIMessageReceiver("ShopPanelLogicRemoveItemUI", MessageReceiver::Of(this, &ShopPanel::RemoveItemUI));
+    RegisterUIMessageReceiver("ShopPanelLogicRemoveItemUI",
+                              MessageReceiver::Of(this, &ShopPanel::RemoveItemUI));
     m_CreditButton->onClick().AddListener([this] { ShowCreditPanel(); });
     m_CreditCloseButton->onClick().AddListener([this] {
         Sound(LibSounds::CloseButton);
@@ -267,8 +268,9 @@ void ShopPanel::OnInit(const std::any& userData) {
     if (std::shared_ptr<Config::PayingRoleConfig> roles = ConfigDataMgr::GetPayingRoleConfig();
         roles && !roles->BaseItemList.empty() && roles->BaseItemList.front()) {
         const Config::PayingRoleData& role = *roles->BaseItemList.front();
-        SetSprite(m_PayingRoleHeadImage, "HeadPicture_" + std::to_string(role.RoleSex == Config::SexType::Female ? 0 : 1) +
-                                             "_" + std::to_string(role.RoleNum));
+        ShowSprite(m_PayingRoleHeadImage,
+                   "HeadPicture_" + std::to_string(role.RoleSex == Config::SexType::Female ? 0 : 1) + "_" +
+                       std::to_string(role.RoleNum));
     }
     SetText(m_CreditInfoText, GameText::GS(kCreditInfoKey));
     SetActive(m_CreditPanel, false);
@@ -316,7 +318,7 @@ void ShopPanel::OnOpen(const std::any& userData) {
     SetText(m_FloorTitleText, GameText::GS(sect ? kSectTitleKey : kNormalTitleKey));
     SetActive(m_Money, !sect);
     SetActive(m_Contribution, sect);
-    SetSprite(m_PersonImage, sect ? "ShopPerson_1" : "ShopPerson_0");
+    ShowSprite(m_PersonImage, sect ? "ShopPerson_1" : "ShopPerson_0");
     SetActive(m_Room, !sect);
     m_ItemPartRect->SetSizeDelta({1080, sect ? kSectArea : kNormalArea});
     // The special-roles entry is shown in the normal shop: it is the one way to that form.
@@ -456,7 +458,8 @@ engine::Task<> ShopPanel::FillCells(int generation) {
         }
         auto* cell = go ? go->AddComponent<ShopItemUI>() : nullptr;
         if (!cell || !cell->Init()) {
-            engine::Log::Error(std::string("ShopPanel: the goods cell \"") + kCellTemplate + "\" could not be made");
+            engine::Log::Error(std::string("ShopPanel: the goods cell \"") + kCellTemplate +
+                               "\" could not be made");
             if (handle.IsValid()) handle.Release();
             break;
         }
@@ -515,14 +518,15 @@ void ShopPanel::RefreshMoney() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     SetText(m_MoneyText, GameText::Format(kWho, kMoneyKey, {Chinese(player->Money())}));
-    SetText(m_ContributionText, GameText::Format(kWho, kContributionKey, {Chinese(player->SectContribution())}));
+    SetText(m_ContributionText,
+            GameText::Format(kWho, kContributionKey, {Chinese(player->SectContribution())}));
 }
 
 void ShopPanel::RefreshRoom() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     const int lv = player->CreditLv();
-    SetSprite(m_RoomEmblemImage, "LingPai_" + std::to_string(std::clamp(lv, 0, 2)));
+    ShowSprite(m_RoomEmblemImage, "LingPai_" + std::to_string(std::clamp(lv, 0, 2)));
     SetText(m_RoomNameText, GameText::GS(lv == 0 ? kRoom0Key : lv == 1 ? kRoom1Key : kRoom2Key));
     const double need = CreditNeed(lv);
     m_RoomProgressImage->SetFillAmount(need > 0 ? static_cast<float>(player->CreditExp() / need) : 1.0f);
@@ -551,7 +555,7 @@ void ShopPanel::RefreshCreditInfo() {
         SetAlpha(m_CreditInfoText, 0);
         SetActive(m_Before, false);
         SetActive(m_After, true);
-        SetSprite(m_AfterImage, "LingPai_2");
+        ShowSprite(m_AfterImage, "LingPai_2");
         return;
     }
     SetAlpha(m_CreditInfoText, 1);
@@ -559,8 +563,8 @@ void ShopPanel::RefreshCreditInfo() {
         SetActive(m_Before, true);
         SetActive(m_After, false);
     }
-    SetSprite(m_BeforeCurImage, "LingPai_" + std::to_string(lv));
-    SetSprite(m_BeforeNextImage, "LingPai_" + std::to_string(lv + 1));
+    ShowSprite(m_BeforeCurImage, "LingPai_" + std::to_string(lv));
+    ShowSprite(m_BeforeNextImage, "LingPai_" + std::to_string(lv + 1));
     const double need = CreditNeed(lv);
     m_BeforeProgressImage->SetFillAmount(need > 0 ? static_cast<float>(player->CreditExp() / need) : 1.0f);
     SetText(m_BeforeProgressText, GameText::Format(kWho, kProgressKey, {player->CreditExp(), need}));
@@ -629,8 +633,8 @@ engine::Task<> ShopPanel::ShowLevelUp(int lv) {
     auto form = LiveForm<ShopPanel>(self);
     if (!form) co_return;
     const std::string emblem = "LingPai_" + std::to_string(lv);
-    SetSprite(form->m_AfterImage, emblem);
-    SetSprite(form->m_RoomEmblemImage, emblem);
+    ShowSprite(form->m_AfterImage, emblem);
+    ShowSprite(form->m_RoomEmblemImage, emblem);
     form->SetText(form->m_AfterText, GameText::Format(kWho, kLevelUpKey, {EmblemName(lv)}));
     form->SetActive(form->m_Before, false);
     if (auto* group = form->m_After->GetComponent<engine::CanvasGroup>()) {

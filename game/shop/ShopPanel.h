@@ -143,8 +143,8 @@ public:
     // One goods tick: the count down and, at its end, both shops rolled again.
     void TickGoods();
     // Rolls the goods of a shop into a list: the grade from the credit level or the pavilion.
-    static void RefreshShopItemHelp(std::vector<std::shared_ptr<ShopItemLogic>>& list, Config::ShopType shopType,
-                                    int treasureLv);
+    static void RefreshShopItemHelp(std::vector<std::shared_ptr<ShopItemLogic>>& list,
+                                    Config::ShopType shopType, int treasureLv);
     static Config::ShopItemQuality GradeOf(Config::ShopType shopType, int treasureLv);
 
     // ---- credit ----

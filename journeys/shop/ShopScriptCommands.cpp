@@ -78,7 +78,8 @@ std::string ExpectPage(const Args& args) {
         if (Shown(cell) != used) return "cell " + std::to_string(i) + (used ? " is hidden" : " is shown");
         if (!used) continue;
         if (cell->Entry() != shop->Shown()[i]) return "cell " + std::to_string(i) + " shows another entry";
-        if (!cell->Entry()->CurLogic()) return "cell " + std::to_string(i) + " holds an entry without an item";
+        if (!cell->Entry()->CurLogic())
+            return "cell " + std::to_string(i) + " holds an entry without an item";
         if (TextOf(cell->m_TitleText) != cell->Entry()->GetTitle())
             return "cell " + std::to_string(i) + " shows the title " + TextOf(cell->m_TitleText);
         if (TextOf(cell->m_CostText) != ShopItemUI::CostText(*cell->Entry()))
@@ -138,8 +139,8 @@ std::string ExpectBought(const Args& args) {
     bool inBag = false;
     for (auto& [type, items] : player->GotItems())
         for (const auto& item : items)
-            if (item && (item == note.box->CurLogic() || (item->Type() == ItemType::Box &&
-                                                          item->Id() == note.box->CurLogic()->Id())))
+            if (item && (item == note.box->CurLogic() ||
+                         (item->Type() == ItemType::Box && item->Id() == note.box->CurLogic()->Id())))
                 inBag = true;
     return inBag ? "" : "the box is not in the bag";
 }
@@ -160,9 +161,10 @@ std::string ExpectPrices(const Args& args) {
     if (!currency) return "expected Money or SectContribution";
     ShopPanel* shop = OpenForm<ShopPanel>();
     if (!shop) return "the shop is not open";
-    const ShopType wanted = static_cast<Config::ConsumableType>(*currency) == Config::ConsumableType::SectContribution
-                                ? ShopType::Sect
-                                : ShopType::Normal;
+    const ShopType wanted =
+        static_cast<Config::ConsumableType>(*currency) == Config::ConsumableType::SectContribution
+            ? ShopType::Sect
+            : ShopType::Normal;
     if (shop->Shown().empty()) return "the page is empty";
     for (const auto& e : shop->Shown())
         if (e->ShopType() != wanted) return "an entry is priced in another currency";
@@ -201,8 +203,10 @@ std::string ExpectPayingRoles(const Args& args) {
     for (std::size_t i = 0; i < form->CreatedItems().size(); ++i) {
         PayingRoleItemUI* card = form->CreatedItems()[i];
         if (!card->Row()) return "card " + std::to_string(i) + " has no role";
-        if (TextOf(card->m_NameText) != card->Row()->Name) return "card " + std::to_string(i) + " shows another name";
-        if (Shown(card->m_FGX) == ((i + 1) % 3 == 0)) return "card " + std::to_string(i) + " shows its divider wrongly";
+        if (TextOf(card->m_NameText) != card->Row()->Name)
+            return "card " + std::to_string(i) + " shows another name";
+        if (Shown(card->m_FGX) == ((i + 1) % 3 == 0))
+            return "card " + std::to_string(i) + " shows its divider wrongly";
     }
     return "";
 }

@@ -144,9 +144,8 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     TapAt("UpBtn/Sacrifice");
     TapAt("UpBtn/Tree");
     TapAt("UpBtn/PetInfo");
-    EXPECT_EQ(Record().events,
-              (Strings{"open HangPanel(true)", "open ShopPanel", "open SacrificeWnd", "open TreePanel",
-                       "open PetInfoPanel"}));
+    EXPECT_EQ(Record().events, (Strings{"open HangPanel(true)", "open ShopPanel", "open SacrificeWnd",
+                                        "open TreePanel", "open PetInfoPanel"}));
     const auto* shop = std::any_cast<Halvoran::Config::ShopType>(&Record().openedWith["ShopPanel"]);
     ASSERT_NE(shop, nullptr) << "the bar opens the normal shop";
     EXPECT_EQ(*shop, Halvoran::Config::ShopType::Normal);

@@ -8,10 +8,10 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/FishShopItemData.h"
 #include "config/tables/ShopConfig.h"
-#include "game/items/ItemEnum.h"
-#include "game/items/ItemLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
+#include "game/items/ItemEnum.h"
+#include "game/items/ItemLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectLogic.h"
@@ -58,7 +58,8 @@ protected:
         return table->Datas.front().Parts.front();
     }
 
-    std::shared_ptr<ShopItemLogic> Roll(ItemType type, ShopType shop, ShopItemQuality grade = ShopItemQuality::Third) {
+    std::shared_ptr<ShopItemLogic> Roll(ItemType type, ShopType shop,
+                                        ShopItemQuality grade = ShopItemQuality::Third) {
         auto entry = std::make_shared<ShopItemLogic>();
         EXPECT_TRUE(entry->Init(type, grade, shop, 0));
         return entry;
@@ -72,8 +73,8 @@ protected:
 };
 
 TEST(ShopPriceRounding, HalvesGoToTheEvenNeighbour) {
-    const std::pair<float, float> cases[] = {{12.5f, 12}, {13.5f, 14}, {2.5f, 2}, {3.5f, 4}, {12.4f, 12},
-                                             {12.6f, 13}, {0.5f, 0},   {7, 7}};
+    const std::pair<float, float> cases[] = {{12.5f, 12}, {13.5f, 14}, {2.5f, 2}, {3.5f, 4},
+                                             {12.4f, 12}, {12.6f, 13}, {0.5f, 0}, {7, 7}};
     for (const auto& [in, out] : cases) EXPECT_EQ(ShopItemLogic::RoundHalfEven(in), out) << in;
 }
 
@@ -125,7 +126,8 @@ TEST_F(ShopGoodsTest, TheArtsQualityLabelNamesTheLowestAndTheHighestQuality) {
     part.ItemQualities = {{ItemQuality::Purple, 1}, {ItemQuality::Blue, 1}, {ItemQuality::Purple, 1}};
     auto entry = Roll(ItemType::Xinfa, ShopType::Normal);
     const std::string label = Halvoran::GameText::GS("[ShopItemLogic.afe6a1adf7f22a52680560dbaa76b102]");
-    EXPECT_EQ(entry->GetQualityInfo(1), label + Halvoran::ItemEnum::GetItemQualityName(ItemQuality::Blue) + "~" +
+    EXPECT_EQ(entry->GetQualityInfo(1), label + Halvoran::ItemEnum::GetItemQualityName(ItemQuality::Blue) +
+                                            "~" +
                                             Halvoran::ItemEnum::GetItemQualityName(ItemQuality::Purple));
     part.ItemQualities = {{ItemQuality::Orange, 1}};
     EXPECT_EQ(entry->GetQualityInfo(1), label + Halvoran::ItemEnum::GetItemQualityName(ItemQuality::Orange));
@@ -172,7 +174,8 @@ TEST_F(ShopGoodsTest, AShortPurseBuysNothingAndSaysWhy) {
     EXPECT_EQ(player->CurBuyCount(), 0);
     EXPECT_EQ(shopMessages.Count("ShopPanelLogicRemoveItemUI"), 0);
     ASSERT_FALSE(ToastTexts().empty());
-    EXPECT_EQ(ToastTexts().back(), Halvoran::GameText::GS("[ShopItemLogic.d4a216b1e3d05cf15cc4e61f02f9d70d]"));
+    EXPECT_EQ(ToastTexts().back(),
+              Halvoran::GameText::GS("[ShopItemLogic.d4a216b1e3d05cf15cc4e61f02f9d70d]"));
 }
 
 TEST_F(ShopGoodsTest, TheGradeFollowsTheCreditLevelOrThePavilion) {
@@ -182,9 +185,9 @@ TEST_F(ShopGoodsTest, TheGradeFollowsTheCreditLevelOrThePavilion) {
         player->SetCreditLv(lv);
         EXPECT_EQ(ShopPanel::GradeOf(ShopType::Normal, 0), grade) << "credit level " << lv;
     }
-    const std::pair<int, ShopItemQuality> pavilion[] = {{0, ShopItemQuality::Third}, {1, ShopItemQuality::Third},
-                                                        {2, ShopItemQuality::Second}, {3, ShopItemQuality::Second},
-                                                        {4, ShopItemQuality::First}, {5, ShopItemQuality::Third}};
+    const std::pair<int, ShopItemQuality> pavilion[] = {
+        {0, ShopItemQuality::Third},  {1, ShopItemQuality::Third}, {2, ShopItemQuality::Second},
+        {3, ShopItemQuality::Second}, {4, ShopItemQuality::First}, {5, ShopItemQuality::Third}};
     for (const auto& [lv, grade] : pavilion) EXPECT_EQ(ShopPanel::GradeOf(ShopType::Sect, lv), grade) << lv;
     EXPECT_EQ(ShopPanel::GradeOf(ShopType::Fish, 4), ShopItemQuality::Third);
 }
