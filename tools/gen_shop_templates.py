@@ -90,7 +90,7 @@ def first_floor():
 def credit_panel():
     f = "ShopPanel"
     p = "CreditPanel/Rim"
-    return hidden(node("CreditPanel", [stretch()], [
+    return hidden(node("CreditPanel", [stretch(), {"type": "MeantToOverlap"}], [
         node("Mask", [stretch(), image("#000000A0", raycast=True)]),
         node("Rim", [rt((0, 100), (880, 920)), image("#2E251B", raycast=True)], [
             node("Title", [rt((0, 400), (500, 64)), loc(f"{f}/{p}/Title", "商号信誉", "商號信譽", 36, GOLD)]),

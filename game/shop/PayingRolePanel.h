@@ -57,7 +57,7 @@ private:
 class PayingRolePanel : public UIFormRoot {
 public:
     static constexpr int kSortingOrder = 10300;
-    static constexpr const char* kCardTemplate = "PayingRoleItem";
+    static constexpr const char* kCardTemplate = "ui/PayingRoleItem.json";
 
     static void RegisterType();
 

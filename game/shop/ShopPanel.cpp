@@ -423,7 +423,8 @@ engine::Button* ShopPanel::PageButton(ItemType type) const {
 }
 
 void ShopPanel::RefreshItemUI(ItemType type) {
-    if (engine::Button* left = PageButton(curType); left && ResMgr::Instance())
+    // Only a page left behind turns dark; the goods rolled again keep the page's button lit.
+    if (engine::Button* left = PageButton(curType); left && type != curType && ResMgr::Instance())
         ResMgr::Instance()->SetSpriteHelp(left, "Btn_Black_Small");
     curType = type;
     if (curShopType != ShopType::Normal && curShopType != ShopType::Sect) return;

@@ -72,7 +72,7 @@ public:
 class ShopPanel : public UIFormRoot {
 public:
     static constexpr int kSortingOrder = 10200;
-    static constexpr const char* kCellTemplate = "ShopItemUI";
+    static constexpr const char* kCellTemplate = "ui/ShopItemUI.json";
     static constexpr const char* kHeadRoutineKey = "ShopPanelAutoChangePayingRoleHead";
     static constexpr const char* kCreditRoutineKey = "ShopPanel";
     static constexpr float kPerUpTime = 0.05f;
