@@ -74,13 +74,13 @@ def first_floor():
             node("Credit", [rt((400, 0), (200, 80)), image("#8A6630", raycast=True), button()],
                  [node("Text", [stretch(), loc(f"{f}/FirstFloor/Room/Credit/Text", "提升信誉", "提升信譽", 28)])]),
         ]),
-        node("ItemPart", [rt((0, -1410), (1080, 710), (0.5, 1), (0.5, 1), (0.5, 0)), image("#241D16")], [
+        node("ItemPart", [rt((0, -1430), (1080, 710), (0.5, 1), (0.5, 1), (0.5, 0)), image("#241D16")], [
             node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
                               {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                "movementType": "Clamped", "content": "FirstFloor/ItemPart/Viewport/Content"}],
                  [node("Content", [rt((0, 0), (1080, 710), *TOP)])]),
         ]),
-        node("PayingRole", [rt((-360, -1510), (320, 150), *ITEM), image("#4A3A5A", raycast=True), button()], [
+        node("PayingRole", [rt((-360, -1530), (320, 150), *ITEM), image("#4A3A5A", raycast=True), button()], [
             node("Head", [rt((-90, 0), (120, 120)), image(sprite="HeadPicture_0_25")]),
             node("Text", [rt((60, 0), (170, 60)), loc(f"{f}/FirstFloor/PayingRole/Text", "特殊角色", "特殊角色", 30)]),
         ]),
@@ -130,15 +130,15 @@ def shop_item_ui():
             "components": [rt((0, 0), (330, 400), (0.5, 1), (0.5, 1), (0.5, 1)), image("#3A3024", raycast=True),
                            button()],
             "children": [
-                node("Rim", [rt((0, -110), (180, 180)), image(sprite="ItemRim_0")],
+                node("Rim", [rt((0, 80), (180, 180)), image(sprite="ItemRim_0")],
                      [node("Icon", [rt((0, 0), (160, 160)), image()])]),
-                node("Title", [rt((0, -235), (310, 50)), text("", 28, PAPER)]),
-                node("Book", [rt((0, -285), (310, 40))], [node("Tag", [stretch(), text("", 20, GOLD)])]),
-                hidden(node("Grass", [rt((0, -285), (310, 40))], [
+                node("Title", [rt((0, -45), (310, 50)), text("", 28, PAPER)]),
+                node("Book", [rt((0, -95), (310, 40))], [node("Tag", [stretch(), text("", 20, GOLD)])]),
+                hidden(node("Grass", [rt((0, -95), (310, 40))], [
                     node("Tag", [rt((-80, 0), (150, 40)), text("", 20, GOLD)]),
                     node("Years", [rt((80, 0), (150, 40)), text("", 20, GOLD)]),
                 ])),
-                node("Cost", [rt((0, -350), (310, 50)), text("", 26, GOLD)]),
+                node("Cost", [rt((0, -155), (310, 50)), text("", 26, GOLD)]),
             ]}
 
 
