@@ -228,8 +228,9 @@ TEST_F(ShopGoodsTest, TheSectShopRollsOnlyWithFourFacilitiesAndPricesInContribut
     ASSERT_FALSE(goods.empty());
     for (const auto& entry : goods) {
         EXPECT_EQ(entry->ShopType(), ShopType::Sect);
-        if (entry->Type() == ItemType::Xinfa)
+        if (entry->Type() == ItemType::Xinfa) {
             EXPECT_NE(entry->GetTitle().find(sect->Name()), std::string::npos) << "the art names the sect";
+        }
     }
 }
 

@@ -132,9 +132,7 @@ const std::vector<Global>& Globals() {
         {"FesDragonBoatPanel::Equip", [] { return FesDragonBoatPanel::Equip != nullptr; },
          [] { FesDragonBoatPanel::Equip.reset(); }},
         {"ADMgr::AdCdDic", [] { return !ADMgr::AdCdDic().empty(); }, [] { ADMgr::AdCdDic().clear(); }},
-        // Texts of the language running when they were first asked for.
-        {"GameMgr::cnNumberSuffixes", [] { return !GameMgr::cnNumberSuffixes.empty(); },
-         [] { GameMgr::cnNumberSuffixes.clear(); }, true},
+        // The number suffixes, made on first use.
         {"GameMgr::numberSuffixes", [] { return !GameMgr::numberSuffixes.empty(); },
          [] { GameMgr::numberSuffixes.clear(); }, true},
 
