@@ -11,6 +11,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UIFormType.h"
 #include "game/character/CharacterLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/HomePara.h"
@@ -194,6 +195,7 @@ TEST_F(ChangePanelShortcutsTest, TheArcheryEntryShowsWhileTheEventRuns) {
 
 TEST_F(ChangePanelShortcutsTest, AShortcutWhoseFormIsNotBuiltLogsItsName) {
     ASSERT_NE(OpenBar(), nullptr);
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("ShopPanel");
     engine::LogCapture log;
     TapAt("UpBtn/Shop");
     EXPECT_TRUE(
