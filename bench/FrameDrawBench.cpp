@@ -51,7 +51,8 @@ using namespace engine;
 constexpr int kLogicalW = 1080, kLogicalH = 1920;
 constexpr int kWindowW = SdlWindowBackend::kDefaultWidth, kWindowH = SdlWindowBackend::kDefaultHeight;
 
-// The road a new player takes from the title page to the main screen, keeping each screen as drawn.
+// The road a new player takes from the title page to the main screen, the practice window and the shop,
+// keeping each screen as drawn.
 constexpr const char* kRoad = R"(seconds 1
 wait-active UI/Root/BeginPage 5
 seconds 1
@@ -72,6 +73,20 @@ call bench-keep main
 click UI/Root/ChangePanel/btnPanel/btnPractice
 seconds 1
 call bench-keep practice
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 1
+click UI/Root/ChangePanel/UpBtn/Shop
+wait-active UI/Root/ShopPanel/FirstFloor 3
+seconds 1
+call bench-keep shop
+click UI/Root/ShopPanel/FirstFloor/Room/Credit
+seconds 1
+call bench-keep shopcredit
+click UI/Root/ShopPanel/CreditPanel/Rim/Close
+click UI/Root/ShopPanel/FirstFloor/PayingRole
+wait-active UI/Root/PayingRolePanel/Rim 3
+seconds 1
+call bench-keep payingroles
 call bench-cloud-trial
 wait-active UI/Root/CloudGame_5/Rim 5
 seconds 3
@@ -278,8 +293,8 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "lightballs", "mailbox",
-                               "mailinfo", "roam_choose", "roam"}) {
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
+                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

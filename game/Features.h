@@ -15,6 +15,7 @@
     X(Rewards)                    \
     X(Roam)                       \
     X(Sect)                       \
+    X(Shop)                       \
     X(Social)                     \
     X(Weather)
 

@@ -16,6 +16,7 @@
     X(Platform)                      \
     X(Roam)                          \
     X(Sect)                          \
+    X(Shop)                          \
     X(Social)
 
 namespace Halvoran::Journeys {

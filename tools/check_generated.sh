@@ -48,6 +48,7 @@ GENERATORS=(
   gen_roam_templates.py
   gen_sect_panel_templates.py
   gen_sect_templates.py
+  gen_shop_templates.py
   gen_skill_templates.py
   gen_social_templates.py
   gen_story_templates.py

@@ -3186,6 +3186,10 @@ def sprite_jobs():
         jobs.append((f"CardPackBiaoTi_{n + 1}", "card", "pack_tip", (n,)))
         jobs.append((f"CardPackBiaoTi_{n + 1}_TC", "card", "pack_tip", (n,)))
     jobs += [("HuaWen_1", "card", "pack_flower", (0,)), ("HuaWen_2", "card", "pack_flower", (1,))]
+    jobs += [(f"ShopPerson_{k}", "shop", "shopkeeper", (k,)) for k in range(2)]
+    # LingPai_2 is the reward token above.
+    jobs += [(f"LingPai_{lv}", "shop", "credit_token", (lv,)) for lv in range(2)]
+    jobs += [("YuBi", "shop", "icon_fish_coin", ())]
     return jobs
 
 
@@ -4181,6 +4185,49 @@ def pack_flower(n):
         a = k * 2 * math.pi / 5
         c.fill(circle(32 + 14 * math.cos(a), 32 + 14 * math.sin(a), 10), hexc(("#e89ab0", "#f2cf70")[n], 0.9))
     c.fill(circle(32, 32, 7), hexc("#fff6e0"))
+    return c
+
+
+# ------------------------------------------------------------------ shop
+
+
+def shopkeeper(kind):
+    """The picture over the shop's goods: the normal shop's keeper (0) or the sect's librarian (1)."""
+    c = Canvas(1080, 300)
+    sky = (hexc("#4a3a2a"), hexc("#2a2219")) if kind == 0 else (hexc("#2e3a4a"), hexc("#1c2430"))
+    c.fill(rrect(540, 150, 540, 150, 0), vertical(sky[0], sky[1], 0, 300))
+    # Shelves behind the counter.
+    for y in (70, 150, 230):
+        c.fill(rrect(540, y, 500, 6, 2), hexc("#6a4e30") if kind == 0 else hexc("#4a5a6e"))
+        for i in range(14):
+            x = 80 + i * 70
+            tone = hsv(0.08 + (i * 0.13 + y * 0.01) % 0.6, 0.45, 0.7)
+            c.fill(rrect(x, y - 22, 14 + (i % 3) * 4, 18, 3), tone)
+    robe, _, _, _ = person_palette(kind, 20 + kind)
+    c.fill(polygon([(470, 300), (610, 300), (590, 200), (490, 200)]), vertical(robe, shade(robe, 0.6), 200, 300))
+    draw_person(c, kind, 20 + kind, 540, 60, 1.1)
+    c.fill(rrect(540, 285, 540, 16, 0), hexc("#3a2a1a") if kind == 0 else hexc("#24303e"))
+    return c
+
+
+def credit_token(lv):
+    """The shop's credit token of the lower levels: bronze, silver."""
+    metal = [("#c08a58", "#7a4e28"), ("#e8eef4", "#8a96a4")][lv]
+    c = Canvas(128, 128)
+    c.fill(rrect(64, 64, 44, 56, 10), vertical(hexc(metal[0]), hexc(metal[1]), 8, 120))
+    c.fill(rrect(64, 64, 38, 50, 8).ring(2.5), shade(hexc(metal[1]), 0.7))
+    c.fill(circle(64, 20, 8).ring(3), shade(hexc(metal[1]), 0.7))
+    for i in range(lv + 1):
+        c.fill(circle(64, 48 + i * 18 - lv * 9, 7), shade(hexc(metal[1]), 0.6))
+    return c
+
+
+def icon_fish_coin():
+    c = Canvas(128, 128)
+    c.fill(circle(64, 64, 48), radial(hexc("#c8f0ff"), hexc("#3a8ab8"), 50, 48, 70))
+    c.fill(ellipse(60, 64, 24, 13), hexc("#f2fbff"))
+    c.fill(polygon([(82, 64), (98, 52), (98, 76)]), hexc("#f2fbff"))
+    c.fill(circle(48, 61, 3), hexc("#1c3a4a"))
     return c
 
 

@@ -1,8 +1,7 @@
 #include "game/mainui/ChangePanelForms.h"
 
-#include "engine/core/Log.h"
+#include "config/tables/ShopEnums.h"
 #include "framework/ui/FormsByName.h"
-#include "game/mainui/ChangePanelHooks.h"
 
 namespace Halvoran::ChangePanelForms {
 namespace {
@@ -20,10 +19,7 @@ bool Close(const std::string& name) {
 }
 
 void OpenNormalShop() {
-    if (ChangePanelHooks::openNormalShop)
-        ChangePanelHooks::openNormalShop();
-    else
-        engine::Log::Warning("ChangePanel: the form ShopPanel is not built yet; skipped");
+    Open("ShopPanel", std::any(Config::ShopType::Normal));
 }
 
 }  // namespace Halvoran::ChangePanelForms

@@ -1,6 +1,6 @@
 #pragma once
 // How the navigation bar reaches the forms it switches: by their registered names, so that a window not
-// built yet is logged by name and skipped, and through the bar's hooks for those that need a payload.
+// built yet is logged by name and skipped.
 #include <any>
 #include <string>
 

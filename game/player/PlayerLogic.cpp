@@ -467,12 +467,4 @@ int PlayerLogic::CompareSectPosition(Config::SectPosition a, Config::SectPositio
     return static_cast<int>(a) - static_cast<int>(b);
 }
 
-bool PlayerLogic::JudgeBuyItemCount(const std::vector<Config::ItemType>& types, int32_t count) const {
-    if (buyItemDic.empty()) return false;
-    int64_t sum = 0;
-    for (Config::ItemType type : types)
-        if (auto it = buyItemDic.find(type); it != buyItemDic.end()) sum += it->second;
-    return sum >= count;
-}
-
 }  // namespace Halvoran

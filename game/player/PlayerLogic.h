@@ -192,10 +192,17 @@ public:
     // Items bought from the shop.
     int32_t CurBuyCount() const { return curBuyCount; }
     void SetCurBuyCount(int32_t v) { curBuyCount = v; }
-    // Purchases by item type.
-    engine::OrderedMap<Config::ItemType, int32_t>& BuyItemDic() { return buyItemDic; }
-    // The purchases of those types reach count; false before any purchase is counted.
+    // Items bought per type since the shop last opened.
+    const engine::OrderedMap<Config::ItemType, int32_t>& BuyItemDic() const { return buyItemDic; }
+    void AddBuyItem(Config::ItemType type, int32_t count);
+    // The shop calls it when it opens: both the counts per type and the purchases.
+    void ClearBuyItemDic();
+    // False without any count.
+    bool JudgeBuyItemCount(Config::ItemType type, int32_t count) const;
+    // The listed types' counts summed; false without any count (an empty list sums to 0).
     bool JudgeBuyItemCount(const std::vector<Config::ItemType>& types, int32_t count) const;
+    // Clears the fresh-from-auction mark of every bag item, then saves.
+    void ResetAuctionItemIsNewGetFromAuction();
     float AuctionCD() const { return auctionCD; }
     void SetAuctionCD(float v) { auctionCD = v; }
 

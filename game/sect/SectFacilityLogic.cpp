@@ -6,6 +6,7 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/MissionEnums.h"
 #include "config/tables/SectFacilityData.h"
+#include "config/tables/ShopEnums.h"
 #include "engine/core/Log.h"
 #include "engine/save/Archive.h"
 #include "engine/save/TypeRegistry.h"
@@ -30,8 +31,6 @@ constexpr const char* kLevelNameKeys[] = {
 };
 // The mission hall's first level allows this many sect missions without asking the table.
 constexpr int32_t kFirstLevelSectMissions = 2;
-// The sect shop's number among the shop kinds.
-constexpr int kSectShopType = 1;
 
 std::string TypeName(SectFacilityType type) {
     return std::string(Config::EnumNamesOf(type).NameOf(static_cast<int>(type)));
@@ -102,7 +101,7 @@ void SectFacilityLogic::TakeEffect() {
             Post("MissionWndRefreshMissionByType", std::any(Config::MissionType::Sect));
             break;
         case SectFacilityType::SectTreasurePavilion:
-            Post("ShopPanelLogicRefreshShopItem", std::any(kSectShopType));
+            Post("ShopPanelLogicRefreshShopItem", std::any(Config::ShopType::Sect));
             break;
         case SectFacilityType::SectSecretArea:
             break;

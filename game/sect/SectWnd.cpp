@@ -7,6 +7,7 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/MissionEnums.h"
+#include "config/tables/ShopEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -681,8 +682,7 @@ void SectWnd::Defect() {
 }
 
 void SectWnd::OpenLibrary() {
-    // The sect's shop comes with the shops; until then its opening is skipped with a line.
-    FormsByName::Open("SectWnd", "ShopPanel", std::any(1));
+    FormsByName::Open("SectWnd", "ShopPanel", std::any(Config::ShopType::Sect));
 }
 
 void SectWnd::OpenFairyland() {

@@ -286,10 +286,10 @@ TEST_F(EventConditionVocabularyTest, BuyingAnyItemPassesOnceAndStopsEveryPurchas
     json herbs = Condition("BuyShopItem", {{{"Type", json::array({"Herb", "Elixir"})}, {"Count", 3}}});
     EXPECT_FALSE(Holds(Condition("BuyShopItem", {{{"Type", {"Herb"}}, {"Count", 0}}})))
         << "nothing bought by type yet";
-    player->BuyItemDic()[Config::ItemType::Herb] = 2;
-    player->BuyItemDic()[Config::ItemType::Equip] = 5;
+    player->AddBuyItem(Config::ItemType::Herb, 2);
+    player->AddBuyItem(Config::ItemType::Equip, 5);
     EXPECT_FALSE(Holds(herbs)) << "purchases of other types do not count";
-    player->BuyItemDic()[Config::ItemType::Elixir] = 1;
+    player->AddBuyItem(Config::ItemType::Elixir, 1);
     EXPECT_TRUE(player->JudgeBuyItemCount({Config::ItemType::Herb, Config::ItemType::Elixir}, 3))
         << "the listed types are summed";
     EXPECT_FALSE(player->JudgeBuyItemCount({Config::ItemType::Herb}, 3));

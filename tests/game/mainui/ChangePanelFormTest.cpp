@@ -27,7 +27,6 @@
 #include "framework/ui/game/UIFormRoot.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/mainui/ChangePanel.h"
-#include "game/mainui/ChangePanelHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
 #include "tests/game/support/MessageSpy.h"

@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/ShopEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UIFormType.h"
 #include "game/character/CharacterLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/home/HomePara.h"
 #include "game/home/PetLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/mainui/ChangePanel.h"
-#include "game/mainui/ChangePanelHooks.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
@@ -26,7 +27,6 @@
 namespace nav_tests {
 namespace {
 
-using Halvoran::ChangePanelHooks;
 using Halvoran::MountainType;
 using Halvoran::WndName;
 using Strings = std::vector<std::string>;
@@ -121,8 +121,6 @@ TEST_F(ChangePanelShortcutsTest, TwoMountainChangesShowTheFirstGroupWithTheSecon
 TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     player->SetHasTriggerArchery(true);  // the archery event runs: the shop is closed
     ASSERT_NE(OpenBar(), nullptr);
-    int shops = 0;
-    ChangePanelHooks::openNormalShop = [&] { ++shops; };
     engine::LogCapture log;
     TapAt("UpBtn/Shop");
     TapAt("UpBtn/Home");
@@ -131,8 +129,7 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsWithoutTheirPreconditionOnlyToast) {
     EXPECT_EQ(ToastTexts(), (Strings{"射艺大会期间，商店暂不开放", "你尚未拥有洞府", "你还没有灵宠",
                                      "修为达到筑基方可开启"}));
     for (const auto& tip : toasts) EXPECT_FALSE(tip.needNote);
-    EXPECT_EQ(shops, 0);
-    EXPECT_TRUE(Record().events.empty()) << "the home window stays shut too";
+    EXPECT_TRUE(Record().events.empty()) << "the shop and the home window stay shut";
     EXPECT_EQ(Sounds(log), (std::vector<int>{19, 19, 19})) << "the tree plays no click";
     EXPECT_EQ(bagHidden.Count(), 1) << "the shop hides the bag either way";
 }
@@ -142,17 +139,17 @@ TEST_F(ChangePanelShortcutsTest, ShortcutsOpenTheirForms) {
     player->Pets().push_back(std::make_shared<Halvoran::PetLogic>());
     player->SetHomeLogic(std::make_shared<Halvoran::HomeLogic>());
     ASSERT_NE(OpenBar(), nullptr);
-    int shops = 0;
-    ChangePanelHooks::openNormalShop = [&] { ++shops; };
 
     TapAt("UpBtn/Hang");
     TapAt("UpBtn/Shop");
     TapAt("UpBtn/Sacrifice");
     TapAt("UpBtn/Tree");
     TapAt("UpBtn/PetInfo");
-    EXPECT_EQ(Record().events,
-              (Strings{"open HangPanel(true)", "open SacrificeWnd", "open TreePanel", "open PetInfoPanel"}));
-    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(Record().events, (Strings{"open HangPanel(true)", "open ShopPanel", "open SacrificeWnd",
+                                        "open TreePanel", "open PetInfoPanel"}));
+    const auto* shop = std::any_cast<Halvoran::Config::ShopType>(&Record().openedWith["ShopPanel"]);
+    ASSERT_NE(shop, nullptr) << "the bar opens the normal shop";
+    EXPECT_EQ(*shop, Halvoran::Config::ShopType::Normal);
     const auto* shownPet =
         std::any_cast<std::shared_ptr<Halvoran::PetLogic>>(&Record().openedWith["PetInfoPanel"]);
     ASSERT_NE(shownPet, nullptr) << "the pet window opens with the first pet";
@@ -198,6 +195,7 @@ TEST_F(ChangePanelShortcutsTest, TheArcheryEntryShowsWhileTheEventRuns) {
 
 TEST_F(ChangePanelShortcutsTest, AShortcutWhoseFormIsNotBuiltLogsItsName) {
     ASSERT_NE(OpenBar(), nullptr);
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Unregister("ShopPanel");
     engine::LogCapture log;
     TapAt("UpBtn/Shop");
     EXPECT_TRUE(

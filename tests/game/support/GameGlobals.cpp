@@ -38,7 +38,6 @@
 #include "game/items/AbandonItemInfo.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemInfo.h"
-#include "game/mainui/ChangePanelHooks.h"
 #include "game/mainui/ChooseSavePanel.h"
 #include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/missions/FesDragonBoatPanel.h"
@@ -157,7 +156,6 @@ const std::vector<Global>& Globals() {
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
         Hook("YearSteps::triggerBowFragEvent", YearSteps::triggerBowFragEvent),
         Hook("YearSteps::openCardBattleWindow", YearSteps::openCardBattleWindow),
-        Hook("ChangePanelHooks::openNormalShop", ChangePanelHooks::openNormalShop),
         Hook("PlayerStatusWndHooks::triggerBowFragEvent", PlayerStatusWndHooks::triggerBowFragEvent),
         Hook("SettingHooks::SaveGame", SettingHooks::SaveGame),
         Hook("SettingHooks::ShowTip", SettingHooks::ShowTip),

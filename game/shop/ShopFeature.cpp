@@ -1,0 +1,14 @@
+#include "game/Features.h"
+#include "game/shop/PayingRolePanel.h"
+#include "game/shop/ShopItemInfo.h"
+#include "game/shop/ShopPanel.h"
+
+namespace Halvoran {
+
+void Features::RegisterShop() {
+    PayingRolePanel::RegisterType();
+    ShopItemInfo::RegisterType();
+    ShopPanel::RegisterType();
+}
+
+}  // namespace Halvoran

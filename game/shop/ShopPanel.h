@@ -1,0 +1,203 @@
+#pragma once
+// The shop form: the normal shop (money; from the navigation bar) and the sect's library (contribution;
+// from the sect window). Its first floor shows the goods by page, the time left until they are rolled
+// again and, in the normal shop, the credit ("room") display, its panel and the special-roles entry.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigEnums.h"
+#include "config/tables/ShopEnums.h"
+#include "engine/content/AsyncOperationHandle.h"
+#include "engine/core/Component.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/EventHandlers.h"
+#include "framework/ui/game/UIFormRoot.h"
+#include "framework/ui/game/UIRoot.h"
+#include "game/common/SignalLink.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Halvoran {
+
+class ShopItemLogic;
+
+// One goods cell: binds "Rim/Icon", "Rim", "Title", "Book/Tag", "Cost", "Grass/Tag", "Grass/Years".
+class ShopItemUI : public UIRoot {
+public:
+    engine::Image* m_RimImage = nullptr;
+    engine::Image* m_IconImage = nullptr;
+    engine::Text* m_TitleText = nullptr;
+    engine::GameObject* m_Book = nullptr;
+    engine::Text* m_BookTagText = nullptr;
+    engine::Text* m_CostText = nullptr;
+    engine::GameObject* m_Grass = nullptr;
+    engine::Text* m_GrassTagText = nullptr;
+    engine::Text* m_GrassYearsText = nullptr;
+    engine::Button* m_Button = nullptr;
+
+    const std::shared_ptr<ShopItemLogic>& Entry() const { return entry; }
+    // False (logged) when a child is missing.
+    bool Init();
+    void Refresh(const std::shared_ptr<ShopItemLogic>& item);
+    static std::string CostText(const ShopItemLogic& item);
+
+private:
+    std::shared_ptr<ShopItemLogic> entry;
+};
+
+// Hands a held credit button's press and release to the shop.
+class CreditPressButton : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
+public:
+    std::function<void()> onDown;
+    std::function<void()> onUp;
+    void OnPointerDown(engine::PointerEventData&) override {
+        if (onDown) onDown();
+    }
+    void OnPointerUp(engine::PointerEventData&) override {
+        if (onUp) onUp();
+    }
+};
+
+class ShopPanel : public UIFormRoot {
+public:
+    static constexpr int kSortingOrder = 10200;
+    static constexpr const char* kCellTemplate = "ui/ShopItemUI.json";
+    static constexpr const char* kHeadRoutineKey = "ShopPanelAutoChangePayingRoleHead";
+    static constexpr const char* kCreditRoutineKey = "ShopPanel";
+    static constexpr float kPerUpTime = 0.05f;
+
+    static void RegisterType();
+
+    // Frame and first floor.
+    engine::Button* m_CloseButton = nullptr;
+    engine::Text* m_FloorTitleText = nullptr;
+    engine::Image* m_PersonImage = nullptr;
+    engine::GameObject* m_Money = nullptr;
+    engine::Text* m_MoneyText = nullptr;
+    engine::GameObject* m_Contribution = nullptr;
+    engine::Text* m_ContributionText = nullptr;
+    engine::Text* m_RefreshTimeText = nullptr;
+    engine::Button* m_XinfaButton = nullptr;
+    engine::Button* m_EquipButton = nullptr;
+    engine::Button* m_BoxButton = nullptr;
+    engine::RectTransform* m_ItemPartRect = nullptr;
+    engine::RectTransform* m_ContentRect = nullptr;
+    engine::GameObject* m_FirstFloor = nullptr;
+    // The credit display of the first floor.
+    engine::GameObject* m_Room = nullptr;
+    engine::Image* m_RoomEmblemImage = nullptr;
+    engine::Text* m_RoomNameText = nullptr;
+    engine::GameObject* m_RoomProgress = nullptr;
+    engine::Image* m_RoomProgressImage = nullptr;
+    engine::Text* m_RoomProgressText = nullptr;
+    engine::Button* m_CreditButton = nullptr;
+    // The special-roles entry.
+    engine::Button* m_PayingRoleButton = nullptr;
+    engine::Image* m_PayingRoleHeadImage = nullptr;
+    // The credit panel.
+    engine::GameObject* m_CreditPanel = nullptr;
+    engine::Button* m_CreditCloseButton = nullptr;
+    engine::Text* m_CreditInfoText = nullptr;
+    engine::GameObject* m_Before = nullptr;
+    engine::Image* m_BeforeCurImage = nullptr;
+    engine::Image* m_BeforeNextImage = nullptr;
+    engine::Image* m_BeforeProgressImage = nullptr;
+    engine::Text* m_BeforeProgressText = nullptr;
+    engine::Button* m_RenownButton = nullptr;
+    engine::Button* m_MoneyButton = nullptr;
+    engine::GameObject* m_After = nullptr;
+    engine::Image* m_AfterImage = nullptr;
+    engine::Text* m_AfterText = nullptr;
+
+    void InstallField() override;
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override;
+
+    // ---- goods ----
+    std::vector<std::shared_ptr<ShopItemLogic>>& NormalShopItems() { return normalShopItems; }
+    std::vector<std::shared_ptr<ShopItemLogic>>& SectShopItems() { return sectShopItems; }
+    Config::ItemType CurType() const { return curType; }
+    Config::ShopType CurShopType() const { return curShopType; }
+    int CurTime() const { return curTime; }
+    void SetCurTime(int ticks) { curTime = ticks; }
+    // The cells made so far; those beyond the page's entries are hidden.
+    const std::vector<ShopItemUI*>& Cells() const { return cells; }
+    // The entries the page shows, in order.
+    const std::vector<std::shared_ptr<ShopItemLogic>>& Shown() const { return shown; }
+
+    void RefreshShopItem(const Config::ShopType& shopType);
+    void RefreshItemUI(Config::ItemType type);
+    void RemoveItemUI(const std::shared_ptr<ShopItemLogic>& item);
+    // One goods tick: the count down and, at its end, both shops rolled again.
+    void TickGoods();
+    // Rolls the goods of a shop into a list: the grade from the credit level or the pavilion.
+    static void RefreshShopItemHelp(std::vector<std::shared_ptr<ShopItemLogic>>& list,
+                                    Config::ShopType shopType, int treasureLv);
+    static Config::ShopItemQuality GradeOf(Config::ShopType shopType, int treasureLv);
+
+    // ---- credit ----
+    // One purchase of credit; false when refused (the top level, or the currency short).
+    bool GetCredit(Config::ConsumableType type, double value);
+    void ShowCreditPanel();
+    void RefreshCreditInfo();
+    void OnCreditLv(int lv);
+    void CreditPressDown(Config::ConsumableType type, double value);
+    void CreditPressUp();
+    static std::string EmblemName(int lv);
+
+    void CloseClick();
+    void OpenPayingRole();
+
+private:
+    std::vector<std::shared_ptr<ShopItemLogic>>& CurList();
+    engine::Task<> GoodsCycle();
+    engine::Task<> FillCells(int generation);
+    engine::Task<> CreditHold(int press, Config::ConsumableType type, double value);
+    engine::Task<> ShowLevelUp(int lv);
+    void ConnectPlayer();
+    void RefreshMoney();
+    void RefreshRoom();
+    engine::Button* PageButton(Config::ItemType type) const;
+
+    std::vector<std::shared_ptr<ShopItemLogic>> normalShopItems;
+    std::vector<std::shared_ptr<ShopItemLogic>> sectShopItems;
+    std::vector<std::shared_ptr<ShopItemLogic>> roamCoinShopItems;
+    Config::ItemType curType = Config::ItemType::Xinfa;
+    Config::ShopType curShopType = Config::ShopType::Normal;
+    int refreshTime = 100;
+    int curTime = 100;
+    std::vector<std::function<void()>> finishAc;
+    bool needRefreshItem = true;
+    bool isAuction = false;
+    bool isUpInfo = false;
+
+    std::vector<std::shared_ptr<ShopItemLogic>> shown;
+    std::vector<ShopItemUI*> cells;
+    std::vector<engine::AsyncOperationHandle<engine::GameObject*>> handles;
+    bool filling = false;
+    int fillGeneration = 0;
+
+    // A press of a credit button: which one, and whether it is still held.
+    int creditPress = 0;
+    bool creditHeld = false;
+
+    std::weak_ptr<void> connectedPlayer;
+    SignalLink creditExpLink;
+    SignalLink creditLvLink;
+    SignalLink moneyLink;
+    SignalLink contributionLink;
+};
+
+}  // namespace Halvoran

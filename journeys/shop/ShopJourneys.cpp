@@ -1,0 +1,10 @@
+#include "journeys/JourneyCommands.h"
+#include "journeys/shop/ShopScriptCommands.h"
+
+namespace Halvoran {
+
+void Journeys::InstallShop() {
+    ShopScriptCommands::Install();
+}
+
+}  // namespace Halvoran

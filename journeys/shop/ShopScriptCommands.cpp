@@ -1,0 +1,275 @@
+#include "journeys/shop/ShopScriptCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigEnums.h"
+#include "config/tables/PayingRoleData.h"
+#include "config/tables/ShopEnums.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/events/Event.h"
+#include "game/items/ItemLogic.h"
+#include "game/player/PlayerLogic.h"
+#include "game/shop/PayingRolePanel.h"
+#include "game/shop/ShopItemLogic.h"
+#include "game/shop/ShopPanel.h"
+#include "journeys/ScriptCommandSupport.h"
+
+namespace Halvoran::ShopScriptCommands {
+namespace {
+
+using Args = std::vector<std::string>;
+using Config::ItemType;
+using Config::ShopType;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::Count;
+using ScriptCommandSupport::Shown;
+using ScriptCommandSupport::TextOf;
+using Entries = std::vector<std::shared_ptr<ShopItemLogic>>;
+
+template <typename T>
+T* OpenForm() {
+    return CoreHotFix::UI ? CoreHotFix::UI->Get<T>() : nullptr;
+}
+
+Entries& ListOf(ShopPanel& shop) {
+    return shop.CurShopType() == ShopType::Sect ? shop.SectShopItems() : shop.NormalShopItems();
+}
+
+struct Noted {
+    Entries entries;
+    std::shared_ptr<ShopItemLogic> box;
+    ShopType shop = ShopType::Normal;
+    double money = 0;
+    double contribution = 0;
+};
+Noted& Note() {
+    static Noted noted;
+    return noted;
+}
+
+std::string ExpectPage(const Args& args) {
+    long n = 0;
+    auto type = args.size() == 2 ? EnumNamesOf(ItemType{}).Parse(args[0]) : std::nullopt;
+    if (!type || !Count(args[1], n)) return "expected an item type and a count";
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    if (!shop) return "the shop is not open";
+    if (shop->CurType() != static_cast<ItemType>(*type)) return "the shop shows another page";
+    if (static_cast<long>(shop->Shown().size()) != n)
+        return "the page shows " + std::to_string(shop->Shown().size()) + " entries";
+    long entries = 0;
+    for (const auto& e : ListOf(*shop))
+        if (e->Type() == static_cast<ItemType>(*type)) ++entries;
+    if (entries != n) return "the shop's list holds " + std::to_string(entries) + " entries of the page";
+    if (shop->Cells().size() < shop->Shown().size()) return "not every entry has its cell yet";
+    for (std::size_t i = 0; i < shop->Cells().size(); ++i) {
+        ShopItemUI* cell = shop->Cells()[i];
+        const bool used = i < shop->Shown().size();
+        if (Shown(cell) != used) return "cell " + std::to_string(i) + (used ? " is hidden" : " is shown");
+        if (!used) continue;
+        if (cell->Entry() != shop->Shown()[i]) return "cell " + std::to_string(i) + " shows another entry";
+        if (!cell->Entry()->CurLogic())
+            return "cell " + std::to_string(i) + " holds an entry without an item";
+        if (TextOf(cell->m_TitleText) != cell->Entry()->GetTitle())
+            return "cell " + std::to_string(i) + " shows the title " + TextOf(cell->m_TitleText);
+        if (TextOf(cell->m_CostText) != ShopItemUI::CostText(*cell->Entry()))
+            return "cell " + std::to_string(i) + " shows the price " + TextOf(cell->m_CostText);
+    }
+    return "";
+}
+
+std::string ExpectGrade(const Args& args) {
+    auto grade = args.size() == 1 ? EnumNamesOf(Config::ShopItemQuality{}).Parse(args[0]) : std::nullopt;
+    if (!grade) return "expected a grade";
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    if (!shop) return "the shop is not open";
+    if (ListOf(*shop).empty()) return "the shop has no goods";
+    for (const auto& e : ListOf(*shop))
+        if (e->Quality() != static_cast<Config::ShopItemQuality>(*grade))
+            return std::string("an entry is of the grade ") +
+                   std::string(EnumNamesOf(Config::ShopItemQuality{}).NameOf(static_cast<int>(e->Quality())));
+    return "";
+}
+
+std::string NoteShop(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!shop || !player) return "the shop is not open";
+    Noted& note = Note();
+    note.entries = ListOf(*shop);
+    note.box = nullptr;
+    for (const auto& e : note.entries)
+        if (e->Type() == ItemType::Box) {
+            note.box = e;
+            break;
+        }
+    note.shop = shop->CurShopType();
+    note.money = player->Money();
+    note.contribution = player->SectContribution();
+    return "";
+}
+
+std::string ExpectBought(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!shop || !player) return "the shop is not open";
+    const Noted& note = Note();
+    if (!note.box) return "no box was noted";
+    Entries rest = note.entries;
+    rest.erase(std::find(rest.begin(), rest.end(), note.box));
+    if (ListOf(*shop) != rest) return "the shop's list is not the noted one without the box";
+    const bool sect = note.shop == ShopType::Sect;
+    const double paid = sect ? note.contribution - player->SectContribution() : note.money - player->Money();
+    const double other = sect ? note.money - player->Money() : note.contribution - player->SectContribution();
+    if (std::fabs(paid - note.box->GetCost()) > 1e-6)
+        return "paid " + std::to_string(paid) + " for a box of " + std::to_string(note.box->GetCost());
+    if (std::fabs(other) > 1e-6) return "the other currency changed too";
+    bool inBag = false;
+    for (auto& [type, items] : player->GotItems())
+        for (const auto& item : items)
+            if (item && (item == note.box->CurLogic() ||
+                         (item->Type() == ItemType::Box && item->Id() == note.box->CurLogic()->Id())))
+                inBag = true;
+    return inBag ? "" : "the box is not in the bag";
+}
+
+std::string ExpectRolled(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    if (!shop) return "the shop is not open";
+    if (ListOf(*shop).empty()) return "the shop has no goods";
+    for (const auto& e : ListOf(*shop))
+        if (std::find(Note().entries.begin(), Note().entries.end(), e) != Note().entries.end())
+            return "a noted entry is still offered";
+    return "";
+}
+
+std::string ExpectPrices(const Args& args) {
+    auto currency = args.size() == 1 ? EnumNamesOf(Config::ConsumableType{}).Parse(args[0]) : std::nullopt;
+    if (!currency) return "expected Money or SectContribution";
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    if (!shop) return "the shop is not open";
+    const ShopType wanted =
+        static_cast<Config::ConsumableType>(*currency) == Config::ConsumableType::SectContribution
+            ? ShopType::Sect
+            : ShopType::Normal;
+    if (shop->Shown().empty()) return "the page is empty";
+    for (const auto& e : shop->Shown())
+        if (e->ShopType() != wanted) return "an entry is priced in another currency";
+    for (std::size_t i = 0; i < shop->Shown().size() && i < shop->Cells().size(); ++i)
+        if (TextOf(shop->Cells()[i]->m_CostText) != ShopItemUI::CostText(*shop->Shown()[i]))
+            return "cell " + std::to_string(i) + " shows " + TextOf(shop->Cells()[i]->m_CostText);
+    return "";
+}
+
+std::string ExpectCreditLevel(const Args& args) {
+    long n = 0;
+    if (args.size() != 1 || !Count(args[0], n)) return "expected a level";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    return player->CreditLv() == n ? "" : "the credit level is " + std::to_string(player->CreditLv());
+}
+
+std::string ExpectBuyCount(const Args& args) {
+    long n = 0;
+    if (args.size() != 1 || !Count(args[0], n)) return "expected a count";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    return player->CurBuyCount() == n ? "" : "the player bought " + std::to_string(player->CurBuyCount());
+}
+
+std::string ExpectPayingRoles(const Args& args) {
+    long n = 0;
+    if (args.size() != 1 || !Count(args[0], n)) return "expected a count";
+    PayingRolePanel* form = OpenForm<PayingRolePanel>();
+    if (!form) return "the special-roles form is not open";
+    if (!form->Built()) return "the cards are still being made";
+    if (static_cast<long>(form->CreatedItems().size()) != n)
+        return "the form holds " + std::to_string(form->CreatedItems().size()) + " cards";
+    const std::size_t children = form->m_ListContent->gameObject()->Children().size();
+    if (static_cast<long>(children) != n) return "the list holds " + std::to_string(children) + " objects";
+    for (std::size_t i = 0; i < form->CreatedItems().size(); ++i) {
+        PayingRoleItemUI* card = form->CreatedItems()[i];
+        if (!card->Row()) return "card " + std::to_string(i) + " has no role";
+        if (TextOf(card->m_NameText) != card->Row()->Name)
+            return "card " + std::to_string(i) + " shows another name";
+        if (Shown(card->m_FGX) == ((i + 1) % 3 == 0))
+            return "card " + std::to_string(i) + " shows its divider wrongly";
+    }
+    return "";
+}
+
+PayingRoleItemUI* Card(const Args& args, std::string& error) {
+    long i = 0;
+    if (args.size() != 1 || !Count(args[0], i)) {
+        error = "expected a card number";
+        return nullptr;
+    }
+    PayingRolePanel* form = OpenForm<PayingRolePanel>();
+    if (!form || !form->Built()) {
+        error = "the special-roles form is not open and built";
+        return nullptr;
+    }
+    if (i >= static_cast<long>(form->CreatedItems().size())) {
+        error = "there is no card " + args[0];
+        return nullptr;
+    }
+    return form->CreatedItems()[static_cast<std::size_t>(i)];
+}
+
+std::string PayingRoleWatched(const Args& args) {
+    std::string error;
+    PayingRoleItemUI* card = Card(args, error);
+    if (!card) return error;
+    card->OnVideoWatched();
+    return "";
+}
+
+std::string ExpectPayingRoleUnlocked(const Args& args) {
+    std::string error;
+    PayingRoleItemUI* card = Card(args, error);
+    if (!card) return error;
+    if (!card->IsUnlocked()) return "the account record does not hold the role";
+    if (card->m_BuyButton->interactable()) return "the unlock button is still enabled";
+    if (!Shown(card->m_BuyButton)) return "the unlock button is hidden";
+    return "";
+}
+
+std::string ExpectShownEvent(const Args& args) {
+    if (args.empty()) return "expected the GUIDs of the events";
+    const auto& shown = NodeEditor::Event::ShownGraphs();
+    for (const std::string& guid : args)
+        if (shown.count(guid)) return "";
+    return "none of the events was shown";
+}
+
+}  // namespace
+
+void Install() {
+    engine::ScriptRunner::AddCommand("expect-shop-page", ExpectPage);
+    engine::ScriptRunner::AddCommand("expect-shop-grade", ExpectGrade);
+    engine::ScriptRunner::AddCommand("note-shop", NoteShop);
+    engine::ScriptRunner::AddCommand("expect-shop-bought", ExpectBought);
+    engine::ScriptRunner::AddCommand("expect-shop-rolled", ExpectRolled);
+    engine::ScriptRunner::AddCommand("expect-shop-prices", ExpectPrices);
+    engine::ScriptRunner::AddCommand("expect-credit-level", ExpectCreditLevel);
+    engine::ScriptRunner::AddCommand("expect-buy-count", ExpectBuyCount);
+    engine::ScriptRunner::AddCommand("expect-paying-roles", ExpectPayingRoles);
+    engine::ScriptRunner::AddCommand("paying-role-watched", PayingRoleWatched);
+    engine::ScriptRunner::AddCommand("expect-paying-role-unlocked", ExpectPayingRoleUnlocked);
+    engine::ScriptRunner::AddCommand("expect-shown-event", ExpectShownEvent);
+}
+
+}  // namespace Halvoran::ShopScriptCommands

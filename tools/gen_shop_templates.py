@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes the object templates of the shop under content/ui/: the shop form (ShopPanel: the first floor with
+the goods pages, the credit display and the special-roles entry, and the credit panel), its goods cell
+(ShopItemUI), the goods details (ShopItemInfo), the special-roles form (PayingRolePanel) and its card
+(PayingRoleItem), and their catalog list content/catalog.d/shop.json. Every localized text's key is its
+template path; --keys prints the keys and their texts for the scene dictionaries.
+Run from anywhere:  python3 tools/gen_shop_templates.py [--keys]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_bag_templates import (DARK, GOLD, INK, PAPER, button, dim, filled, form_root, hidden, image,  # noqa: E402
+                               loc, node, rt, stretch, text, write_templates)
+
+TOP = ((0.5, 1), (0.5, 1), (0.5, 1))
+# Hung from the top, placed by the centre.
+ITEM = ((0.5, 1), (0.5, 1), (0.5, 0.5))
+
+
+def canvas_group(alpha=1.0):
+    return {"type": "CanvasGroup", "alpha": alpha}
+
+
+def scroll(name, path, content, size, pos=(0, 0), anchors=None):
+    """A vertical scroll view whose content hangs from the top; the form places the cells."""
+    a = anchors or ((0.5, 0.5), (0.5, 0.5), (0.5, 0.5))
+    return node(name, [rt(pos, size, *a), {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                                            "movementType": "Clamped", "content": f"{path}/Viewport/{content}"}],
+                [node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True)],
+                      [node(content, [rt((0, 0), (size[0], size[1]), *TOP)])])])
+
+
+def page(name, form, path, simplified, traditional, x, sprite="Btn_Black_Small"):
+    return node(name, [rt((x, -500), (300, 76), *ITEM), image(sprite=sprite, raycast=True), button()],
+                [node("Text", [stretch(), loc(f"{form}/{path}/Text", simplified, traditional, 30)])]
+                )
+
+
+def hold_button(name, form, path, simplified, traditional, x):
+    return node(name, [rt((x, -300), (330, 96)), image("#8A6630", raycast=True), button()],
+                [node("Text", [stretch(), loc(f"{form}/{path}/Text", simplified, traditional, 28)])])
+
+
+# ------------------------------------------------------------------ shop form
+
+
+def first_floor():
+    f = "ShopPanel"
+    return node("FirstFloor", [stretch()], [
+        node("TitleBar", [rt((0, -45), (1080, 90), *ITEM), image(DARK)], [
+            node("FloorTitle", [rt((0, 0), (560, 70)), text("", 38, GOLD)]),
+            node("Close", [rt((460, 0), (130, 70)), image("#5A4A3A", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/FirstFloor/TitleBar/Close/Text", "关闭", "關閉", 28)])]),
+        ]),
+        node("Person", [rt((0, -240), (1080, 300), *ITEM), image(sprite="ShopPerson_0")]),
+        node("Money", [rt((-480, -430), (56, 56), *ITEM), image(sprite="Coin")],
+             [node("Value", [rt((175, 0), (280, 50)), text("", 28, PAPER, "MiddleLeft")])]),
+        hidden(node("Contribution", [rt((-480, -430), (56, 56), *ITEM), image(sprite="Contribution")],
+                    [node("Value", [rt((175, 0), (280, 50)), text("", 28, PAPER, "MiddleLeft")])])),
+        node("RefreshTime", [rt((260, -430), (500, 50), *ITEM), text("", 26, GOLD, "MiddleRight")]),
+        node("Pages", [stretch()], [
+            page("Xinfa", f, "FirstFloor/Pages/Xinfa", "心法", "心法", -340, "Btn_Red_Small"),
+            page("Equip", f, "FirstFloor/Pages/Equip", "法宝", "法寶", 0),
+            page("Box", f, "FirstFloor/Pages/Box", "宝箱", "寶箱", 340),
+        ]),
+        node("Room", [rt((0, -620), (1040, 140), *ITEM), image("#3A3024")], [
+            node("Emblem", [rt((-445, 0), (110, 110)), image(sprite="LingPai_0")]),
+            node("RoomName", [rt((-240, 32), (260, 50)), text("", 30, GOLD, "MiddleLeft")]),
+            node("Progress", [rt((-110, -32), (520, 34)), image("#1C1611")], [
+                node("Fill", [stretch(), filled(GOLD, 0)]),
+                node("Text", [stretch(), text("", 22, PAPER)]),
+            ]),
+            node("Credit", [rt((400, 0), (200, 80)), image("#8A6630", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/FirstFloor/Room/Credit/Text", "提升信誉", "提升信譽", 28)])]),
+        ]),
+        node("ItemPart", [rt((0, -1430), (1080, 710), (0.5, 1), (0.5, 1), (0.5, 0)), image("#241D16")], [
+            node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
+                              {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                               "movementType": "Clamped", "content": "FirstFloor/ItemPart/Viewport/Content"}],
+                 [node("Content", [rt((0, 0), (1080, 710), *TOP)])]),
+        ]),
+        node("PayingRole", [rt((-360, -1530), (320, 150), *ITEM), image("#4A3A5A", raycast=True), button()], [
+            node("Head", [rt((-90, 0), (120, 120)), image(sprite="HeadPicture_0_25")]),
+            node("Text", [rt((60, 0), (170, 60)), loc(f"{f}/FirstFloor/PayingRole/Text", "特殊角色", "特殊角色", 30)]),
+        ]),
+    ])
+
+
+def credit_panel():
+    f = "ShopPanel"
+    p = "CreditPanel/Rim"
+    return hidden(node("CreditPanel", [stretch(), {"type": "MeantToOverlap"}], [
+        node("Mask", [stretch(), image("#000000A0", raycast=True)]),
+        node("Rim", [rt((0, 100), (880, 920)), image("#2E251B", raycast=True)], [
+            node("Title", [rt((0, 400), (500, 64)), loc(f"{f}/{p}/Title", "商号信誉", "商號信譽", 36, GOLD)]),
+            node("Close", [rt((360, 400), (120, 64)), image("#5A4A3A", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/{p}/Close/Text", "关闭", "關閉", 26)])]),
+            node("Info", [rt((0, 310), (800, 80)), text("", 24, PAPER)]),
+            node("Before", [stretch(), canvas_group()], [
+                node("CurEmblem", [rt((-200, 130), (170, 170)), image(sprite="LingPai_0")]),
+                node("Arrow", [rt((0, 130), (120, 60)), loc(f"{f}/{p}/Before/Arrow", "→", "→", 44, GOLD)]),
+                node("NextEmblem", [rt((200, 130), (170, 170)), image(sprite="LingPai_1")]),
+                node("Progress", [rt((0, -40), (720, 34)), image("#1C1611")],
+                     [node("Fill", [stretch(), filled(GOLD, 0)])]),
+                node("ProgressText", [rt((0, -100), (720, 50)), text("", 26, PAPER)]),
+                hold_button("Renown", f, f"{p}/Before/Renown", "声望 100", "聲望 100", -195),
+                hold_button("Money", f, f"{p}/Before/Money", "灵石 1000", "靈石 1000", 195),
+                node("Hint", [rt((0, -400), (800, 44)),
+                              loc(f"{f}/{p}/Before/Hint", "按住可连续提升", "按住可連續提升", 22, GOLD)]),
+            ]),
+            hidden(node("After", [stretch(), canvas_group()], [
+                node("Emblem", [rt((0, 80), (220, 220)), image(sprite="LingPai_2")]),
+                node("Text", [rt((0, -120), (760, 60)), text("", 30, GOLD)]),
+            ])),
+        ]),
+    ]))
+
+
+def shop_panel():
+    return form_root("ShopPanel", [
+        node("Bkg", [stretch(), image("#2A2219", raycast=True)]),
+        first_floor(),
+        credit_panel(),
+    ])
+
+
+def shop_item_ui():
+    return {"name": "ShopItemUI",
+            "components": [rt((0, 0), (330, 400), (0.5, 1), (0.5, 1), (0.5, 1)), image("#3A3024", raycast=True),
+                           button()],
+            "children": [
+                node("Rim", [rt((0, 80), (180, 180)), image(sprite="ItemRim_0")],
+                     [node("Icon", [rt((0, 0), (160, 160)), image()])]),
+                node("Title", [rt((0, -45), (310, 50)), text("", 28, PAPER)]),
+                node("Book", [rt((0, -95), (310, 40))], [node("Tag", [stretch(), text("", 20, GOLD)])]),
+                hidden(node("Grass", [rt((0, -95), (310, 40))], [
+                    node("Tag", [rt((-80, 0), (150, 40)), text("", 20, GOLD)]),
+                    node("Years", [rt((80, 0), (150, 40)), text("", 20, GOLD)]),
+                ])),
+                node("Cost", [rt((0, -155), (310, 50)), text("", 26, GOLD)]),
+            ]}
+
+
+def shop_item_info():
+    f = "ShopItemInfo"
+    return form_root(f, [
+        node("Bkg", [stretch(), image("#000000A0", raycast=True), button()]),
+        node("Rim", [rt((0, 0), (820, 960)), image("#2E251B", raycast=True)], [
+            node("QuaRim", [rt((0, 330), (220, 220)), image(sprite="XinfaQuality_0")],
+                 [node("Icon", [rt((0, 0), (170, 170)), image()])]),
+            node("Title", [rt((0, 175), (760, 60)), text("", 34, PAPER)]),
+            node("Quality", [rt((0, 115), (760, 46)), text("", 26, GOLD)]),
+            node("Cost", [rt((30, 60), (300, 50)), text("", 30, GOLD, "MiddleLeft")],
+                     [node("Coin", [rt((-185, 0), (50, 50)), image(sprite="Coin")])]),
+            node("TypeLine", [rt((0, 0), (760, 46)), text("", 24, PAPER)]),
+            node("Desc", [rt((0, -170), (720, 260)), text("", 24, PAPER, "UpperLeft")]),
+            node("Buy", [rt((0, -390), (280, 96)), image("#8A6630", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/Rim/Buy/Text", "购买", "購買", 32)])]),
+        ]),
+    ])
+
+
+# ------------------------------------------------------------------ special roles
+
+
+def paying_role_panel():
+    f = "PayingRolePanel"
+    return form_root(f, [
+        dim(),
+        node("Rim", [rt((0, 0), (980, 1560)), image("#2E251B", raycast=True)], [
+            node("Title", [rt((0, 720), (500, 70)), loc(f"{f}/Rim/Title", "特殊角色", "特殊角色", 38, GOLD)]),
+            node("Close", [rt((400, 720), (130, 70)), image("#5A4A3A", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/Rim/Close/Text", "关闭", "關閉", 28)])]),
+            node("Content", [rt((0, -50), (920, 1340))], [
+                scroll("Scroll View", "Rim/Content/Scroll View", "PayingRoleContent", (920, 1340)),
+            ]),
+        ]),
+    ])
+
+
+def paying_role_item():
+    return {"name": "PayingRoleItem",
+            "components": [rt((0, 0), (300, 630), (0.5, 1), (0.5, 1), (0.5, 1))],
+            "children": [
+                node("Rim", [stretch()], [
+                    node("RolePic", [rt((0, 150), (200, 280)), image(sprite="JueSe0_25")]),
+                    node("NameDi", [rt((0, -25), (260, 56)), image(DARK)],
+                         [node("NameInfo", [stretch(), text("", 28, GOLD)])]),
+                    node("RoleDesc", [rt((0, -150), (270, 180))], [
+                        node("Scroll View", [stretch(), {"type": "ScrollRect", "horizontal": False,
+                                                         "vertical": True, "movementType": "Clamped",
+                                                         "content": "Rim/RoleDesc/Scroll View/Viewport/RoleDescInfo"}],
+                             [node("Viewport", [stretch(), {"type": "RectMask2D"}],
+                                   [node("RoleDescInfo", [rt((0, 0), (270, 180), *TOP),
+                                                          text("", 22, PAPER, "UpperLeft")])])]),
+                    ]),
+                    node("Buy", [rt((0, -275), (220, 70)), image("#8A6630", raycast=True), button()],
+                         [node("BuyInfo", [stretch(), loc("PayingRoleItem/Rim/Buy/BuyInfo", "看视频解锁",
+                                                          "看視頻解鎖", 26)])]),
+                    node("FGX", [rt((148, 0), (3, 600)), image(GOLD)]),
+                ]),
+            ]}
+
+
+FORMS = {"ShopPanel": shop_panel, "ShopItemInfo": shop_item_info, "PayingRolePanel": paying_role_panel}
+PREFABS = {"ShopItemUI": shop_item_ui, "PayingRoleItem": paying_role_item}
+
+
+def main():
+    write_templates({**FORMS, **PREFABS}, FORMS, "shop")
+
+
+if __name__ == "__main__":
+    main()
