@@ -38,11 +38,11 @@
 #include "game/core/GameMgr.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
+#include "game/roam/RoamChoose.h"
+#include "game/roam/RoamPanel.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
-#include "game/roam/RoamChoose.h"
-#include "game/roam/RoamPanel.h"
 
 namespace {
 

@@ -89,9 +89,10 @@ def achieve_wnd():
 
 
 def achieve_tip():
-    # A banner near the top of the screen; it takes no taps.
+    # A banner near the top of the screen, over the status rim for a moment; it takes no taps.
     return form_root("AchieveTip", [
-        node("Rim", [rt((0, 700), (900, 200)), image("#2E251B"), {"type": "CanvasGroup", "alpha": 0}], [
+        node("Rim", [rt((0, 700), (900, 200)), image("#2E251B"), {"type": "CanvasGroup", "alpha": 0},
+                     {"type": "MeantToOverlap"}], [
             node("InfoPart", [stretch(), {"type": "CanvasGroup", "alpha": 0}], [
                 node("Name", [rt((-70, 45), (700, 50)), text("", 32, GOLD, "MiddleLeft")]),
                 node("Info", [rt((-70, -30), (700, 76)), text("", 24, PAPER, "UpperLeft")]),

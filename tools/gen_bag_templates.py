@@ -165,10 +165,12 @@ def air_bag():
             # The drawer's handle stands at the screen's edge over the window behind.
             node("Tip", [rt((260, 382), (40, 56)), image("#8A6630E0"), {"type": "MeantToOverlap"}]),
             bag_bkg(),
-            node("ClickArea", [rt((420, 160), (140, 140)), image(sprite="BagIcon", raycast=True), button()]),
+            # The bag's icon and purse stand over every window, the roaming map too.
+            node("ClickArea", [rt((420, 160), (140, 140)), image(sprite="BagIcon", raycast=True), button(),
+                               {"type": "MeantToOverlap"}]),
             node("Icon", [rt((420, 160), (140, 140))],
                  [node("BagTip", [rt((48, 48), (32, 32)), image(sprite="BagTipDot")])]),
-            node("Title", [rt((420, 260), (220, 46))], [
+            node("Title", [rt((420, 260), (220, 46)), {"type": "MeantToOverlap"}], [
                 node("MoneyIcon", [rt((-90, 0), (40, 40)), image(sprite="Coin")],
                      [node("Money", [rt((112, 0), (170, 40)), text("", 24, PAPER, "MiddleLeft")])]),
             ]),

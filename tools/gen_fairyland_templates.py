@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
 import gen_home_templates as home  # noqa: E402
-from gen_bag_templates import GOLD, PAPER, button, form_root, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import GOLD, INK, PAPER, button, form_root, image, loc, node, rt, stretch, text  # noqa: E402
 from gen_bag_templates import hidden  # noqa: E402
 
 RIM = "#2E251BE8"
@@ -96,7 +96,7 @@ def shtm():
     f = "Shtm"
     return spot_root(f, [
         node("Quadripod", [rt((0, -250), (400, 320)), image(sprite="FairylandQuadripod", raycast=True), button()], [
-            node("Text", [rt((0, -190), (400, 50)), loc(f"{f}/Quadripod/Text", "灵鼎种草", "靈鼎種草", 28, GOLD)]),
+            node("Text", [rt((0, -190), (400, 50)), loc(f"{f}/Quadripod/Text", "灵鼎种草", "靈鼎種草", 28, INK)]),
         ]),
         hidden(node("QualityRim", [rt((0, 0), (200, 200)), image(sprite="ItemRim_None")])),
         node("Area", [rt((0, 0), (200, 200))], [
@@ -120,8 +120,10 @@ def from_home(name):
 
 def harvest_tip():
     tip = from_home("HarvestTip")
-    # Over the herb spot it covers nothing, so its own lines stay under the overlap rules.
-    tip["components"] = [c for c in tip["components"] if c["type"] != "MeantToOverlap"]
+    # A pop-up over the herb spot and the quadripod, as at home; its title takes ink on the pale rim too.
+    rim = next(c for c in tip["children"] if c["name"] == "Rim")
+    title = next(c for c in rim["children"] if c["name"] == "Title")
+    title["components"][1]["color"] = INK
     # Over the fairyland's own sorting order the pop-up keeps its place above the spot.
     tip["components"].append({"type": "Canvas"})
     return tip

@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import GOLD, INK, PAPER, button, image, loc, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import INK, PAPER, button, image, loc, node, rt, stretch, text  # noqa: E402
 
 GREY = "#616161"
 
@@ -19,20 +19,23 @@ def mission_card():
     p = "TitleBkg"
     return {"name": "MissionUI",
             "components": [rt((0, 0), (660, 250), (0.5, 1), (0.5, 1), (0.5, 1)), image("#00000000")],
+            # The card's side bars take about 20 px inside each edge: the lines keep clear of them.
             "children": [
                 node("TitleBkg", [stretch(), image("#E9DCBB", sprite="MissionCardBkg", raycast=True), button()], [
-                    node("Title", [rt((-150, 88), (320, 50)), text("", 32, INK, "MiddleLeft")]),
-                    node("NeedCount", [rt((215, 88), (190, 44)), text("", 24, GREY, "MiddleRight")]),
-                    node("RewardDesc", [rt((-50, 38), (520, 40)), text("", 24, "#8A4B1C", "MiddleLeft")]),
-                    node("OtherRewardDesc", [rt((-50, 0), (520, 36)), text("", 22, "#6B5A45", "MiddleLeft")]),
+                    node("Title", [rt((-120, 88), (320, 50)), text("", 32, INK, "MiddleLeft")]),
+                    # Its short-of-hands red is light on the parchment: an outline holds it.
+                    node("NeedCount", [rt((180, 88), (190, 44)), text("", 24, GREY, "MiddleRight"),
+                                       {"type": "Outline", "effectColor": "#4A2A1A", "effectDistance": [1, -1]}]),
+                    node("RewardDesc", [rt((-20, 38), (520, 40)), text("", 24, "#8A4B1C", "MiddleLeft")]),
+                    node("OtherRewardDesc", [rt((-20, 0), (520, 36)), text("", 22, "#6B5A45", "MiddleLeft")]),
                     # Clear of the claim button on its right.
-                    node("Description", [rt((-80, -52), (460, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
-                    node("TimeNeed", [rt((-150, -100), (320, 36)), text("", 22, "#3E6E4A", "MiddleLeft")]),
+                    node("Description", [rt((-55, -52), (450, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
+                    node("TimeNeed", [rt((-120, -100), (320, 36)), text("", 22, "#3E6E4A", "MiddleLeft")]),
                     # Hidden until the mission is finished.
                     dict(node("GetReward", [rt((240, -70), (140, 64)), image("#B8432F", raycast=True), button()],
                               [node("Text", [stretch(), loc(f"{f}/{p}/GetReward/Text", "领取", "領取", 28, PAPER)])]),
                          active=False),
-                    dict(node("StartTip", [rt((-150, -100), (320, 36)), text("", 22, "#8A4B1C", "MiddleLeft")]),
+                    dict(node("StartTip", [rt((-120, -100), (320, 36)), text("", 22, "#8A4B1C", "MiddleLeft")]),
                          active=False),
                 ]),
             ]}
@@ -67,7 +70,7 @@ def rush_job():
                 ]),
                 node("Title", [rt((90, 30), (380, 60)), text("", 34, INK, "MiddleLeft")]),
                 node("Hint", [rt((90, -40), (380, 40)),
-                              loc("RushJobUI/Hint", "点击前往", "點擊前往", 24, GOLD, "MiddleLeft")]),
+                              loc("RushJobUI/Hint", "点击前往", "點擊前往", 24, "#8A4B1C", "MiddleLeft")]),
             ]}
 
 

@@ -67,9 +67,11 @@ def roam_building():
     return {"name": "RoamBuilding", "components": [rt((0, 0), (504, 640))], "children": [
         ring("LockRing0", (440, 440)),
         ring("LockRing1", (360, 360)),
-        node("Icon", [rt((0, 40), (504, 564)), image("#6A5A3A", raycast=True), button()]),
-        node("NameBkg", [rt((0, -270), (420, 64)), image("#000000A0")],
-             [node("Name", [stretch(), text("", 30, PAPER)])]),
+        # The name under the picture is the button's label: a tap on it visits too.
+        node("Icon", [rt((0, 40), (504, 564)), image("#6A5A3A", raycast=True), button()], [
+            node("NameBkg", [rt((0, -310), (420, 64)), image("#000000A0")],
+                 [node("Name", [stretch(), text("", 30, PAPER)])]),
+        ]),
     ]}
 
 

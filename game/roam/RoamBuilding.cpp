@@ -54,7 +54,7 @@ void RoamBuilding::InstallField() {
     Bind(m_IconButton, "Icon");
     Bind(m_IconImage, "Icon");
     Bind(m_IconRect, "Icon");
-    Bind(m_NameText, "NameBkg/Name");
+    Bind(m_NameText, "Icon/NameBkg/Name");
     BindObject(m_LockRing0, "LockRing0");
     BindObject(m_LockRing1, "LockRing1");
 }

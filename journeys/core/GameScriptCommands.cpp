@@ -28,6 +28,7 @@
 #include "game/cultivation/GongfaLogic.h"
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/events/Event.h"
+#include "game/events/RandEventMgr.h"
 #include "game/home/ElixirLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/home/TreeSlotPos.h"
@@ -311,9 +312,17 @@ std::string ExpectFrameRate(const Args& args) {
     return "the engine runs at " + std::to_string(running) + " frames a second";
 }
 
+// No event is showing or waiting for its turn: a tap on the screen goes where it is aimed.
+std::string ExpectNoEvent(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    if (!RandEventMgr::HasInstance()) return "";
+    return RandEventMgr::Instance()->HasOccurEvent() ? "an event is showing" : "";
+}
+
 }  // namespace
 
 void GameScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("expect-no-event", ExpectNoEvent);
     engine::ScriptRunner::AddCommand("expect-bag-slot", ExpectBagSlot);
     engine::ScriptRunner::AddCommand("set-player-level", SetPlayerLevel);
     engine::ScriptRunner::AddCommand("give-item", GiveItem);
