@@ -36,6 +36,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
+#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamChoose.h"
@@ -73,6 +74,7 @@ call bench-keep main
 click UI/Root/ChangePanel/btnPanel/btnPractice
 seconds 1
 call bench-keep practice
+call bench-end-guides
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 1
 click UI/Root/ChangePanel/UpBtn/Shop
@@ -134,6 +136,15 @@ const DrawList& ScreenList(const std::string& name) {
             player->FinishGuides().push_back(Halvoran::GuideType::CloudGame_5);
             player->SetHasTriggerCloudGameEvent(true);
             player->TriggerCloudGame();
+            return std::string();
+        });
+        // The first guides walked to their end, as a player has done by the time the shop is visited.
+        ScriptRunner::AddCommand("bench-end-guides", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            for (Halvoran::GuideType type : {Halvoran::GuideType::MainFunc, Halvoran::GuideType::LearnXinfa})
+                player->FinishGuides().push_back(type);
+            Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Close<Halvoran::GuidePanel>();
             return std::string();
         });
         // No screen opens the mailbox: the road fills it with one mail and opens it.
