@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlayRoad.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Log.h"
@@ -181,27 +182,7 @@ const DrawList& ScreenList(const std::string& name) {
             }
             return std::string();
         });
-        static std::ostringstream out;
-        static ScriptRunner runner(out);
-        AppRunner::SetScriptHook([](const AppOptions& o) { return runner.RunFile(o.script); });
-        AppRunner::SetStartHook([] {
-            Halvoran::FilterHelp::LoadSensitiveWords();
-            Halvoran::GameMgr::RegisterStartUp();
-            Halvoran::Services::RegisterAll();
-            Corvane::Framework::Runtime::StartScene::Load();
-            SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, LoadSceneMode::Additive);
-        });
-        AppOptions options;
-        options.headless = true;
-        options.seed = 20261227;
-        options.dataDir = (dir / "data").string();
-        options.script = (dir / "road.script").string();
-        int code = AppRunner::Run(options);
-        fs::remove_all(dir);
-        if (code != 0) {
-            std::fprintf(stderr, "FrameDrawBench: the road failed:\n%s\n", runner.failure().c_str());
-            std::exit(1);
-        }
+        if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
     (void)played;

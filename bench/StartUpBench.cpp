@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlayRoad.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/content/Content.h"
@@ -139,24 +140,9 @@ int Child(int64_t spawnNs) {
         CountPictures(figures.mainPictures, figures.pictures);
         return std::string();
     });
-    static std::ostringstream out;
-    static ScriptRunner runner(out);
-    AppRunner::SetScriptHook([](const AppOptions& o) { return runner.RunFile(o.script); });
-    AppRunner::SetStartHook([] {
-        Halvoran::FilterHelp::LoadSensitiveWords();
-        Halvoran::GameMgr::RegisterStartUp();
-        Corvane::Framework::Runtime::StartScene::Load();
-        SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, LoadSceneMode::Additive);
-    });
-    AppOptions options;
-    options.headless = true;
-    options.seed = 20261227;
-    options.dataDir = (dir / "data").string();
-    options.script = (dir / "road.script").string();
-    int code = AppRunner::Run(options);
-    fs::remove_all(dir);
-    if (code != 0 || !atTitle) {
-        std::fprintf(stderr, "StartUpBench: the road failed:\n%s\n", runner.failure().c_str());
+    if (!bench_support::PlayRoad(dir, "StartUpBench")) return 1;
+    if (!atTitle) {
+        std::fprintf(stderr, "StartUpBench: the road never reached the title page\n");
         return 1;
     }
 
