@@ -614,17 +614,28 @@ bool ScriptRunner::Execute(const Command& c, bool& quit) {
 
 void ScriptRunner::WaitFrame() {
     Tick();
-    // A player taps such a toast away whenever it shows while the script waits.
-    for (const std::string& path : dismiss_) {
-        GameObject* go = FindActive(path);
-        RectTransform* rt = go ? RectTransform::Of(go) : nullptr;
-        if (!rt) continue;
-        const Vector2 p = RectTransformUtility::ScreenCenter(rt);
-        out_ << "script: dismissed " << path << std::endl;
-        InputQueue::PushPointerDown({p.x, p.y});
-        Tick();
-        InputQueue::PushPointerUp({p.x, p.y});
-        Tick();
+    // A player taps such a toast away whenever it shows while the script waits. A tap can bring the next
+    // one (an event's last choice, then its new-friend tip), so the passes go on until none is left that
+    // this frame has not tapped: the next command must not meet a tip that came up behind the last tap.
+    // Each is tapped once a frame at most: a toast that fades out stays up for a while, and a second tap
+    // would land on what lies beneath it.
+    std::vector<bool> tapped(dismiss_.size(), false);
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < dismiss_.size(); ++i) {
+            if (tapped[i]) continue;
+            GameObject* go = FindActive(dismiss_[i]);
+            RectTransform* rt = go ? RectTransform::Of(go) : nullptr;
+            if (!rt) continue;
+            const Vector2 p = RectTransformUtility::ScreenCenter(rt);
+            out_ << "script: dismissed " << dismiss_[i] << std::endl;
+            InputQueue::PushPointerDown({p.x, p.y});
+            Tick();
+            InputQueue::PushPointerUp({p.x, p.y});
+            Tick();
+            tapped[i] = true;
+            again = true;
+        }
     }
 }
 

@@ -317,6 +317,45 @@ TEST_F(ScriptRunnerTest, DismissedObjectsAreTappedAwayWhileTheScriptWaits) {
     toast->SetActive(false);
 }
 
+// A choice whose tap brings a second tip (a new friend after an event): both are gone before the next
+// command, even when the second is listed before the first, so the next tap lands where it is aimed.
+TEST_F(ScriptRunnerTest, ATipBroughtByADismissalIsTappedAwayInTheSameWait) {
+    auto makeTip = [&](const char* name) {
+        engine::GameObject* tip = engine::CreateUIObject(name, demo);
+        auto* rt = engine::RectTransform::Of(tip);
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        tip->AddComponent<engine::Image>();
+        tip->AddComponent<engine::Button>();
+        tip->SetActive(false);
+        return tip;
+    };
+    engine::GameObject* friendTip = makeTip("FriendTip");
+    engine::GameObject* choice = makeTip("Choice");
+    int friendTaps = 0;
+    friendTip->GetComponent<engine::Button>()->onClick().AddListener([&] {
+        ++friendTaps;
+        friendTip->SetActive(false);
+    });
+    choice->GetComponent<engine::Button>()->onClick().AddListener([&] {
+        choice->SetActive(false);
+        friendTip->SetActive(true);
+    });
+    ScriptRunner::AddCommand("show-choice", [&](const std::vector<std::string>&) {
+        choice->SetActive(true);
+        return std::string();
+    });
+    // The wait asks only for the choice's end, as a wait for an event's end does.
+    ScriptRunner::AddCommand("choice-gone", [&](const std::vector<std::string>&) {
+        return choice->activeSelf() ? std::string("the choice shows") : std::string();
+    });
+    ASSERT_EQ(Run("dismiss DemoCanvas/FriendTip\ndismiss DemoCanvas/Choice\ncall show-choice\n"
+                  "wait-call 1 choice-gone\nexpect-inactive DemoCanvas/FriendTip"),
+              0)
+        << out.str();
+    EXPECT_EQ(friendTaps, 1);
+}
+
 // Lines several scripts share stand in a file beside them; a fault in it is told by its file and line.
 TEST_F(ScriptRunnerTest, AnIncludedFileRunsInPlaceAndItsFaultsNameIt) {
     testing_support::TempDir dir;
