@@ -365,6 +365,30 @@ GRAPHS["LeaveSect_1"] = {
         opt("去意已决", "长老长叹一声，在文书上盖了印。", results=[reward("Renown", -10)]),
         opt("回去看看", "你随长老回到宗门大殿，执事捧出了宗门的名册。", type="SectWnd"),
     ]}
+GRAPHS["LeaveSect_2"] = {
+    "type": "LeaveSect", "title": "同门相送", "text": "你走到山门时，几个相熟的同门已经等在石阶下，手里提着干粮和酒。",
+    "variables": PLAYER, "conditions": [C("LeaveSect", {"IsImmediately": True, "ConditionRange": [0, 100]})],
+    "options": [
+        opt("饮下送别酒", "你们在石阶上喝完了那坛酒，谁也没有多说什么。", results=[reward("RealLife", 1)]),
+        opt("留下心得", "你把这些年的修行心得写成一卷手札，交给了年纪最小的师弟。",
+            results=[reward("Reputation", 20)]),
+        opt("悄然离去", "你绕开石阶，从后山的小路下了山。"),
+    ]}
+GRAPHS["LeaveSect_3"] = {
+    "type": "LeaveSect", "title": "交还令牌", "text": "执事请你交还弟子令牌，又问你在宗门里借走的那几卷典籍可曾带着。",
+    "variables": PLAYER, "conditions": [C("LeaveSect", {"IsImmediately": True, "ConditionRange": [0, 100]})],
+    "options": [
+        opt("如数交还", "执事核对了名册，向你拱了拱手，说宗门的大门随时为你开着。",
+            results=[reward("Renown", 10)]),
+        opt("带走典籍", "你说典籍早已遗失，执事盯了你半晌，终究没有多问。",
+            results=[reward("Exp", 200, "Evil"), reward("Standpoint", 2, GetAimStandPointType=True,
+                                                         AimStandPointType="Evil")]),
+        opt("捐出积蓄", "你把身上的灵石留给了宗门，说是这些年的饭钱。",
+            results=[R("GetReward", V("self"), [{"RewardType": "Money", "IsInfByAttr": True,
+                                                  "ValueSourceType": "Consumable", "ConsumableType": "Money",
+                                                  "IsMultiply": True, "Value": -0.2},
+                                                 {"RewardType": "Reputation", "Value": 30}], "Normal")]),
+    ]}
 GRAPHS["SectWnd_0"] = {
     "type": "SectWnd", "title": "宗门议事", "text": "宗门大殿钟声长鸣，掌门召集众弟子议事。",
     "variables": PLAYER,

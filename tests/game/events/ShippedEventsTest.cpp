@@ -1,10 +1,11 @@
 // The shipped event library in play: the level event the manager draws for a cloud level and the level
-// reached, and the until node of the shipped promise firing in the year it names.
+// reached, the until nodes of the shipped promises firing in the years they name, and the leaving stories.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "engine/io/Random.h"
 #include "framework/ui/game/BasicGameMgr.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "game/common/TipPara.h"
@@ -145,6 +147,45 @@ TEST_F(ShippedEventsTest, ThePromisedVisitWaitsAsAnUntilNodeAndComesInItsYear) {
     ASSERT_TRUE(Settle(shown + 1));
     EXPECT_EQ(Choices().back()->Name(), "前辈如约而来");
     EXPECT_TRUE(player->UntilNodeIds().empty());
+}
+
+// Leaving a sect draws among the leaving stories; each of them shows for a member who leaves.
+TEST_F(ShippedEventsTest, LeavingASectShowsEachOfItsStories) {
+    const std::set<std::string> stories = {"离开宗门", "长老挽留", "同门相送", "交还令牌"};
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 60 && seen.size() < stories.size(); ++draw) {
+        engine::Random::InitState(static_cast<uint32_t>(7000 + draw));
+        const std::size_t shown = Choices().size();
+        mgr()->OccurEvent("LeaveSect").Forget();
+        ASSERT_TRUE(Settle(shown + 1)) << "draw " << draw << " showed nothing";
+        const std::string title = Choices().back()->Name();
+        EXPECT_TRUE(stories.count(title)) << title;
+        seen.insert(title);
+        mgr()->SetHasOccurEvent(false);
+        Frames(2);
+    }
+    EXPECT_EQ(seen, stories);
+}
+
+// A vow for a year of life waits on the life once taken, and comes in that year, not before.
+TEST_F(ShippedEventsTest, AVowForAYearOfLifeWaitsForThatYear) {
+    player->SetTotalLifeTime(40);
+    ResMgr::Instance()->TriggerEventByGuid("4d50f964-a900-5e01-a6c7-9594dbcf2287", true);
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(Choices()[0]->Name(), "少年誓言");
+    ChooseFirst();
+    ASSERT_TRUE(PumpUntil([&] { return !mgr()->HasOccurEvent(); }));
+    ASSERT_EQ(player->UntilNodeIds().size(), 1u) << "the vow waits for its year";
+    const std::size_t shown = Choices().size();
+    player->SetTotalLifeTime(299);
+    Frames(5);
+    EXPECT_EQ(Choices().size(), shown) << "not yet";
+    const double before = player->Renown();
+    player->SetTotalLifeTime(300);
+    ASSERT_TRUE(Settle(shown + 1));
+    EXPECT_EQ(Choices().back()->Name(), "三百岁生辰");
+    EXPECT_TRUE(player->UntilNodeIds().empty());
+    EXPECT_GT(player->Renown(), before) << "the birthday's results ran";
 }
 
 }  // namespace
