@@ -248,14 +248,11 @@ def later(years, title, text, options):
     return {"type": "AfterTrigger", "after_years": years, "title": title, "text": text, "options": list(options)}
 
 
-def at_age(age, title, text, results=(), options=()):
-    """A node that waits, once its parent was chosen, for the year of life `age`, then shows."""
-    node = {"type": "UntilTrigger", "title": title, "text": text, "conditions": [_c("TriggerTime", float(age))]}
-    if results:
-        node["results"] = list(results)
-    if options:
-        node["options"] = list(options)
-    return node
+def at_age(age, title, text, options):
+    """A node that waits, once its parent was chosen, for the year of life `age`, then shows with its options
+    (a node that waits is shown, not chosen: its own results would never run)."""
+    return {"type": "UntilTrigger", "title": title, "text": text, "conditions": [_c("TriggerTime", float(age))],
+            "options": list(options)}
 
 
 def graph(kind, title, text, options, conditions=(), templates=()):
@@ -708,8 +705,11 @@ _NORMAL += [
     ], conditions=[life_left(100, 1.0e9)]),
     normal("少年誓言", "你翻出少年时刻在木剑上的一行字：三百岁前，踏遍九州。", [
         opt("重拾誓言", "你把木剑挂在洞府最显眼的地方。", options=[
-            at_age(300, "三百岁生辰", "你三百岁生辰那天，望着墙上的木剑，想起这些年走过的山川。", [
-                gain(renown(50), exp(8)), buff("ExpIncSpeed", 10, 30, per=True)]),
+            at_age(300, "三百岁生辰", "你三百岁生辰那天，望着墙上的木剑，想起这些年走过的山川。", options=[
+                opt("再踏九州", "你背起那柄木剑又出了一趟远门，一路上结识了不少后辈。", [gain(renown(50), exp(8))]),
+                opt("刻下新誓", "你在木剑背面刻下一行新字：五百岁前，再进一境。",
+                    [buff("ExpIncSpeed", 10, 30, per=True), gain(exp(4))]),
+            ]),
         ]),
         opt("一笑置之", "少年的话，当不得真。你把木剑收进了箱底。", [gain(exp(2))]),
     ]),

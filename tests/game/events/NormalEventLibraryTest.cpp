@@ -22,6 +22,7 @@
 #include "game/events/Event.h"
 #include "game/events/EventTableIdCheck.h"
 #include "game/events/EventType.h"
+#include "game/events/nodegraph/Guid.h"
 #include "game/events/nodegraph/IVariableParam.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/events/VocabularyTestSupport.h"
@@ -70,7 +71,9 @@ std::vector<Shipped> ReadLibrary(const std::string& language, const std::string&
         }
         try {
             auto asset = EventGraphFormat::Read(text, path);
-            EXPECT_EQ(asset->AssetGuid.ToString(), entry->Guid) << path;
+            EXPECT_EQ(Corvane::NodeEditor::Runtime::Guid::Normalized(asset->AssetGuid.ToString()),
+                      Corvane::NodeEditor::Runtime::Guid::Normalized(entry->Guid))
+                << path;
             graphs.push_back({path.substr(path.find_last_of('/') + 1), asset});
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
@@ -186,8 +189,8 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
                              << name << ": " << path << " shows later with no choice";
                      }
                      if (node.eventType == EventType::UntilTrigger) {
-                         EXPECT_FALSE(choices.empty() && node.m_Results.empty())
-                             << name << ": " << path << " comes in its year with nothing";
+                         // Shown when its conditions hold, not chosen: it gives through its choices.
+                         EXPECT_FALSE(choices.empty()) << name << ": " << path << " comes with no choice";
                          EXPECT_FALSE(node.m_Conditions.empty()) << name << ": " << path << " waits for nothing";
                      }
                      if (choices.empty()) return;
