@@ -191,7 +191,8 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
                      if (node.eventType == EventType::UntilTrigger) {
                          // Shown when its conditions hold, not chosen: it gives through its choices.
                          EXPECT_FALSE(choices.empty()) << name << ": " << path << " comes with no choice";
-                         EXPECT_FALSE(node.m_Conditions.empty()) << name << ": " << path << " waits for nothing";
+                         EXPECT_FALSE(node.m_Conditions.empty())
+                             << name << ": " << path << " waits for nothing";
                      }
                      if (choices.empty()) return;
                      std::set<std::string> titles;
@@ -234,11 +235,26 @@ TEST_F(NormalEventLibraryTest, TheTraditionalTextsUseTheCharacterTheSentenceMean
         const char* right;
     };
     const Misread misreads[] = {
-        {"捋須", "捋鬚"},         {"撫須", "撫鬚"},         {"一頭髮狂", "一頭發狂"}, {"隨手摺枝", "隨手折枝"},
-        {"擦去菸灰", "擦去煙灰"}, {"爹孃", "爹娘"},         {"被託上了岸", "被托上了岸"}, {"週轉", "周轉"},
-        {"鬨笑", "哄笑"},         {"硃紅", "朱紅"},         {"衝倒的藥株", "沖倒的藥株"}, {"舍寶", "捨寶"},
-        {"緩緩遊過", "緩緩游過"}, {"請你準他", "請你准他"}, {"閤眼", "合眼"},         {"船伕", "船夫"},
-        {"默唸", "默念"},         {"那壇酒", "那罈酒"},     {"廢墟里", "廢墟裡"},     {"拼死", "拚死"},
+        {"捋須", "捋鬚"},
+        {"撫須", "撫鬚"},
+        {"一頭髮狂", "一頭發狂"},
+        {"隨手摺枝", "隨手折枝"},
+        {"擦去菸灰", "擦去煙灰"},
+        {"爹孃", "爹娘"},
+        {"被託上了岸", "被托上了岸"},
+        {"週轉", "周轉"},
+        {"鬨笑", "哄笑"},
+        {"硃紅", "朱紅"},
+        {"衝倒的藥株", "沖倒的藥株"},
+        {"舍寶", "捨寶"},
+        {"緩緩遊過", "緩緩游過"},
+        {"請你準他", "請你准他"},
+        {"閤眼", "合眼"},
+        {"船伕", "船夫"},
+        {"默唸", "默念"},
+        {"那壇酒", "那罈酒"},
+        {"廢墟里", "廢墟裡"},
+        {"拼死", "拚死"},
         {"以性命相托", "以性命相託"},
     };
     auto db = ReadDatabase("ChineseTraditional");
