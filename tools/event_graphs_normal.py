@@ -248,6 +248,13 @@ def later(years, title, text, options):
     return {"type": "AfterTrigger", "after_years": years, "title": title, "text": text, "options": list(options)}
 
 
+def at_age(age, title, text, options):
+    """A node that waits, once its parent was chosen, for the year of life `age`, then shows with its options
+    (a node that waits is shown, not chosen: its own results would never run)."""
+    return {"type": "UntilTrigger", "title": title, "text": text, "conditions": [_c("TriggerTime", float(age))],
+            "options": list(options)}
+
+
 def graph(kind, title, text, options, conditions=(), templates=()):
     g = {"type": kind, "title": title, "text": text, "variables": variables(*templates), "options": list(options)}
     if conditions:
@@ -568,6 +575,157 @@ _NORMAL = [
         opt("布阵聚灵", "你布下聚灵阵，将这股灵气留了下来。", [buff("ExpIncSpeed", 25, 20, per=True)]),
         opt("分给邻里", "你开放洞府，让山中的散修也来沾沾灵气。", [gain(renown(30), reputation(20))]),
     ], conditions=[home_reiki(2)]),
+]
+
+# Money, stand point, sect and age: appended so that the graphs above keep their names.
+_NORMAL += [
+    normal("钱庄借据", "城中钱庄的掌柜听说你修为不俗，想借你的名头放一笔债，许你三成利钱。", [
+        opt("借出灵石", "你把一袋灵石交给掌柜，他写下借据，按了手印。", [gain(money_share(-0.3))], options=[
+            later(20, "借据到期", "二十年后，掌柜捧着账本登门，说借出去的灵石连本带利都收回来了。", [
+                opt("如数收下", "你清点灵石，一枚不少。", [gain(money(600))]),
+                opt("免了穷户的利钱", "你把几户还不起利钱的穷人的借据一把火烧了。",
+                    [gain(money(300), standpoint("Justice", 3), renown(30))]),
+            ]),
+        ]),
+        opt("只借名头", "你答应他以你的名号催债，掌柜当即奉上一份谢礼。",
+            [gain(money(200), standpoint("Evil", 2))]),
+        opt("一口回绝", "你说修行之人不沾这些俗事，掌柜讪讪地走了。", [gain(standpoint("Normal", 1))]),
+    ]),
+    normal("赌坊骰声", "坊市深处有一家赌坊，骰子声从门缝里一阵阵传出来。", [
+        opt("押上一注", "骰盅揭开，你输得精光，庄家笑着把灵石扫进了钱箱。", [gain(money_share(-0.2))], options=[
+            opt("再押一把", "这一回骰子停在了你押的点数上，输掉的灵石翻倍赢了回来。",
+                [gain(money_share(0.5))], [prob(0.5)]),
+            opt("抽身离开", "你拍拍衣袖走出赌坊，心里倒也没有多少可惜。", [gain(exp(1))]),
+        ]),
+        opt("以神识听骰", "你以神识听出骰子落定的点数，连赢了三把。",
+            [gain(money(400), standpoint("Evil", 2))], [cloud_min(2)]),
+        opt("掉头离开", "十赌九输，你没有走进那扇门。", [gain(standpoint("Justice", 1))]),
+    ]),
+    normal("商队入股", "一支往西域去的商队缺少本钱，领队听说你有些积蓄，请你入一股。", [
+        opt("入上一股", "你拿出一笔灵石，领队郑重地写下了契书。", [gain(money_share(-0.25))], options=[
+            later(30, "商队归来", "三十年后，商队从西域满载而归，领队亲自把你那一份送上门来。", [
+                opt("收下分红", "沉甸甸的一箱灵石，还有几件西域的奇物。", [gain(money(900), box("Middle"))]),
+                opt("再入一股", "你把分红又交给领队，让他们再走一趟。", [gain(money(300), reputation(20))]),
+            ]),
+        ]),
+        opt("护送一程", "你随商队走了一段险路，替他们挡下了两拨山贼。",
+            [gain(money(150), renown(20)), buff("HpLimit", -10, 3, per=True)]),
+        opt("婉言谢绝", "你说自己不懂经营，领队拱手告辞。", [gain(exp(1))]),
+    ]),
+    normal("路拾钱袋", "山道边落着一只绣花钱袋，沉甸甸的，袋口还系着一枚小小的木牌。", [
+        opt("寻找失主", "你循着木牌上的字寻到一户人家，那是一位老妇攒了半辈子的药钱。",
+            [gain(standpoint("Justice", 3), renown(30), life(1))]),
+        opt("据为己有", "你把钱袋揣进怀里，快步离开了。", [gain(money(250), standpoint("Evil", 2))]),
+        opt("交给里正", "你把钱袋交给村里的里正，由他张榜寻人。", [gain(standpoint("Justice", 1), reputation(10))]),
+    ]),
+    normal("灵石矿契", "一个落魄的修士拿着一张灵石矿的地契，要价不高，只求换些盘缠回乡。", [
+        opt("买下地契", "你照价付了灵石，修士千恩万谢地走了。", [gain(money_share(-0.3))], options=[
+            later(15, "矿脉见底", "十五年后，你派人去那处矿脉开采，挖出了一批成色上好的灵石。", [
+                opt("尽数开采", "矿脉被你挖得干干净净。", [gain(money(800), materials(2, "Pneuma"))]),
+                opt("留一半给山民", "你留下半条矿脉，让山下的村民也能靠它过活。",
+                    [gain(money(400), standpoint("Justice", 2), reputation(20))]),
+            ]),
+        ]),
+        opt("压价再买", "你把价钱压到了一半，修士咬咬牙还是卖了。",
+            [gain(money_share(-0.15), standpoint("Evil", 1), materials(1, "Pneuma"))]),
+        opt("赠他盘缠", "你没要地契，只送了他一笔回乡的盘缠。",
+            [gain(money_share(-0.05), standpoint("Justice", 2))]),
+    ]),
+    normal("正邪之辩", "茶肆里两位修士为一桩旧案争得拍案而起：当年那位屠尽一寨山贼的剑修，究竟算正还是算邪？", [
+        opt("替剑修说话", "你说山贼作恶多端，杀之无愧，半个茶肆的人都点头称是。",
+            [gain(standpoint("Justice", 3), renown(20))]),
+        opt("说他滥杀", "你说寨中也有被掳去的妇孺，剑修不问青红皂白，与魔何异。",
+            [gain(standpoint("Normal", 3), exp(2))]),
+        opt("说强者为尊", "你说杀便杀了，哪来这么多道理，满座一时鸦雀无声。", [gain(standpoint("Evil", 3), renown(10))]),
+    ]),
+    normal("魔道秘籍", "一个浑身黑气的老者拦住你，说他时日无多，愿把一身魔功传给一个有胆量的人。", [
+        opt("接下秘籍", "秘籍入手冰凉，字字渗着血光，你却越读越觉得通透。",
+            [gain(xinfa(1, 2), standpoint("Evil", 6)), buff("HpLimit", -15, 10, per=True)]),
+        opt("毁去秘籍", "你一把火烧了秘籍，老者仰天大笑，化作一缕黑烟散去。",
+            [gain(standpoint("Justice", 4), renown(30))]),
+        opt("只看不练", "你把秘籍读了一遍便还给老者，从中看出了几分破绽。",
+            [gain(exp(4), standpoint("Normal", 2))]),
+    ]),
+    normal("囚车少年", "官道上驶过一辆囚车，车里的少年冲你喊冤，押车的差役却说他偷了修士的法器。", [
+        opt("拦车问个明白", "你查明法器是那修士自己弄丢的，差役只得放了少年。",
+            [gain(standpoint("Justice", 3), renown(20), reputation(10))]),
+        opt("劫下囚车", "你出手打翻差役，带着少年逃进了山里。", [gain(standpoint("Evil", 2), renown(30))],
+            [attr_at_least("Atk", 30)]),
+        opt("冷眼旁观", "囚车吱吱呀呀地走远了，少年的喊声也渐渐听不见了。", [gain(standpoint("Normal", 1))]),
+    ]),
+    normal("屠村传闻", "山下传来消息：一伙魔修血洗了一座村子，正往邻村去。", [
+        opt("星夜驰援", "你赶在魔修之前到了邻村，与他们斗在一处。",
+            [fight("t12", [standpoint("Justice", 5), renown(80), box("Middle")], [life(-4)])],
+            [attr_at_least("Atk", 40)]),
+        opt("报信四方", "你一路传讯给附近的宗门，魔修闻风而逃。", [gain(standpoint("Justice", 2), reputation(20))]),
+        opt("趁乱搜刮", "你绕到被血洗的村子，从废墟里翻出了几件值钱的东西。",
+            [gain(money(300), standpoint("Evil", 4))]),
+    ], templates=[12]),
+    normal("替人顶罪", "一位相识的散修找上门来，求你替他认下一桩失手伤人的罪名，说你的名声经得起。", [
+        opt("替他认下", "你替他担下此事，名声受了些损，散修对你感激涕零。",
+            [gain(renown(-30), standpoint("Justice", 2)), befriend("t0")]),
+        opt("劝他自首", "你陪他去见了苦主，他赔了灵石，又磕了三个头。", [gain(standpoint("Justice", 3), reputation(10))]),
+        opt("告发于他", "你转身把他交给了苦主的家人，换来一笔谢银。", [gain(money(200), standpoint("Evil", 3))]),
+    ], templates=[0]),
+    normal("宗门大比", "附近一座宗门举行大比，广邀散修与别派弟子同台较技。", [
+        opt("上台较技", "你连胜数场，台下的长老们交头接耳，问起了你的师承。",
+            [gain(renown(60), contribution(30), reputation(20))], [attr_at_least("Atk", 25)]),
+        opt("替宗门助阵", "你站在本宗的看台上呐喊助威，回去后长老记了你一功。",
+            [gain(contribution(40), sect_details(10))]),
+        opt("台下观摩", "你看了三天比试，把各派的招式默默记在心里。", [gain(exp(4))]),
+    ]),
+    normal("藏经阁夜", "宗门的藏经阁夜里总亮着一盏灯，守阁的老人说那是给有心人留的。", [
+        opt("借阅典籍", "你在阁中读了一夜，天亮时合上书卷，只觉眼前开阔了许多。",
+            [gain(exp(5), contribution(10))]),
+        opt("替老人守夜", "你陪守阁老人守了一夜，他讲起宗门几百年的旧事。",
+            [gain(sect_details(20), reputation(10))]),
+        opt("偷抄秘卷", "你趁老人打盹，抄下半卷不外传的秘法。", [gain(xinfa(0, 1), standpoint("Evil", 3))]),
+    ]),
+    normal("外敌叩山", "一伙来历不明的修士堵在宗门山门外叫阵，守山的弟子已经伤了好几个。", [
+        opt("出阵迎敌", "你走出山门，与为首的修士斗在一处。",
+            [fight("t11", [contribution(60), renown(40)], [life(-3)])], [attr_at_least("Atk", 30)]),
+        opt("护送伤者", "你把受伤的弟子一个个背回山门，又替他们敷了药。",
+            [gain(contribution(30), standpoint("Justice", 2))]),
+        opt("闭门不出", "你关紧洞府的门，等外面的喊杀声渐渐平息。", [gain(contribution(-20), exp(2))]),
+    ], templates=[11]),
+    normal("鬓生白发", "你对着水面整理衣冠，忽然看见鬓角多了几根白发。", [
+        opt("遍求驻颜之术", "你花了重金求来一副丹方，服下后气血充盈了许多。",
+            [gain(money_share(-0.2), life(6))]),
+        opt("坦然一笑", "你笑自己也有今日，索性把修行的心得一一写下。", [gain(exp(4), reputation(10))]),
+        opt("加紧修炼", "你不敢再虚度光阴，日夜苦修。", [buff("ExpIncSpeed", 15, 20, per=True)]),
+    ], conditions=[life_left(0, 80)]),
+    normal("松下残局", "一位鹤发童颜的老道与你在松下对弈，临走时说：百年之后，我再来与你下完这一局。", [
+        opt("一言为定", "老道哈哈一笑，收起棋盘飘然而去。", options=[
+            later(100, "百年之后", "一百年过去，老道果然踏月而来，把那局残棋摆在了你的面前。", [
+                opt("下完这一局", "一局终了，你输了半子，老道却说你已经赢了。", [gain(exp(10), life(10))]),
+                opt("推枰认输", "你笑着推开棋盘，说这一局留着更好。", [gain(standpoint("Normal", 2), life(5))]),
+            ]),
+        ]),
+        opt("说自己活不到", "老道摇摇头，说修行之人不该这样看轻自己。", [gain(exp(2))]),
+    ], conditions=[life_left(100, 1.0e9)]),
+    normal("少年誓言", "你翻出少年时刻在木剑上的一行字：三百岁前，踏遍九州。", [
+        opt("重拾誓言", "你把木剑挂在洞府最显眼的地方。", options=[
+            at_age(300, "三百岁生辰", "你三百岁生辰那天，望着墙上的木剑，想起这些年走过的山川。", options=[
+                opt("再踏九州", "你背起那柄木剑又出了一趟远门，一路上结识了不少后辈。", [gain(renown(50), exp(8))]),
+                opt("刻下新誓", "你在木剑背面刻下一行新字：五百岁前，再进一境。",
+                    [buff("ExpIncSpeed", 10, 30, per=True), gain(exp(4))]),
+            ]),
+        ]),
+        opt("一笑置之", "少年的话，当不得真。你把木剑收进了箱底。", [gain(exp(2))]),
+    ]),
+    normal("寿宴", "山下的村民听说你的寿辰快到了，凑了些酒菜要为你做寿。", [
+        opt("欣然赴宴", "你在村里吃了一顿热热闹闹的寿宴，孩子们围着你要听故事。",
+            [gain(life(2), renown(20), standpoint("Justice", 1))]),
+        opt("回赠灵药", "你把一瓶丹药分给村里的老人，他们说你比神仙还好。",
+            [gain(elixirs(1), standpoint("Justice", 2)), buff("ExpIncSpeed", 5, 10, per=True)]),
+        opt("婉言谢绝", "你说修行之人不过寿，村民们有些失望地散了。", [gain(exp(2))]),
+    ]),
+    normal("大限将近", "近来你打坐时总觉得气血一日弱过一日，屈指一算，所剩的年岁已经不多了。", [
+        opt("散尽家财", "你把积攒的灵石分给了山下的穷苦人家。",
+            [gain(money_share(-0.8), standpoint("Justice", 5), renown(60))]),
+        opt("拼死一搏", "你服下一枚猛药，强行冲击瓶颈。", [gain(exp(20)), buff("HpLimit", -30, 5, per=True)]),
+        opt("静待天命", "你每日看日出日落，心境从未如此平和。", [gain(life(3), standpoint("Normal", 2))]),
+    ], conditions=[life_left(0, 10)]),
 ]
 
 # --- the events of friends and kin ---------------------------------------------------------------------------

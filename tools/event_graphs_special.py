@@ -83,8 +83,12 @@ GRAPHS["IntervalTrigger_0"] = {
     "options": [
         opt("前往汲泉", "泉水清冽，你饮下一口，只觉神清气爽。", results=[reward("Exp", 300)]),
         opt("留待来日", "你记下灵泉的方位，转身回到洞府。", options=[
+            # A node that waits is shown when its years have passed, never chosen: its gifts are in its choices.
             opt("重返泉边", "三年后你再来时，泉眼已化作一汪深潭，潭底隐约有灵光流转。", type="AfterTrigger",
-                after_years=3, results=[buff("ExpIncSpeed", 8, 10)]),
+                after_years=3, options=[
+                    opt("潭边吐纳", "你在潭边吐纳了半月，灵气顺着经脉缓缓流转。", results=[buff("ExpIncSpeed", 8, 10)]),
+                    opt("汲水而归", "你灌满一葫芦潭水带回洞府，慢慢饮用。", results=[reward("Exp", 200)]),
+                ]),
         ]),
     ]}
 GRAPHS["IntervalTrigger_1"] = {
@@ -100,9 +104,13 @@ GRAPHS["UntilTrigger_0"] = {
     "variables": PLAYER,
     "options": [
         opt("恭敬应下", "前辈点点头，化作一道青光远去。", options=[
+            # A pending node is shown, not chosen: what it gives is in its own choices.
             opt("前辈如约而来", "你一百零五岁那年，前辈果然如约而至，将吐纳之法一字一句传给了你。", type="UntilTrigger",
-                conditions=[C("TriggerTime", AGE_OF_RETURN)],
-                results=[reward("Exp", 500), float_add("RefineRate", 0.02)]),
+                conditions=[C("TriggerTime", AGE_OF_RETURN)], options=[
+                    opt("虚心受教", "你依法吐纳了七七四十九日，周身灵气运转得愈发圆融。",
+                        results=[reward("Exp", 500), float_add("RefineRate", 0.02)]),
+                    opt("奉茶相谢", "前辈饮罢清茶，又指点了你几处修行的关窍。", results=[reward("Exp", 300)]),
+                ]),
         ]),
         opt("不必麻烦", "前辈哈哈一笑，说你倒是个有主见的后生。"),
     ]}
@@ -112,7 +120,11 @@ GRAPHS["AfterTrigger_0"] = {
     "options": [
         opt("每日浇灌", "你每日以灵泉浇灌，桃核很快冒出了嫩芽。", options=[
             opt("灵桃结果", "十年过去，桃树结出三枚灵桃，咬上一口，唇齿生香。", type="AfterTrigger", after_years=10,
-                results=[reward("RealLife", 5)]),
+                options=[
+                    opt("尽数吃下", "三枚灵桃下肚，你只觉气血充盈，连白发都少了几根。", results=[reward("RealLife", 5)]),
+                    opt("分给邻里", "你把灵桃分给了山下的老人，他们逢人便夸你心善。",
+                        results=[reward("RealLife", 2), reward("Renown", 10)]),
+                ]),
         ]),
         opt("任其自生", "你不再理会，只在偶尔路过时看上一眼。"),
     ]}
@@ -215,8 +227,12 @@ GRAPHS["BattleTrigger_3"] = {
 
 
 def bought(count):
-    # Purchases are counted all together: the shop keeps no count by kind.
     return C("BuyShopItem", {"IsAnyItem": True, "Type": [], "Count": count})
+
+
+def bought_of(kinds, count):
+    """Purchases of the listed item kinds since the shop opened, all together."""
+    return C("BuyShopItem", {"IsAnyItem": False, "Type": list(kinds), "Count": count})
 
 
 GRAPHS["BuyTrigger_0"] = {
@@ -246,6 +262,14 @@ GRAPHS["BuyTrigger_3"] = {
     "options": [
         opt("以血饲之", "你滴下一滴精血，矿石光芒大盛，化作一块上好的炼器材料。", results=[reward("Material", 2)]),
         opt("转手卖掉", "隔壁摊主一眼看中，出了个好价钱。", results=[reward("Money", 150)]),
+    ]}
+
+GRAPHS["BuyTrigger_4"] = {
+    "type": "BuyTrigger", "title": "药铺熟客", "text": "你一口气买下好几样灵药丹丸，药铺的老掌柜认出你是熟客，拉你到后堂喝茶。",
+    "variables": PLAYER, "conditions": [bought_of(["Herb", "Elixir"], 3)],
+    "options": [
+        opt("讨一张丹方", "老掌柜从柜底翻出一张泛黄的丹方，说送给识货的人。", results=[reward("Elixir", 1, Quality="Blue")]),
+        opt("请他记账", "老掌柜笑着说，往后你来抓药，先拿货后付钱。", results=[reward("Money", 80)]),
     ]}
 
 # --- Favour: the friends' countdown draws these ---------------------------------------------------------------------
@@ -364,6 +388,30 @@ GRAPHS["LeaveSect_1"] = {
     "options": [
         opt("去意已决", "长老长叹一声，在文书上盖了印。", results=[reward("Renown", -10)]),
         opt("回去看看", "你随长老回到宗门大殿，执事捧出了宗门的名册。", type="SectWnd"),
+    ]}
+GRAPHS["LeaveSect_2"] = {
+    "type": "LeaveSect", "title": "同门相送", "text": "你走到山门时，几个相熟的同门已经等在石阶下，手里提着干粮和酒。",
+    "variables": PLAYER, "conditions": [C("LeaveSect", {"IsImmediately": True, "ConditionRange": [0, 100]})],
+    "options": [
+        opt("饮下送别酒", "你们在石阶上喝完了那坛酒，谁也没有多说什么。", results=[reward("RealLife", 1)]),
+        opt("留下心得", "你把这些年的修行心得写成一卷手札，交给了年纪最小的师弟。",
+            results=[reward("Reputation", 20)]),
+        opt("悄然离去", "你绕开石阶，从后山的小路下了山。"),
+    ]}
+GRAPHS["LeaveSect_3"] = {
+    "type": "LeaveSect", "title": "交还令牌", "text": "执事请你交还弟子令牌，又问你在宗门里借走的那几卷典籍可曾带着。",
+    "variables": PLAYER, "conditions": [C("LeaveSect", {"IsImmediately": True, "ConditionRange": [0, 100]})],
+    "options": [
+        opt("如数交还", "执事核对了名册，向你拱了拱手，说宗门的大门随时为你开着。",
+            results=[reward("Renown", 10)]),
+        opt("带走典籍", "你说典籍早已遗失，执事盯了你半晌，终究没有多问。",
+            results=[reward("Exp", 200, "Evil"), reward("Standpoint", 2, GetAimStandPointType=True,
+                                                         AimStandPointType="Evil")]),
+        opt("捐出积蓄", "你把身上的灵石留给了宗门，说是这些年的饭钱。",
+            results=[R("GetReward", V("self"), [{"RewardType": "Money", "IsInfByAttr": True,
+                                                  "ValueSourceType": "Consumable", "ConsumableType": "Money",
+                                                  "IsMultiply": True, "Value": -0.2},
+                                                 {"RewardType": "Reputation", "Value": 30}], "Normal")]),
     ]}
 GRAPHS["SectWnd_0"] = {
     "type": "SectWnd", "title": "宗门议事", "text": "宗门大殿钟声长鸣，掌门召集众弟子议事。",
@@ -736,7 +784,12 @@ for cloud in range(9):
         if position == 0:
             # The first level of a cloud: a friend promises a visit in ten years.
             choices[1]["options"] = [opt("故人来贺", "十年后，一位旧友提着贺礼登门，说早就算准了你会有今日。",
-                                         type="AfterTrigger", after_years=10, results=[reward("Box", 1)])]
+                                         type="AfterTrigger", after_years=10, options=[
+                                             opt("收下贺礼", "贺礼是一只沉甸甸的木匣，里面装满了修行用的宝物。",
+                                                 results=[reward("Box", 1)]),
+                                             opt("设宴款待", "你们把酒言欢，旧友临走时又留下了一袋灵石。",
+                                                 results=[reward("Money", 100)]),
+                                         ])]
         if position == 2:
             # A breakthrough on a stormy day changes the sky.
             choices.append(opt("雷雨破境", "你趁着暴雨引雷淬体，雨停时天边挂起了一道彩虹。", type="Environment",
@@ -749,8 +802,13 @@ for cloud in range(9):
             choices.append(opt("回宗报喜", "你回到宗门，执事领你去大殿登记新的境界。", type="SectWnd",
                                conditions=[C("PlayerHighLv", {"Lv": position + 1})], results=[reward("SectContribution", 20 * scale)]))
         if position == 8:
-            choices.append(opt("待劫而动", "你不急于渡劫，打算等修为再厚一些。", type="UntilTrigger",
-                               conditions=[C("TriggerTime", 500.0)], results=[reward("Exp", 100 * scale)]))
+            choices.append(opt("待劫而动", "你不急于渡劫，打算等修为再厚一些，到了五百岁再作打算。", type="UntilTrigger",
+                               conditions=[C("TriggerTime", 500.0)], options=[
+                                   opt("厚积薄发", "五百年的积累在这一刻化作滚滚灵力，涌入你的丹田。",
+                                       results=[reward("Exp", 100 * scale)]),
+                                   opt("再等一等", "你按下躁动的灵力，又静坐了一段时日，气血愈发充盈。",
+                                       results=[reward("RealLife", 5)]),
+                               ]))
         GRAPHS[name] = {
             "type": "PlayerLvTrigger", "library": f"PlayerLvTrigger\\Cloud_{cloud}",
             "title": f"{CLOUD_PREFIX[cloud]}{reached}·{title}", "text": f"{sight}{CLOUD_AIR[cloud]}",

@@ -64,9 +64,23 @@ def check_keys(where, fields, known):
             sys.exit(f"gen_event_graphs: {where}: no {key}")
 
 
+# Where the character-by-character conversion picks the wrong Traditional form for the sense the story means
+# (a beard, not "must"; a ferryman, not a porter; to wash down, not to charge), the phrase as it should read.
+TRADITIONAL_MENDS = [
+    ("捋須", "捋鬚"), ("撫須", "撫鬚"), ("一頭髮狂", "一頭發狂"), ("隨手摺枝", "隨手折枝"), ("擦去菸灰", "擦去煙灰"),
+    ("爹孃", "爹娘"), ("被託上了岸", "被托上了岸"), ("以性命相托", "以性命相託"), ("週轉", "周轉"),
+    ("鬨笑", "哄笑"), ("硃紅", "朱紅"), ("衝倒的藥株", "沖倒的藥株"), ("舍寶保命", "捨寶保命"),
+    ("緩緩遊過", "緩緩游過"), ("請你準他", "請你准他"), ("閤眼", "合眼"), ("船伕", "船夫"), ("默唸", "默念"),
+    ("那壇酒", "那罈酒"), ("廢墟里", "廢墟裡"), ("拼死", "拚死"),
+]
+
+
 def to_traditional(text):
-    return subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
+    text = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
                           check=True).stdout
+    for wrong, right in TRADITIONAL_MENDS:
+        text = text.replace(wrong, right)
+    return text
 
 
 def dashed(guid):

@@ -9,6 +9,7 @@
 #include "game/events/EventNodeView.h"
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/EventParas.h"
+#include "game/events/EventType.h"
 #include "game/events/IntervalTriggerPara.h"
 #include "game/events/RandEventConditionBase.h"
 
@@ -77,6 +78,11 @@ struct Walker {
             errors.push_back(path + ": " + at +
                              ".Conditions: never hold together: a battle condition with AttributeRange, "
                              "which fails in a battle");
+        // A node that waits for its years is shown when they have passed, never chosen, so its own results
+        // never run: what it gives belongs in its choices.
+        if (node.eventType == EventType::AfterTrigger && node.afterYears > 0 && !node.m_Results.empty())
+            errors.push_back(path + ": " + at +
+                             ".Results: never run: a node that waits for its years is shown, not chosen");
     }
 };
 

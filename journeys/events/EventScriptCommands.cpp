@@ -51,11 +51,22 @@ std::string ExpectPartner(const Args& args) {
     return "the life's " + args[0] + " is " + names;
 }
 
+// The life's notes log holds an entry with that text: a toast its caller did not keep out of the notes.
+std::string ExpectNoted(const Args& args) {
+    if (args.size() != 1) return "expected a text";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    for (const std::string& note : player->Notes())
+        if (note.find(args[0]) != std::string::npos) return "";
+    return "no note of \"" + args[0] + "\" among " + std::to_string(player->Notes().size());
+}
+
 }  // namespace
 
 void EventScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-pending-until", ExpectPendingUntil);
     engine::ScriptRunner::AddCommand("expect-partner", ExpectPartner);
+    engine::ScriptRunner::AddCommand("expect-noted", ExpectNoted);
 }
 
 }  // namespace Halvoran

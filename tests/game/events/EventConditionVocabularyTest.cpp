@@ -290,9 +290,11 @@ TEST_F(EventConditionVocabularyTest, BuyingAnyItemPassesOnceAndStopsEveryPurchas
     player->AddBuyItem(Config::ItemType::Equip, 5);
     EXPECT_FALSE(Holds(herbs)) << "purchases of other types do not count";
     player->AddBuyItem(Config::ItemType::Elixir, 1);
-    EXPECT_TRUE(player->JudgeBuyItemCount({Config::ItemType::Herb, Config::ItemType::Elixir}, 3))
-        << "the listed types are summed";
-    EXPECT_FALSE(player->JudgeBuyItemCount({Config::ItemType::Herb}, 3));
+    EXPECT_TRUE(Holds(herbs)) << "the listed types are summed";
+    EXPECT_TRUE(Holds(herbs)) << "the purchases by type reset no cooldown";
+    EXPECT_FALSE(Holds(Condition("BuyShopItem", {{{"Type", json::array({"Herb"})}, {"Count", 3}}})));
+    mgr->ResetTriggerCd(NodeEditor::EventType::BuyTrigger);
+    EXPECT_FALSE(Holds(herbs)) << "a cooling purchase draw holds for no purchase";
 }
 
 TEST_F(EventConditionVocabularyTest, AGraphNamingAnUnknownConditionOrABadRecordIsRefusedWithItsPlace) {

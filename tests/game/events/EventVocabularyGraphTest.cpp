@@ -195,4 +195,38 @@ TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesConditionsNoLifeCanMeetAn
     }
 }
 
+// A node that waits for its years is shown, not chosen: results of its own would never be given.
+TEST_F(EventVocabularyGraphTest, TheContentCheckRefusesResultsOfANodeThatWaitsForItsYears) {
+    auto check = [&](const char* type, int years, bool withResults) {
+        json g = Graph(json::array(), json::array());
+        json node = {
+            {"Kind", "EventNode"},
+            {"Guid", "11111111-2222-4333-8444-555555555557"},
+            {"Position", {0, 0}},
+            {"EventType", type},
+            {"AfterYears", years},
+            {"CanGetInRoam", false},
+            {"Title", "later"},
+            {"Content", "c"},
+            {"Conditions", json::array()},
+            {"Args", json::array()},
+            {"Results", withResults ? json::array({Result("ChangeRandEnvironment")}) : json::array()}};
+        g["Nodes"] = json::array({node});
+        g["Connections"] = json::array({{{"Guid", "11111111-2222-4333-8444-555555555558"},
+                                         {"Source", "11111111-2222-4333-8444-555555555556"},
+                                         {"Destination", "11111111-2222-4333-8444-555555555557"}}});
+        auto asset = NodeEditor::EventGraphFormat::Read(g.dump(), "g.json");
+        std::vector<std::string> errors;
+        NodeEditor::EventReachCheck::CheckGraph(*asset, "g.json", errors);
+        return errors;
+    };
+    EXPECT_EQ(
+        check("AfterTrigger", 10, true),
+        std::vector<std::string>{
+            "g.json: Nodes[0].Results: never run: a node that waits for its years is shown, not chosen"});
+    EXPECT_EQ(check("AfterTrigger", 10, false), std::vector<std::string>{}) << "its choices give instead";
+    EXPECT_EQ(check("AfterTrigger", 0, true), std::vector<std::string>{}) << "no years: offered as a choice";
+    EXPECT_EQ(check("Normal", 10, true), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/events/Event.h"
 #include "game/events/EventTableIdCheck.h"
 #include "game/events/EventType.h"
+#include "game/events/nodegraph/Guid.h"
 #include "game/events/nodegraph/IVariableParam.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/events/VocabularyTestSupport.h"
@@ -70,7 +71,9 @@ std::vector<Shipped> ReadLibrary(const std::string& language, const std::string&
         }
         try {
             auto asset = EventGraphFormat::Read(text, path);
-            EXPECT_EQ(asset->AssetGuid.ToString(), entry->Guid) << path;
+            EXPECT_EQ(Corvane::NodeEditor::Runtime::Guid::Normalized(asset->AssetGuid.ToString()),
+                      Corvane::NodeEditor::Runtime::Guid::Normalized(entry->Guid))
+                << path;
             graphs.push_back({path.substr(path.find_last_of('/') + 1), asset});
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
@@ -166,21 +169,30 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
                              if (auto* rows = std::any_cast<std::vector<Config::RewardData>>(&slot))
                                  ExpectRewardsExist(*rows, name + ": " + path);
                      }
-                     // A child that waits for its years is no choice now: it shows later with choices of its
-                     // own.
+                     // A child that waits for its years, or for a year of life, is no choice now: it shows
+                     // later with choices or results of its own.
+                     auto later = [](const EventNode& n) {
+                         return (n.eventType == EventType::AfterTrigger && n.afterYears > 0) ||
+                                n.eventType == EventType::UntilTrigger;
+                     };
                      std::vector<const EventNode*> choices;
                      for (auto& child : children)
-                         if (auto* c = dynamic_cast<const EventNode*>(child.get());
-                             c && !(c->eventType == EventType::AfterTrigger && c->afterYears > 0))
+                         if (auto* c = dynamic_cast<const EventNode*>(child.get()); c && !later(*c))
                              choices.push_back(c);
-                     const bool waits = node.eventType == EventType::AfterTrigger && node.afterYears > 0;
+                     const bool waits = later(node);
                      if (&node != entry.get() && !waits && children.empty()) {
                          EXPECT_FALSE(node.m_Results.empty())
                              << name << ": " << path << " ends without a result";
                      }
-                     if (waits) {
+                     if (node.eventType == EventType::AfterTrigger && node.afterYears > 0) {
                          EXPECT_FALSE(choices.empty())
                              << name << ": " << path << " shows later with no choice";
+                     }
+                     if (node.eventType == EventType::UntilTrigger) {
+                         // Shown when its conditions hold, not chosen: it gives through its choices.
+                         EXPECT_FALSE(choices.empty()) << name << ": " << path << " comes with no choice";
+                         EXPECT_FALSE(node.m_Conditions.empty())
+                             << name << ": " << path << " waits for nothing";
                      }
                      if (choices.empty()) return;
                      std::set<std::string> titles;
@@ -192,7 +204,7 @@ TEST_F(NormalEventLibraryTest, EveryGraphOffersTwoToFourDistinctChoicesThatEachL
                  });
             EXPECT_FALSE(view.FindChildNodes(*entry).empty()) << name << ": no choice at all";
         }
-    EXPECT_GE(counts["Normal"], 40u);
+    EXPECT_GE(counts["Normal"], 55u);
     EXPECT_GE(counts["NormalFriends"], 15u);
 }
 
@@ -212,6 +224,59 @@ TEST_F(NormalEventLibraryTest, TheTraditionalSetHoldsTheSameGraphsInItsOwnTexts)
         }
         EXPECT_GT(differ, simplified.size() / 2) << key << ": texts left unconverted";
     }
+}
+
+// Where one Simplified character stands for several Traditional ones, the Traditional texts of every library
+// use the one the sentence means: a beard, not "must"; a ferryman, not a porter; water that washes plants
+// down, not a charge.
+TEST_F(NormalEventLibraryTest, TheTraditionalTextsUseTheCharacterTheSentenceMeans) {
+    struct Misread {
+        const char* wrong;
+        const char* right;
+    };
+    const Misread misreads[] = {
+        {"捋須", "捋鬚"},
+        {"撫須", "撫鬚"},
+        {"一頭髮狂", "一頭發狂"},
+        {"隨手摺枝", "隨手折枝"},
+        {"擦去菸灰", "擦去煙灰"},
+        {"爹孃", "爹娘"},
+        {"被託上了岸", "被托上了岸"},
+        {"週轉", "周轉"},
+        {"鬨笑", "哄笑"},
+        {"硃紅", "朱紅"},
+        {"衝倒的藥株", "沖倒的藥株"},
+        {"舍寶", "捨寶"},
+        {"緩緩遊過", "緩緩游過"},
+        {"請你準他", "請你准他"},
+        {"閤眼", "合眼"},
+        {"船伕", "船夫"},
+        {"默唸", "默念"},
+        {"那壇酒", "那罈酒"},
+        {"廢墟里", "廢墟裡"},
+        {"拼死", "拚死"},
+        {"以性命相托", "以性命相託"},
+    };
+    auto db = ReadDatabase("ChineseTraditional");
+    ASSERT_TRUE(db);
+    std::set<std::string> rightSeen;
+    std::size_t graphs = 0;
+    for (auto& [key, library] : db->Values)
+        for (auto& [name, asset] : ReadLibrary("ChineseTraditional", key)) {
+            ++graphs;
+            const EventNodeView& view = *asset->SmartView();
+            Walk(view, *view.GetEntryEventNode(), name,
+                 [&](const EventNode& node, const std::vector<ViewNodePtr>&, const std::string& path) {
+                     for (const std::string* text : {&node.m_Title, &node.m_Content})
+                         for (const Misread& m : misreads) {
+                             EXPECT_EQ(text->find(m.wrong), std::string::npos)
+                                 << path << ": \"" << m.wrong << "\" should read \"" << m.right << "\"";
+                             if (text->find(m.right) != std::string::npos) rightSeen.insert(m.right);
+                         }
+                 });
+        }
+    EXPECT_GT(graphs, 250u);
+    EXPECT_EQ(rightSeen.size(), std::size(misreads)) << "each mended phrase is still told somewhere";
 }
 
 // Every result of every choice runs on a player with kin and an enemy, as a chosen option runs it.

@@ -1,19 +1,23 @@
 // The shipped event library in play: the level event the manager draws for a cloud level and the level
-// reached, and the until node of the shipped promise firing in the year it names.
+// reached, the until nodes of the shipped promises firing in the years they name, and the leaving stories.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigEnums.h"
 #include "engine/content/Content.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/resources/EventDataBase.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
@@ -145,6 +149,75 @@ TEST_F(ShippedEventsTest, ThePromisedVisitWaitsAsAnUntilNodeAndComesInItsYear) {
     ASSERT_TRUE(Settle(shown + 1));
     EXPECT_EQ(Choices().back()->Name(), "前辈如约而来");
     EXPECT_TRUE(player->UntilNodeIds().empty());
+}
+
+// Leaving a sect draws among the leaving stories; each of them shows for a member who leaves.
+TEST_F(ShippedEventsTest, LeavingASectShowsEachOfItsStories) {
+    const std::set<std::string> stories = {"离开宗门", "长老挽留", "同门相送", "交还令牌"};
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 60 && seen.size() < stories.size(); ++draw) {
+        engine::Random::InitState(static_cast<uint32_t>(7000 + draw));
+        const std::size_t shown = Choices().size();
+        mgr()->OccurEvent("LeaveSect").Forget();
+        ASSERT_TRUE(Settle(shown + 1)) << "draw " << draw << " showed nothing";
+        const std::string title = Choices().back()->Name();
+        EXPECT_TRUE(stories.count(title)) << title;
+        seen.insert(title);
+        mgr()->SetHasOccurEvent(false);
+        Frames(2);
+    }
+    EXPECT_EQ(seen, stories);
+}
+
+// The shop's closing draw reads purchases by kind: three herbs and elixirs together reach the druggist's
+// story; two herbs and a pile of equipment do not.
+TEST_F(ShippedEventsTest, TheClosingDrawOfTheShopCountsPurchasesOfTheKindsAStoryNames) {
+    auto draws = [&](int times) {
+        std::set<std::string> titles;
+        for (int draw = 0; draw < times; ++draw) {
+            engine::Random::InitState(static_cast<uint32_t>(9100 + draw));
+            mgr()->TriggerCd()[NodeEditor::EventType::BuyTrigger] = {10, 0};
+            const std::size_t shown = Choices().size();
+            mgr()->OccurEvent("BuyTrigger").Forget();
+            Frames(5);
+            if (Choices().size() > shown) titles.insert(Choices().back()->Name());
+            mgr()->SetHasOccurEvent(false);
+            Frames(2);
+        }
+        return titles;
+    };
+    player->SetCurBuyCount(0);
+    player->AddBuyItem(Config::ItemType::Herb, 2);
+    player->AddBuyItem(Config::ItemType::Equip, 5);
+    EXPECT_EQ(draws(30), std::set<std::string>{}) << "equipment is not among the story's kinds";
+    player->AddBuyItem(Config::ItemType::Elixir, 1);
+    EXPECT_EQ(draws(30), std::set<std::string>{"药铺熟客"});
+}
+
+// A vow for a year of life waits on the life once taken, and comes in that year, not before.
+TEST_F(ShippedEventsTest, AVowForAYearOfLifeWaitsForThatYear) {
+    player->SetTotalLifeTime(40);
+    // The year clock's draw, with every other ordinary event already met in this life.
+    const std::string vow = "618ff54f-912f-52f4-97b8-1046b2db1147";
+    for (auto& entry : ResMgr::Instance()->EventDatabase()->Values.at("Normal").EventNodeViewAssets)
+        if (entry && entry->Guid != vow) player->OccuredNormalEventId().push_back(entry->Guid);
+    mgr()->OccurEvent("Normal").Forget();
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(Choices()[0]->Name(), "少年誓言");
+    ChooseFirst();
+    ASSERT_TRUE(PumpUntil([&] { return !mgr()->HasOccurEvent(); }));
+    ASSERT_EQ(player->UntilNodeIds().size(), 1u) << "the vow waits for its year";
+    const std::size_t shown = Choices().size();
+    player->SetTotalLifeTime(299);
+    Frames(5);
+    EXPECT_EQ(Choices().size(), shown) << "not yet";
+    const double before = player->Renown();
+    player->SetTotalLifeTime(300);
+    ASSERT_TRUE(Settle(shown + 1));
+    EXPECT_EQ(Choices().back()->Name(), "三百岁生辰");
+    EXPECT_TRUE(player->UntilNodeIds().empty());
+    ChooseFirst();
+    EXPECT_TRUE(PumpUntil([&] { return player->Renown() > before; })) << "the birthday's results ran";
 }
 
 }  // namespace
