@@ -94,17 +94,18 @@ def card_battle_field():
     sb = "StreetBattleLoadPage/Rim"
     return form_root(f, [
         node("Background", [stretch(), image("#0E0B08F0", raycast=True)]),
-        label("Title", f, "Title", "斗牌场", "鬥牌場", (0, 760), (500, 80), 48, GOLD),
-        node("BattleField", [rt((0, 300), (640, 200)), image(sprite="CardBattleFieldEntry", raycast=True), button()],
+        # The field stands between the status bar and the main buttons, as the social window does.
+        label("Title", f, "Title", "斗牌场", "鬥牌場", (0, 460), (500, 80), 48, GOLD),
+        node("BattleField", [rt((0, 250), (640, 160)), image(sprite="CardBattleFieldEntry", raycast=True), button()],
              [node("Text", [rt((0, 0), (600, 80)), bag.loc(f"{f}/BattleField/Text", "战场", "戰場", 44)])]),
-        node("StreetBattle", [rt((0, 40), (640, 200)), image(sprite="CardStreetBattleEntry", raycast=True),
+        node("StreetBattle", [rt((0, 50), (640, 160)), image(sprite="CardStreetBattleEntry", raycast=True),
                               button()],
              [node("Text", [rt((0, 0), (600, 80)), bag.loc(f"{f}/StreetBattle/Text", "街头斗牌", "街頭鬥牌", 44)])]),
-        node("CardPack", [rt((0, -220), (640, 200)), image(sprite="CardPackEntry", raycast=True), button()],
+        node("CardPack", [rt((0, -150), (640, 160)), image(sprite="CardPackEntry", raycast=True), button()],
              [node("Text", [rt((0, 0), (600, 80)), bag.loc(f"{f}/CardPack/Text", "卡库", "卡庫", 44)])]),
-        text_button("BtnClose", f, "BtnClose", "返回", "返回", (0, -760), (260, 84), 32, "#5A4A3A"),
-        hidden(node("StreetBattleLoadPage", [stretch(), image("#000000C0", raycast=True)], [
-            node("Rim", [rt((0, 0), (900, 900)), image(RIM, raycast=True)], [
+        text_button("BtnClose", f, "BtnClose", "返回", "返回", (0, -440), (260, 84), 32, "#5A4A3A"),
+        hidden(node("StreetBattleLoadPage", [stretch(), image("#000000C0", raycast=True), {"type": "MeantToOverlap"}], [
+            node("Rim", [rt((0, -30), (900, 900)), image(RIM, raycast=True)], [
                 node("Title", [rt((0, 360), (500, 70)), image(sprite="StreetBattleTitle")],
                      [node("Text", [stretch(), bag.loc(f"{f}/{sb}/Title/Text", "街头斗牌", "街頭鬥牌", 38, GOLD)])]),
                 portrait("SBPlayerRole", (0, 80), (240, 240)),
@@ -114,58 +115,58 @@ def card_battle_field():
                             30, "#5A4A3A"),
             ]),
         ])),
-        hidden(node("BattleFieldLoadPage", [stretch(), image("#000000C0", raycast=True)], [
-            node("Rim", [rt((0, 0), (1000, 1600)), image(RIM, raycast=True)], [
-                node("ChooseBFLevelPage", [rt((0, 0), (1000, 1600))], [
-                    node("ChooseBFLevelTitle", [rt((0, 700), (500, 80)), image(sprite="BattleFieldTitle")],
+        hidden(node("BattleFieldLoadPage", [stretch(), image("#000000C0", raycast=True), {"type": "MeantToOverlap"}], [
+            node("Rim", [rt((0, -30), (1000, 1120)), image(RIM, raycast=True)], [
+                node("ChooseBFLevelPage", [rt((0, 0), (1000, 1120))], [
+                    node("ChooseBFLevelTitle", [rt((0, 490), (500, 80)), image(sprite="BattleFieldTitle")],
                          [node("Text", [stretch(), bag.loc(f"{f}/{bf}/ChooseBFLevelPage/ChooseBFLevelTitle/Text",
                                                              "战场", "戰場", 40, GOLD)])]),
-                    node("OpenTip", [rt((0, 600), (900, 60)),
+                    node("OpenTip", [rt((0, 410), (900, 60)),
                                      bag.loc(f"{f}/{bf}/ChooseBFLevelPage/OpenTip", "战场开放中，连胜可得奖励",
                                              "戰場開放中，連勝可得獎勵", 28, GOLD)]),
-                    hidden(node("CloseTip", [rt((0, 600), (900, 60)),
+                    hidden(node("CloseTip", [rt((0, 410), (900, 60)),
                                              bag.loc(f"{f}/{bf}/ChooseBFLevelPage/CloseTip", "战场尚未开放",
                                                      "戰場尚未開放", 28, PAPER)])),
                     hidden(node("BFCloseTipInfo", [rt((0, 100), (860, 200)),
                                                    bag.loc(f"{f}/{bf}/ChooseBFLevelPage/BFCloseTipInfo",
                                                            "每隔一段岁月战场便会开放，届时再来吧",
                                                            "每隔一段歲月戰場便會開放，屆時再來吧", 30, PAPER)])),
-                    scroll_list("ChooseBFLevelSV", f"{bf}/ChooseBFLevelPage", "BFLevelContent", (0, -40),
-                                (900, 1180), [{"type": "VerticalLayoutGroup", "spacing": 24,
+                    scroll_list("ChooseBFLevelSV", f"{bf}/ChooseBFLevelPage", "BFLevelContent", (0, -20),
+                                (900, 760), [{"type": "VerticalLayoutGroup", "spacing": 24,
                                                "childAlignment": "UpperCenter", "childControlWidth": False,
                                                "childControlHeight": False, "childForceExpandWidth": False,
                                                "childForceExpandHeight": False,
                                                "padding": {"left": 0, "right": 0, "top": 20, "bottom": 20}}]),
                     text_button("BFLoadPageClose", f, f"{bf}/ChooseBFLevelPage/BFLoadPageClose", "返回", "返回",
-                                (0, -720), (240, 80), 30, "#5A4A3A"),
+                                (0, -480), (240, 80), 30, "#5A4A3A"),
                 ]),
-                hidden(node("BFLevelPageDetailPage", [rt((0, 0), (1000, 1600))], [
-                    node("BFLevelInfo", [rt((0, 420), (940, 640)), image("#3A2E22")], [
-                        node("Title", [rt((0, 250), (600, 80))],
+                hidden(node("BFLevelPageDetailPage", [rt((0, 0), (1000, 1120))], [
+                    node("BFLevelInfo", [rt((0, 300), (940, 440)), image("#3A2E22")], [
+                        node("Title", [rt((0, 170), (460, 70))],
                              [node("TitleInfo", [stretch(), text("", 40, GOLD)])]),
-                        portrait("BFPlayerRole", (0, 60), (220, 220)),
-                        node("WinCount", [rt((0, -120), (800, 56))],
+                        portrait("BFPlayerRole", (-330, -20), (180, 180)),
+                        node("WinCount", [rt((110, 20), (560, 56))],
                              [node("WinCountInfo", [stretch(), text("", 30, PAPER)])]),
-                        node("Reward", [rt((0, -190), (800, 56))],
+                        node("Reward", [rt((110, -60), (560, 56))],
                              [node("RewardCoinInfo", [stretch(), text("", 30, GOLD)])]),
                         text_button("BFDetailClose", f, f"{detail}/BFLevelInfo/BFDetailClose", "离开", "離開",
-                                    (360, 250), (180, 70), 28, "#5A4A3A"),
+                                    (360, 170), (160, 64), 28, "#5A4A3A"),
                     ]),
-                    node("SuccessiveReward", [rt((0, -240), (940, 520)), image("#3A2E22")], [
-                        label("Label", f, f"{reward}/Label", "连胜奖励", "連勝獎勵", (0, 210), (500, 56), 30, GOLD),
-                        node("CardBattleWinSlider", [rt((0, 110), (760, 60))], [
+                    node("SuccessiveReward", [rt((0, -150), (940, 380)), image("#3A2E22")], [
+                        label("Label", f, f"{reward}/Label", "连胜奖励", "連勝獎勵", (0, 150), (500, 56), 30, GOLD),
+                        node("CardBattleWinSlider", [rt((0, 70), (760, 60))], [
                             node("Back", [rt((0, 0), (640, 16)), image("#00000080")]),
                             node("WinCountFill", [rt((0, 0), (640, 16)), bag.filled("#C9A45C", 0)]),
                             node("FlagsBalls", [rt((0, 0), (760, 60))], balls),
                         ]),
-                        node("Scroll View", [rt((0, -60), (900, 200))], [
+                        node("Scroll View", [rt((0, -80), (900, 200))], [
                             node("Viewport", [stretch()], [
                                 node("RewardContent", [rt((0, 0), (900, 200))],
                                      [reward_slot(f"CardBattleReward{i + 1}", -320 + 160 * i) for i in range(5)]),
                             ]),
                         ]),
                     ]),
-                    node("BeginBattle", [rt((0, -640), (360, 100)), image(GREEN, raycast=True), button()],
+                    node("BeginBattle", [rt((0, -450), (360, 100)), image(GREEN, raycast=True), button()],
                          [node("Text", [stretch(), bag.loc(f"{f}/{detail}/BeginBattle/Text", "开始战斗", "開始戰鬥",
                                                             34)])]),
                 ])),

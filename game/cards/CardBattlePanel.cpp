@@ -188,6 +188,7 @@ void CardBattlePanel::OnOpen(const std::any& userData) {
     SetActive(m_AIPVDiRectTransform, false);
     isInEndTipAni = false;
     endTipShown_ = false;
+    resultCount_ = 0;
     setUp_ = false;
     beginPending_ = false;
     ++battleRun_;
