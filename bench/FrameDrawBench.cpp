@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "bench/PlayRoad.h"
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/CardItemData.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Log.h"
@@ -35,8 +37,6 @@
 #include "framework/core/StartScene.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "config/model/ConfigDataMgr.h"
-#include "config/tables/CardItemData.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/cards/CardBattleField.h"
 #include "game/cards/CardBattlePanel.h"

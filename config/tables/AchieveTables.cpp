@@ -220,11 +220,13 @@ void CheckBattleFields(ConfigTable& table, std::vector<std::string>& problems) {
         }
     }
     // The opponent's strength is the picked row's position, so each row's type must be its position.
-    auto checkStrengths = [&problems](const std::vector<Config::AILevelItemData>& rows, const std::string& where) {
+    auto checkStrengths = [&problems](const std::vector<Config::AILevelItemData>& rows,
+                                      const std::string& where) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (static_cast<std::size_t>(rows[i].CurAILevelType) != i)
-                problems.push_back(where + "[" + std::to_string(i) + "].CurAILevelType: " +
-                                   NameOf(rows[i].CurAILevelType) + " stands at position " + std::to_string(i));
+                problems.push_back(where + "[" + std::to_string(i) +
+                                   "].CurAILevelType: " + NameOf(rows[i].CurAILevelType) +
+                                   " stands at position " + std::to_string(i));
     };
     for (std::size_t i = 0; i < fields.BfLevelItemDatas.size(); ++i)
         checkStrengths(fields.BfLevelItemDatas[i].AILevelDatas, At("BfLevelItemDatas", i) + ".AILevelDatas");

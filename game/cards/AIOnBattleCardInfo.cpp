@@ -62,7 +62,8 @@ void AIOnBattleCardInfo::OnInit(const std::any& userData) {
     PinSortingOrder(kSortingOrder);
     RegisterUIMessageReceiver("AIOnBattleCardInfoReSetMiniCardSlot",
                               MessageReceiver::Of(this, &AIOnBattleCardInfo::ReSetMiniCardSlot));
-    if (m_MiniCardSlotUIMiniCardSlotUI) m_MiniCardSlotUIMiniCardSlotUI->Init(nullptr, CardUseScope::AIOnBattle, 0);
+    if (m_MiniCardSlotUIMiniCardSlotUI)
+        m_MiniCardSlotUIMiniCardSlotUI->Init(nullptr, CardUseScope::AIOnBattle, 0);
 }
 
 void AIOnBattleCardInfo::OnOpen(const std::any& userData) {
@@ -87,10 +88,9 @@ void AIOnBattleCardInfo::OnClose(const std::any& userData, const std::function<v
 }
 
 void AIOnBattleCardInfo::StopAll() {
-    for (const engine::Component* c :
-         std::initializer_list<const engine::Component*>{m_MiniCardSlotUIRectTransform, m_SkillInfoImage,
-                                                          m_SkillDescContentText, m_FullCardPartMaskImage,
-                                                          m_SkillInfoCanvasGroup})
+    for (const engine::Component* c : std::initializer_list<const engine::Component*>{
+             m_MiniCardSlotUIRectTransform, m_SkillInfoImage, m_SkillDescContentText, m_FullCardPartMaskImage,
+             m_SkillInfoCanvasGroup})
         if (c) engine::DOKill(c);
 }
 
@@ -111,7 +111,8 @@ void AIOnBattleCardInfo::Refresh(const std::shared_ptr<CardLogic>& card, bool ca
     }
     if (m_UpSkillIconImage && ResMgr::HasInstance())
         m_UpSkillIconImage->SetMaterial(canTakeEffect ? nullptr : ResMgr::Instance()->GetMaterial("Gray"));
-    if (m_MiniCardSlotUIMiniCardSlotUI) m_MiniCardSlotUIMiniCardSlotUI->RefreshCardUI(card, false, false, false);
+    if (m_MiniCardSlotUIMiniCardSlotUI)
+        m_MiniCardSlotUIMiniCardSlotUI->RefreshCardUI(card, false, false, false);
     engine::RectTransform* rect = m_MiniCardSlotUIRectTransform;
     rect->SetLocalScale({0.3f, 0.3f, 1});
     rect->SetAnchoredPosition({0, 1800});
@@ -121,28 +122,37 @@ void AIOnBattleCardInfo::Refresh(const std::shared_ptr<CardLogic>& card, bool ca
     SetActive(m_UpSkillDescRectTransform, false);
     std::weak_ptr<UIBase> self = weak_from_this();
     engine::DOScale(rect, 2.0f, kMove).SetEase(engine::Ease::OutCubic);
-    engine::DOAnchorPosY(rect, -150, kMove).SetEase(engine::Ease::OutCubic).OnComplete([self, run, description] {
-        auto form = LiveForm<AIOnBattleCardInfo>(self);
-        if (!form || form->run_ != run) return;
-        if (form->m_SkillInfoCanvasGroup) form->m_SkillInfoCanvasGroup->SetAlpha(1);
-        engine::DOFillAmount(form->m_SkillInfoImage, 1, kFill).SetEase(engine::Ease::Linear).OnComplete([self, run, description] {
-            auto f = LiveForm<AIOnBattleCardInfo>(self);
-            if (!f || f->run_ != run) return;
-            f->SetActive(f->m_UpSkillDescRectTransform, true);
-            engine::DOText(f->m_SkillDescContentText, description, kType).SetEase(engine::Ease::Linear).OnComplete([self, run] {
-                auto g = LiveForm<AIOnBattleCardInfo>(self);
-                if (!g || g->run_ != run) return;
-                engine::DOFade(g->m_FullCardPartMaskImage, 0, kFade).SetDelay(kWait).SetEase(engine::Ease::Linear);
-                engine::DOFade(g->m_SkillInfoCanvasGroup, 0, kFade)
-                    .SetDelay(kWait)
-                    .SetEase(engine::Ease::Linear)
-                    .OnComplete([self, run] {
-                        auto h = LiveForm<AIOnBattleCardInfo>(self);
-                        if (h && h->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<AIOnBattleCardInfo>();
-                    });
-            });
+    engine::DOAnchorPosY(rect, -150, kMove)
+        .SetEase(engine::Ease::OutCubic)
+        .OnComplete([self, run, description] {
+            auto form = LiveForm<AIOnBattleCardInfo>(self);
+            if (!form || form->run_ != run) return;
+            if (form->m_SkillInfoCanvasGroup) form->m_SkillInfoCanvasGroup->SetAlpha(1);
+            engine::DOFillAmount(form->m_SkillInfoImage, 1, kFill)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([self, run, description] {
+                    auto f = LiveForm<AIOnBattleCardInfo>(self);
+                    if (!f || f->run_ != run) return;
+                    f->SetActive(f->m_UpSkillDescRectTransform, true);
+                    engine::DOText(f->m_SkillDescContentText, description, kType)
+                        .SetEase(engine::Ease::Linear)
+                        .OnComplete([self, run] {
+                            auto g = LiveForm<AIOnBattleCardInfo>(self);
+                            if (!g || g->run_ != run) return;
+                            engine::DOFade(g->m_FullCardPartMaskImage, 0, kFade)
+                                .SetDelay(kWait)
+                                .SetEase(engine::Ease::Linear);
+                            engine::DOFade(g->m_SkillInfoCanvasGroup, 0, kFade)
+                                .SetDelay(kWait)
+                                .SetEase(engine::Ease::Linear)
+                                .OnComplete([self, run] {
+                                    auto h = LiveForm<AIOnBattleCardInfo>(self);
+                                    if (h && h->run_ == run && CoreHotFix::UI)
+                                        CoreHotFix::UI->Close<AIOnBattleCardInfo>();
+                                });
+                        });
+                });
         });
-    });
 }
 
 }  // namespace Halvoran

@@ -27,7 +27,9 @@ struct AIOnBattlePara {
     bool canTakeEffect = true;
 
     AIOnBattlePara& SetCardLogic(std::shared_ptr<CardLogic> v) { return curCardLogic = std::move(v), *this; }
-    AIOnBattlePara& SetOnFinish(std::function<void(engine::GameObject*)> v) { return onFinish = std::move(v), *this; }
+    AIOnBattlePara& SetOnFinish(std::function<void(engine::GameObject*)> v) {
+        return onFinish = std::move(v), *this;
+    }
     AIOnBattlePara& SetIsTiXiuCard(bool v) { return isTiXiuCard = v, *this; }
     AIOnBattlePara& SetCardCanTakeEffect(bool v) { return canTakeEffect = v, *this; }
 };

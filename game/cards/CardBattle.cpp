@@ -375,7 +375,8 @@ std::string CardBattle::ActSkill(const CardLogic& card, bool isPlayer, int chose
     waitingTarget_ = CardEffectTarget::None;
     const auto& skill = card.CardSkill();
     if (!skill) return {};
-    if (skill->HasSpTakeEffectCondition() && !skill->JudgeSatisfySpCondition(Slots(true), Slots(false), isPlayer))
+    if (skill->HasSpTakeEffectCondition() &&
+        !skill->JudgeSatisfySpCondition(Slots(true), Slots(false), isPlayer))
         return FailTip(card, isPlayer);
     auto weaken = [this](bool playerSide) { weakenings_.push_back(playerSide); };
     const CardGrid self = Array(true);
@@ -428,7 +429,8 @@ CardBattle::AIPlay CardBattle::PickAIPlay() {
         }
     }
     if (play.card && play.card->CardSkill() && play.card->CardSkill()->HasSpTakeEffectCondition())
-        play.canTakeEffect = play.card->CardSkill()->JudgeSatisfySpCondition(Slots(true), Slots(false), false);
+        play.canTakeEffect =
+            play.card->CardSkill()->JudgeSatisfySpCondition(Slots(true), Slots(false), false);
     return play;
 }
 

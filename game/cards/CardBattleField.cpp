@@ -29,11 +29,11 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/cards/CardBattle.h"
 #include "game/cards/CardLib.h"
+#include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/common/WidgetChild.h"
-#include "game/cards/CardLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/items/ItemEnum.h"
@@ -48,8 +48,8 @@ namespace Halvoran {
 namespace {
 
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
-using Corvane::Framework::Runtime::Audio::LibSounds;
 using Config::BFLevelType;
+using Corvane::Framework::Runtime::Audio::LibSounds;
 using HotFix::CoreHotFix;
 using HotFix::UI::MessageReceiver;
 using HotFix::UI::OpenMode;
@@ -154,8 +154,9 @@ void CardBattleField::InstallField() {
     Bind(m_SBPlayerRoleImage, sb + "/SBPlayerRole");
     Bind(m_SBLoadTipInfoText, sb + "/Tip/SBLoadTipInfo");
     for (int i = 0; i < kRewardSlots; ++i)
-        BindWidget(m_CardBattleRewardSlots[i], detail + "/SuccessiveReward/Scroll View/Viewport/RewardContent/"
-                                                        "CardBattleReward" +
+        BindWidget(m_CardBattleRewardSlots[i], detail +
+                                                   "/SuccessiveReward/Scroll View/Viewport/RewardContent/"
+                                                   "CardBattleReward" +
                                                    std::to_string(i + 1));
     Bind(m_ChooseBFLevelSVRectTransform, bf + "/ChooseBFLevelPage/ChooseBFLevelSV");
     Bind(m_BFCloseTipInfoRectTransform, bf + "/ChooseBFLevelPage/BFCloseTipInfo");
@@ -253,7 +254,8 @@ engine::Task<> CardBattleField::LoadLevels() {
         form->levelsLoaded_ = true;
         if (form->isOpen_) form->MakeLevels();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CardBattleField: the level entries could not be loaded: ") + e.what());
+        engine::Log::Error(std::string("CardBattleField: the level entries could not be loaded: ") +
+                           e.what());
     }
 }
 
@@ -275,7 +277,8 @@ void CardBattleField::MakeLevels() {
 
 void CardBattleField::SetPortrait(engine::Image* image) const {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-    if (image && player && ResMgr::HasInstance()) ResMgr::Instance()->SetSpriteHelp(image, PortraitOf(*player));
+    if (image && player && ResMgr::HasInstance())
+        ResMgr::Instance()->SetSpriteHelp(image, PortraitOf(*player));
 }
 
 void CardBattleField::PushPageBackKey(void (CardBattleField::*close)()) {
@@ -414,13 +417,17 @@ void CardBattleField::UpdateWinCountProcess(const BFLevelType& level) {
         }
     };
     if (m_WinCountFillImage)
-        engine::DOFillAmount(m_WinCountFillImage, barTarget_, 0.5f).SetEase(engine::Ease::Linear).OnComplete(lightUp);
+        engine::DOFillAmount(m_WinCountFillImage, barTarget_, 0.5f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete(lightUp);
     else
         lightUp();
-    SetText(m_WinCountInfoText,
-            GameText::Format("CardBattleField", kWinCountKey, {CardBattleFieldState::OnceWinSuccessiveCount}));
-    const Config::BFLevelItemData* row = ConfigDataMgr::GetBfLevelItemDataByLevel(CardBattleFieldState::ChoosedBFLevelType);
-    const float pay = row ? BattleFieldRules::NextWinPay(row->Cost, CardBattleFieldState::OnceWinSuccessiveCount) : 0;
+    SetText(m_WinCountInfoText, GameText::Format("CardBattleField", kWinCountKey,
+                                                 {CardBattleFieldState::OnceWinSuccessiveCount}));
+    const Config::BFLevelItemData* row =
+        ConfigDataMgr::GetBfLevelItemDataByLevel(CardBattleFieldState::ChoosedBFLevelType);
+    const float pay =
+        row ? BattleFieldRules::NextWinPay(row->Cost, CardBattleFieldState::OnceWinSuccessiveCount) : 0;
     SetText(m_RewardCoinInfoText, GameText::Format("CardBattleField", kNextPayKey, {pay}));
 }
 

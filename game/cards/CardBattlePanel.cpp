@@ -127,7 +127,8 @@ void CardBattlePanel::InstallField() {
     Bind(m_Slot3RectTransform, area + "/CardPack/CardPackSV/Viewport/SelfCardPackContent/Slot3");
     Bind(m_SelfAllWeakenEffectPosRectTransform, area + "/SelfCardPart/SelfAllWeakenEffectPos");
     Bind(m_EnemyAllWeakenEffectPosRectTransform, area + "/EnemyCardSV/EnemyAllWeakenEffectPos");
-    Bind(m_OverallWeakening_FXRectTransform, area + "/EnemyCardSV/EnemyAllWeakenEffectPos/OverallWeakening_FX");
+    Bind(m_OverallWeakening_FXRectTransform,
+         area + "/EnemyCardSV/EnemyAllWeakenEffectPos/OverallWeakening_FX");
     Bind(m_AIPVDiRectTransform, area + "/EnemyCardSV/AIPVDi");
     Bind(m_PlayerPVDiRectTransform, area + "/SelfCardPart/PlayerPVDi");
     Bind(m_AIPVDiAnimator, area + "/EnemyCardSV/AIPVDi");
@@ -144,7 +145,8 @@ void CardBattlePanel::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("CardBattlePanelTapHand", MessageReceiver::Of(this, &CardBattlePanel::TapHand));
     RegisterUIMessageReceiver("CardBattlePanelPlayerPlayCard",
                               MessageReceiver::Of(this, &CardBattlePanel::PlayerPlayCard));
-    RegisterUIMessageReceiver("CardBattlePanelTapOwnSlot", MessageReceiver::Of(this, &CardBattlePanel::TapOwnSlot));
+    RegisterUIMessageReceiver("CardBattlePanelTapOwnSlot",
+                              MessageReceiver::Of(this, &CardBattlePanel::TapOwnSlot));
     RegisterUIMessageReceiver("CardBattlePanelTapEnemySlot",
                               MessageReceiver::Of(this, &CardBattlePanel::TapEnemySlot));
     RegisterUIMessageReceiver("CardBattlePanelShowBattleEndTip",
@@ -253,7 +255,8 @@ bool CardBattlePanel::StartGame(const CardBattlePara& para) {
     ai_.reset();
     auto templates = ConfigDataMgr::GetCharacterTemplateConfig();
     if (templates && !templates->Datas.empty()) {
-        const auto& data = templates->Datas[engine::Random::Range(0, static_cast<int>(templates->Datas.size()))];
+        const auto& data =
+            templates->Datas[engine::Random::Range(0, static_cast<int>(templates->Datas.size()))];
         ai_ = CharacterMgr::SpawnCharacter(static_cast<Config::RelationshipType>(-1), data, -1, -1);
     }
     if (ai_) battle_.SetAIName(ai_->Name());
@@ -295,7 +298,8 @@ engine::Task<> CardBattlePanel::LoadTemplate(int run) {
 
 void CardBattlePanel::MakeSlots() {
     DestroySlots();
-    auto make = [this](engine::RectTransform* parent, CardUseScope scope, int i, float scale) -> MiniCardSlotUI* {
+    auto make = [this](engine::RectTransform* parent, CardUseScope scope, int i,
+                       float scale) -> MiniCardSlotUI* {
         if (!parent || !template_.Get()) return nullptr;
         engine::GameObject* copy = engine::ObjectTemplate::Clone(template_.Get(), parent->gameObject());
         if (!copy) return nullptr;
@@ -383,7 +387,8 @@ void CardBattlePanel::RefreshViews() {
         MiniCardSlotUI* slot = HandSlot(i);
         if (!slot) continue;
         if (slot->Card() != hand[i].card) slot->RefreshCardUI(hand[i].card, false, false, false);
-        if (hand[i].inHand && slot->gameObject()->parent() != m_SelfCardPackContentRectTransform->gameObject()) {
+        if (hand[i].inHand &&
+            slot->gameObject()->parent() != m_SelfCardPackContentRectTransform->gameObject()) {
             // The entering card joins the hand at its end; it is played from the next turn on.
             slot->gameObject()->SetParent(m_SelfCardPackContentRectTransform->gameObject());
             slot->gameObject()->SetAsLastSibling();
@@ -444,10 +449,12 @@ void CardBattlePanel::BeginCardBattle(const bool& isBegin) {
     engine::DOAnchorPos(enemyHead, enemyHome, 2).SetEase(engine::Ease::OutBounce);
     engine::DOAnchorPos(selfHead, selfHome, 2).SetEase(engine::Ease::OutBounce);
     After(2, run, [](CardBattlePanel& form) {
-        if (form.m_FirstTipCanvasGroup) engine::DOFade(form.m_FirstTipCanvasGroup, 0, 1).SetEase(engine::Ease::Linear);
+        if (form.m_FirstTipCanvasGroup)
+            engine::DOFade(form.m_FirstTipCanvasGroup, 0, 1).SetEase(engine::Ease::Linear);
         form.SetActive(form.m_BeginAniMaskRectTransform, false);
     });
-    After(3, run, [playerBegins, isBegin](CardBattlePanel& form) { form.ShowNextPlayTip(playerBegins, isBegin); });
+    After(3, run,
+          [playerBegins, isBegin](CardBattlePanel& form) { form.ShowNextPlayTip(playerBegins, isBegin); });
 }
 
 void CardBattlePanel::ShowNextPlayTip(bool isPlayerTurn, bool isBegin) {
@@ -470,11 +477,13 @@ void CardBattlePanel::ShowNextPlayTip(bool isPlayerTurn, bool isBegin) {
                          GameText::GS(form.battle_.PlayerCardsLeft() != 0 ? kYourTurnKey : kNoCardsKey));
         } else {
             form.SetText(form.m_TurnTipInfoText,
-                         GameText::Format("CardBattlePanel", kAITurnKey, {form.ai_ ? form.ai_->Name() : std::string()}));
+                         GameText::Format("CardBattlePanel", kAITurnKey,
+                                          {form.ai_ ? form.ai_->Name() : std::string()}));
         }
         if (form.m_PlayTipPartCanvasGroup) {
             engine::DOKill(form.m_PlayTipPartCanvasGroup);
-            engine::DOFade(form.m_PlayTipPartCanvasGroup, 1, tipFadeIOTime * 0.5f).SetEase(engine::Ease::OutCirc);
+            engine::DOFade(form.m_PlayTipPartCanvasGroup, 1, tipFadeIOTime * 0.5f)
+                .SetEase(engine::Ease::OutCirc);
         }
         const int r = form.battleRun_;
         form.After(tipFadeIOTime * 0.5f + kHold, r, [](CardBattlePanel& f) {
@@ -552,7 +561,8 @@ void CardBattlePanel::ShowAllWeakenEffect(bool isPlayerAttacked) {
     m_OverallWeakening_FXRectTransform->gameObject()->SetParent(anchor->gameObject());
     m_OverallWeakening_FXRectTransform->SetAnchoredPosition({0, 0});
     SetActive(m_OverallWeakening_FXRectTransform, true);
-    After(1, battleRun_, [](CardBattlePanel& form) { form.SetActive(form.m_OverallWeakening_FXRectTransform, false); });
+    After(1, battleRun_,
+          [](CardBattlePanel& form) { form.SetActive(form.m_OverallWeakening_FXRectTransform, false); });
 }
 
 void CardBattlePanel::AIPlayCard() {
@@ -602,7 +612,8 @@ void CardBattlePanel::FinalCount() {
     };
     show(m_PlayerPVDiRectTransform, "SelfTotalPV", playerScore);
     show(m_AIPVDiRectTransform, "EnemyTotalPV", enemyScore);
-    if (m_PlayerPVDiAnimator) m_PlayerPVDiAnimator->Play(playerScore >= enemyScore ? "PlayerWin" : "PlayerLose");
+    if (m_PlayerPVDiAnimator)
+        m_PlayerPVDiAnimator->Play(playerScore >= enemyScore ? "PlayerWin" : "PlayerLose");
     if (m_AIPVDiAnimator) m_AIPVDiAnimator->Play(playerScore > enemyScore ? "AILose" : "AIWin");
     // Where no animation ends (or none exists), the end tip follows the animation's length.
     After(kResultAniTime + 0.1f, battleRun_, [](CardBattlePanel& form) { form.ShowBattleEndTip(); });
@@ -614,7 +625,8 @@ void CardBattlePanel::ShowBattleEndTip() {
     After(kEndTipWait, battleRun_, [](CardBattlePanel& form) {
         // Recorded once per battle, then saved.
         const bool first = !form.battle_.ResultRecorded();
-        const CardBattle::Result& result = form.battle_.RecordResult(PlayerLogic::Current().get(), form.ai_.get());
+        const CardBattle::Result& result =
+            form.battle_.RecordResult(PlayerLogic::Current().get(), form.ai_.get());
         if (first) {
             ++form.resultCount_;
             if (form.battle_.Level() != Config::BFLevelType::SBBattle)

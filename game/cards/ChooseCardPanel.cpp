@@ -121,7 +121,8 @@ void ChooseCardPanel::OnOpen(const std::any& userData) {
         AfterTemplate();
     else
         LoadTemplate().Forget();
-    for (engine::Toggle* filter : {m_ShowOnlyTiXiuToggle, m_ShowOnlyShuXiuToggle, m_ShowOnlyTiXiuQiXiuToggle}) {
+    for (engine::Toggle* filter :
+         {m_ShowOnlyTiXiuToggle, m_ShowOnlyShuXiuToggle, m_ShowOnlyTiXiuQiXiuToggle}) {
         filter->SetIsOnWithoutNotify(false);
         if (engine::Text* label = LabelOf(filter)) label->SetColor(kOptionOff);
     }
@@ -185,8 +186,8 @@ void ChooseCardPanel::AfterTemplate() {
     createPlayerCardsList.clear();
     const auto& cards = GeneralInfoLogic::Instance()->Cards();
     for (std::size_t i = 0; i < cards.size(); ++i)
-        if (MiniCardSlotUI* slot = MakeCard(m_CardContentRectTransform, cards[i], CardUseScope::ChooseToBattle,
-                                            static_cast<int>(i), 1.0f))
+        if (MiniCardSlotUI* slot = MakeCard(m_CardContentRectTransform, cards[i],
+                                            CardUseScope::ChooseToBattle, static_cast<int>(i), 1.0f))
             createPlayerCardsList.emplace_back(slot);
     deck_.Clear();
     RefreshDeckSlots();

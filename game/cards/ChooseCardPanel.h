@@ -62,8 +62,8 @@ public:
 private:
     engine::Task<> LoadTemplate();
     void AfterTemplate();
-    MiniCardSlotUI* MakeCard(engine::RectTransform* parent, std::shared_ptr<CardLogic> card, CardUseScope scope,
-                             int slotId, float scale);
+    MiniCardSlotUI* MakeCard(engine::RectTransform* parent, std::shared_ptr<CardLogic> card,
+                             CardUseScope scope, int slotId, float scale);
     void RefreshDeckSlots();
     void ReSort(CardSortType type);
     void SetDropDown(bool show);

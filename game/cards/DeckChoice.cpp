@@ -30,7 +30,8 @@ void DeckChoice::Remove(const std::shared_ptr<CardLogic>& card) {
 }
 
 int DeckChoice::Count() const {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const auto& c) { return c != nullptr; }));
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](const auto& c) { return c != nullptr; }));
 }
 
 DeckChoice::Begin DeckChoice::CanBegin(std::string& tip) const {

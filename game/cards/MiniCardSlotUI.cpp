@@ -7,9 +7,9 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/CardSkillItemData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/ui/Button.h"
@@ -87,7 +87,8 @@ void MiniCardSlotUI::Bind() {
     txtChangePVValueInfo = WidgetChild<engine::Text>(this, "CardInfo/PowerValue/PVChangeAni");
     transEffectRim = WidgetChild<engine::RectTransform>(this, "OptionalBox_FX");
     transMonoReinforceEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/MonomerReinforcement_FX");
-    transColumnReinforceEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/ColumnReinforcement_FX");
+    transColumnReinforceEffect =
+        WidgetChild<engine::RectTransform>(this, "BuffEffect/ColumnReinforcement_FX");
     transAllReinforceEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/OverallReinforcement_FX");
     transMonoWeakenEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/MonomerWeakening_FX");
     transColumnWeakenEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/ColumnWeakening_FX");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/anim/IAnimationEventReceiver.h"
-
 #include "framework/ui/game/UIRoot.h"
 #include "game/cards/CardPara.h"
 #include "game/cards/CardSkillLogic.h"

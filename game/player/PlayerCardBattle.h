@@ -21,7 +21,8 @@ void OpenWindow(PlayerLogic& player);
 // Draws the five rewards on show of each level again.
 void RefreshCardBattleRewards(PlayerLogic& player);
 // Raises the day's and the window's streak of the level to the streak just won, where lower.
-void UpdateWinSuccessiveCount(PlayerLogic& player, Config::BFLevelType curLevel, int32_t onceWinSuccessiveCount);
+void UpdateWinSuccessiveCount(PlayerLogic& player, Config::BFLevelType curLevel,
+                              int32_t onceWinSuccessiveCount);
 
 }  // namespace PlayerCardBattle
 }  // namespace Halvoran

@@ -68,12 +68,13 @@ void PlayerCardBattle::RefreshCardBattleRewards(PlayerLogic& player) {
         auto& list = rewards[level];
         list.clear();
         try {
-            std::vector<Config::RewardData*> rows = ConfigDataMgr::GetBFRewardDatasByBFLevelType(level, false);
+            std::vector<Config::RewardData*> rows =
+                ConfigDataMgr::GetBFRewardDatasByBFLevelType(level, false);
             for (std::size_t k = 0; k < rows.size() && k < 5; ++k) {
                 Config::RewardData* row = rows[k];
                 if (level != BFLevelType::Primary && k >= 4)
-                    row = ConfigDataMgr::GetFiveWinRewardByBFLevelType(level,
-                                                                       player.DaySuccessiveCountDic()[level] > 5);
+                    row = ConfigDataMgr::GetFiveWinRewardByBFLevelType(
+                        level, player.DaySuccessiveCountDic()[level] > 5);
                 if (!row) continue;
                 auto reward = std::make_shared<RewardLogic>();
                 reward->Init(*row, Config::StandPoint::Normal);

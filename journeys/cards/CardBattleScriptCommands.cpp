@@ -70,7 +70,8 @@ std::string TapCardBattle(const Args&) {
     CardBattlePanel* form = Battle();
     if (!form) return "no card battle is open";
     if (form->EndTipShown()) return "";
-    if (engine::GameObject* confirm = engine::ScriptRunner::FindActive("UI/Root/FullCardInfoPanel/CurCardSlot/Confirm")) {
+    if (engine::GameObject* confirm =
+            engine::ScriptRunner::FindActive("UI/Root/FullCardInfoPanel/CurCardSlot/Confirm")) {
         TapAt(confirm);
         return "confirming a hand card";
     }
@@ -109,15 +110,18 @@ std::string ExpectCardBattleOver(const Args&) {
     const CardBattle& battle = form->Battle();
     if (!battle.IsOver()) return "the battle is not over";
     if (!form->EndTipShown()) return "the end tip is not shown";
-    if (form->ResultCount() != 1) return "the result was recorded " + std::to_string(form->ResultCount()) + " times";
+    if (form->ResultCount() != 1)
+        return "the result was recorded " + std::to_string(form->ResultCount()) + " times";
     if (battle.PlayerPlays() < 6 || battle.AIPlays() < 6)
         return "plays " + std::to_string(battle.PlayerPlays()) + " and " + std::to_string(battle.AIPlays());
     auto shown = [](const char* path) {
         engine::GameObject* go = engine::ScriptRunner::FindActive(path);
         return go ? TextOf(go->GetComponent<engine::Text>()) : std::string("(hidden)");
     };
-    const std::string mine = shown("UI/Root/CardBattlePanel/Rim/CardBattleArea/SelfCardPart/PlayerPVDi/SelfTotalPV");
-    const std::string theirs = shown("UI/Root/CardBattlePanel/Rim/CardBattleArea/EnemyCardSV/AIPVDi/EnemyTotalPV");
+    const std::string mine =
+        shown("UI/Root/CardBattlePanel/Rim/CardBattleArea/SelfCardPart/PlayerPVDi/SelfTotalPV");
+    const std::string theirs =
+        shown("UI/Root/CardBattlePanel/Rim/CardBattleArea/EnemyCardSV/AIPVDi/EnemyTotalPV");
     if (mine != std::to_string(static_cast<long long>(battle.Score(true))) ||
         theirs != std::to_string(static_cast<long long>(battle.Score(false))))
         return "the scores read " + mine + " and " + theirs;
@@ -130,7 +134,8 @@ std::string ExpectCardBattleFresh(const Args&) {
     if (!form) return "no card battle is open";
     const CardBattle& battle = form->Battle();
     if (battle.BattleNumber() == notedBattle) return "the same battle as before";
-    if (battle.PlayerPlays() != 0 || battle.AIPlays() != 0 || battle.IsOver()) return "the counters are not new";
+    if (battle.PlayerPlays() != 0 || battle.AIPlays() != 0 || battle.IsOver())
+        return "the counters are not new";
     if (battle.State() != CardBattle::PlayState::None) return "a play is under way";
     for (int i = 0; i < CardBattle::kSlots; ++i)
         if (battle.Grid(true, i).card || battle.Grid(false, i).card) return "a grid holds a card";
@@ -180,7 +185,8 @@ std::string GiveBodyCards(const Args& args) {
     auto account = GeneralInfoLogic::Instance();
     auto& cards = account->Cards();
     for (int i = 0; i < count; ++i) {
-        auto data = ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, CardType::TiXiu, true, CardLevel::Fan);
+        auto data = ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, CardType::TiXiu, true,
+                                                  CardLevel::Fan);
         if (!data) return "the card tables made no card";
         auto card = std::make_shared<CardLogic>();
         card->Init(*data, false);
@@ -221,7 +227,8 @@ std::string ExpectBattleFieldStreak(const Args& args) {
     const int held = player->SessionSuccessiveCountDic()[level];
     if (held != streak) return "the streak is " + std::to_string(held);
     CardBattleField* field = CoreHotFix::UI ? CoreHotFix::UI->Get<CardBattleField>() : nullptr;
-    if (field && CardBattleFieldState::IsInCardBattleField && CardBattleFieldState::ChoosedBFLevelType == level &&
+    if (field && CardBattleFieldState::IsInCardBattleField &&
+        CardBattleFieldState::ChoosedBFLevelType == level &&
         field->LitMarkers() != BattleFieldRules::LitRewards(streak))
         return "the detail page lights " + std::to_string(field->LitMarkers());
     return "";

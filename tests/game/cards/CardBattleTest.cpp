@@ -11,9 +11,9 @@
 #include "config/tables/CardSkillItemData.h"
 #include "engine/io/Random.h"
 #include "game/cards/CardBattle.h"
-#include "game/cards/DeckChoice.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/CardSkillLogic.h"
+#include "game/cards/DeckChoice.h"
 #include "game/core/CardMakerContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerCardBattle.h"
@@ -43,7 +43,8 @@ protected:
     }
 
     // A card of a type and power whose skill adds value (+ addition x power) at a scope and target.
-    static std::shared_ptr<CardLogic> Card(CardType type, int power, CardEffectScope scope = CardEffectScope::AimCard,
+    static std::shared_ptr<CardLogic> Card(CardType type, int power,
+                                           CardEffectScope scope = CardEffectScope::AimCard,
                                            CardEffectTarget target = CardEffectTarget::Self, float value = 0,
                                            float addition = 0) {
         auto skill = std::make_shared<Config::CardSkillItemData>();

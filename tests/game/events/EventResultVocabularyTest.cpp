@@ -13,8 +13,8 @@
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventResult.h"
 #include "game/mainui/WndName.h"
-#include "tests/game/support/MessageSpy.h"
 #include "tests/game/events/VocabularyTestSupport.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace {
 
