@@ -55,7 +55,7 @@ def scroll_list(name, path, content, pos, size, layout, fill="#00000040"):
 
 
 def portrait(name, pos, size=(150, 150)):
-    return node(name, [rt(pos, size), image("#3A2E22")], [node("Frame", [rt((0, 0), size), image(sprite="HeadRim")])])
+    return node(name, [rt(pos, size), image()], [node("Frame", [rt((0, 0), size), image(sprite="HeadRim")])])
 
 
 def reward_slot(name, x):
@@ -87,9 +87,10 @@ def card_battle_field():
     bf = "BattleFieldLoadPage/Rim"
     detail = f"{bf}/BFLevelPageDetailPage"
     reward = f"{detail}/SuccessiveReward"
-    balls = [node(f"Ball{i}", [rt((-320 + 160 * i, 0), (44, 44)), image("#00000000")], [
+    # A marker: its own dark ball, the lit ball over it, and the notch toward the next marker.
+    balls = [node(f"Ball{i}", [rt((-320 + 160 * i, 0), (44, 44)), image(sprite="CardBattleBallDark")], [
         hidden(node("Lit", [rt((0, 0), (40, 40)), image(sprite="CardBattleBallLit")])),
-        node("Dark", [rt((0, 0), (40, 40)), image(sprite="CardBattleBallDark")]),
+        node("Next", [rt((40, 0), (12, 12)), image("#8A7A60")]),
     ]) for i in range(5)]
     sb = "StreetBattleLoadPage/Rim"
     return form_root(f, [

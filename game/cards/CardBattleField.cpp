@@ -410,7 +410,7 @@ void CardBattleField::UpdateWinCountProcess(const BFLevelType& level) {
             engine::GameObject* b = ball(i);
             if (b) {
                 if (engine::GameObject* lit = b->Find("Lit")) lit->SetActive(i < form->litMarkers_);
-                if (engine::GameObject* dark = b->Find("Dark")) dark->SetActive(streak < 6);
+                if (engine::GameObject* next = b->Find("Next")) next->SetActive(streak < 6);
             }
             if (i < form->litMarkers_ && form->m_CardBattleRewardSlots[i])
                 form->m_CardBattleRewardSlots[i]->SetCanGetReward(true);
