@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "bench/PlayRoad.h"
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/CardItemData.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Log.h"
@@ -36,6 +38,12 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/cards/CardBattleField.h"
+#include "game/cards/CardBattlePanel.h"
+#include "game/cards/CardLib.h"
+#include "game/cards/CardLogic.h"
+#include "game/cards/ChooseCardPanel.h"
+#include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
@@ -108,6 +116,22 @@ call bench-keep roam_choose
 call bench-open-roam
 seconds 2
 call bench-keep roam
+call bench-open-card lib
+wait-active UI/Root/CardLib/Rim 5
+seconds 1
+call bench-keep cardlib
+call bench-open-card field
+wait-active UI/Root/CardBattleField/StreetBattle 5
+seconds 1
+call bench-keep cardfield
+call bench-open-card deck
+wait-active UI/Root/ChooseCardPanel/BtnBeginBattle 5
+seconds 1
+call bench-keep carddeck
+call bench-open-card battle
+wait-active UI/Root/CardBattlePanel/Rim 5
+seconds 8
+call bench-keep cardbattle
 quit
 )";
 
@@ -179,6 +203,42 @@ const DrawList& ScreenList(const std::string& name) {
                 ui->Close<Halvoran::RoamChoose>();
                 ui->Open<Halvoran::RoamPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
                                               std::any(Halvoran::RoamBuildPara().SetNeedReset(true)));
+            }
+            return std::string();
+        });
+        // The card screens: the library, the battle field, the deck choice and a battle under way (three
+        // body cards in the collection, the battle's guide seen).
+        ScriptRunner::AddCommand("bench-open-card", [](const std::vector<std::string>& args) {
+            namespace HotFix = Corvane::Framework::Runtime::HotFix;
+            auto* ui = HotFix::CoreHotFix::UI;
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!ui || !player || args.size() != 1) return std::string("expected lib, field, deck or battle");
+            const auto cover = HotFix::UI::OpenMode::Cover;
+            if (args[0] == "lib") {
+                ui->Close<Halvoran::RoamPanel>();
+                ui->Open<Halvoran::CardLib>(cover);
+            } else if (args[0] == "field") {
+                ui->Close<Halvoran::CardLib>();
+                ui->Open<Halvoran::CardBattleField>(cover);
+            } else if (args[0] == "deck") {
+                ui->Open<Halvoran::ChooseCardPanel>(cover, std::any(true));
+            } else if (args[0] == "battle") {
+                ui->Close<Halvoran::ChooseCardPanel>();
+                std::vector<std::shared_ptr<Halvoran::CardLogic>> deck;
+                for (int i = 0; i < 3; ++i) {
+                    auto data = Halvoran::ConfigDataMgr::CreateRandCard(
+                        Halvoran::Config::CardPackType::Default, Halvoran::Config::CardType::TiXiu, true,
+                        Halvoran::Config::CardLevel::Xian);
+                    if (!data) return std::string("the card tables made no card");
+                    auto card = std::make_shared<Halvoran::CardLogic>();
+                    card->Init(*data, false);
+                    deck.push_back(card);
+                }
+                player->FinishGuides().push_back(Halvoran::GuideType::CardBattle);
+                ui->Open<Halvoran::CardBattlePanel>(
+                    cover, std::any(Halvoran::CardBattlePara().SetOnSelfCards(deck).SetBFLevelType(
+                               Halvoran::Config::BFLevelType::SBBattle)));
+                Halvoran::Post("CardBattlePanelBeginCardBattle", std::any(true));
             }
             return std::string();
         });
@@ -286,7 +346,8 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam",
+                               "cardlib", "cardfield", "carddeck", "cardbattle"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -31,6 +31,7 @@ GENERATORS=(
   gen_battle_end_templates.py
   gen_battle_templates.py
   gen_breakthrough_templates.py
+  gen_card_battle_templates.py
   gen_card_templates.py
   gen_character_templates.py
   gen_cloudgame_templates.py

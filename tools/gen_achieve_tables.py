@@ -1,7 +1,7 @@
 # Usage: python3 tools/gen_achieve_tables.py CONTENT_DIR   (needs opencc for the Traditional set)
 # Writes the achievement, card, card shop, card level, card tag, card skill, battle-field and festival
 # mission tables (Simplified set); the Traditional set is the same files through opencc s2tw.
-import json, os, sys
+import hashlib, json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tablegen import write_table  # noqa: E402
@@ -95,6 +95,8 @@ def skill(sid, name, desc, scope, target, value, add=0.0, vice=(), role=False, c
         s["HasSpTakeEffectCondition"] = True
         s["CardSpConditions"] = [{"SpType": cond[0], "ConditionValue": cond[1]}]
     s.update({"EffectScope": scope, "EffectTarget": target, "EffectValue": value, "AdditionValue": add})
+    # each skill shows its own icon (tools/make_sprites.py draws "CardSkillIcon_<Id>")
+    s["IconAsset"] = hashlib.md5(("CardSkillIcon_%d" % sid).encode("utf-8")).hexdigest()
     return s
 
 skills = [
@@ -203,7 +205,9 @@ bf_levels = {
                     {"CurAILevelType": "Hard", "CurAILevelPowerValue": 20}],
    "BFRewards": pools(3, ["Middle", "High"], ["HongChenGunGun", "HongChenGunGun"])},
   {"BFLevel": "High", "Cost": 2000,
-   "AILevelDatas": [{"CurAILevelType": "Middle", "CurAILevelPowerValue": 40}, {"CurAILevelType": "Hard", "CurAILevelPowerValue": 60}],
+   # the strength is the row's position: an Easy row of weight 0 keeps Middle and Hard in their places
+   "AILevelDatas": [{"CurAILevelType": "Easy", "CurAILevelPowerValue": 0}, {"CurAILevelType": "Middle", "CurAILevelPowerValue": 40},
+                    {"CurAILevelType": "Hard", "CurAILevelPowerValue": 60}],
    "BFRewards": pools(8, ["High", "Super"], ["HongChenGunGun", "ChaoQunJueLun"])},
  ],
  "SBLevelDatas": [{"CurAILevelType": "Easy", "CurAILevelPowerValue": 50}, {"CurAILevelType": "Middle", "CurAILevelPowerValue": 35},

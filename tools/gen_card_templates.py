@@ -47,11 +47,19 @@ def grid(columns, cell, spacing=(20, 20)):
 # ------------------------------------------------------------------ the small card
 
 
+def animator(name, states):
+    return {"type": "Animator", "updateMode": "UnscaledTime",
+            "controller": {"name": name, "layers": [{"name": "Base Layer", "defaultState": states[0]["name"],
+                                                     "states": states}]}}
+
+
 def mini_card_body(extra=()):
     """The children of a small card, shared by the tile template and the library's merge slots."""
     w, h = CELL
     return [
-        node("CardInfo", [rt((0, 0), (w, h)), image(sprite="CardBeiJing0")], [
+        # The idle animation breathes the face; the battle's slots switch it off.
+        node("CardInfo", [rt((0, 0), (w, h)), image(sprite="CardBeiJing0"), animator("CardShow", [
+            {"name": "Show", "duration": 2.0, "loop": True}])], [
             hidden(node("YouRim", [rt((0, 0), (w, h)), image(sprite="CardYouRim")])),
             hidden(node("XianRim", [rt((0, 0), (w, h)), image(sprite="CardXianRim")])),
             node("Role", [rt((0, 20), (170, 200)), image()]),
@@ -59,7 +67,11 @@ def mini_card_body(extra=()):
                  [node("CardTypeInfo", [stretch(), text("", 22, PAPER)])]),
             node("PowerValue", [rt((56, -106), (80, 56)), image("#1C1611C0")], [
                 node("Text", [stretch(), text("", 30, GOLD)]),
-                hidden(node("PVChangeAni", [rt((0, 50), (80, 40)), text("", 24, "#7FD07F")])),
+                # The change label shows for 0.5 s; its end event refreshes the side's total.
+                hidden(node("PVChangeAni", [rt((0, 50), (80, 40)), text("", 24, "#7FD07F"), animator("ChangePV", [
+                    {"name": "Idle", "duration": 0.0},
+                    {"name": "ChangePV", "duration": 0.5, "events": [{"time": 0.5, "functionName": "OnPVChangeOver"}]},
+                ])])),
             ]),
             node("Skill", [rt((-58, -106), (60, 60)), image("#00000060")],
                  [node("SkillIcon", [rt((0, 0), (52, 52)), image(sprite="CardSkillIcon")])]),
@@ -76,6 +88,12 @@ def mini_card_body(extra=()):
             node("Price", [rt((0, -70), (180, 40)), text("100", 24, GOLD)]),
         ])),
         hidden(node("OnBatMask", [rt((0, 0), (w, h)), image("#7FD07F40")])),
+        # The buff effects of a skill on this slot, each shown for 0.5 s.
+        node("BuffEffect", [rt((0, 0), (w, h)), {"type": "MeantToOverlap"}], [
+            hidden(node(name, [rt((0, 0), (w, h)), image(color)])) for name, color in (
+                ("MonomerReinforcement_FX", "#7FD07F50"), ("ColumnReinforcement_FX", "#7FD07F50"),
+                ("OverallReinforcement_FX", "#7FD07F50"), ("MonomerWeakening_FX", "#E0706050"),
+                ("ColumnWeakening_FX", "#E0706050"), ("OverallWeakening_FX", "#E0706050"))]),
         hidden(node("OptionalBox_FX", [rt((0, 0), (w + 16, h + 16)), image(sprite="CardOptionalBox")])),
         *extra,
         node("ClickArea", [rt((0, 0), (w, h)), image("#00000001", raycast=True), button()]),

@@ -3186,6 +3186,18 @@ def sprite_jobs():
         jobs.append((f"CardPackBiaoTi_{n + 1}", "card", "pack_tip", (n,)))
         jobs.append((f"CardPackBiaoTi_{n + 1}_TC", "card", "pack_tip", (n,)))
     jobs += [("HuaWen_1", "card", "pack_flower", (0,)), ("HuaWen_2", "card", "pack_flower", (1,))]
+    # One icon per card skill: its colour tells the side it acts on, its mark the reach.
+    for sid, scope, target in CARD_SKILL_ICONS:
+        jobs.append((f"CardSkillIcon_{sid}", "card", "card_skill_mark", (scope, target)))
+    # The card battle: the battle field's entries and titles, the streak markers, the battle's ground,
+    # the end frames (the victory frame in both scripts) and its flower, portrait frames and the close mark.
+    jobs += [("CardBattleFieldEntry", "card", "battle_entry", (0,)), ("CardStreetBattleEntry", "card", "battle_entry", (1,)),
+             ("CardPackEntry", "card", "battle_entry", (2,)), ("BattleFieldTitle", "card", "pack_title", (2,)),
+             ("StreetBattleTitle", "card", "pack_title", (1,)), ("CardBattleBallLit", "card", "battle_ball", (True,)),
+             ("CardBattleBallDark", "card", "battle_ball", (False,)), ("CardBattleBeiJing", "card", "battle_ground", ()),
+             ("CardBattleShengLi", "card", "battle_end_frame", (0,)), ("CardBattleShengLi_TC", "card", "battle_end_frame", (1,)),
+             ("CardBattlePingJu", "card", "battle_end_frame", (2,)), ("CardBattleEndFlower", "card", "pack_flower", (1,)),
+             ("HeadRim", "card", "card_rim", ("#c9a45c",)), ("CloseButton", "card", "card_seal", ())]
     jobs += [(f"ShopPerson_{k}", "shop", "shopkeeper", (k,)) for k in range(2)]
     # LingPai_2 is the reward token above.
     jobs += [(f"LingPai_{lv}", "shop", "credit_token", (lv,)) for lv in range(2)]
@@ -4093,6 +4105,67 @@ def card_back():
     c.fill(rrect(64, 90, 63, 89, 8), vertical(hexc("#4a2e5a"), hexc("#241630"), 0, 180))
     c.fill(rrect(64, 90, 56, 82, 6).ring(2), hexc("#c9a45c"))
     c.fill(star(64, 90, 30, 12, 8), hexc("#c9a45c", 0.8))
+    return c
+
+
+# (skill id, scope, target) of the card skill rows (tools/gen_achieve_tables.py).
+CARD_SKILL_ICONS = [(1, "AimCard", "Enemy"), (2, "Col", "Enemy"), (3, "All", "Enemy"), (4, "AimCard", "Enemy"),
+                    (5, "All", "Enemy"), (6, "AimCard", "Self"), (7, "Col", "Self"), (8, "All", "Self"),
+                    (9, "All", "Self"), (10, "AimCard", "Self"), (11, "Self", "Self"), (12, "Self", "Self"),
+                    (13, "Self", "Self"), (14, "All", "Self"), (15, "Col", "Enemy")]
+
+
+def card_skill_mark(scope, target):
+    c = Canvas(64, 64)
+    outer, inner = ("#e07060", "#7a2a24") if target == "Enemy" else ("#80d090", "#2a6a3a")
+    c.fill(circle(32, 32, 30), radial(hexc(outer), hexc(inner), 32, 28, 30))
+    mark = hexc("#fff6e0")
+    if scope == "AimCard":
+        c.fill(circle(32, 32, 12).ring(3), mark)
+        c.fill(circle(32, 32, 4), mark)
+    elif scope == "Col":
+        c.fill(rrect(32, 32, 6, 20, 3), mark)
+    elif scope == "All":
+        for dx in (-14, 0, 14):
+            c.fill(circle(32 + dx, 32, 5), mark)
+    else:
+        c.fill(star(32, 32, 18, 7, 5), mark)
+    return c
+
+
+def battle_entry(kind):
+    c = Canvas(320, 100)
+    tones = [("#6a4a2a", "#3a2616"), ("#2a4a6a", "#16263a"), ("#4a2e5a", "#241630")][kind]
+    c.fill(rrect(160, 50, 158, 48, 16), vertical(hexc(tones[0]), hexc(tones[1]), 0, 100))
+    c.fill(rrect(160, 50, 150, 40, 12).ring(2), hexc("#c9a45c"))
+    return c
+
+
+def battle_ball(lit):
+    c = Canvas(40, 40)
+    if lit:
+        c.fill(circle(20, 20, 18), radial(hexc("#fff0a0"), hexc("#c9a45c"), 20, 16, 18))
+    else:
+        c.fill(circle(20, 20, 16), hexc("#3a2e22"))
+        c.fill(circle(20, 20, 16).ring(2), hexc("#8a7a60"))
+    return c
+
+
+def battle_ground():
+    c = Canvas(108, 192)
+    c.fill(rrect(54, 96, 54, 96, 0), vertical(hexc("#2a2a3a"), hexc("#141018"), 0, 192))
+    c.fill(rrect(54, 96, 50, 2, 1), hexc("#c9a45c", 0.5))
+    return c
+
+
+def battle_end_frame(kind):
+    c = Canvas(256, 256)
+    tone = ["#c9a45c", "#c9a45c", "#8a9aa8"][kind]
+    c.fill(circle(128, 128, 126), radial(hexc("#3a2e22"), hexc("#1c1611"), 128, 120, 126))
+    c.fill(circle(128, 128, 118).ring(6), hexc(tone))
+    for k in range(8 if kind < 2 else 4):
+        a = math.pi * 2 * k / (8 if kind < 2 else 4)
+        c.fill(star(128 + math.cos(a) * 108, 128 + math.sin(a) * 108, 12, 5, 5), hexc(tone))
     return c
 
 

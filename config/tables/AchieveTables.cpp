@@ -206,12 +206,31 @@ void CheckBattleFields(ConfigTable& table, std::vector<std::string>& problems) {
                 continue;
             }
             bool other = false;
-            for (const auto& r : part->RewardPool) other = other || r.RewardType != RewardType::CardTicket;
+            bool ticket = false;
+            for (const auto& r : part->RewardPool) {
+                other = other || r.RewardType != RewardType::CardTicket;
+                ticket = ticket || r.RewardType == RewardType::CardTicket;
+            }
             if (!other)
                 problems.push_back("BfLevelItemDatas: " + NameOf(type) +
                                    " has no reward but card tickets for " + std::to_string(wins) + " wins");
+            // The five-win reward of the upper levels is the pool's ticket on the first streak of a day.
+            if (wins == 5 && !ticket)
+                problems.push_back("BfLevelItemDatas: " + NameOf(type) + " has no card ticket for 5 wins");
         }
     }
+    // The opponent's strength is the picked row's position, so each row's type must be its position.
+    auto checkStrengths = [&problems](const std::vector<Config::AILevelItemData>& rows,
+                                      const std::string& where) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (static_cast<std::size_t>(rows[i].CurAILevelType) != i)
+                problems.push_back(where + "[" + std::to_string(i) +
+                                   "].CurAILevelType: " + NameOf(rows[i].CurAILevelType) +
+                                   " stands at position " + std::to_string(i));
+    };
+    for (std::size_t i = 0; i < fields.BfLevelItemDatas.size(); ++i)
+        checkStrengths(fields.BfLevelItemDatas[i].AILevelDatas, At("BfLevelItemDatas", i) + ".AILevelDatas");
+    checkStrengths(fields.SBLevelDatas, "SBLevelDatas");
     for (AILevelType type : AllOf<AILevelType>()) {
         bool found = false;
         for (const auto& d : fields.AICardLimitDatas) found = found || d.CurAILevelType == type;

@@ -7,9 +7,11 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/CardSkillItemData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/DOVirtual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -84,6 +86,37 @@ void MiniCardSlotUI::Bind() {
     transYouRim = WidgetChild<engine::RectTransform>(this, "CardInfo/YouRim");
     txtChangePVValueInfo = WidgetChild<engine::Text>(this, "CardInfo/PowerValue/PVChangeAni");
     transEffectRim = WidgetChild<engine::RectTransform>(this, "OptionalBox_FX");
+    transMonoReinforceEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/MonomerReinforcement_FX");
+    transColumnReinforceEffect =
+        WidgetChild<engine::RectTransform>(this, "BuffEffect/ColumnReinforcement_FX");
+    transAllReinforceEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/OverallReinforcement_FX");
+    transMonoWeakenEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/MonomerWeakening_FX");
+    transColumnWeakenEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/ColumnWeakening_FX");
+    transAllWeakenEffect = WidgetChild<engine::RectTransform>(this, "BuffEffect/OverallWeakening_FX");
+    _showAnimator = WidgetChild<engine::Animator>(this, "CardInfo");
+    pvChangeAnimator = WidgetChild<engine::Animator>(this, "CardInfo/PowerValue/PVChangeAni");
+    if (txtChangePVValueInfo && !txtChangePVValueInfo->gameObject()->GetComponent<PVChangeAniController>()) {
+        auto* controller = txtChangePVValueInfo->gameObject()->AddComponent<PVChangeAniController>();
+        controller->miniCardSlotUI = this;
+    }
+}
+
+bool PVChangeAniController::OnAnimationEvent(const std::string& function, const engine::AnimationEventArg&) {
+    if (function != "OnPVChangeOver") return false;
+    OnPVChangeOver();
+    return true;
+}
+
+void PVChangeAniController::OnPVChangeOver() {
+    engine::Log::Debug("pv值变化结束");
+    if (miniCardSlotUI && miniCardSlotUI->OnViewPowerValue)
+        miniCardSlotUI->OnViewPowerValue(miniCardSlotUI->ViewPowerValue());
+    SetActive(gameObject(), false);
+}
+
+void MiniCardSlotUI::RefreshShowAnimator(CardUseScope scope) {
+    const int value = static_cast<int>(scope);
+    if (_showAnimator) _showAnimator->SetEnabled(value < 9 || value > 13);
 }
 
 void MiniCardSlotUI::Init(std::shared_ptr<CardLogic> tmpCardLogic, CardUseScope tmpScope, int tmpSlotId) {
@@ -136,6 +169,7 @@ void MiniCardSlotUI::RefreshCardUI(std::shared_ptr<CardLogic> tmpCardLogic, bool
                 res->SetSpriteHelp(imgSkillIcon, &row->IconAsset, {});
         }
         RefreshGrayMaterial(false);
+        RefreshShowAnimator(useScope);
     } else {
         SetActive(transEmptyMask, true);
         SetActive(imgEmptyMaskHuiTiao, true);
@@ -183,6 +217,7 @@ void MiniCardSlotUI::SetViewPowerValue(float value) {
             const long long shown = static_cast<long long>(difference);
             SetText(txtChangePVValueInfo, (shown > 0 ? "+" : "") + std::to_string(shown));
             SetActive(txtChangePVValueInfo, true);
+            if (pvChangeAnimator) pvChangeAnimator->Play("ChangePV", 0, 0);
         }
         if (now > 0 && isInGray) RefreshGrayMaterial(false);
         if (now <= 0 && !isInGray) RefreshGrayMaterial(true);
@@ -204,10 +239,29 @@ void MiniCardSlotUI::SetEffectRimState(bool tmpValue) {
 }
 
 void MiniCardSlotUI::ShowBuffEffect(int effectScope, bool isReinforce) {
-    // The effect objects are drawn by the battle's own view of the grid.
-    if (effectScope < 0 || effectScope > 2) return;
-    engine::Log::Debug("MiniCardSlotUI: slot " + std::to_string(slotId) +
-                       (isReinforce ? " reinforced" : " weakened"));
+    engine::RectTransform* effect = nullptr;
+    switch (effectScope) {
+        case 0:
+            effect = isReinforce ? transMonoReinforceEffect : transMonoWeakenEffect;
+            break;
+        case 1:
+            effect = isReinforce ? transAllReinforceEffect : transAllWeakenEffect;
+            break;
+        case 2:
+            effect = isReinforce ? transColumnReinforceEffect : transColumnWeakenEffect;
+            break;
+        default:
+            return;
+    }
+    if (!effect) return;
+    SetActive(effect, true);
+    engine::Ref<engine::RectTransform> shown(effect);
+    engine::DOVirtual::DelayedCall(
+        0.5f,
+        [shown] {
+            if (engine::RectTransform* e = shown.Get()) e->gameObject()->SetActive(false);
+        },
+        true);
 }
 
 void MiniCardSlotUI::BuySlots() {
@@ -321,8 +375,18 @@ void MiniCardSlotUI::OnClick() {
             else
                 Tip(kDeckSlotEmptyTipKey);
             break;
+        // The battle decides what a tap on its slots does (CardBattle): the hand, the player's grid and
+        // the opponent's grid each report the tap with the slot's place.
+        case CardUseScope::SelfOnPack:
+            Post("CardBattlePanelTapHand", std::any(slotId));
+            break;
+        case CardUseScope::SelfOnBattle:
+            Post("CardBattlePanelTapOwnSlot", std::any(slotId));
+            break;
+        case CardUseScope::EnemyOnBattle:
+            Post("CardBattlePanelTapEnemySlot", std::any(slotId));
+            break;
         default:
-            // The battle's scopes act through the card battle's form.
             break;
     }
 }

@@ -3,12 +3,15 @@
 // choice and on the battle grid. Its use scope decides what a tap does; on the battle grid it keeps the
 // power shown for its card, which card skills change.
 #include <memory>
+#include <string>
 
+#include "engine/anim/IAnimationEventReceiver.h"
 #include "framework/ui/game/UIRoot.h"
 #include "game/cards/CardPara.h"
 #include "game/cards/CardSkillLogic.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class RectTransform;
@@ -51,6 +54,15 @@ public:
     engine::RectTransform* transYouRim = nullptr;
     engine::Text* txtChangePVValueInfo = nullptr;
     engine::RectTransform* transEffectRim = nullptr;
+    // The six buff effects: single, column and whole-side, reinforcing then weakening.
+    engine::RectTransform* transMonoReinforceEffect = nullptr;
+    engine::RectTransform* transColumnReinforceEffect = nullptr;
+    engine::RectTransform* transAllReinforceEffect = nullptr;
+    engine::RectTransform* transMonoWeakenEffect = nullptr;
+    engine::RectTransform* transColumnWeakenEffect = nullptr;
+    engine::RectTransform* transAllWeakenEffect = nullptr;
+    engine::Animator* _showAnimator = nullptr;
+    engine::Animator* pvChangeAnimator = nullptr;
     std::function<void(float)> OnViewPowerValue;
 
     void Init(std::shared_ptr<CardLogic> tmpCardLogic, CardUseScope tmpScope, int tmpSlotId);
@@ -64,6 +76,8 @@ public:
     void RefreshGrayMaterial(bool isDead);
     void OnPowerValue(float tmpPV);
     void OnClick();
+    // The idle animation runs outside the battle's scopes (9 to 13).
+    void RefreshShowAnimator(CardUseScope scope);
 
     // The battle grid's view of the slot.
     CardLogic* SlotCard() const override { return cardLogic.get(); }
@@ -76,6 +90,15 @@ private:
     void BuySlots();
     std::shared_ptr<CardLogic> cardLogic;
     bool bound_ = false;
+};
+
+// On the power-change label: the end of its animation refreshes the slot's shown value and its side's
+// running total.
+class PVChangeAniController : public UIRoot, public engine::IAnimationEventReceiver {
+public:
+    MiniCardSlotUI* miniCardSlotUI = nullptr;
+    bool OnAnimationEvent(const std::string& function, const engine::AnimationEventArg& arg) override;
+    void OnPVChangeOver();
 };
 
 // Whether the network time is reachable (the slot tile asks before selling slots).

@@ -1,5 +1,6 @@
 // The graph results that start battles and mini-games or act inside them. Those whose feature is not in
 // the game yet log what they wait for and change nothing.
+#include <any>
 #include <cmath>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "config/tables/BattleEndType.h"
 #include "engine/core/Log.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "game/battle/ApoRewardLogic.h"
 #include "game/battle/ApoRewardTip.h"
@@ -16,6 +18,9 @@
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventResult.h"
 #include "game/events/RandEventMgr.h"
+#include "game/mainui/TransitionsPanel.h"
+#include "game/mainui/TransitionsPara.h"
+#include "game/mainui/WndName.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -24,10 +29,6 @@ namespace Halvoran::NodeEditor {
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 namespace {
-
-void Waits(const char* result, const char* what) {
-    engine::Log::Warning(std::string("EventResult.") + result + ": waits for " + what + "; nothing changed");
-}
 
 void Save() {
     ProfileMgr::RequestSave();
@@ -165,7 +166,17 @@ void EventResult::TriCloudGame() {
 }
 
 void EventResult::Jump2CardBattleField() {
-    Waits("Jump2CardBattleField", "the card battle field");
+    using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+    using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
+    if (FormsByName::IsOpen("CardBattleField")) return;
+    Post("ChangePanelShowAimWnd", std::any(WndName::SocialWnd));
+    if (!CoreHotFix::UI) return;
+    TransitionsPara para;
+    para.SetMidAction([] {
+        FormsByName::Open("EventResult", "CardBattleField");
+        Post("ChangePanelHideBtnBkgImage");
+    });
+    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(para));
 }
 
 }  // namespace Halvoran::NodeEditor

@@ -27,6 +27,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
+#include "game/player/PlayerCardBattle.h"
 #include "game/player/YearSteps.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
@@ -59,6 +60,7 @@ PlayerLogic::PlayerLogic() {
     lastName = GameText::GS("[PlayerLogic.cd17386891c87617df85a271259e297a]");
     firstName = GameText::GS("[PlayerLogic.427034659a1ba05f529b72e639b4481f]");
     hpLimit = 5000;
+    PlayerCardBattle::RepairMaps(*this);
     hp = hpLimit;
     lifeTimeLimit = 100;
     lifeTime = lifeTimeLimit;
@@ -120,6 +122,7 @@ void PlayerLogic::AddNote(const std::string& info) {
 void PlayerLogic::OnAfterLoad() {
     foundApoEvent.clear();
     adGetPropCount = 0;
+    PlayerCardBattle::RepairMaps(*this);
 }
 
 void PlayerLogic::SetSaveSymbol(int32_t v) {
@@ -129,8 +132,7 @@ void PlayerLogic::SetSaveSymbol(int32_t v) {
 
 void PlayerLogic::SetBFCD(float value) {
     bFCD = value;
-    if (value <= 0 && bFLastTime <= 0 && YearSteps::openCardBattleWindow)
-        YearSteps::openCardBattleWindow(*this);
+    if (value <= 0 && bFLastTime <= 0) PlayerCardBattle::OpenWindow(*this);
 }
 
 void PlayerLogic::SetBFLastTime(float value) {

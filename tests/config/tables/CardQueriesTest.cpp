@@ -442,9 +442,11 @@ std::string FullBattleFields() {
     std::string levels;
     for (const char* level : {"Primary", "Middle", "High"}) {
         std::string rewards;
+        // Five wins pay a ticket too: the upper levels' first five-win reward of a day is the ticket.
         for (int wins = 1; wins <= 5; ++wins)
             rewards += std::string(rewards.empty() ? "" : ",") + R"({"WinCount": )" + std::to_string(wins) +
-                       R"(, "RewardPool": [{"RewardType": "Money", "Value": 1}]})";
+                       R"(, "RewardPool": [{"RewardType": "Money", "Value": 1})" +
+                       (wins == 5 ? R"(, {"RewardType": "CardTicket", "Value": 1})" : "") + "]}";
         levels += std::string(levels.empty() ? "" : ",") + R"({"BFLevel": ")" + level +
                   R"(", "BFRewards": [)" + rewards + "]}";
     }
@@ -522,6 +524,18 @@ INSTANTIATE_TEST_SUITE_P(
                   Replaced(FullBattleFields(), R"({"WinCount": 5, "RewardPool": [{"RewardType": "Money")",
                            R"({"WinCount": 5, "RewardPool": [{"RewardType": "CardTicket")"),
                   {"BFLevelConfig: BfLevelItemDatas: Primary has no reward but card tickets for 5 wins"}},
+        CheckCase{"five wins without a ticket",
+                  ConfigType::BFLevelConfig,
+                  Replaced(FullBattleFields(), R"(, {"RewardType": "CardTicket", "Value": 1})", ""),
+                  {"BFLevelConfig: BfLevelItemDatas: Primary has no card ticket for 5 wins"}},
+        CheckCase{
+            "an opponent strength out of its place",
+            ConfigType::BFLevelConfig,
+            Replaced(FullBattleFields(), R"("BFLevel": "High", "BFRewards")",
+                     R"("BFLevel": "High", "AILevelDatas": [{"CurAILevelType": "Middle"},
+                              {"CurAILevelType": "Hard"}], "BFRewards")"),
+            {"BFLevelConfig: BfLevelItemDatas[2].AILevelDatas[0].CurAILevelType: Middle stands at position 0",
+             "BFLevelConfig: BfLevelItemDatas[2].AILevelDatas[1].CurAILevelType: Hard stands at position 1"}},
         CheckCase{"a difficulty without its top-grade count and no event",
                   ConfigType::BFLevelConfig,
                   Replaced(Replaced(FullBattleFields(), R"({"CurAILevelType": "Hard"})",

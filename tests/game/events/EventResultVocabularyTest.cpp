@@ -12,7 +12,9 @@
 #include "game/character/PartnerLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventResult.h"
+#include "game/mainui/WndName.h"
 #include "tests/game/events/VocabularyTestSupport.h"
+#include "tests/game/support/MessageSpy.h"
 
 namespace {
 
@@ -262,11 +264,11 @@ TEST_F(EventResultVocabularyTest, TheSurviveEndingsAdvanceTheWinnerAndPunishTheL
     EXPECT_EQ(std::any_cast<TipPara>(sent.front().second).info, EventResult::kSurviveLost);
 }
 
-TEST_F(EventResultVocabularyTest, ResultsOfFeaturesStillToComeLogWhatTheyWaitForAndChangeNothing) {
-    engine::LogCapture log;
+TEST_F(EventResultVocabularyTest, TheJumpToTheCardBattleFieldShowsTheSocialWindowFirst) {
+    game_test_support::MessageSpy<> shown({"ChangePanelShowAimWnd"});
     Run(json::array({Result("Jump2CardBattleField")}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "waits for"), 1) << log.Dump();
-    EXPECT_TRUE(SentKeys().empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::any_cast<WndName>(shown.front().second), WndName::SocialWnd);
 }
 
 TEST_F(EventResultVocabularyTest, TheCloudOverEventEndsTheLifeInAscension) {

@@ -27,6 +27,7 @@
 #include "game/sect/SectLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
 #include "tests/game/support/MessageSpy.h"
+#include "tests/game/support/ShippedTables.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
@@ -116,10 +117,6 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
         EXPECT_FLOAT_EQ(p->CloudGameCd(), 9) << "step 22 did not run before step 23";
         note("23 power room");
     });
-    YearSteps::openCardBattleWindow = [&](PlayerLogic& pl) {
-        EXPECT_FLOAT_EQ(pl.ShuangXiuCd(), 99) << "step 25 did not run before step 26";
-        note("26 card battle");
-    };
 
     engine::Random::InitState(1);
     p->RefreshAttrByYear(1, false);
@@ -141,7 +138,6 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
                                             "20 bow fragments",
                                             "23 power room",
                                             "24 lifetime effect ends",
-                                            "26 card battle",
                                             "end"};
     EXPECT_EQ(order, expected);
 }
@@ -267,26 +263,23 @@ TEST_F(LifeTest, CardBattleCountDownOnTheClockAndOffline) {
         {"offline years that leave it above 0", 140, 100, true, 40, 0},
         {"clock year that runs it out opens the window", 1, 1, false, 0, 1},
     };
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
     for (const auto& c : cases) {
         auto p = MakeCurrentPlayer();
         p->SetLifeTime(100);
         p->SetLifeTimeLimit(1000);
         p->SetLifeTime(1000);
-        int opened = 0;
-        YearSteps::openCardBattleWindow = [&](PlayerLogic& pl) {
-            ++opened;
-            pl.SetBFLastTime(100);  // what opening the window does
-        };
         p->SetBFCD(c.bfcd);
         p->RefreshAttrByYear(c.years, c.isLoad);
         EXPECT_FLOAT_EQ(p->BFCD(), c.expected) << c.name;
-        EXPECT_EQ(opened, c.opened) << c.name;
+        // The window opens with 100 years, less the year that opened it; closed, it runs on below 0.
+        EXPECT_EQ(p->BFLastTime() > 0, c.opened == 1) << c.name;
     }
 }
 
 TEST_F(LifeTest, ClosingCardBattleWindowStartsANewCountDownAndSaves) {
+    ASSERT_TRUE(game_test_support::LoadShippedTables());
     auto p = MakeCurrentPlayer();
-    YearSteps::openCardBattleWindow = [](PlayerLogic& pl) { pl.SetBFLastTime(100); };
     p->SetBFCD(0);
     ASSERT_FLOAT_EQ(p->BFLastTime(), 100);
     saves = 0;

@@ -155,7 +155,6 @@ const std::vector<Global>& Globals() {
         Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
         Hook("YearSteps::triggerBowFragEvent", YearSteps::triggerBowFragEvent),
-        Hook("YearSteps::openCardBattleWindow", YearSteps::openCardBattleWindow),
         Hook("PlayerStatusWndHooks::triggerBowFragEvent", PlayerStatusWndHooks::triggerBowFragEvent),
         Hook("SettingHooks::SaveGame", SettingHooks::SaveGame),
         Hook("SettingHooks::ShowTip", SettingHooks::ShowTip),
