@@ -40,6 +40,7 @@ struct ApoRewardOptionData;
 }  // namespace Config
 
 class CharacterLogic;
+class LvIconInfo;
 class RoamBuildingLogic;
 using Config::ConfirmButtonType;
 using Config::RoamEventOptionType;
@@ -49,6 +50,7 @@ using Config::RoamOptionType;
 class RoamBuilding : public UiGroupRoot {
 public:
     static constexpr const char* kTemplate = "RoamBuilding";
+    static constexpr const char* kLastIcon = "ApoBuilding_Last";
 
     engine::Button* m_IconButton = nullptr;
     engine::Image* m_IconImage = nullptr;
@@ -72,10 +74,14 @@ public:
 
 private:
     void SetGray(bool gray);
+    // Once the row's picture has loaded: lock rings, size and the random duel look by the row.
+    void ShowRowLook(const Config::RoamBuildingData& row);
+    void ShowLastLook();
 
     std::shared_ptr<RoamBuildingLogic> logic;
     RoamType roamType = RoamType::Normal;
     bool isLast = false;
+    int lookRun = 0;
 };
 
 namespace RoamPanelNS {
@@ -233,7 +239,8 @@ public:
     engine::Image* m_HpFillImage = nullptr;
     engine::Text* m_HpText = nullptr;
     engine::Image* m_ExpFillImage = nullptr;
-    engine::Text* m_LvText = nullptr;
+    LvIconInfo* m_LvIcon = nullptr;
+    engine::Image* m_HeadImage = nullptr;
     engine::Text* m_AtkText = nullptr;
     engine::Text* m_DefText = nullptr;
     engine::Text* m_ExpSpeedText = nullptr;

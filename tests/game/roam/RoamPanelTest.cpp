@@ -1,0 +1,241 @@
+// The roaming map as a form: where a trip's buildings, paths and decorations go, one batch of four per
+// next-batch message and only once every stored building is visited, a rebuild that stores nothing twice,
+// the visit's refusals and costs, the town ticket, and hand-backs that arrive with no event under way.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/RoamEventData.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/common/UiPost.h"
+#include "game/player/PlayerLogic.h"
+#include "game/roam/RoamBuildingLogic.h"
+#include "game/roam/RoamPanel.h"
+#include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/mainui/FormTestSupport.h"
+#include "tests/game/support/MessageSpy.h"
+#include "tests/game/support/ShippedTables.h"
+
+namespace roam_panel_tests {
+namespace {
+
+using Halvoran::ConfigDataMgr;
+using Halvoran::PlayerLogic;
+using Halvoran::RoamBuilding;
+using Halvoran::RoamBuildingLogic;
+using Halvoran::RoamBuildPara;
+using Halvoran::RoamPanel;
+using Halvoran::RoamType;
+using Halvoran::Config::ConfirmButtonType;
+
+class RoamPanelTest : public dialog_tests::FormTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { ConfigDataMgr::UnloadAll(); }
+
+    void StageMore(form_test_support::ContentStage& stage) override {
+        stage.Copy("ui/RoamPanel.json");
+        stage.Copy("ui/RoamBuilding.json");
+        stage.Entry(RoamBuilding::kTemplate, "ui/RoamBuilding.json", "Template", {"Prefab"});
+    }
+    void SetUp() override {
+        FormTest::SetUp();
+        RoamPanel::RegisterType();
+        player = std::make_shared<PlayerLogic>();
+        player->SetLifeTimeLimit(1000);
+        player->SetLifeTime(500);
+        player->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
+        PlayerLogic::SetCurrent(player);
+        posts.Listen({"RoamBuildingCreateNextBatchBuildings", "RoamPanelShowRoamChoosePanel"}, ui.get());
+    }
+    void TearDown() override {
+        RoamPanel::IsInRoam = false;
+        FormTest::TearDown();
+    }
+
+    RoamPanel* OpenTrip(bool reset = true) {
+        RoamPanel* map = OpenForm<RoamPanel>(std::any(RoamBuildPara().SetNeedReset(reset)));
+        Settle(map);
+        return map;
+    }
+    // The buildings come one template at a time.
+    static void Settle(RoamPanel* map) {
+        for (int k = 0; k < 60 && map && map->IsBuilding(); ++k) Frames(1);
+    }
+    int Posted(const std::string& key) const {
+        int n = 0;
+        for (const auto& [k, p] : posts) n += k == key;
+        return n;
+    }
+    static engine::Vector2 At(const RoamBuilding* b) {
+        return engine::RectTransform::Of(b->EngineObject())->anchoredPosition();
+    }
+    void VisitAll() {
+        for (const auto& b : player->RoamBuildings()) b->SetHasRoamed(true);
+    }
+
+    std::shared_ptr<PlayerLogic> player;
+    game_test_support::MessageSpy<> posts;
+};
+
+TEST_F(RoamPanelTest, AFirstTripPlacesThreeThenOneBatchOfFourPerMessageOnceAllAreVisited) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->Buildings().size(), 3u);
+    EXPECT_EQ(player->RoamBuildings().size(), 3u);
+    EXPECT_TRUE(RoamPanel::IsInRoam);
+    EXPECT_TRUE(TimePaused());
+    const engine::Vector2 places[] = {{252, -873}, {-252, -1464}, {252, -2055}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(At(map->Buildings()[i]).x, places[i].x);
+        EXPECT_FLOAT_EQ(At(map->Buildings()[i]).y, places[i].y);
+        EXPECT_EQ(map->Buildings()[i]->Logic(), player->RoamBuildings()[i]);
+    }
+    EXPECT_EQ(map->PathCount(), 3u);
+    EXPECT_EQ(map->BkgCount(), 0u);
+    EXPECT_EQ(map->YuanSuCount(), 3u);
+
+    // One building left unvisited: the message adds nothing.
+    player->RoamBuildings()[0]->SetHasRoamed(true);
+    player->RoamBuildings()[1]->SetHasRoamed(true);
+    Halvoran::Post("RoamBuildingCreateNextBatchBuildings");
+    Settle(map);
+    EXPECT_EQ(map->Buildings().size(), 3u);
+
+    VisitAll();
+    Halvoran::Post("RoamBuildingCreateNextBatchBuildings");
+    Settle(map);
+    ASSERT_EQ(map->Buildings().size(), 7u);
+    EXPECT_EQ(player->RoamBuildings().size(), 7u);
+    // The fourth building brings the one tile of the batch; a decoration per building now on the map.
+    EXPECT_EQ(map->BkgCount(), 1u);
+    EXPECT_EQ(map->YuanSuCount(), 10u);
+    EXPECT_EQ(map->PathCount(), 7u);
+    EXPECT_FLOAT_EQ(At(map->Buildings()[4]).x, 252);
+    EXPECT_FLOAT_EQ(At(map->Buildings()[4]).y, -282 - 591 * 5 + 76);
+
+    // The new four are unvisited: a second message adds nothing.
+    Halvoran::Post("RoamBuildingCreateNextBatchBuildings");
+    Settle(map);
+    EXPECT_EQ(map->Buildings().size(), 7u);
+}
+
+TEST_F(RoamPanelTest, ReopeningAfterTheMapClosedShowsTheSameTripAndStoresNothingTwice) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    const auto trip = player->RoamBuildings();
+    trip[1]->SetHasRoamed(true);
+    ui->Close<RoamPanel>();
+    Frames(2);
+    EXPECT_FALSE(TimePaused());
+    // A mini-game's hand-back opens the map without a reset.
+    map = OpenForm<RoamPanel>(std::any(RoamBuildPara()));
+    Settle(map);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(player->RoamBuildings(), trip);
+    ASSERT_EQ(map->Buildings().size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(map->Buildings()[i]->Logic(), trip[i]) << i;
+    EXPECT_EQ(map->PathCount(), 3u);
+}
+
+TEST_F(RoamPanelTest, AMapClosedWhileItsBuildingsComeKeepsNothingOfTheUnfinishedBuild) {
+    RoamPanel* map = OpenForm<RoamPanel>(std::any(RoamBuildPara().SetNeedReset(true)));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsBuilding());
+    const std::size_t placed = map->Buildings().size();
+    ASSERT_LT(placed, 3u);
+    ui->Close<RoamPanel>();
+    Frames(20);
+    // What was placed before the close is stored; nothing comes after it.
+    EXPECT_EQ(player->RoamBuildings().size(), placed);
+}
+
+TEST_F(RoamPanelTest, AVisitIsRefusedWhenVisitedOrOutOfPointsAndOtherwiseSpendsAndGreys) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    RoamBuilding* first = map->Buildings()[0];
+    const auto logic = first->Logic();
+    const int cost = logic->Consume();
+
+    first->OnIconClick();
+    Frames(1);
+    EXPECT_TRUE(logic->HasRoamed());
+    EXPECT_EQ(player->RoamPoints(), std::max(0, std::min(4, 4 - cost)));
+    EXPECT_EQ(Posted("RoamPanelShowRoamChoosePanel"), 1);
+
+    // Visited: its own tip, no cost, no event.
+    const int points = player->RoamPoints();
+    toasts.clear();
+    first->OnIconClick();
+    Frames(1);
+    EXPECT_EQ(player->RoamPoints(), points);
+    EXPECT_EQ(Posted("RoamPanelShowRoamChoosePanel"), 1);
+    ASSERT_EQ(toasts.size(), 1u);
+    const std::string visitedTip = toasts.back().info;
+
+    // Out of points: the no-points tip, even on the visited building.
+    player->SetRoamPoints(0);
+    toasts.clear();
+    first->OnIconClick();
+    map->Buildings()[1]->OnIconClick();
+    Frames(1);
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_NE(toasts[0].info, visitedTip);
+    EXPECT_EQ(toasts[0].info, toasts[1].info);
+    EXPECT_FALSE(map->Buildings()[1]->Logic()->HasRoamed());
+    EXPECT_EQ(Posted("RoamPanelShowRoamChoosePanel"), 1);
+}
+
+TEST_F(RoamPanelTest, TheTownTicketTakesFifteenHundredOrEndsTheEventWithNothingTaken) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    auto ticket = ConfigDataMgr::GetRoamEventById(7, false);
+    ASSERT_NE(ticket, nullptr);
+    struct Case {
+        double money, after;
+    } cases[] = {{1499, 1499}, {1500, 0}, {2000, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        player->AddMoney(c.money - player->Money());
+        posts.clear();
+        map->ShowRoamChoosePanel(ticket);
+        auto& group = *map->m_RoamChoosePanelUIGroup;
+        group.ChooseOption(ConfirmButtonType::LeftBtn);
+        Frames(2);
+        EXPECT_DOUBLE_EQ(player->Money(), c.after);
+        // Paid or not, the event is over and the roam goes on: points remain, so the next batch is asked.
+        EXPECT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 1);
+        EXPECT_FALSE(group.EngineObject()->activeSelf());
+    }
+}
+
+TEST_F(RoamPanelTest, AHandBackWithNoEventUnderWayChangesNothing) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    auto& group = *map->m_RoamChoosePanelUIGroup;
+    // A graph that hands back after the trip's event has ended, or before any.
+    Halvoran::Post("RoamChoosePanelUIGroupTakeNextOptionEffect");
+    Frames(2);
+    EXPECT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 0);
+
+    // An effect's continuation kept past the end of its event is dropped too.
+    auto ticket = ConfigDataMgr::GetRoamEventById(7, false);
+    map->ShowRoamChoosePanel(ticket);
+    const auto stale = group.NextOfThisEvent();
+    player->AddMoney(1500 - player->Money());
+    group.ChooseOption(ConfirmButtonType::LeftBtn);
+    Frames(2);
+    ASSERT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 1);
+    stale();
+    Frames(2);
+    EXPECT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 1);
+}
+
+}  // namespace
+}  // namespace roam_panel_tests
