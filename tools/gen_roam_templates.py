@@ -91,7 +91,8 @@ def choose_panel(f):
     up = lambda name, x: node(name, [rt((x, -330), (400, 44)), text("", 24, GOLD)])  # noqa: E731
     btn = lambda name, x: node(name, [rt((x, -410), (400, 100)), image("#B66262", raycast=True), button()],  # noqa: E731
                                [node("Info", [rt((0, 0), (380, 90)), text("", 28, PAPER)])])
-    icon = lambda name, x: hidden(node(name, [rt((x, -200), (160, 160)), image("#8A6630")]))  # noqa: E731
+    icon = lambda name, x: hidden(node(name, [rt((x, -200), (160, 160)),  # noqa: E731
+                                              image(sprite="RoamChooseIcon_" + ("0" if x < 0 else "1"))]))
     return hidden(node("ChoosePanel", [stretch(), own_canvas(12810)], [
         node("Background", [stretch(), image("#000000A0", raycast=True)]),
         node("Rim", [rt((0, -60), (960, 1100)), image("#2E251B", raycast=True)], [

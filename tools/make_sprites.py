@@ -2940,6 +2940,8 @@ def sprite_jobs():
              ("RoamMapBkg", "roam", "roam_map_tile", ()), ("ApoMapBkg", "roam", "apo_map_bkg", ())]
     jobs += [(f"YuanSu_{k}", "roam", "roam_decoration", (k,)) for k in range(ROAM_DECORATIONS)]
     jobs += [(f"TuPian_1_{n}", "roam", "roam_event_picture", (n,)) for n in range(ROAM_EVENT_PICTURES)]
+    jobs += [("RoamChooseIcon_0", "roam", "roam_choose_icon", (False,)),
+             ("RoamChooseIcon_1", "roam", "roam_choose_icon", (True,))]
     jobs += [("BiaoTi_Roam", "roam", "roam_title", (False,)), ("BiaoTi_Roam_TC", "roam", "roam_title", (True,)),
              ("Btn_DengXian", "roam", "roam_climb_button", (False,)),
              ("Btn_DengXian_TC", "roam", "roam_climb_button", (True,))]
@@ -3615,6 +3617,20 @@ def roam_event_picture(n):
         c.fill(ellipse(215, 200, 140, 26), vertical(hexc("#c9c2b4"), hexc("#6d6558"), 174, 226))
         roam_house(c, 215, 192, 60, hexc("#a0402f"), 3)
     c.fill(rrect(215, 115, 212, 112, 4).ring(3), hexc("#8a6630"))
+    return c
+
+
+def roam_choose_icon(leave):
+    """The mark above a choosing option: a drawn sword to take the event on, or a path leading away."""
+    c = Canvas(160, 160)
+    c.fill(circle(80, 80, 70), radial(hexc("#5a4632"), hexc("#2e251b"), 80, 70, 80))
+    c.fill(circle(80, 80, 70).ring(3), hexc("#c9a45c"))
+    if leave:
+        for i in range(6):
+            t = i / 5
+            c.fill(ellipse(50 + 60 * t, 120 - 70 * t, 9 - 4 * t, 6 - 3 * t), hexc("#e6dfd0", 0.9))
+    else:
+        sword(c, 50, 112, 112, 46)
     return c
 
 

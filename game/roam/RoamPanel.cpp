@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
+#include "engine/tasks/NextFrame.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -244,6 +245,21 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = mapRun;
     ++buildsRunning;
+    // Builds take turns: a batch asked for while a rebuild still places its buildings comes after them, so
+    // the map's order stays the stored order.
+    const int turn = nextBuildTurn++;
+    while (true) {
+        auto form = LiveForm<RoamPanel>(self);
+        if (!form || form->mapRun != run) {
+            if (form) {
+                --form->buildsRunning;
+                form->buildTurnDone = std::max(form->buildTurnDone, turn + 1);
+            }
+            co_return;
+        }
+        if (form->buildTurnDone >= turn) break;
+        co_await engine::NextFrame();
+    }
     for (const auto& logic : list) {
         auto handle =
             engine::Content::InstantiateAsync(RoamBuilding::kTemplate, m_BuildingAreaRect->gameObject());
@@ -252,7 +268,10 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
         // A map closed or reset meanwhile takes nothing more.
         if (!form || form->mapRun != run) {
             if (go) engine::Content::ReleaseInstance(go);
-            if (form) --form->buildsRunning;
+            if (form) {
+                --form->buildsRunning;
+                form->buildTurnDone = std::max(form->buildTurnDone, turn + 1);
+            }
             co_return;
         }
         if (!go) {
@@ -280,6 +299,7 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
     auto form = LiveForm<RoamPanel>(self);
     if (!form) co_return;
     --form->buildsRunning;
+    form->buildTurnDone = std::max(form->buildTurnDone, turn + 1);
     if (form->mapRun != run) co_return;
     form->CreateYuansu(static_cast<int>(form->buildings.size()));
 }
@@ -359,6 +379,8 @@ void RoamPanel::CreateYuansu(int count) {
 
 void RoamPanel::ResetMap() {
     ++mapRun;
+    // Builds of the earlier map no longer hold the turn.
+    buildTurnDone = nextBuildTurn;
     for (auto* list : {&mapBkgs, &paths, &yuanSu})
         for (engine::GameObject* go : *list) engine::GameObject::Destroy(go);
     mapBkgs.clear();

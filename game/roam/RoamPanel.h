@@ -309,6 +309,9 @@ private:
     // Counts map resets: a build that began before the latest reset places nothing more.
     int mapRun = 0;
     int buildsRunning = 0;
+    // The builds' turns: the next to hand out, and the first not yet finished.
+    int nextBuildTurn = 0;
+    int buildTurnDone = 0;
 
     std::vector<RoamBuilding*> apoBuildings;
     std::vector<std::shared_ptr<RoamBuilding>> apoWidgets;

@@ -149,15 +149,20 @@ std::string ExpectApoMap(const Args& args) {
     return {};
 }
 
-// The stored trip's rows, in order.
+// The stored trip's first rows, in order.
 std::string ExpectRoamRows(const Args& args) {
+    if (args.empty()) return "expected ID...";
     const auto& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
+    const auto& trip = player->RoamBuildings();
     std::string held;
-    for (const auto& b : player->RoamBuildings()) held += (held.empty() ? "" : " ") + std::to_string(b->Id());
-    std::string asked;
-    for (const auto& a : args) asked += (asked.empty() ? "" : " ") + a;
-    if (held != asked) return "the trip holds the rows " + held;
+    for (const auto& b : trip) held += (held.empty() ? "" : " ") + std::to_string(b->Id());
+    if (trip.size() < args.size()) return "the trip holds the rows " + held;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        int id = 0;
+        if (!WholeNumber(args[i], id)) return "expected ID...";
+        if (trip[i]->Id() != id) return "the trip holds the rows " + held;
+    }
     return {};
 }
 
@@ -197,6 +202,20 @@ std::string RoamDescribe(const Args&) {
     return {};
 }
 
+
+// The duel map's buildings' rows, in order.
+std::string ExpectApoRows(const Args& args) {
+    RoamPanel* map = OpenMap();
+    if (!map) return "the roaming map is not open";
+    std::string shown;
+    for (const RoamBuilding* b : map->ApoBuildings())
+        shown += (shown.empty() ? "" : " ") + (b->Logic() ? std::to_string(b->Logic()->Id()) : std::string("-"));
+    std::string asked;
+    for (const auto& a : args) asked += (asked.empty() ? "" : " ") + a;
+    if (shown != asked) return "the duel map shows the rows " + shown;
+    return {};
+}
+
 }  // namespace
 
 void RoamScriptCommands::Install() {
@@ -213,6 +232,7 @@ void RoamScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-roam-event", ExpectRoamEvent);
     engine::ScriptRunner::AddCommand("set-roam-points", SetRoamPoints);
     engine::ScriptRunner::AddCommand("roam-describe", RoamDescribe);
+    engine::ScriptRunner::AddCommand("expect-apo-rows", ExpectApoRows);
 }
 
 }  // namespace Halvoran

@@ -144,6 +144,26 @@ TEST_F(RoamPanelTest, ReopeningAfterTheMapClosedShowsTheSameTripAndStoresNothing
     EXPECT_EQ(map->PathCount(), 3u);
 }
 
+TEST_F(RoamPanelTest, ABatchAskedForWhileTheMapIsRebuiltComesAfterTheStoredBuildings) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    VisitAll();
+    ui->Close<RoamPanel>();
+    Frames(2);
+    // A monster fight's end: the map opens again and the event's end asks for the next batch at once.
+    ui->Open<RoamPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover, std::any(RoamBuildPara()));
+    Halvoran::Post("RoamBuildingCreateNextBatchBuildings");
+    Frames(2);
+    map = ui->Get<RoamPanel>();
+    Settle(map);
+    ASSERT_NE(map, nullptr);
+    const auto& trip = player->RoamBuildings();
+    ASSERT_EQ(trip.size(), 7u);
+    ASSERT_EQ(map->Buildings().size(), 7u);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(map->Buildings()[i]->Logic(), trip[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(trip[i]->HasRoamed(), i < 3) << i;
+}
+
 TEST_F(RoamPanelTest, AMapClosedWhileItsBuildingsComeKeepsNothingOfTheUnfinishedBuild) {
     RoamPanel* map = OpenForm<RoamPanel>(std::any(RoamBuildPara().SetNeedReset(true)));
     ASSERT_NE(map, nullptr);
