@@ -160,7 +160,8 @@ def roam_panel():
         node("YuanSuArea", [rt((0, 0), (1044, 10), *TOP)]),
         node("BuildingArea", [rt((0, 0), (1044, 10), *TOP)]),
     ])
-    apo = hidden(scroll("ApoMap", "ApoMap/Viewport/Content", (0, -60), (1080, 1800), (1080, 2364), BOTTOM, [
+    # The duel map ends above the duel item panel along the screen's foot, so no building hides under it.
+    apo = hidden(scroll("ApoMap", "ApoMap/Viewport/Content", (0, 37), (1080, 1606), (1080, 2364), BOTTOM, [
         node("ApoPathArea", [rt((0, 0), (1080, 10), *BOTTOM)]),
         node("ApoBuildingArea", [rt((0, 0), (1080, 10), *BOTTOM)]),
     ]))
