@@ -55,6 +55,7 @@
 #include "game/events/Event.h"
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/RandEventMgr.h"
+#include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -674,6 +675,7 @@ void RoamDialogUIGroup::InstallField() {
     Bind(m_NameText, "Rim/Name");
     Bind(m_InfoText, "Rim/Info");
     Bind(m_ClickAreaButton, "Rim");
+    BindWidget(m_Arrow, "Rim/Arrow");
 }
 
 void RoamDialogUIGroup::OnInit(const std::any& userData) {
@@ -685,6 +687,7 @@ void RoamDialogUIGroup::OnInit(const std::any& userData) {
     isShowInfoAni = false;
     isLeft = false;
     curIndex = 0;
+    if (m_Arrow) m_Arrow->Init(kArrowDistance);
 }
 
 void RoamDialogUIGroup::SetBkgShown(bool shown) {
@@ -707,11 +710,13 @@ void RoamDialogUIGroup::OnOpen(const std::any& userData) {
     finishAc = para->Finish();
     curIndex = 0;
     ResetRole();
+    if (m_Arrow) m_Arrow->ArrowMove();
     SetInfo(para->roamEventWords);
 }
 
 void RoamDialogUIGroup::OnClose(const std::any& userData) {
     UiGroupRoot::OnClose(userData);
+    if (m_Arrow) m_Arrow->StopMove();
     curIndex = 0;
 }
 

@@ -39,6 +39,7 @@ struct ApoRewardData;
 struct ApoRewardOptionData;
 }  // namespace Config
 
+class ArrowTipAni;
 class CharacterLogic;
 class LvIconInfo;
 class RoamBuildingLogic;
@@ -91,6 +92,7 @@ class RoamDialogUIGroup : public UiGroupRoot {
 public:
     static constexpr float kTypeSeconds = 1.f;
     static constexpr float kTurnSeconds = 0.3f;
+    static constexpr float kArrowDistance = 10;
 
     engine::Image* m_LeftImage = nullptr;
     engine::Image* m_RightImage = nullptr;
@@ -98,6 +100,7 @@ public:
     engine::Text* m_InfoText = nullptr;
     engine::Button* m_ClickAreaButton = nullptr;
     engine::GameObject* m_Bkg = nullptr;
+    ArrowTipAni* m_Arrow = nullptr;
 
     bool IsShowInfoAni() const { return isShowInfoAni; }
     int CurIndex() const { return curIndex; }

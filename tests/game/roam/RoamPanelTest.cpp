@@ -12,6 +12,7 @@
 #include "config/tables/RoamEventData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/common/UiPost.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
@@ -255,6 +256,37 @@ TEST_F(RoamPanelTest, AHandBackWithNoEventUnderWayChangesNothing) {
     stale();
     Frames(2);
     EXPECT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 1);
+}
+
+
+TEST_F(RoamPanelTest, ATalkShowsATypedLineWholeOnATapTypesTheNextAndFinishesOnce) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    int finished = 0;
+    Halvoran::RoamDialogPara para;
+    para.SetDialogWords({{true, "道友从何处来？"}, {false, "四方云游。"}});
+    para.SetFinish([&finished] { ++finished; });
+    map->ShowRoamDialog(para);
+    auto& talk = *map->m_RoamDialogUIGroup;
+    ASSERT_TRUE(talk.IsShowInfoAni());
+    // A tap while the first line types shows it whole.
+    talk.ShowRoamDialog();
+    EXPECT_FALSE(talk.IsShowInfoAni());
+    EXPECT_EQ(talk.m_InfoText->text(), "道友从何处来？");
+    EXPECT_EQ(talk.CurIndex(), 1);
+    // The next tap types the second line, which ends by itself.
+    talk.ShowRoamDialog();
+    EXPECT_TRUE(talk.IsShowInfoAni());
+    Seconds(1.2);
+    EXPECT_FALSE(talk.IsShowInfoAni());
+    EXPECT_EQ(talk.m_InfoText->text(), "四方云游。");
+    EXPECT_EQ(finished, 0);
+    talk.ShowRoamDialog();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(talk.EngineObject()->activeSelf());
+    // A tap that reaches the closed talk finishes nothing twice.
+    talk.ShowRoamDialog();
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
