@@ -10,7 +10,11 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/RoamEventData.h"
+#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/io/Md5.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/UiPost.h"
@@ -43,6 +47,12 @@ protected:
         stage.Copy("ui/RoamPanel.json");
         stage.Copy("ui/RoamBuilding.json");
         stage.Entry(RoamBuilding::kTemplate, "ui/RoamBuilding.json", "Template", {"Prefab"});
+        // The pictures of a few rows, listed as the tables point at them.
+        for (const char* name : {"RoamBuilding_1", "ApoRoamBuilding_0", "ApoRoamBuilding_1", "ApoBuilding_Last"}) {
+            const std::string file = std::string("sprites/roam/") + name + ".png";
+            stage.Copy(file);
+            stage.Entry(name, file, "Sprite", {"Sprite"}, engine::Md5::Hex(std::string_view(name)));
+        }
     }
     void SetUp() override {
         FormTest::SetUp();
@@ -287,6 +297,52 @@ TEST_F(RoamPanelTest, ATalkShowsATypedLineWholeOnATapTypesTheNextAndFinishesOnce
     // A tap that reaches the closed talk finishes nothing twice.
     talk.ShowRoamDialog();
     EXPECT_EQ(finished, 1);
+}
+
+
+TEST_F(RoamPanelTest, ABuildingShowsItsRowsLookOnceThePictureIsInAndALastDuelBuildingItsOwn) {
+    auto row0 = std::make_shared<RoamBuildingLogic>();
+    row0->SetId(0);
+    auto row1 = std::make_shared<RoamBuildingLogic>();
+    row1->SetId(1);
+    auto normal = std::make_shared<RoamBuildingLogic>();
+    normal->SetId(1);
+    struct Case {
+        const char* what;
+        std::shared_ptr<RoamBuildingLogic> logic;
+        RoamType type;
+        bool last;
+        bool rings;
+        engine::Vector2 size;
+        const char* picture;
+    } cases[] = {
+        {"a normal row", normal, RoamType::Normal, false, false, {504, 564}, "RoamBuilding_1"},
+        {"a duel step", row0, RoamType::Apotheosis, false, true, {400, 400}, "ApoRoamBuilding_0"},
+        // Its own picture at its own size and no rings, though the row's look came in after it was made.
+        {"the last duel building", row1, RoamType::Apotheosis, true, false, {400, 400}, "ApoBuilding_Last"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto made = engine::Content::InstantiateAsync(RoamBuilding::kTemplate);
+        for (int k = 0; k < 10 && !made.IsDone(); ++k) Frames(1);
+        ASSERT_TRUE(made.IsDone());
+        engine::GameObject* go = made.Result();
+        ASSERT_NE(go, nullptr);
+        auto widget = std::make_shared<RoamBuilding>();
+        widget->BindEngineObject(go);
+        widget->OnInit(std::any(Halvoran::RoamBuildingPara().SetLogic(c.logic).SetType(c.type).SetIsLast(c.last)));
+        Frames(5);
+        EXPECT_EQ(widget->m_LockRing0->activeSelf(), c.rings);
+        EXPECT_EQ(widget->m_LockRing1->activeSelf(), c.rings);
+        const auto& sprite = widget->m_IconImage->sprite();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->name(), c.picture);
+        if (!c.last) {
+            EXPECT_FLOAT_EQ(widget->m_IconRect->sizeDelta().x, c.size.x);
+            EXPECT_FLOAT_EQ(widget->m_IconRect->sizeDelta().y, c.size.y);
+        }
+        engine::Content::ReleaseInstance(go);
+    }
 }
 
 }  // namespace
