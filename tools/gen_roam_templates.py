@@ -124,27 +124,28 @@ def dialog_panel(f):
 
 
 def apo_info(f):
-    row = lambda name, label_s, label_t, y: [  # noqa: E731
-        node(f"{name}Label", [rt((-140, y), (160, 44)), loc(f"{f}/ApoInfo/{name}Label", label_s, label_t, 26, GOLD)]),
-        node(name, [rt((60, y), (220, 44)), text("", 26, PAPER, "MiddleLeft")]),
-    ]
+    # A band across the top, above the duel map: portrait, level badge, rank, hp and experience on the left,
+    # the attribute rows on the right.
+    row = lambda name, y: node(name, [rt((300, y), (440, 44))], [  # noqa: E731
+        node("Icon", [rt((-190, 0), (44, 44)), image()]),
+        node("Info", [rt((40, 0), (360, 44)), text("", 26, PAPER, "MiddleLeft")]),
+    ])
     children = [
-        node("Head", [rt((-180, 80), (120, 120)), image("#FFFFFF")]),
+        node("Head", [rt((-440, 40), (140, 140)), image("#FFFFFF")]),
         # The duel level's badge, as the duel window shows it.
-        node("LvIcon", [rt((40, 110), (220, 56)), image(sprite="LvIcon_0")], [
+        node("LvIcon", [rt((-200, 120), (220, 56)), image(sprite="LvIcon_0")], [
             node("LvInfo", [stretch(), {**text("", 26, "#EFF9FF"), "horizontalOverflow": "Overflow"},
                             {"type": "Outline", "effectColor": "#002140", "effectDistance": [2, -2]}]),
         ]),
-        node("Rank", [rt((40, 50), (260, 44)), text("", 26, PAPER, "MiddleLeft")]),
-        node("Hp", [rt((0, -10), (440, 36)), image("#3A1C1C")], [
+        node("Rank", [rt((-160, 60), (340, 44)), text("", 26, PAPER, "MiddleLeft")]),
+        node("Hp", [rt((-140, 0), (400, 36)), image("#3A1C1C")], [
             node("Fill", [stretch(), filled("#B03A3A")]),
             node("Text", [stretch(), text("", 24, PAPER)]),
         ]),
-        node("Exp", [rt((0, -50), (440, 16)), image("#1C2A3A")], [node("Fill", [stretch(), filled("#3A7AB0")])]),
+        node("Exp", [rt((-140, -40), (400, 16)), image("#1C2A3A")], [node("Fill", [stretch(), filled("#3A7AB0")])]),
+        row("Atk", 100), row("Def", 40), row("ExpSpeed", -20),
     ]
-    children += row("Atk", "攻击", "攻擊", -100) + row("Def", "防御", "防禦", -150) + \
-        row("ExpSpeed", "修炼速度", "修煉速度", -200)
-    return hidden(node("ApoInfo", [rt((-250, 620), (500, 480)), image("#2E251BE0")], children))
+    return hidden(node("ApoInfo", [rt((0, 660), (1080, 360)), image("#2E251BE0")], children))
 
 
 def roam_panel():
@@ -160,8 +161,9 @@ def roam_panel():
         node("YuanSuArea", [rt((0, 0), (1044, 10), *TOP)]),
         node("BuildingArea", [rt((0, 0), (1044, 10), *TOP)]),
     ])
-    # The duel map ends above the duel item panel along the screen's foot, so no building hides under it.
-    apo = hidden(scroll("ApoMap", "ApoMap/Viewport/Content", (0, 37), (1080, 1606), (1080, 2364), BOTTOM, [
+    # The duel map lies between the player's band at the top and the duel item panel along the screen's foot,
+    # so no building hides under either.
+    apo = hidden(scroll("ApoMap", "ApoMap/Viewport/Content", (0, -148), (1080, 1234), (1080, 2364), BOTTOM, [
         node("ApoPathArea", [rt((0, 0), (1080, 10), *BOTTOM)]),
         node("ApoBuildingArea", [rt((0, 0), (1080, 10), *BOTTOM)]),
     ]))

@@ -30,6 +30,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/battle/ApoAttrRim.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/ApoPath.h"
 #include "game/battle/ApoRewardTip.h"
@@ -129,9 +130,6 @@ void RoamPanel::InstallField() {
     Bind(m_ExpFillImage, "ApoInfo/Exp/Fill");
     BindWidget(m_LvIcon, "ApoInfo/LvIcon");
     Bind(m_HeadImage, "ApoInfo/Head");
-    Bind(m_AtkText, "ApoInfo/Atk");
-    Bind(m_DefText, "ApoInfo/Def");
-    Bind(m_ExpSpeedText, "ApoInfo/ExpSpeed");
     BindGroup(m_RoamDialogUIGroup, "DialogPanel");
     m_RoamDialogUIGroup->BindParent(this);
     BindGroup(m_RoamChoosePanelUIGroup, "ChoosePanel");
@@ -460,10 +458,22 @@ void RoamPanel::OnReturn() {
 void RoamPanel::RefreshAttrInfo() {
     const auto& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(m_AtkText, Text::Format("{0:0}", Text::Arg(player->GetApoRealAttr(ApoAttrType::Atk))));
-    SetText(m_DefText, Text::Format("{0:0}", Text::Arg(player->GetApoRealAttr(ApoAttrType::Def))));
-    SetText(m_ExpSpeedText,
-            Text::Format("{0:0.##}", Text::Arg(player->GetApoRealAttr(ApoAttrType::ExpSpeed))));
+    static const ApoAttrType kRows[] = {ApoAttrType::Atk, ApoAttrType::Def, ApoAttrType::ExpSpeed};
+    static const char* kRowNames[] = {"ApoInfo/Atk", "ApoInfo/Def", "ApoInfo/ExpSpeed"};
+    if (attrOwner.lock() != player) {
+        attrOwner = player;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* row = EngineObject() ? EngineObject()->Find(kRowNames[i]) : nullptr;
+            m_AttrInfos[i].reset();
+            if (!row) continue;
+            auto info = std::make_shared<ApoAttrInfo>();
+            info->BindEngineObject(row);
+            info->OnInit(std::any(std::shared_ptr<CharacterLogic>(player)));
+            m_AttrInfos[i] = info;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        if (m_AttrInfos[i]) m_AttrInfos[i]->RefreshInfo(kRows[i]);
     SetText(m_RankText, GameText::Format(kWho, kRankKey, {player->ApoRankLv()}));
     const float limit = player->GetApoRealAttr(ApoAttrType::HpLimit);
     m_HpFillImage->SetFillAmount(player->ApoHp() / std::max(1.f, limit));
@@ -526,7 +536,8 @@ engine::Task<> RoamPanel::CreateApotheosisBuilding(bool last) {
 }
 
 void RoamPanel::ScrollApoTo(float y, float seconds) {
-    const float screen = 1920;
+    // The map's own height stands for the screen's: the map leaves room for the panels above and below it.
+    const float screen = engine::RectTransform::Of(m_ApoScrollRect->gameObject())->sizeDelta().y;
     const float height = m_ApoContentRect->sizeDelta().y;
     const float target =
         std::clamp((y - screen * 0.5f - kApoStep) / std::max(1.f, height - screen), 0.f, 1.f);

@@ -39,6 +39,7 @@ struct ApoRewardData;
 struct ApoRewardOptionData;
 }  // namespace Config
 
+class ApoAttrInfo;
 class ArrowTipAni;
 class CharacterLogic;
 class LvIconInfo;
@@ -244,9 +245,8 @@ public:
     engine::Image* m_ExpFillImage = nullptr;
     LvIconInfo* m_LvIcon = nullptr;
     engine::Image* m_HeadImage = nullptr;
-    engine::Text* m_AtkText = nullptr;
-    engine::Text* m_DefText = nullptr;
-    engine::Text* m_ExpSpeedText = nullptr;
+    // Attack, defence and experience speed, each an icon and a line.
+    std::shared_ptr<ApoAttrInfo> m_AttrInfos[3];
     std::shared_ptr<RoamPanelNS::RoamDialogUIGroup> m_RoamDialogUIGroup;
     std::shared_ptr<RoamPanelNS::RoamChoosePanelUIGroup> m_RoamChoosePanelUIGroup;
 
@@ -324,6 +324,8 @@ private:
     int apoSteps = 0;
     int lastPathCount = 3;
     int apoRun = 0;
+    // The character the attribute rows show (a new life brings another).
+    std::weak_ptr<CharacterLogic> attrOwner;
 };
 
 }  // namespace Halvoran

@@ -202,14 +202,14 @@ std::string RoamDescribe(const Args&) {
     return {};
 }
 
-
 // The duel map's buildings' rows, in order.
 std::string ExpectApoRows(const Args& args) {
     RoamPanel* map = OpenMap();
     if (!map) return "the roaming map is not open";
     std::string shown;
     for (const RoamBuilding* b : map->ApoBuildings())
-        shown += (shown.empty() ? "" : " ") + (b->Logic() ? std::to_string(b->Logic()->Id()) : std::string("-"));
+        shown +=
+            (shown.empty() ? "" : " ") + (b->Logic() ? std::to_string(b->Logic()->Id()) : std::string("-"));
     std::string asked;
     for (const auto& a : args) asked += (asked.empty() ? "" : " ") + a;
     if (shown != asked) return "the duel map shows the rows " + shown;

@@ -48,7 +48,8 @@ protected:
         stage.Copy("ui/RoamBuilding.json");
         stage.Entry(RoamBuilding::kTemplate, "ui/RoamBuilding.json", "Template", {"Prefab"});
         // The pictures of a few rows, listed as the tables point at them.
-        for (const char* name : {"RoamBuilding_1", "ApoRoamBuilding_0", "ApoRoamBuilding_1", "ApoBuilding_Last"}) {
+        for (const char* name :
+             {"RoamBuilding_1", "ApoRoamBuilding_0", "ApoRoamBuilding_1", "ApoBuilding_Last"}) {
             const std::string file = std::string("sprites/roam/") + name + ".png";
             stage.Copy(file);
             stage.Entry(name, file, "Sprite", {"Sprite"}, engine::Md5::Hex(std::string_view(name)));
@@ -268,7 +269,6 @@ TEST_F(RoamPanelTest, AHandBackWithNoEventUnderWayChangesNothing) {
     EXPECT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 1);
 }
 
-
 TEST_F(RoamPanelTest, ATalkShowsATypedLineWholeOnATapTypesTheNextAndFinishesOnce) {
     RoamPanel* map = OpenTrip();
     ASSERT_NE(map, nullptr);
@@ -298,7 +298,6 @@ TEST_F(RoamPanelTest, ATalkShowsATypedLineWholeOnATapTypesTheNextAndFinishesOnce
     talk.ShowRoamDialog();
     EXPECT_EQ(finished, 1);
 }
-
 
 TEST_F(RoamPanelTest, ABuildingShowsItsRowsLookOnceThePictureIsInAndALastDuelBuildingItsOwn) {
     auto row0 = std::make_shared<RoamBuildingLogic>();
@@ -330,7 +329,8 @@ TEST_F(RoamPanelTest, ABuildingShowsItsRowsLookOnceThePictureIsInAndALastDuelBui
         ASSERT_NE(go, nullptr);
         auto widget = std::make_shared<RoamBuilding>();
         widget->BindEngineObject(go);
-        widget->OnInit(std::any(Halvoran::RoamBuildingPara().SetLogic(c.logic).SetType(c.type).SetIsLast(c.last)));
+        widget->OnInit(
+            std::any(Halvoran::RoamBuildingPara().SetLogic(c.logic).SetType(c.type).SetIsLast(c.last)));
         Frames(5);
         EXPECT_EQ(widget->m_LockRing0->activeSelf(), c.rings);
         EXPECT_EQ(widget->m_LockRing1->activeSelf(), c.rings);
