@@ -3646,14 +3646,16 @@ def roam_title(traditional):
 
 
 def roam_climb_button(traditional):
-    """The chooser's climb button: a stair of terraces up to a hall."""
+    """The chooser's climb button: a stair up to a hall at its right end, a seal at its left; the middle
+    stays plain for the button's text."""
     c = Canvas(310, 110)
     c.fill(rrect(155, 55, 150, 50, 10), vertical(hexc("#7a3a3a"), hexc("#3a1c1c"), 5, 105))
     c.fill(rrect(155, 55, 142, 42, 8).ring(2), hexc("#e6bf4f"))
-    for i in range(4):
-        c.fill(rrect(40 + i * 22, 86 - i * 12, 14, 5, 1), hexc("#e6dfd0", 0.8))
-    roam_house(c, 250, 92, 26, hexc("#c9a45c"), 2)
-    c.fill(circle(140, 30, 10) if traditional else rrect(140, 30, 9, 9, 2), hexc("#c0392f"))
+    for i in range(3):
+        c.fill(rrect(206 + i * 10, 92 - i * 8, 6, 2.5, 1), hexc("#e6dfd0", 0.8))
+    roam_house(c, 262, 92, 16, hexc("#c9a45c"), 1)
+    c.fill(circle(34, 55, 10) if traditional else rrect(34, 55, 9, 9, 2), hexc("#c0392f"))
+    seal_strokes(c, 34, 55, 2, hexc("#f6e3d0"))
     return c
 
 
