@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +344,37 @@ TEST_F(RoamPanelTest, ABuildingShowsItsRowsLookOnceThePictureIsInAndALastDuelBui
         }
         engine::Content::ReleaseInstance(go);
     }
+}
+
+TEST_F(RoamPanelTest, TheClimbUsesTheTreasureRowOnItsSixthStepAndHealsATenthOfTheLimitRoundedUp) {
+    player->ResetApoAttr();
+    RoamPanel* map =
+        OpenForm<RoamPanel>(std::any(RoamBuildPara().SetRoamType(RoamType::Apotheosis).SetNeedReset(true)));
+    ASSERT_NE(map, nullptr);
+    Frames(5);
+    EXPECT_FALSE(RoamPanel::IsInRoam);
+    ASSERT_EQ(map->ApoBuildings().size(), 1u);
+    for (int step = 2; step <= 7; ++step) {
+        map->OnCreateApotheosisBuilding();
+        Frames(3);
+    }
+    ASSERT_EQ(map->ApoBuildings().size(), 7u);
+    std::vector<int> rows;
+    for (const RoamBuilding* b : map->ApoBuildings()) rows.push_back(b->Logic()->Id());
+    EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_FLOAT_EQ(At(map->ApoBuildings()[0]).x, -350);
+    EXPECT_FLOAT_EQ(At(map->ApoBuildings()[0]).y, 1182);
+    EXPECT_FLOAT_EQ(At(map->ApoBuildings()[1]).x, 350);
+    EXPECT_FLOAT_EQ(At(map->ApoBuildings()[1]).y, 1577);
+
+    // At step 7 the hp comes back by a tenth of the limit, rounded up, and never past it.
+    const float limit = player->GetApoRealAttr(Halvoran::Config::ApoAttrType::HpLimit);
+    player->SetApoHp(0);
+    map->RecoverApoHp();
+    EXPECT_FLOAT_EQ(player->ApoHp(), std::ceil(limit * 0.1f));
+    player->SetApoHp(limit);
+    map->RecoverApoHp();
+    EXPECT_FLOAT_EQ(player->ApoHp(), limit);
 }
 
 }  // namespace
