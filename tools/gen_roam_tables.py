@@ -138,7 +138,14 @@ buildings = [
  {"Id": 7, "Name": "山村", "Type": "Scene", "Consume": 1, "RoamEventIds": [9, 10, 11], "FrontName": ["桃源", "松风", "青岚"]},
  {"Id": 8, "Name": "灵泉谷", "Type": "Scene", "Consume": 2, "RoamEventIds": [12, 2, 9], "FrontName": ["幽篁", "云雾"]},
 ]
-for b in buildings: b["RoamType"] = "Normal"
+def sprite_guid(name):
+    """A sprite's reference: the MD5 of its name, as make_sprites.py lists it."""
+    return hashlib.md5(name.encode("utf-8")).hexdigest()
+
+
+for b in buildings:
+    b["RoamType"] = "Normal"
+    b["IconAsset"] = sprite_guid(f"RoamBuilding_{b['Id']}")
 
 # ---- the duel map ----
 def apo_battle(win, lose, draw):
@@ -248,7 +255,10 @@ apo_buildings = [
  {"Id": 4, "Name": "仙乐台", "Type": "Scene", "Consume": 1, "RoamEventIds": [6, 7], "FrontName": ["广寒", "蓬莱"], "IsRandIcon": True},
  {"Id": 5, "Name": "灵丹阁", "Type": "HeavenPool", "Consume": 1, "RoamEventIds": [4, 5], "FrontName": ["太乙", "丹霞"]},
 ]
-for b in apo_buildings: b["RoamType"] = "Apotheosis"
+for b in apo_buildings:
+    b["RoamType"] = "Apotheosis"
+    # A row of random looks still loads a picture first: the map shows the building once it has one.
+    b["IconAsset"] = sprite_guid("ApoBuilding_0" if b.get("IsRandIcon") else f"ApoRoamBuilding_{b['Id']}")
 
 # ---- duel items ----
 def item(iid, name, desc, quality, kinds, use=None, buffs=None, use_buffs=None, spe_buffs=None, effects=None,

@@ -38,7 +38,7 @@ def roam_choose():
     root = form_root(f, [
         node("Background", [stretch(), image("#000000A0", raycast=True)]),
         node("Rim", [rt((0, 0), (900, 900)), image("#2E251B", raycast=True)], [
-            node("Title", [rt((0, 360), (420, 110)), image("#5A4632")],
+            node("Title", [rt((0, 360), (420, 110)), image(sprite="BiaoTi_Roam")],
                  [node("Text", [stretch(), loc(f"{f}/Rim/Title/Text", "游历", "遊歷", 44, GOLD)])]),
             node("Close", [rt((380, 380), (110, 70)), image("#5A4A3A", raycast=True), button()],
                  [node("Text", [stretch(), loc(f"{f}/Rim/Close/Text", "关闭", "關閉", 28)])]),
@@ -47,7 +47,7 @@ def roam_choose():
                 node("Info", [rt((0, -45), (560, 60)),
                               loc(f"{f}/Rim/Roam/Info", "择一同伴，踏访四方", "擇一同伴，踏訪四方", 26)]),
             ]),
-            node("Apotheosis", [rt((0, -200), (620, 220)), image("#5A3A3A", raycast=True), button()], [
+            node("Apotheosis", [rt((0, -200), (620, 220)), image(sprite="Btn_DengXian", raycast=True), button()], [
                 node("Text", [rt((0, 40), (560, 70)), loc(f"{f}/Rim/Apotheosis/Text", "登仙之路", "登仙之路", 40,
                                                           GOLD)]),
                 node("Info", [rt((0, -45), (560, 60)),
@@ -63,12 +63,12 @@ def roam_choose():
 
 
 def roam_building():
-    ring = lambda name, size: hidden(node(name, [rt((0, 0), size), image("#C9A45C80")]))  # noqa: E731
+    ring = lambda name, size: hidden(node(name, [rt((0, 40), size), image(sprite="ApoLockRing_" + name[-1])]))  # noqa: E731
     return {"name": "RoamBuilding", "components": [rt((0, 0), (504, 640))], "children": [
         ring("LockRing0", (440, 440)),
         ring("LockRing1", (360, 360)),
         # The name under the picture is the button's label: a tap on it visits too.
-        node("Icon", [rt((0, 40), (504, 564)), image("#6A5A3A", raycast=True), button()], [
+        node("Icon", [rt((0, 40), (504, 564)), image("#FFFFFF", raycast=True), button()], [
             node("NameBkg", [rt((0, -310), (420, 64)), image("#000000A0")],
                  [node("Name", [stretch(), text("", 30, PAPER)])]),
         ]),
@@ -91,13 +91,14 @@ def choose_panel(f):
     up = lambda name, x: node(name, [rt((x, -330), (400, 44)), text("", 24, GOLD)])  # noqa: E731
     btn = lambda name, x: node(name, [rt((x, -410), (400, 100)), image("#B66262", raycast=True), button()],  # noqa: E731
                                [node("Info", [rt((0, 0), (380, 90)), text("", 28, PAPER)])])
-    icon = lambda name, x: hidden(node(name, [rt((x, -200), (160, 160)), image("#8A6630")]))  # noqa: E731
+    icon = lambda name, x: hidden(node(name, [rt((x, -200), (160, 160)),  # noqa: E731
+                                              image(sprite="RoamChooseIcon_" + ("0" if x < 0 else "1"))]))
     return hidden(node("ChoosePanel", [stretch(), own_canvas(12810)], [
         node("Background", [stretch(), image("#000000A0", raycast=True)]),
         node("Rim", [rt((0, -60), (960, 1100)), image("#2E251B", raycast=True)], [
             node("TitleBkg", [rt((0, 500), (600, 70)), image("#5A4632")]),
             node("Title", [rt((0, 500), (580, 60)), text("", 34, GOLD)]),
-            node("EventPic", [rt((0, 220), (860, 460)), image("#4A5A4A")]),
+            node("EventPic", [rt((0, 220), (860, 460)), image(sprite="TuPian_1_0")]),
             node("Desc", [rt((0, -70), (860, 200)), text("", 28, PAPER, "UpperLeft")]),
             up("LeftUpInfo", -220),
             up("RightUpInfo", 220),
@@ -112,8 +113,8 @@ def choose_panel(f):
 def dialog_panel(f):
     return hidden(node("DialogPanel", [stretch(), own_canvas(12820)], [
         hidden(node("Bkg", [stretch(), image("#1C1611", raycast=True)])),
-        node("Left", [rt((-280, -160), (360, 520)), image("#5A4632")]),
-        node("Right", [rt((280, -160), (360, 520)), image("#5A4632")]),
+        node("Left", [rt((-280, -160), (360, 520)), image("#FFFFFF")]),
+        node("Right", [rt((280, -160), (360, 520)), image("#FFFFFF")]),
         node("Rim", [rt((0, -640), (1000, 360)), image("#2E251BF0", raycast=True), button()], [
             node("Name", [rt((-300, 130), (340, 56)), text("", 30, GOLD, "MiddleLeft")]),
             node("Info", [rt((0, -20), (920, 220)), text("", 30, PAPER, "UpperLeft")]),
@@ -123,38 +124,46 @@ def dialog_panel(f):
 
 
 def apo_info(f):
-    row = lambda name, label_s, label_t, y: [  # noqa: E731
-        node(f"{name}Label", [rt((-140, y), (160, 44)), loc(f"{f}/ApoInfo/{name}Label", label_s, label_t, 26, GOLD)]),
-        node(name, [rt((60, y), (220, 44)), text("", 26, PAPER, "MiddleLeft")]),
-    ]
+    # A band across the top, above the duel map: portrait, level badge, rank, hp and experience on the left,
+    # the attribute rows on the right.
+    row = lambda name, y: node(name, [rt((300, y), (440, 44))], [  # noqa: E731
+        node("Icon", [rt((-190, 0), (44, 44)), image()]),
+        node("Info", [rt((40, 0), (360, 44)), text("", 26, PAPER, "MiddleLeft")]),
+    ])
     children = [
-        node("Head", [rt((-180, 80), (120, 120)), image("#5A4632")]),
-        node("LvLabel", [rt((-40, 110), (100, 44)), loc(f"{f}/ApoInfo/LvLabel", "境界", "境界", 26, GOLD)]),
-        node("Lv", [rt((70, 110), (120, 44)), text("", 26, PAPER, "MiddleLeft")]),
-        node("Rank", [rt((40, 50), (260, 44)), text("", 26, PAPER, "MiddleLeft")]),
-        node("Hp", [rt((0, -10), (440, 36)), image("#3A1C1C")], [
+        node("Head", [rt((-440, 40), (140, 140)), image("#FFFFFF")]),
+        # The duel level's badge, as the duel window shows it.
+        node("LvIcon", [rt((-200, 120), (220, 56)), image(sprite="LvIcon_0")], [
+            node("LvInfo", [stretch(), {**text("", 26, "#EFF9FF"), "horizontalOverflow": "Overflow"},
+                            {"type": "Outline", "effectColor": "#002140", "effectDistance": [2, -2]}]),
+        ]),
+        node("Rank", [rt((-160, 60), (340, 44)), text("", 26, PAPER, "MiddleLeft")]),
+        node("Hp", [rt((-140, 0), (400, 36)), image("#3A1C1C")], [
             node("Fill", [stretch(), filled("#B03A3A")]),
             node("Text", [stretch(), text("", 24, PAPER)]),
         ]),
-        node("Exp", [rt((0, -50), (440, 16)), image("#1C2A3A")], [node("Fill", [stretch(), filled("#3A7AB0")])]),
+        node("Exp", [rt((-140, -40), (400, 16)), image("#1C2A3A")], [node("Fill", [stretch(), filled("#3A7AB0")])]),
+        row("Atk", 100), row("Def", 40), row("ExpSpeed", -20),
     ]
-    children += row("Atk", "攻击", "攻擊", -100) + row("Def", "防御", "防禦", -150) + \
-        row("ExpSpeed", "修炼速度", "修煉速度", -200)
-    return hidden(node("ApoInfo", [rt((-250, 620), (500, 480)), image("#2E251BE0")], children))
+    return hidden(node("ApoInfo", [rt((0, 660), (1080, 360)), image("#2E251BE0")], children))
 
 
 def roam_panel():
     f = "RoamPanel"
     content = "NormalMap/Viewport/Content"
     normal = scroll("NormalMap", content, (0, -60), (1080, 1800), (1044, 2364), TOP, [
+        # The first tile lies under the first map height; CreateBkg adds the rest below it.
         node("BkgHolder", [rt((0, 0), (1044, 10), *TOP)],
-             [hidden(node("BaseBkg", [rt((0, 0), (1044, 2288), *TOP), image("#2F3A2C")]))]),
+             [node("FirstBkg", [rt((0, -1182), (1044, 2364), *TOP), image(sprite="RoamMapBkg")]),
+              hidden(node("BaseBkg", [rt((0, 0), (1044, 2288), *TOP), image(sprite="RoamMapBkg")]))]),
         node("PathArea", [rt((0, 0), (1044, 10), *TOP)],
-             [hidden(node("BasePath", [rt((0, 0), (60, 591), *TOP), image("#8A7A5A")]))]),
+             [hidden(node("BasePath", [rt((0, 0), (504, 591), *TOP), image(sprite="RoamPath_0")]))]),
         node("YuanSuArea", [rt((0, 0), (1044, 10), *TOP)]),
         node("BuildingArea", [rt((0, 0), (1044, 10), *TOP)]),
     ])
-    apo = hidden(scroll("ApoMap", "ApoMap/Viewport/Content", (0, -60), (1080, 1800), (1080, 2364), BOTTOM, [
+    # The duel map lies between the player's band at the top and the duel item panel along the screen's foot,
+    # so no building hides under either.
+    apo = hidden(scroll("ApoMap", "ApoMap/Viewport/Content", (0, -148), (1080, 1234), (1080, 2364), BOTTOM, [
         node("ApoPathArea", [rt((0, 0), (1080, 10), *BOTTOM)]),
         node("ApoBuildingArea", [rt((0, 0), (1080, 10), *BOTTOM)]),
     ]))
@@ -165,7 +174,7 @@ def roam_panel():
     ])
     return form_root(f, [
         node("NormalBkg", [stretch(), image("#26301F", raycast=True)]),
-        hidden(node("ApoBkg", [stretch(), image("#1F2430", raycast=True)])),
+        hidden(node("ApoBkg", [stretch(), image(sprite="ApoMapBkg", raycast=True)])),
         normal,
         apo,
         top,

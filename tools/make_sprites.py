@@ -2928,6 +2928,23 @@ def sprite_jobs():
         jobs.append((f"RewardBox_{lv}_Open", "reward", "icon_reward_box_open", (lv,)))
     # The idle form: its scene and the qi around the sitting player.
     jobs += [("HangScene", "idle", "hang_scene", ()), ("HangGas", "idle", "hang_gas", ())]
+    # The roaming map: a picture per building row of both maps, the duel map's random and last looks, its lock
+    # rings, the map's paths, ground tiles and decorations, the event pictures, and the chooser's title and
+    # climb button in both scripts.
+    jobs += [(f"RoamBuilding_{row}", "roam", "roam_building", (row,)) for row in ROAM_BUILDINGS]
+    jobs += [(f"ApoRoamBuilding_{row}", "roam", "apo_building", (row,)) for row in APO_BUILDINGS]
+    jobs += [(f"ApoBuilding_{k}", "roam", "apo_building", (k + 10,)) for k in range(3)]
+    jobs += [("ApoBuilding_Last", "roam", "apo_building", ("Last",)),
+             ("ApoLockRing_0", "roam", "apo_lock_ring", (False,)), ("ApoLockRing_1", "roam", "apo_lock_ring", (True,)),
+             ("RoamPath_0", "roam", "roam_path", (False,)), ("RoamPath_1", "roam", "roam_path", (True,)),
+             ("RoamMapBkg", "roam", "roam_map_tile", ()), ("ApoMapBkg", "roam", "apo_map_bkg", ())]
+    jobs += [(f"YuanSu_{k}", "roam", "roam_decoration", (k,)) for k in range(ROAM_DECORATIONS)]
+    jobs += [(f"TuPian_1_{n}", "roam", "roam_event_picture", (n,)) for n in range(ROAM_EVENT_PICTURES)]
+    jobs += [("RoamChooseIcon_0", "roam", "roam_choose_icon", (False,)),
+             ("RoamChooseIcon_1", "roam", "roam_choose_icon", (True,))]
+    jobs += [("BiaoTi_Roam", "roam", "roam_title", (False,)), ("BiaoTi_Roam_TC", "roam", "roam_title", (True,)),
+             ("Btn_DengXian", "roam", "roam_climb_button", (False,)),
+             ("Btn_DengXian_TC", "roam", "roam_climb_button", (True,))]
     # The dragon-boat festival: the zongzi, its six fillings, the banner and the finished seal.
     jobs += [("ZongZi", "festival", "zongzi", ()), ("FesDBBanner", "festival", "fes_db_banner", ()),
              ("FesDBDone", "festival", "fes_db_done", ())]
@@ -3433,6 +3450,224 @@ def apo_path():
     for i, (x, y) in enumerate(points):
         c.fill(ellipse(x, y, 17 - (i % 2) * 3, 10), hexc("#cdb48a"), soft=1.5)
         c.fill(ellipse(x - 3, y - 3, 7, 4), hexc("#efe0c0", 0.8), soft=1.5)
+    return c
+
+
+# ------------------------------------------------------------------ roaming map
+
+# The normal map's building rows (tools/gen_roam_tables.py): their kind, roof colour and whether water,
+# trees or a wall surround them.
+ROAM_BUILDINGS = {1: ("pool", "#4f8fb0"), 2: ("pool", "#8f6fc0"), 3: ("ruin", "#8a7a5a"), 4: ("ruin", "#6a6a7a"),
+                  5: ("town", "#a0402f"), 6: ("town", "#3f6a8a"), 7: ("town", "#5f7a3a"), 8: ("pool", "#3f8a6a")}
+# The duel map's rows with a picture of their own (the rest draw a random "ApoBuilding_" one).
+APO_BUILDINGS = {0: "#a0402f", 1: "#c9a45c", 5: "#3f8a6a"}
+ROAM_DECORATIONS = 5
+ROAM_EVENT_PICTURES = 5
+
+
+def roam_house(c, cx, base, w, roof, tiers):
+    """A hall of `tiers` roofs standing on `base`, `w` wide."""
+    c.fill(rrect(cx, base - 6, w + 14, 8, 3), vertical(hexc("#c9c2b4"), hexc("#7d756a"), base - 14, base + 2))
+    y = base - 12
+    for i in range(tiers):
+        hw = w - i * w * 0.22
+        h = 34 - i * 4
+        c.fill(rrect(cx, y - h / 2, hw * 0.82, h / 2, 1), vertical(hexc("#f1e6cf"), hexc("#cdb994"), y - h, y))
+        for k in range(-2, 3):
+            c.fill(rrect(cx + k * hw * 0.3, y - h / 2 + 2, 5, h / 2 - 5, 1), hexc("#5a3a26"))
+        top = y - h
+        c.fill(polygon([(cx - hw - 16, top + 4), (cx - hw + 6, top - 14), (cx + hw - 6, top - 14), (cx + hw + 16, top + 4)]),
+               vertical(shade(roof, 1.25), shade(roof, 0.65), top - 14, top + 4))
+        y = top - 14
+    c.fill(capsule(cx, y, cx, y - 12, 3), hexc("#d9b24a"))
+    return y
+
+
+def roam_building(row):
+    """A building of the normal map on its patch of ground, seen from above at a slant."""
+    kind, roof = ROAM_BUILDINGS[row]
+    roof = hexc(roof)
+    c = Canvas(252, 282)
+    c.fill(ellipse(126, 222, 118, 52), radial(hexc("#7a8a5a"), hexc("#4a5a3a"), 126, 210, 120))
+    c.fill(ellipse(126, 222, 118, 52).ring(2), hexc("#3a4a2a", 0.6))
+    rnd = random.Random(row * 131)
+    if kind == "pool":
+        c.fill(ellipse(70, 232, 46, 18), vertical(hexc("#bfe6f0"), shade(roof, 0.8), 214, 250))
+        c.fill(ellipse(62, 228, 18, 4), hexc("#ffffff", 0.6))
+        roam_house(c, 160, 216, 58, roof, 2)
+    elif kind == "ruin":
+        for x in (44, 88, 170, 210):
+            h = 40 + rnd.random() * 50
+            c.fill(rrect(x, 220 - h / 2, 9, h / 2, 2), vertical(hexc("#d6cdbb"), hexc("#8a8272"), 220 - h, 220))
+        c.fill(polygon([(90, 214), (126, 120), (162, 214)]), vertical(shade(roof, 1.3), shade(roof, 0.6), 120, 214))
+        c.fill(rrect(126, 196, 16, 20, 8), hexc("#2a2018"))
+    else:
+        roam_house(c, 82, 228, 44, roof, 1)
+        roam_house(c, 160, 214, 52, roof, 2)
+        c.fill(capsule(20, 246, 232, 246, 3), hexc("#8a6a3a"))
+    for _ in range(4):
+        x = rnd.choice((22, 40, 214, 232)) + rnd.random() * 8
+        y = 200 + rnd.random() * 30
+        c.fill(capsule(x, y + 16, x, y, 2.5), hexc("#4a3424"))
+        c.fill(circle(x, y - 6, 12), hsv(0.28 + rnd.random() * 0.08, 0.5, 0.45))
+    return c
+
+
+def apo_building(look):
+    """A duel terrace: a round stone platform with a banner; `look` is a row id, a random look (10..12) or
+    "Last", the climb's end, drawn larger: the map shows it at its own size."""
+    last = look == "Last"
+    k = 2.0 if last else 1.0
+    c = Canvas(int(200 * k), int(200 * k))
+    tone = hexc("#e6bf4f" if last else APO_BUILDINGS.get(look) or ["#7a4fb0", "#2f6fae", "#c0392f"][look % 3])
+    c.fill(ellipse(100 * k, 150 * k, 90 * k, 36 * k), vertical(hexc("#bdb5a6"), hexc("#6d6558"), 114 * k, 186 * k))
+    c.fill(ellipse(100 * k, 142 * k, 84 * k, 30 * k), vertical(hexc("#e6dfd0"), hexc("#a59d8c"), 112 * k, 172 * k))
+    c.fill(ellipse(100 * k, 142 * k, 60 * k, 20 * k).ring(2 * k), shade(tone, 0.8))
+    if last:
+        c.fill(circle(200, 150, 110), hexc("#fff2c0", 0.25), soft=30)
+        roam_house(c, 200, 280, 100, tone, 3)
+    else:
+        c.fill(capsule(100, 140, 100, 40, 3), hexc("#4a3424"))
+        c.fill(polygon([(103, 42), (150, 52), (140, 66), (150, 80), (103, 78)]), vertical(shade(tone, 1.2), tone, 42, 80))
+        c.fill(circle(100, 38, 5), hexc("#d9b24a"))
+    return c
+
+
+def apo_lock_ring(inner):
+    """A sealing ring over a locked duel building; the inner one has more runes."""
+    size = 180 if inner else 220
+    c = Canvas(size, size)
+    r = size / 2 - 8
+    c.fill(circle(size / 2, size / 2, r).ring(5), hexc("#e6bf4f", 0.85))
+    c.fill(circle(size / 2, size / 2, r - 16).ring(2), hexc("#e6bf4f", 0.6))
+    marks = 12 if inner else 8
+    for i in range(marks):
+        a = 2 * math.pi * i / marks
+        x, y = size / 2 + math.cos(a) * (r - 8), size / 2 + math.sin(a) * (r - 8)
+        c.fill(rrect(x, y, 4, 4, 1), hexc("#fff2c0", 0.9))
+    return c
+
+
+def roam_path(odd):
+    """A dotted trail down to the next building: from the upper left to the lower right when odd."""
+    c = Canvas(252, 296)
+    sx, ex = (40, 200) if odd else (212, 52)
+    for i in range(13):
+        t = i / 12
+        x = sx + (ex - sx) * (t * t * (3 - 2 * t))
+        y = 12 + 272 * t
+        c.fill(ellipse(x, y, 11, 7), hexc("#cdb48a", 0.9), soft=1.5)
+        c.fill(ellipse(x - 2, y - 2, 5, 3), hexc("#efe0c0", 0.8))
+    return c
+
+
+def roam_map_tile():
+    """A tile of the normal map's ground: meadow with a few darker patches and a stream."""
+    c = Canvas(261, 572)
+    c.fill(c.everywhere(), vertical(hexc("#4f6a3f"), hexc("#3f5a34"), 0, 572))
+    rnd = random.Random(7)
+    for _ in range(14):
+        x, y = rnd.random() * 261, rnd.random() * 572
+        c.fill(ellipse(x, y, 20 + rnd.random() * 30, 8 + rnd.random() * 10), hexc("#354d2c", 0.5), soft=6)
+    pts = [(200 + 30 * math.sin(i / 3), i * 48) for i in range(13)]
+    legs = [capsule(ax, ay, bx, by, 7) for (ax, ay), (bx, by) in zip(pts, pts[1:])]
+    c.fill(Shape(lambda x, y: min(leg.d(x, y) for leg in legs), (150, 0, 261, 572)), hexc("#6aa0b8", 0.7), soft=2)
+    return c
+
+
+def apo_map_bkg():
+    """The duel map's sky: dusk over cloud banks."""
+    c = Canvas(270, 591)
+    c.fill(c.everywhere(), vertical(hexc("#2a2f4a"), hexc("#6a4a5a"), 0, 591))
+    rnd = random.Random(11)
+    for _ in range(10):
+        x, y = rnd.random() * 270, 80 + rnd.random() * 500
+        c.fill(ellipse(x, y, 50 + rnd.random() * 40, 12 + rnd.random() * 8), hexc("#e6d0d8", 0.18), soft=10)
+    return c
+
+
+def roam_decoration(kind):
+    """The map's small pieces between buildings: a pine, rocks, a cloud, a pond, flowers."""
+    c = Canvas(120, 120)
+    if kind == 0:
+        c.fill(capsule(60, 110, 60, 70, 4), hexc("#4a3424"))
+        for y, w in ((30, 22), (50, 32), (72, 42)):
+            c.fill(polygon([(60 - w, y + 18), (60, y - 14), (60 + w, y + 18)]), hexc("#2f5a3a"))
+    elif kind == 1:
+        c.fill(ellipse(48, 90, 30, 20), vertical(hexc("#b5aea0"), hexc("#6d665a"), 70, 110))
+        c.fill(ellipse(82, 98, 20, 13), vertical(hexc("#a59d8c"), hexc("#5d564a"), 85, 111))
+    elif kind == 2:
+        for x, y, r in ((40, 64, 22), (66, 56, 26), (88, 68, 18)):
+            c.fill(circle(x, y, r), hexc("#f4f0e8", 0.85))
+    elif kind == 3:
+        c.fill(ellipse(60, 80, 44, 22), vertical(hexc("#a8d8e8"), hexc("#3a7a9a"), 58, 102))
+        c.fill(ellipse(50, 76, 14, 3), hexc("#ffffff", 0.6))
+    else:
+        for i, (x, y) in enumerate(((36, 80), (60, 66), (84, 84), (54, 96))):
+            c.fill(capsule(x, y + 16, x, y, 1.5), hexc("#3a5a2a"))
+            c.fill(circle(x, y, 7), hsv(0.95 - i * 0.12, 0.55, 0.95))
+            c.fill(circle(x, y, 2.5), hexc("#f6e06a"))
+    return c
+
+
+def roam_event_picture(n):
+    """The event's scene: a lake (0, 1), ruins (2, 3) or the duel terrace (4), framed."""
+    c = Canvas(430, 230)
+    skies = [("#bcd8e8", "#f0e6d0"), ("#e8c8a0", "#f6e6c8"), ("#a0a8b8", "#d8d0c0"), ("#6a6a8a", "#c8b8a8"),
+             ("#3a3050", "#c87a5a")]
+    top, bottom = skies[n]
+    c.fill(c.everywhere(), vertical(hexc(top), hexc(bottom), 0, 230))
+    c.fill(polygon([(0, 150), (80, 80), (140, 120), (220, 60), (320, 130), (430, 90), (430, 230), (0, 230)]),
+           hexc("#7a8a7a", 0.8))
+    if n < 2:
+        c.fill(rrect(215, 200, 215, 30, 0), vertical(hexc("#7ab0c8"), hexc("#3a6a8a"), 170, 230))
+        c.fill(ellipse(300, 190, 40, 4), hexc("#ffffff", 0.5))
+    elif n < 4:
+        for x in (90, 150, 290, 350):
+            c.fill(rrect(x, 170, 10, 40 + (x % 3) * 10, 2), vertical(hexc("#d6cdbb"), hexc("#8a8272"), 120, 210))
+    else:
+        c.fill(ellipse(215, 200, 140, 26), vertical(hexc("#c9c2b4"), hexc("#6d6558"), 174, 226))
+        roam_house(c, 215, 192, 60, hexc("#a0402f"), 3)
+    c.fill(rrect(215, 115, 212, 112, 4).ring(3), hexc("#8a6630"))
+    return c
+
+
+def roam_choose_icon(leave):
+    """The mark above a choosing option: a drawn sword to take the event on, or a path leading away."""
+    c = Canvas(160, 160)
+    c.fill(circle(80, 80, 70), radial(hexc("#5a4632"), hexc("#2e251b"), 80, 70, 80))
+    c.fill(circle(80, 80, 70).ring(3), hexc("#c9a45c"))
+    if leave:
+        for i in range(6):
+            t = i / 5
+            c.fill(ellipse(50 + 60 * t, 120 - 70 * t, 9 - 4 * t, 6 - 3 * t), hexc("#e6dfd0", 0.9))
+    else:
+        sword(c, 50, 112, 112, 46)
+    return c
+
+
+def roam_title(traditional):
+    """The chooser's title plaque; the seal's marks differ between the scripts."""
+    c = Canvas(420, 110)
+    c.fill(rrect(210, 55, 196, 44, 8), vertical(hexc("#6a4e30"), hexc("#3a2a1a"), 11, 99))
+    c.fill(rrect(210, 55, 188, 36, 6).ring(2), hexc("#d9b24a"))
+    for x in (40, 380):
+        c.fill(circle(x, 55, 16) if traditional else rrect(x, 55, 14, 14, 3), hexc("#c0392f"))
+        seal_strokes(c, x, 55, 3 if traditional else 2, hexc("#f6e3d0"))
+    return c
+
+
+def roam_climb_button(traditional):
+    """The chooser's climb button: a stair up to a hall at its right end, a seal at its left; the middle
+    stays plain for the button's text."""
+    c = Canvas(310, 110)
+    c.fill(rrect(155, 55, 150, 50, 10), vertical(hexc("#7a3a3a"), hexc("#3a1c1c"), 5, 105))
+    c.fill(rrect(155, 55, 142, 42, 8).ring(2), hexc("#e6bf4f"))
+    for i in range(3):
+        c.fill(rrect(206 + i * 10, 92 - i * 8, 6, 2.5, 1), hexc("#e6dfd0", 0.8))
+    roam_house(c, 262, 92, 16, hexc("#c9a45c"), 1)
+    c.fill(circle(34, 55, 10) if traditional else rrect(34, 55, 9, 9, 2), hexc("#c0392f"))
+    seal_strokes(c, 34, 55, 2, hexc("#f6e3d0"))
     return c
 
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/ui/game/LiveForm.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
@@ -66,31 +67,45 @@ void RoamBuilding::OnInit(const std::any& userData) {
         roamType = para->curType;
         isLast = para->isLast;
         RefreshInfo(para->curLogic);
-        if (isLast) {
-            m_LockRing0->SetActive(false);
-            m_LockRing1->SetActive(false);
-            m_IconImage->SetColor(engine::Color{0.85f, 0.7f, 0.35f, 1});
-        }
     }
 }
 
 void RoamBuilding::RefreshInfo(std::shared_ptr<RoamBuildingLogic> l) {
     logic = std::move(l);
     if (!logic) return;
-    auto row = RowOf(*logic, roamType);
     m_NameText->SetText(logic->Name());
-    const bool apo = row && row->RoamType == RoamType::Apotheosis;
+    SetGray(logic->HasRoamed());
+    auto row = RowOf(*logic, roamType);
+    ResMgr* res = ResMgr::Instance();
+    if (!row || !res) return;
+    // Only the latest look counts: a picture of an earlier RefreshInfo that arrives late changes nothing.
+    const int look = ++lookRun;
+    std::weak_ptr<UIBase> self = weak_from_this();
+    res->SetSpriteHelp(m_IconImage, &row->IconAsset, [self, row, look] {
+        auto widget = LiveForm<RoamBuilding>(self);
+        if (widget && widget->lookRun == look) widget->ShowRowLook(*row);
+    });
+}
+
+void RoamBuilding::ShowRowLook(const Config::RoamBuildingData& row) {
+    const bool apo = row.RoamType == RoamType::Apotheosis;
     m_LockRing0->SetActive(apo);
     m_LockRing1->SetActive(apo);
     m_IconRect->SetSizeDelta(apo ? engine::Vector2{400, 400} : engine::Vector2{504, 564});
-    if (row && ResMgr::Instance()) {
-        if (apo && row->IsRandIcon)
-            ResMgr::Instance()->SetSpriteHelp(m_IconImage,
-                                              "ApoBuilding_" + std::to_string(engine::Random::Range(0, 3)));
-        else if (row->IconAsset.RuntimeKeyIsValid())
-            ResMgr::Instance()->SetSpriteHelp(m_IconImage, &row->IconAsset, {});
+    if (apo && row.IsRandIcon && ResMgr::Instance())
+        ResMgr::Instance()->SetSpriteHelp(m_IconImage,
+                                          "ApoBuilding_" + std::to_string(engine::Random::Range(0, 3)));
+    // The last building's own look comes after the row's, whichever picture arrived first.
+    if (isLast) ShowLastLook();
+}
+
+void RoamBuilding::ShowLastLook() {
+    m_LockRing0->SetActive(false);
+    m_LockRing1->SetActive(false);
+    if (ResMgr* res = ResMgr::Instance()) {
+        engine::Image* icon = m_IconImage;
+        res->SetSpriteHelp(kLastIcon, icon, [icon] { icon->SetNativeSize(); });
     }
-    SetGray(logic->HasRoamed());
 }
 
 void RoamBuilding::SetGray(bool gray) {

@@ -20,8 +20,10 @@
 #include "config/tables/TownTicketOptionEffectData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Random.h"
+#include "engine/tasks/Detached.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,10 @@
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
+#include "game/events/Event.h"
+#include "game/events/EventNodeViewAsset.h"
+#include "game/events/RandEventMgr.h"
+#include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -117,6 +123,46 @@ void Show(engine::Component* c, bool shown) {
 
 ExtraGameType GameTypeOf(RoamType t) {
     return t == RoamType::Apotheosis ? ExtraGameType::Apotheosis : ExtraGameType::Normal;
+}
+
+// The graph from the cache, else loaded and cached under its own GUID; it runs as the event manager runs a
+// built event, once, and only when its entry holds. Without a graph, or when its entry fails, the choice
+// stays open: nothing else hands back.
+engine::Detached RunEventGraph(std::string guid) {
+    ResMgr* res = ResMgr::HasInstance() ? ResMgr::Instance() : nullptr;
+    if (!res) co_return;
+    std::shared_ptr<NodeEditor::EventNodeViewAsset> asset;
+    auto hit = res->EventAssetsCache().find(guid);
+    if (hit != res->EventAssetsCache().end()) {
+        asset = hit->second;
+    } else {
+        engine::Ref<ResMgr> self(res);
+        ResMgr::EventAssetHandle handle = co_await res->LoadRoamEventByGuid(guid);
+        res = self.Get();
+        if (!res) co_return;
+        if (handle.IsValid() && handle.Result()) {
+            asset = handle.Result();
+            res->EventAssetsCache().emplace(asset->AssetGuid.ToString(), asset);
+        }
+    }
+    if (!asset) {
+        engine::Log::Error("RoamChoosePanelUIGroup: the event graph " + guid +
+                           " is not in the event library");
+        co_return;
+    }
+    std::shared_ptr<NodeEditor::Event> event;
+    try {
+        event = NodeEditor::Event::Create(asset);
+    } catch (const std::exception& e) {
+        engine::Log::Error("RoamChoosePanelUIGroup: the event graph " + guid + " cannot start: " + e.what());
+        co_return;
+    }
+    if (!event->CheckEntry()) {
+        event->Reset();
+        engine::Log::Debug("RoamChoosePanelUIGroup: the entry of the event graph " + guid + " does not hold");
+        co_return;
+    }
+    if (RandEventMgr::HasInstance()) RandEventMgr::Instance()->OccurEventByEvent(std::move(event)).Forget();
 }
 
 }  // namespace
@@ -462,7 +508,7 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
     }
     if (const auto* e = dynamic_cast<const Config::EventOptionEffectData*>(&effect)) {
         // The graph hands back itself, through its TakeNextRoamEvent result.
-        if (ResMgr::Instance()) ResMgr::Instance()->TriggerEventByGuid(e->RoamEventGuid, true);
+        RunEventGraph(e->RoamEventGuid);
         return true;
     }
     engine::Log::Error("RoamChoosePanelUIGroup: an effect of no known kind");
@@ -629,6 +675,7 @@ void RoamDialogUIGroup::InstallField() {
     Bind(m_NameText, "Rim/Name");
     Bind(m_InfoText, "Rim/Info");
     Bind(m_ClickAreaButton, "Rim");
+    BindWidget(m_Arrow, "Rim/Arrow");
 }
 
 void RoamDialogUIGroup::OnInit(const std::any& userData) {
@@ -640,6 +687,7 @@ void RoamDialogUIGroup::OnInit(const std::any& userData) {
     isShowInfoAni = false;
     isLeft = false;
     curIndex = 0;
+    if (m_Arrow) m_Arrow->Init(kArrowDistance);
 }
 
 void RoamDialogUIGroup::SetBkgShown(bool shown) {
@@ -662,11 +710,13 @@ void RoamDialogUIGroup::OnOpen(const std::any& userData) {
     finishAc = para->Finish();
     curIndex = 0;
     ResetRole();
+    if (m_Arrow) m_Arrow->ArrowMove();
     SetInfo(para->roamEventWords);
 }
 
 void RoamDialogUIGroup::OnClose(const std::any& userData) {
     UiGroupRoot::OnClose(userData);
+    if (m_Arrow) m_Arrow->StopMove();
     curIndex = 0;
 }
 

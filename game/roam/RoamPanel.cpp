@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
+#include "engine/tasks/NextFrame.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -21,14 +22,15 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/resources/ResMgr.h"
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/BackKey.h"
-#include "framework/ui/game/HtmlColor.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/battle/ApoAttrRim.h"
 #include "game/battle/ApoItemPanel.h"
 #include "game/battle/ApoPath.h"
 #include "game/battle/ApoRewardTip.h"
@@ -37,6 +39,7 @@
 #include "game/common/UiPost.h"
 #include "game/core/EventLogType.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/LvIconInfo.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -62,23 +65,22 @@ constexpr const char* kStepKey = "[RoamPanelLogic.f89ecca2a6365121610b46f237a693
 constexpr const char* kRankKey = "[RoamPanel.Apotheosis.193065107e0212a1b4d1d472093b1d8c]";
 constexpr int kSacrificeGuideArts = 2;
 
-engine::Color Hex(const char* text) {
-    engine::Color c;
-    HtmlColor::Parse(text, c);
-    return c;
-}
+constexpr const char* kTile = "RoamMapBkg";
+constexpr float kPathWidth = 504;
+constexpr float kYuanSuSize = 160;
+constexpr int kYuanSuLooks = 5;
 
-// A plain decoration piece (path, background tile, element) under parent.
+// A decoration piece of the map (path, background tile, element) under parent, showing the sprite.
 engine::GameObject* MakePiece(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
-                              const char* colour) {
+                              const std::string& sprite) {
     if (!parent) return nullptr;
     engine::GameObject* go = engine::CreateUIObject(name, parent->gameObject());
     auto* rect = engine::RectTransform::Of(go);
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetSizeDelta(size);
     auto* img = go->AddComponent<engine::Image>();
-    img->SetColor(Hex(colour));
     img->SetRaycastTarget(false);
+    if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(img, sprite);
     return go;
 }
 
@@ -126,10 +128,8 @@ void RoamPanel::InstallField() {
     Bind(m_HpFillImage, "ApoInfo/Hp/Fill");
     Bind(m_HpText, "ApoInfo/Hp/Text");
     Bind(m_ExpFillImage, "ApoInfo/Exp/Fill");
-    Bind(m_LvText, "ApoInfo/Lv");
-    Bind(m_AtkText, "ApoInfo/Atk");
-    Bind(m_DefText, "ApoInfo/Def");
-    Bind(m_ExpSpeedText, "ApoInfo/ExpSpeed");
+    BindWidget(m_LvIcon, "ApoInfo/LvIcon");
+    Bind(m_HeadImage, "ApoInfo/Head");
     BindGroup(m_RoamDialogUIGroup, "DialogPanel");
     m_RoamDialogUIGroup->BindParent(this);
     BindGroup(m_RoamChoosePanelUIGroup, "ChoosePanel");
@@ -177,6 +177,7 @@ void RoamPanel::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("RoamPanelRecoverApoHp",
                               MessageReceiver([this](const std::any&) { RecoverApoHp(); }));
     m_ApoContentRect->SetSizeDelta({1080, kMapHeight});
+    m_LvIcon->Init();
 }
 
 void RoamPanel::OnOpen(const std::any& userData) {
@@ -242,6 +243,21 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = mapRun;
     ++buildsRunning;
+    // Builds take turns: a batch asked for while a rebuild still places its buildings comes after them, so
+    // the map's order stays the stored order.
+    const int turn = nextBuildTurn++;
+    while (true) {
+        auto form = LiveForm<RoamPanel>(self);
+        if (!form || form->mapRun != run) {
+            if (form) {
+                --form->buildsRunning;
+                form->buildTurnDone = std::max(form->buildTurnDone, turn + 1);
+            }
+            co_return;
+        }
+        if (form->buildTurnDone >= turn) break;
+        co_await engine::NextFrame();
+    }
     for (const auto& logic : list) {
         auto handle =
             engine::Content::InstantiateAsync(RoamBuilding::kTemplate, m_BuildingAreaRect->gameObject());
@@ -250,7 +266,10 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
         // A map closed or reset meanwhile takes nothing more.
         if (!form || form->mapRun != run) {
             if (go) engine::Content::ReleaseInstance(go);
-            if (form) --form->buildsRunning;
+            if (form) {
+                --form->buildsRunning;
+                form->buildTurnDone = std::max(form->buildTurnDone, turn + 1);
+            }
             co_return;
         }
         if (!go) {
@@ -278,6 +297,7 @@ engine::Task<> RoamPanel::CreateRoamBuilding(RoamBuildPara para) {
     auto form = LiveForm<RoamPanel>(self);
     if (!form) co_return;
     --form->buildsRunning;
+    form->buildTurnDone = std::max(form->buildTurnDone, turn + 1);
     if (form->mapRun != run) co_return;
     form->CreateYuansu(static_cast<int>(form->buildings.size()));
 }
@@ -322,8 +342,8 @@ std::vector<std::shared_ptr<RoamBuildingLogic>> RoamPanel::GetHasRoamedBuildLogi
 
 void RoamPanel::CreatePath() {
     const int p = static_cast<int>(paths.size()) + 1;
-    engine::GameObject* go = MakePiece("Path" + std::to_string(p), m_PathAreaRect, {60, kBuildingStep},
-                                       p % 2 == 1 ? "#8A7A5A" : "#7A6A4A");
+    engine::GameObject* go = MakePiece("Path" + std::to_string(p), m_PathAreaRect,
+                                       {kPathWidth, kBuildingStep}, p % 2 == 1 ? "RoamPath_1" : "RoamPath_0");
     if (!go) return;
     engine::RectTransform::Of(go)->SetAnchoredPosition(
         {0, kDrift * static_cast<float>(p / 4) - kBuildingStep * static_cast<float>(p)});
@@ -332,8 +352,8 @@ void RoamPanel::CreatePath() {
 
 void RoamPanel::CreateBkg() {
     const int t = static_cast<int>(mapBkgs.size());
-    engine::GameObject* go = MakePiece("Bkg" + std::to_string(t), m_BkgHolderRect, {kMapWidth, kTileStep},
-                                       t % 2 == 0 ? "#2F3A2C" : "#34402F");
+    engine::GameObject* go =
+        MakePiece("Bkg" + std::to_string(t), m_BkgHolderRect, {kMapWidth, kTileStep}, kTile);
     if (!go) return;
     engine::RectTransform::Of(go)->SetAnchoredPosition({0, -3470 - kTileStep * static_cast<float>(t)});
     mapBkgs.push_back(go);
@@ -341,12 +361,12 @@ void RoamPanel::CreateBkg() {
 }
 
 void RoamPanel::CreateYuansu(int count) {
-    static const char* kColours[] = {"#C9A45C", "#6C9A5C", "#5C7A9A", "#9A5C5C", "#8A6CA0"};
     for (int i = 0; i < count; ++i) {
         const int s = static_cast<int>(paths.size());
         const int e = static_cast<int>(yuanSu.size());
-        engine::GameObject* go = MakePiece("YuanSu" + std::to_string(e), m_YuanSuAreaRect, {120, 120},
-                                           kColours[engine::Random::Range(0, 5)]);
+        engine::GameObject* go =
+            MakePiece("YuanSu" + std::to_string(e), m_YuanSuAreaRect, {kYuanSuSize, kYuanSuSize},
+                      "YuanSu_" + std::to_string(engine::Random::Range(0, kYuanSuLooks)));
         if (!go) return;
         engine::RectTransform::Of(go)->SetAnchoredPosition(
             {e % 2 == 1 ? kBuildingX : -kBuildingX,
@@ -357,6 +377,8 @@ void RoamPanel::CreateYuansu(int count) {
 
 void RoamPanel::ResetMap() {
     ++mapRun;
+    // Builds of the earlier map no longer hold the turn.
+    buildTurnDone = nextBuildTurn;
     for (auto* list : {&mapBkgs, &paths, &yuanSu})
         for (engine::GameObject* go : *list) engine::GameObject::Destroy(go);
     mapBkgs.clear();
@@ -436,15 +458,31 @@ void RoamPanel::OnReturn() {
 void RoamPanel::RefreshAttrInfo() {
     const auto& player = PlayerLogic::Current();
     if (!player) return;
-    SetText(m_AtkText, Text::Format("{0:0}", Text::Arg(player->GetApoRealAttr(ApoAttrType::Atk))));
-    SetText(m_DefText, Text::Format("{0:0}", Text::Arg(player->GetApoRealAttr(ApoAttrType::Def))));
-    SetText(m_ExpSpeedText,
-            Text::Format("{0:0.##}", Text::Arg(player->GetApoRealAttr(ApoAttrType::ExpSpeed))));
+    static const ApoAttrType kRows[] = {ApoAttrType::Atk, ApoAttrType::Def, ApoAttrType::ExpSpeed};
+    static const char* kRowNames[] = {"ApoInfo/Atk", "ApoInfo/Def", "ApoInfo/ExpSpeed"};
+    if (attrOwner.lock() != player) {
+        attrOwner = player;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* row = EngineObject() ? EngineObject()->Find(kRowNames[i]) : nullptr;
+            m_AttrInfos[i].reset();
+            if (!row) continue;
+            auto info = std::make_shared<ApoAttrInfo>();
+            info->BindEngineObject(row);
+            info->OnInit(std::any(std::shared_ptr<CharacterLogic>(player)));
+            m_AttrInfos[i] = info;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        if (m_AttrInfos[i]) m_AttrInfos[i]->RefreshInfo(kRows[i]);
     SetText(m_RankText, GameText::Format(kWho, kRankKey, {player->ApoRankLv()}));
     const float limit = player->GetApoRealAttr(ApoAttrType::HpLimit);
     m_HpFillImage->SetFillAmount(player->ApoHp() / std::max(1.f, limit));
     SetText(m_HpText, Text::Format("{0:0}/{1:0}", {player->ApoHp(), limit}));
-    SetText(m_LvText, player->ApoLv());
+    m_LvIcon->RefreshInfo(player->ApoLv() - 1);
+    if (ResMgr* res = ResMgr::Instance())
+        res->SetSpriteHelp(m_HeadImage, "HeadPicture_" +
+                                            std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
+                                            std::to_string(player->HeadSymbol()));
     m_ExpFillImage->SetFillAmount(player->ApoExp() / std::max(player->ApoExpLimit(), 1.f));
 }
 
@@ -498,7 +536,8 @@ engine::Task<> RoamPanel::CreateApotheosisBuilding(bool last) {
 }
 
 void RoamPanel::ScrollApoTo(float y, float seconds) {
-    const float screen = 1920;
+    // The map's own height stands for the screen's: the map leaves room for the panels above and below it.
+    const float screen = engine::RectTransform::Of(m_ApoScrollRect->gameObject())->sizeDelta().y;
     const float height = m_ApoContentRect->sizeDelta().y;
     const float target =
         std::clamp((y - screen * 0.5f - kApoStep) / std::max(1.f, height - screen), 0.f, 1.f);

@@ -39,7 +39,10 @@ struct ApoRewardData;
 struct ApoRewardOptionData;
 }  // namespace Config
 
+class ApoAttrInfo;
+class ArrowTipAni;
 class CharacterLogic;
+class LvIconInfo;
 class RoamBuildingLogic;
 using Config::ConfirmButtonType;
 using Config::RoamEventOptionType;
@@ -49,6 +52,7 @@ using Config::RoamOptionType;
 class RoamBuilding : public UiGroupRoot {
 public:
     static constexpr const char* kTemplate = "RoamBuilding";
+    static constexpr const char* kLastIcon = "ApoBuilding_Last";
 
     engine::Button* m_IconButton = nullptr;
     engine::Image* m_IconImage = nullptr;
@@ -72,10 +76,14 @@ public:
 
 private:
     void SetGray(bool gray);
+    // Once the row's picture has loaded: lock rings, size and the random duel look by the row.
+    void ShowRowLook(const Config::RoamBuildingData& row);
+    void ShowLastLook();
 
     std::shared_ptr<RoamBuildingLogic> logic;
     RoamType roamType = RoamType::Normal;
     bool isLast = false;
+    int lookRun = 0;
 };
 
 namespace RoamPanelNS {
@@ -85,6 +93,7 @@ class RoamDialogUIGroup : public UiGroupRoot {
 public:
     static constexpr float kTypeSeconds = 1.f;
     static constexpr float kTurnSeconds = 0.3f;
+    static constexpr float kArrowDistance = 10;
 
     engine::Image* m_LeftImage = nullptr;
     engine::Image* m_RightImage = nullptr;
@@ -92,6 +101,7 @@ public:
     engine::Text* m_InfoText = nullptr;
     engine::Button* m_ClickAreaButton = nullptr;
     engine::GameObject* m_Bkg = nullptr;
+    ArrowTipAni* m_Arrow = nullptr;
 
     bool IsShowInfoAni() const { return isShowInfoAni; }
     int CurIndex() const { return curIndex; }
@@ -233,10 +243,10 @@ public:
     engine::Image* m_HpFillImage = nullptr;
     engine::Text* m_HpText = nullptr;
     engine::Image* m_ExpFillImage = nullptr;
-    engine::Text* m_LvText = nullptr;
-    engine::Text* m_AtkText = nullptr;
-    engine::Text* m_DefText = nullptr;
-    engine::Text* m_ExpSpeedText = nullptr;
+    LvIconInfo* m_LvIcon = nullptr;
+    engine::Image* m_HeadImage = nullptr;
+    // Attack, defence and experience speed, each an icon and a line.
+    std::shared_ptr<ApoAttrInfo> m_AttrInfos[3];
     std::shared_ptr<RoamPanelNS::RoamDialogUIGroup> m_RoamDialogUIGroup;
     std::shared_ptr<RoamPanelNS::RoamChoosePanelUIGroup> m_RoamChoosePanelUIGroup;
 
@@ -302,6 +312,9 @@ private:
     // Counts map resets: a build that began before the latest reset places nothing more.
     int mapRun = 0;
     int buildsRunning = 0;
+    // The builds' turns: the next to hand out, and the first not yet finished.
+    int nextBuildTurn = 0;
+    int buildTurnDone = 0;
 
     std::vector<RoamBuilding*> apoBuildings;
     std::vector<std::shared_ptr<RoamBuilding>> apoWidgets;
@@ -311,6 +324,8 @@ private:
     int apoSteps = 0;
     int lastPathCount = 3;
     int apoRun = 0;
+    // The character the attribute rows show (a new life brings another).
+    std::weak_ptr<CharacterLogic> attrOwner;
 };
 
 }  // namespace Halvoran

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/RoamEventData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Material.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Image.h"
@@ -147,6 +149,73 @@ std::string ExpectApoMap(const Args& args) {
     return {};
 }
 
+// The stored trip's first rows, in order.
+std::string ExpectRoamRows(const Args& args) {
+    if (args.empty()) return "expected ID...";
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const auto& trip = player->RoamBuildings();
+    std::string held;
+    for (const auto& b : trip) held += (held.empty() ? "" : " ") + std::to_string(b->Id());
+    if (trip.size() < args.size()) return "the trip holds the rows " + held;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        int id = 0;
+        if (!WholeNumber(args[i], id)) return "expected ID...";
+        if (trip[i]->Id() != id) return "the trip holds the rows " + held;
+    }
+    return {};
+}
+
+// The event the choice group shows, by id.
+std::string ExpectRoamEvent(const Args& args) {
+    int id = 0;
+    if (args.size() != 1 || !WholeNumber(args[0], id)) return "expected ID";
+    RoamPanel* map = OpenMap();
+    if (!map) return "the roaming map is not open";
+    const auto& event = map->m_RoamChoosePanelUIGroup->CurEventData();
+    if (!event) return "the choice group shows no event";
+    if (event->Id != id) return "the choice group shows the event " + std::to_string(event->Id);
+    return {};
+}
+
+// A test preset: the roam points, as the refill would set them.
+std::string SetRoamPoints(const Args& args) {
+    int n = 0;
+    if (args.size() != 1 || !WholeNumber(args[0], n)) return "expected N";
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->SetRoamPoints(n);
+    return {};
+}
+
+// Logs the trip (rows, visited flags, points) and the event shown, for writing journeys.
+std::string RoamDescribe(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    std::string line = "roam-describe: points " + std::to_string(player->RoamPoints()) + ", rows";
+    for (const auto& b : player->RoamBuildings())
+        line += " " + std::to_string(b->Id()) + (b->HasRoamed() ? "*" : "");
+    RoamPanel* map = OpenMap();
+    if (map && map->m_RoamChoosePanelUIGroup->CurEventData())
+        line += ", event " + std::to_string(map->m_RoamChoosePanelUIGroup->CurEventData()->Id);
+    engine::Log::Debug(line);
+    return {};
+}
+
+// The duel map's buildings' rows, in order.
+std::string ExpectApoRows(const Args& args) {
+    RoamPanel* map = OpenMap();
+    if (!map) return "the roaming map is not open";
+    std::string shown;
+    for (const RoamBuilding* b : map->ApoBuildings())
+        shown +=
+            (shown.empty() ? "" : " ") + (b->Logic() ? std::to_string(b->Logic()->Id()) : std::string("-"));
+    std::string asked;
+    for (const auto& a : args) asked += (asked.empty() ? "" : " ") + a;
+    if (shown != asked) return "the duel map shows the rows " + shown;
+    return {};
+}
+
 }  // namespace
 
 void RoamScriptCommands::Install() {
@@ -159,6 +228,11 @@ void RoamScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-in-roam", ExpectInRoam);
     engine::ScriptRunner::AddCommand("expect-roam-closed", ExpectRoamClosed);
     engine::ScriptRunner::AddCommand("expect-apo-map", ExpectApoMap);
+    engine::ScriptRunner::AddCommand("expect-roam-rows", ExpectRoamRows);
+    engine::ScriptRunner::AddCommand("expect-roam-event", ExpectRoamEvent);
+    engine::ScriptRunner::AddCommand("set-roam-points", SetRoamPoints);
+    engine::ScriptRunner::AddCommand("roam-describe", RoamDescribe);
+    engine::ScriptRunner::AddCommand("expect-apo-rows", ExpectApoRows);
 }
 
 }  // namespace Halvoran
