@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the object templates of the cloud mini-games under content/ui/: the light-ball trial (CloudGame_5)
+"""Writes the object templates of the cloud mini-games under content/ui/: the falling-cloud trials (CloudGame_4) with
+their cloud (CloudGameCloud), the light-ball trial (CloudGame_5)
 with its play area, score and time bars and hidden tuning group, and the light ball (CloudGameGuangQiu) it
 pools; the chain trial (CloudGame_6) with its chain (CloudGameSuoLian); the heart-ball trial
 (CloudGamePanel_10) with its ball (CloudGameBall); the inspiration game (InspirationPanel) with its circle (ClickCircle) and tap label
@@ -225,6 +226,78 @@ def heart_ball():
                            {"type": "CircleCollider2D", "isTrigger": True, "radius": 20}]}
 
 
+def cloud_game_4():
+    f = "CloudGame_4"
+    info = "CloudGame_9ProInfoPart"
+
+    def trigger(name, y):
+        # A sorting mark across the fall: a thin line the player sees, a trigger the clouds meet.
+        return node(name, [rt((0, y), (1080, 30)), image("#FFE0A040"),
+                           {"type": "BoxCollider2D", "isTrigger": True, "size": [1080, 30]}])
+
+    fill = image("#FFFFFF", sprite="ChaoRenFill")
+    fill.update({"imageType": "Filled", "fillMethod": "Vertical", "fillAmount": 1})
+    return form_root(f, [
+        node("Bkg", [stretch(), image(NIGHT, sprite="SurviveBkg", raycast=True)]),
+        node("FourSpeedLine_FX", [stretch(), image("#FFFFFF06")]),
+        label("Title", f, "Title", "云海试炼·引雷", "雲海試煉·引雷", (0, 880), (700, 70), 44, GOLD),
+        node("CloudArea", [rt((0, 1000), (10, 10))]),
+        node("CloudGame_4DownPart", [stretch()], [
+            # The figure's body is its catch area; its fill empties as the score nears 20.
+            node("ChaoRenDi", [rt((-20, -600), (160, 220)), image("#FFFFFF", sprite="ChaoRen"),
+                               {"type": "BoxCollider2D", "isTrigger": True, "size": [160, 220]}], [
+                node("ChaoRenUp", [stretch(), fill]),
+            ]),
+            text_button("LeftMove", f, "CloudGame_4DownPart/LeftMove", "左", "左", (-360, -860), (240, 110), 36),
+            text_button("RightMove", f, "CloudGame_4DownPart/RightMove", "右", "右", (360, -860), (240, 110), 36),
+        ]),
+        hidden(node("ChaoRenAni", [rt((0, -600), (160, 220)), image("#FFFFFF", sprite="ChaoRen")], [
+            node("ChaoRenAniUp", [stretch(), image("#FFFFFF", sprite="ChaoRenFill")]),
+        ])),
+        node("CloudGame_9DownPart", [stretch()], [
+            trigger("StartTriggerArea", 150),
+            trigger("EndTriggerArea", -450),
+            text_button("LeftClickTip", f, "CloudGame_9DownPart/LeftClickTip", "白云", "白雲", (-270, -820), (320, 140),
+                        40),
+            text_button("RightClickTip", f, "CloudGame_9DownPart/RightClickTip", "乌云", "烏雲", (270, -820),
+                        (320, 140), 40, fill="#3A3444"),
+        ]),
+        node(info, [rt((0, 760), (960, 160)), image(RIM)], [
+            label("ScoreLabel", f, f"{info}/ScoreLabel", "分辨", "分辨", (-400, 30), (120, 44), 28, GOLD),
+            node("ProcessBkg", [rt((60, 30), (760, 34)), image("#1C1611")], [
+                node("Process", [stretch(), filled(GOLD)]),
+            ]),
+            node("RimBkg", [rt((0, -40), (900, 60))], [
+                label("TimeLabel", f, f"{info}/RimBkg/TimeLabel", "剩余", "剩餘", (-400, 0), (120, 44), 28, GOLD),
+                node("FightTime", [rt((-270, 0), (120, 56)), text("60", 36, PAPER)]),
+                node("TimeProcess", [rt((130, 0), (600, 22)), filled("#FFFFFF", 1.0)]),
+            ]),
+        ]),
+        cloud_tuning(f),
+    ])
+
+
+def cloud_tuning(f):
+    # Test values for development builds; players never see this group.
+    apply = text_button("Apply", f, "Debug/Apply", "应用", "應用", (-440, 0), (140, 64), 24)
+    names = [("SetCloudSpeed", "150"), ("SetCloudLevel", "40"), ("SetIntervalPerLevel", "0.2"),
+             ("SetPerClouds", "0.6"), ("SetChaoRenSpeed", "15"), ("SetChaoRenScale", "90"), ("SetCloudScale", "70")]
+    apply["children"] += [field("Debug/Apply", name, (125 * i + 130, 0), hint) for i, (name, hint) in
+                          enumerate(names)]
+    return hidden(node("Debug", [rt((0, -700), (1040, 90))], [
+        node("GetCount", [rt((-420, 80), (300, 60))], [node("DebugCount", [stretch(), text("", 24, PAPER)])]),
+        apply,
+    ]))
+
+
+def falling_cloud():
+    # Its picture falls: pushed once by the trial, light enough to cross the screen in a few seconds.
+    return {"name": "CloudGameCloud", "components": [rt((0, 0), (10, 10))], "children": [
+        node("Yun", [rt((0, 0), (240, 160)), image("#FFFFFF"),
+                     {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "mass": 0.004}]),
+    ]}
+
+
 def chain():
     # Placed, turned and sized by the code from its position; the click area lies along the chain.
     return {"name": "CloudGameSuoLian", "components": [rt((0, 0), (10, 10))], "children": [
@@ -240,10 +313,10 @@ def chain():
     ]}
 
 
-TEMPLATES = {"CloudGame_5": cloud_game_5, "CloudGame_6": cloud_game_6, "CloudGameSuoLian": chain,
+TEMPLATES = {"CloudGame_4": cloud_game_4, "CloudGameCloud": falling_cloud, "CloudGame_5": cloud_game_5, "CloudGame_6": cloud_game_6, "CloudGameSuoLian": chain,
              "CloudGamePanel_10": lambda: cloud_game_10_tuning(cloud_game_10()), "CloudGameBall": heart_ball, "CloudGameGuangQiu": light_ball, "InspirationPanel": inspiration_panel,
              "ClickCircle": click_circle, "InspirationClickResult": click_result}
-FORMS = {"CloudGame_5", "CloudGame_6", "CloudGamePanel_10", "InspirationPanel"}
+FORMS = {"CloudGame_4", "CloudGame_5", "CloudGame_6", "CloudGamePanel_10", "InspirationPanel"}
 
 
 def main():

@@ -3125,6 +3125,9 @@ def sprite_jobs():
     jobs += [(f"resultSprite_{k}", "cloudgame", "tap_mark", (k,)) for k in range(3)]
     jobs += [("SuoLian_Xi", "cloudgame", "chain_links", (False,)), ("SuoLian_Cu", "cloudgame", "chain_links", (True,)),
              ("SuoTou", "cloudgame", "lock_head", ())]
+    jobs += [(f"CloudGame_Yun_{k}{'_Hei' if black else ''}", "cloudgame", "falling_cloud", (k, black))
+             for k in range(6) for black in (False, True)]
+    jobs += [("ChaoRen", "cloudgame", "catch_figure", (False,)), ("ChaoRenFill", "cloudgame", "catch_figure", (True,))]
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
@@ -3315,6 +3318,32 @@ def tap_mark(kind):
         tone = hexc("#e0c080") if kind == 1 else hexc("#ffd040")
         for i in range(kind + 1):
             c.fill(star(150 + (i - kind / 2) * 80, 55, 44, 18), tone, soft=2)
+    return c
+
+
+# The falling-cloud trials: six small clouds, each white or black.
+def falling_cloud(look, black):
+    rnd = random.Random(look * 7 + 3)
+    c = Canvas(240, 160)
+    body = hexc("#3a3444") if black else hexc("#f4f2ec")
+    puffs = [(60 + rnd.randint(-8, 8), 92, 40 + rnd.randint(-6, 6)), (120, 70 + rnd.randint(-8, 8), 52),
+             (180 + rnd.randint(-8, 8), 92, 40 + rnd.randint(-6, 6)), (95, 112, 34), (150, 112, 36)]
+    for cx, cy, r in puffs:
+        c.fill(circle(cx, cy + 6, r), shade(body, 0.8), soft=1.5)
+    for cx, cy, r in puffs:
+        c.fill(circle(cx, cy, r), vertical(shade(body, 1.15), body, cy - r, cy + r), soft=1.5)
+    if black:
+        c.fill(polygon([(118, 96), (132, 96), (122, 118), (136, 118), (112, 150), (120, 124), (108, 124)]),
+               hexc("#ffd84a"), soft=1.2)
+    return c
+
+
+def catch_figure(up):
+    c = Canvas(160, 220)
+    tone = hexc("#ffd070") if up else hexc("#6a7088")
+    c.fill(circle(80, 50, 30), tone, soft=1.5)
+    c.fill(rrect(80, 140, 42, 62, 18), tone, soft=1.5)
+    c.fill(capsule(40, 110, 12, 70, 10) | capsule(120, 110, 148, 70, 10), tone, soft=1.5)
     return c
 
 

@@ -20,6 +20,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/cloudgame/CloudGameGuangQiu.h"
 #include "game/cloudgame/CloudGamePanel_10.h"
+#include "game/cloudgame/CloudGame_4.h"
 #include "game/cloudgame/CloudGameSuoLian.h"
 #include "game/cloudgame/CloudGame_5.h"
 #include "game/cloudgame/CloudGame_6.h"
@@ -319,6 +320,101 @@ std::string TapHeartBalls(const Args& args) {
     return std::to_string(CloudGamePanel_10::winCount) + " tapped";
 }
 
+CloudGame_4* FallingClouds() {
+    if (!CoreHotFix::UI || !CoreHotFix::UI->OpenParameter<CloudGame_4>()) return nullptr;
+    return CoreHotFix::UI->Get<CloudGame_4>();
+}
+
+// playing catch|sort [FEWEST] | closed: the falling-cloud trial runs in the mode named (its score at least
+// FEWEST; in the sorting mode the time text is the seconds left), or is not open.
+std::string ExpectFallingClouds(const Args& args) {
+    int fewest = 0;
+    if (args.empty() || (args[0] == "closed" && args.size() != 1) ||
+        (args[0] == "playing" && (args.size() < 2 || args.size() > 3 || (args[1] != "catch" && args[1] != "sort") ||
+                                  (args.size() == 3 && !WholeNumber(args[2], fewest)))) ||
+        (args[0] != "playing" && args[0] != "closed"))
+        return "expected playing catch|sort [FEWEST], or closed";
+    CloudGame_4* form = FallingClouds();
+    if (args[0] == "closed") return form ? "the falling-cloud trial is still open" : "";
+    if (!form) return "the falling-cloud trial is not open";
+    const bool sort = CloudGame_4::CurGameType == ExtraGameType::CloudGame9;
+    if (sort != (args[1] == "sort")) return sort ? "it is the sorting mode" : "it is the catching mode";
+    if (!form->IsPlaying() || form->IsEnding()) return "the trial is not running";
+    if (form->Score() < static_cast<float>(fewest)) return "the score is " + std::to_string(form->Score());
+    if (sort && TextOf(form->m_FightTimeText) != std::to_string(static_cast<int>(form->CdLeft())))
+        return "the time reads " + TextOf(form->m_FightTimeText);
+    return "";
+}
+
+// Holds a move button toward the lowest white cloud above the figure and lets go under it, as a player
+// does; passes once the score reaches SCORE or the trial has closed.
+std::string SteerFigure(const Args& args) {
+    int target = 0;
+    if (args.size() != 1 || !WholeNumber(args[0], target)) return "expected the score to reach";
+    static int held = 0;  // -1 left, 1 right
+    CloudGame_4* form = FallingClouds();
+    auto release = [&form] {
+        if (held == 0 || !form) return;
+        engine::Button* button = held < 0 ? form->m_LeftMove : form->m_RightMove;
+        engine::InputQueue::PushPointerUp(
+            engine::RectTransformUtility::ScreenCenter(engine::RectTransform::Of(button->gameObject())));
+        held = 0;
+    };
+    if (!form || form->Score() >= static_cast<float>(target) || form->IsEnding()) {
+        release();
+        held = 0;
+        return "";
+    }
+    const float figure = form->m_ChaoRenDi->localPosition().x;
+    const float figureY = form->m_ChaoRenDi->transform()->position().y;
+    CloudGameCloud* aim = nullptr;
+    float lowest = 0;
+    for (CloudGameCloud* cloud : form->CloudsOut()) {
+        if (!cloud->IsWhite() || cloud->IsDestroy() || !cloud->Picture()) continue;
+        const float y = cloud->Picture()->transform()->position().y;
+        if (y < figureY) continue;
+        if (!aim || y < lowest) {
+            aim = cloud;
+            lowest = y;
+        }
+    }
+    int want = 0;
+    if (aim) {
+        const engine::Vector3 local =
+            form->m_ChaoRenDi->parent()->InverseTransformPoint(aim->Picture()->transform()->position());
+        if (local.x < figure - 30) want = -1;
+        if (local.x > figure + 30) want = 1;
+    }
+    if (want != held) {
+        release();
+        if (want != 0) {
+            engine::Button* button = want < 0 ? form->m_LeftMove : form->m_RightMove;
+            engine::InputQueue::PushPointerDown(
+                engine::RectTransformUtility::ScreenCenter(engine::RectTransform::Of(button->gameObject())));
+            held = want;
+        }
+    }
+    return "the score is " + std::to_string(form->Score());
+}
+
+// Taps the sorting button that names the current cloud while it may be sorted, as a player does; passes
+// once the score reaches SCORE or the trial has closed.
+std::string SortClouds(const Args& args) {
+    int target = 0;
+    if (args.size() != 1 || !WholeNumber(args[0], target)) return "expected the score to reach";
+    CloudGame_4* form = FallingClouds();
+    if (!form || form->Score() >= static_cast<float>(target)) return "";
+    CloudGameCloud* cloud = CloudGame_4::CurCloud.Get();
+    if (cloud && cloud->CanClickDestroy() && !cloud->IsDestroy()) {
+        engine::Button* button = cloud->IsWhite() ? form->m_LeftClickTip : form->m_RightClickTip;
+        const engine::Vector2 p =
+            engine::RectTransformUtility::ScreenCenter(engine::RectTransform::Of(button->gameObject()));
+        engine::InputQueue::PushPointerDown(p);
+        engine::InputQueue::PushPointerUp(p);
+    }
+    return "the score is " + std::to_string(form->Score());
+}
+
 }  // namespace
 
 void CloudGameScriptCommands::Install() {
@@ -333,6 +429,9 @@ void CloudGameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("tap-chains", TapChains);
     engine::ScriptRunner::AddCommand("expect-heart-balls", ExpectHeartBalls);
     engine::ScriptRunner::AddCommand("tap-heart-balls", TapHeartBalls);
+    engine::ScriptRunner::AddCommand("expect-falling-clouds", ExpectFallingClouds);
+    engine::ScriptRunner::AddCommand("steer-figure", SteerFigure);
+    engine::ScriptRunner::AddCommand("sort-clouds", SortClouds);
 }
 
 }  // namespace Halvoran
