@@ -22,6 +22,7 @@
 #include "game/cloudgame/CloudGameGuangQiu.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/CloudGamePanel_10.h"
+#include "game/cloudgame/CloudGame_4.h"
 #include "game/cloudgame/CloudGame_5.h"
 #include "game/cloudgame/CloudGame_6.h"
 #include "game/cloudgame/InspirationPanel.h"
@@ -243,6 +244,7 @@ TEST_F(CloudGame5Test, TheCloudButtonOpensTheGameOfEveryCloudLevelUnderTheTransi
     Halvoran::InspirationPanel::RegisterType();
     Halvoran::CloudGame_6::RegisterType();
     Halvoran::CloudGamePanel_10::RegisterType();
+    Halvoran::CloudGame_4::RegisterType();
     struct Case {
         int cloudLv;
         const char* form;
@@ -281,6 +283,11 @@ TEST_F(CloudGame5Test, TheCloudButtonOpensTheGameOfEveryCloudLevelUnderTheTransi
                 EXPECT_EQ(para->GameType(), ExtraGameType::CloudGame2);
             } else if (name == "CloudGame_6") {
                 EXPECT_NE(ui->OpenParameter<Halvoran::CloudGame_6>(), nullptr);
+            } else if (name == "CloudGame_4") {
+                const std::any* opened = ui->OpenParameter<Halvoran::CloudGame_4>();
+                ASSERT_NE(opened, nullptr);
+                EXPECT_EQ(std::any_cast<ExtraGameType>(*opened),
+                          c.cloudLv == 3 ? ExtraGameType::CloudGame4 : ExtraGameType::CloudGame9);
             } else if (name == "CloudGamePanel_10") {
                 EXPECT_NE(ui->OpenParameter<Halvoran::CloudGamePanel_10>(), nullptr);
             } else {
@@ -292,6 +299,7 @@ TEST_F(CloudGame5Test, TheCloudButtonOpensTheGameOfEveryCloudLevelUnderTheTransi
             ui->Close<Halvoran::InspirationPanel>();
             ui->Close<Halvoran::CloudGame_6>();
             ui->Close<Halvoran::CloudGamePanel_10>();
+            ui->Close<Halvoran::CloudGame_4>();
         }
     }
     game_test_support::LoadFormsAgain();
