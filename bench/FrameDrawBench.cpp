@@ -99,6 +99,18 @@ call bench-cloud-game 5
 wait-active UI/Root/CloudGame_6/Rim 5
 seconds 2
 call bench-keep chains
+call bench-cloud-game 3
+wait-active UI/Root/CloudGame_4/CloudGame_4DownPart 5
+seconds 3
+call bench-keep clouds
+call bench-cloud-game 8
+wait-active UI/Root/CloudGame_4/CloudGame_9DownPart 5
+seconds 3
+call bench-keep sorting
+call bench-cloud-game 9
+wait-active UI/Root/CloudGamePanel_10/Area 5
+seconds 3
+call bench-keep heartballs
 call bench-inspiration
 wait-active UI/Root/InspirationPanel/SpawnArea 5
 seconds 3
@@ -153,7 +165,8 @@ const DrawList& ScreenList(const std::string& name) {
         ScriptRunner::AddCommand("bench-cloud-game", [](const std::vector<std::string>& args) {
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
             if (!player || args.size() != 1) return std::string("expected a cloud level and a player");
-            for (const char* form : {"CloudGame_5", "CloudGame_6", "InspirationPanel"})
+            for (const char* form :
+                 {"CloudGame_4", "CloudGame_5", "CloudGame_6", "CloudGamePanel_10", "InspirationPanel"})
                 if (Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Close("FrameDrawBench", form);
             const int level = std::atoi(args[0].c_str());
             if (level <= 0) return std::string();
@@ -167,7 +180,7 @@ const DrawList& ScreenList(const std::string& name) {
         ScriptRunner::AddCommand("bench-inspiration", [](const std::vector<std::string>&) {
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
             if (!player) return std::string("there is no current player");
-            Halvoran::FormsByName::Close("FrameDrawBench", "CloudGame_6");
+            Halvoran::FormsByName::Close("FrameDrawBench", "CloudGamePanel_10");
             player->FinishGuides().push_back(Halvoran::GuideType::Inspiration);
             Halvoran::FormsByName::Open("FrameDrawBench", "InspirationPanel");
             return std::string();
@@ -319,7 +332,8 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "chains", "inspiration", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+                               "payingroles", "lightballs", "chains", "clouds", "sorting", "heartballs",
+                               "inspiration", "mailbox", "mailinfo", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -90,7 +90,7 @@ def inspiration_panel():
     return form_root(f, [
         node("Bkg", [stretch(), image(NIGHT, sprite="SurviveBkg")]),
         # The background leaves the game once the result shows.
-        node("Bkg_2", [stretch(), image("#00000001", raycast=True), button()]),
+        node("Bkg_2", [stretch(), image("#00000000", raycast=True), button()]),
         node("PlayerLight_White", [rt((0, 120), (900, 900)), image("#FFFFFF46", sprite="PowerBallGlow")]),
         node("PlayerLight_Red", [rt((0, 120), (700, 700)), image("#FF40407F", sprite="PowerBallGlow")]),
         label("Title", f, "Title", "悟道", "悟道", (0, 820), (700, 80), 48, GOLD),
@@ -136,7 +136,7 @@ def cloud_game_6():
     return form_root(f, [
         node("Bkg", [stretch(), image(NIGHT, sprite="SurviveBkg", raycast=True)]),
         # After a loss the whole play area leaves; after a win the freed figure does.
-        node("Rim", [stretch(), image("#00000001", raycast=True), button()], [
+        node("Rim", [stretch(), image("#00000000", raycast=True), button()], [
             label("Title", f, "Rim/Title", "云海试炼·破锁", "雲海試煉·破鎖", (0, 500), (700, 70), 44, GOLD),
             node("BkgRole", [rt((0, -260), (420, 420)), image("#FFFFFF00", sprite="JueSe0_0", raycast=True), button()]),
             node("SuoLianArea", [rt((0, 0), (1080, 1920)), dict(group)]),
@@ -302,11 +302,11 @@ def chain():
     # Placed, turned and sized by the code from its position; the click area lies along the chain.
     return {"name": "CloudGameSuoLian", "components": [rt((0, 0), (10, 10))], "children": [
         node("Lian", [rt((0, 0), (560, 44)), image("#FFFFFF00")], [
-            node("ClickArea", [rt((60, 0), (579, 110)), image("#00000001", raycast=True), button()]),
+            node("ClickArea", [rt((60, 0), (579, 110)), image("#00000000", raycast=True), button()]),
             node("Suo", [rt((272, 0), (90, 90)), image("#FFFFFF", sprite="SuoTou", raycast=True), button(),
                          {"type": "MeantToOverlap"}]),
         ]),
-        node("SuoTouMask", [rt((0, 0), (200, 200)), image("#00000001", raycast=True), button(),
+        node("SuoTouMask", [rt((0, 0), (200, 200)), image("#00000000", raycast=True), button(),
                             {"type": "MeantToOverlap"}]),
         hidden(node("SixDays_FX", [rt((0, 0), (120, 120)), image("#FFFFFF", sprite="FightHitFx"),
                                    {"type": "MeantToOverlap"}])),

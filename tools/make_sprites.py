@@ -3349,7 +3349,7 @@ def catch_figure(up):
 
 # The chain trial: fine and coarse chains of iron links, and the lock head.
 def chain_links(coarse):
-    w, h = (560, 84) if coarse else (560, 44)
+    w, h = (460, 70) if coarse else (420, 36)
     c = Canvas(w, h)
     step = 56 if coarse else 40
     rx, ry, t = (step * 0.62, h * 0.36, 7 if coarse else 4)

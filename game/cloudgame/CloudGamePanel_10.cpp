@@ -94,8 +94,10 @@ void CloudGameBall::Init(engine::Vector2 direction, float forceValue, float scal
     gameObject()->transform()->SetLocalScale(engine::Vector3{scale, scale, scale});
     if (image_) image_->SetRaycastTarget(true);
     if (collider_) collider_->SetEnabled(true);
-    if (body_) body_->AddForce({direction.x * forceValue, direction.y * forceValue});
-    else engine::Log::Error("CloudGameBall: the ball has no body; it stays where it was made");
+    if (body_)
+        body_->AddForce({direction.x * forceValue, direction.y * forceValue});
+    else
+        engine::Log::Error("CloudGameBall: the ball has no body; it stays where it was made");
 }
 
 void CloudGameBall::OnPointerDown(engine::PointerEventData&) {
@@ -153,7 +155,8 @@ void CloudGameBall::Update() {
     if (!canClick || gone_) return;
     CloudGamePanel_10* form = CloudGamePanel_10::Open();
     if (form && !form->InsideArea(engine::RectTransform::Of(gameObject()))) {
-        engine::Log::Debug("CloudGameBall: a ball left the play area without meeting a wall; taken as a contact");
+        engine::Log::Debug(
+            "CloudGameBall: a ball left the play area without meeting a wall; taken as a contact");
         HitWall();
     }
 }
@@ -182,11 +185,10 @@ bool CloudGamePanel_10::IsLive(const CloudGameBall* ball) {
 }
 
 void CloudGamePanel_10::Forget(const CloudGameBall* ball) {
-    cloudGameBalls.erase(std::remove_if(cloudGameBalls.begin(), cloudGameBalls.end(),
-                                        [ball](const engine::Ref<CloudGameBall>& b) {
-                                            return b.Get() == ball || !b.Get();
-                                        }),
-                         cloudGameBalls.end());
+    cloudGameBalls.erase(
+        std::remove_if(cloudGameBalls.begin(), cloudGameBalls.end(),
+                       [ball](const engine::Ref<CloudGameBall>& b) { return b.Get() == ball || !b.Get(); }),
+        cloudGameBalls.end());
 }
 
 engine::Vector2 CloudGamePanel_10::GetDirection() {
@@ -240,7 +242,7 @@ void CloudGamePanel_10::OnInit(const std::any& userData) {
     if (engine::GameObject* walls = m_AreaRectTransform->gameObject()->Find("Walls"))
         for (engine::GameObject* wall : walls->Children())
             if (!wall->GetComponent<BallHit>()) wall->AddComponent<BallHit>();
-    // The tuning group stays hidden from players; release builds leave it out.
+                // The tuning group stays hidden from players; release builds leave it out.
 #ifdef NDEBUG
     engine::GameObject::Destroy(m_Debug);
     m_Debug = nullptr;
@@ -263,8 +265,8 @@ float CloudGamePanel_10::Tuned(engine::InputField* input, const char* name, floa
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !(value > 0)) {
-        engine::Log::Error(std::string("CloudGamePanel_10: the tuning field \"") + name + "\" holds \"" + text +
-                           "\", not a number above 0; the default is used");
+        engine::Log::Error(std::string("CloudGamePanel_10: the tuning field \"") + name + "\" holds \"" +
+                           text + "\", not a number above 0; the default is used");
         return fallback;
     }
     return value;
@@ -345,7 +347,8 @@ void CloudGamePanel_10::BeginGame() {
 
 CloudGameBall* CloudGamePanel_10::MakeBall() {
     if (!ballTemplate_) return nullptr;
-    engine::RectTransform* parent = engine::Random::value() < 0.5f ? m_CenterRectTransform : m_CenterViceRectTransform;
+    engine::RectTransform* parent =
+        engine::Random::value() < 0.5f ? m_CenterRectTransform : m_CenterViceRectTransform;
     engine::GameObject* made = ballTemplate_->Instantiate(parent->gameObject());
     if (!made) return nullptr;
     auto* ball = made->GetComponent<CloudGameBall>();
@@ -397,17 +400,19 @@ engine::Routine CloudGamePanel_10::CreateBall(std::weak_ptr<UIBase> weak, int ru
 void CloudGamePanel_10::RefreshCount() {
     SetText(m_DebugCountText, GameText::GS(kCountKey) + std::to_string(winCount));
     if (m_CountFillImage && ballNum > 0)
-        m_CountFillImage->SetFillAmount(std::clamp((ballNum - static_cast<float>(winCount)) / ballNum, 0.0f, 1.0f));
+        m_CountFillImage->SetFillAmount(
+            std::clamp((ballNum - static_cast<float>(winCount)) / ballNum, 0.0f, 1.0f));
 }
 
 bool CloudGamePanel_10::InsideArea(const engine::RectTransform* ball) const {
     if (!ball || !m_AreaRectTransform) return true;
-    const engine::Vector3 local = m_AreaRectTransform->transform()->InverseTransformPoint(ball->transform()->position());
+    const engine::Vector3 local =
+        m_AreaRectTransform->transform()->InverseTransformPoint(ball->transform()->position());
     const engine::Rect area = m_AreaRectTransform->rect();
     // A little beyond the walls: a ball is taken once it is clearly past them.
     const float margin = 60;
-    return local.x >= area.x - margin && local.x <= area.x + area.width + margin && local.y >= area.y - margin &&
-           local.y <= area.y + area.height + margin;
+    return local.x >= area.x - margin && local.x <= area.x + area.width + margin &&
+           local.y >= area.y - margin && local.y <= area.y + area.height + margin;
 }
 
 void CloudGamePanel_10::ShowEndTip() {

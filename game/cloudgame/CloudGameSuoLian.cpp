@@ -44,12 +44,13 @@ void CloudGameSuoLian::BindParts() {
     btnSuoTouMask = WidgetChild<engine::Button>(this, "SuoTouMask");
     hitEffect = gameObject()->Find("SixDays_FX");
     if (!imgSuoLian || !btnClick || !btnSuoTou || !btnSuoTouMask || !hitEffect)
-        engine::Log::Error("CloudGameSuoLian: the chain lacks one of Lian, Lian/ClickArea, Lian/Suo, SuoTouMask, "
-                           "SixDays_FX");
+        engine::Log::Error(
+            "CloudGameSuoLian: the chain lacks one of Lian, Lian/ClickArea, Lian/Suo, SuoTouMask, "
+            "SixDays_FX");
 }
 
-void CloudGameSuoLian::Init(int p, int clickCount, float fadeIn, float fadeOut, float lowestAlpha, float twinkle,
-                            float reborn) {
+void CloudGameSuoLian::Init(int p, int clickCount, float fadeIn, float fadeOut, float lowestAlpha,
+                            float twinkle, float reborn) {
     BindParts();
     if (!imgSuoLian || !btnClick || !btnSuoTou || !btnSuoTouMask || !hitEffect) return;
     const int setUp = ++setUp_;
@@ -115,10 +116,12 @@ void CloudGameSuoLian::Init(int p, int clickCount, float fadeIn, float fadeOut, 
         mask->SetLocalEulerZ(place.maskRotation);
     }
     SetActive(gameObject(), true);
-    engine::DOFade(imgSuoLian, 1, fadeIn).SetEase(engine::Ease::Linear).OnComplete([self, setUp, twinkle, lowestAlpha] {
-        CloudGameSuoLian* c = self.Get();
-        if (c && c->setUp_ == setUp) c->StartTwinkle(twinkle, lowestAlpha);
-    });
+    engine::DOFade(imgSuoLian, 1, fadeIn)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, setUp, twinkle, lowestAlpha] {
+            CloudGameSuoLian* c = self.Get();
+            if (c && c->setUp_ == setUp) c->StartTwinkle(twinkle, lowestAlpha);
+        });
 }
 
 void CloudGameSuoLian::StartTwinkle(float t, float a) {
@@ -127,7 +130,9 @@ void CloudGameSuoLian::StartTwinkle(float t, float a) {
     const int setUp = setUp_;
     auto alive = [self, setUp]() -> CloudGameSuoLian* {
         CloudGameSuoLian* c = self.Get();
-        return c && c->setUp_ == setUp && !c->broken_ && !c->isRetrun && c->btnClick->interactable() ? c : nullptr;
+        return c && c->setUp_ == setUp && !c->broken_ && !c->isRetrun && c->btnClick->interactable()
+                   ? c
+                   : nullptr;
     };
     engine::DOFade(imgSuoLian, 1, t / 2).SetEase(engine::Ease::InOutSine).OnComplete([alive, t, a] {
         CloudGameSuoLian* c = alive();
@@ -193,7 +198,8 @@ void CloudGameSuoLian::MaskClick() {
 }
 
 void CloudGameSuoLian::ShowCountSliderAni() {
-    Post(CloudGame_6::kSliderMessage, std::any(SuoLianLeftCountPara().SetId(id).SetCurClickCount(curClickCount)));
+    Post(CloudGame_6::kSliderMessage,
+         std::any(SuoLianLeftCountPara().SetId(id).SetCurClickCount(curClickCount)));
 }
 
 void CloudGameSuoLian::Update() {

@@ -39,7 +39,8 @@ public:
     void SetCurClickCount(int value);
     bool IsBroken() const { return broken_; }
 
-    void Init(int p, int clickCount, float fadeIn, float fadeOut, float lowestAlpha, float twinkle, float reborn);
+    void Init(int p, int clickCount, float fadeIn, float fadeOut, float lowestAlpha, float twinkle,
+              float reborn);
     void SLClick();
     void MaskClick();
     void ShowCountSliderAni();

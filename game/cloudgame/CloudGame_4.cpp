@@ -59,8 +59,8 @@ using Corvane::Framework::Runtime::HotFix::UI::UIBase;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 constexpr float kFade = 0.5f;
-constexpr std::array<const char*, 7> kTuning = {"SetCloudSpeed",       "SetCloudLevel", "SetIntervalPerLevel",
-                                                "SetPerClouds",        "SetChaoRenSpeed", "SetChaoRenScale",
+constexpr std::array<const char*, 7> kTuning = {"SetCloudSpeed", "SetCloudLevel",   "SetIntervalPerLevel",
+                                                "SetPerClouds",  "SetChaoRenSpeed", "SetChaoRenScale",
                                                 "SetCloudScale"};
 
 bool Mode4() {
@@ -183,7 +183,9 @@ void CloudGameCloud::DestroySelf(bool) {
         if (!c || c->setUp_ != setUp) return;
         c->Settle();
         if (!Mode4()) {
-            engine::DOScale(c->gameObject()->transform(), 0.0f, 0.1f).SetEase(engine::Ease::Linear).OnComplete(back);
+            engine::DOScale(c->gameObject()->transform(), 0.0f, 0.1f)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete(back);
             return;
         }
         back();
@@ -262,7 +264,8 @@ void CloudGameMoveButton::OnPointerUp(engine::PointerEventData&) {
 
 void CloudHit::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* object = other.gameObject();
-    if (!object || (object->name() != CloudGameCloud::kWhite && object->name() != CloudGameCloud::kBlack)) return;
+    if (!object || (object->name() != CloudGameCloud::kWhite && object->name() != CloudGameCloud::kBlack))
+        return;
     engine::GameObject* holder = object->parent();
     auto* cloud = holder ? holder->GetComponent<CloudGameCloud>() : nullptr;
     if (!cloud) return;
@@ -310,7 +313,8 @@ void CloudGame_4::InstallField() {
     Bind(m_DebugCountText, "Debug/GetCount/DebugCount");
     Bind(m_ApplyButton, "Debug/Apply");
     m_TuningFields.assign(kTuning.size(), nullptr);
-    for (std::size_t i = 0; i < kTuning.size(); ++i) Bind(m_TuningFields[i], std::string("Debug/Apply/") + kTuning[i]);
+    for (std::size_t i = 0; i < kTuning.size(); ++i)
+        Bind(m_TuningFields[i], std::string("Debug/Apply/") + kTuning[i]);
 }
 
 void CloudGame_4::OnInit(const std::any& userData) {
@@ -357,7 +361,8 @@ void CloudGame_4::OnInit(const std::any& userData) {
 }
 
 float CloudGame_4::Tuned(int field, const char* name, float fallback) const {
-    engine::InputField* input = m_TuningFields.empty() ? nullptr : m_TuningFields[static_cast<std::size_t>(field)];
+    engine::InputField* input =
+        m_TuningFields.empty() ? nullptr : m_TuningFields[static_cast<std::size_t>(field)];
     if (!input || input->text().empty()) return fallback;
     const std::string& text = input->text();
     float value = 0;
@@ -488,7 +493,8 @@ void CloudGame_4::StartGame() {
     playing_ = true;
     CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
     CoroutineManager::Run(kRoutineGroup, Waves(weak_from_this(), run_));
-    if (CurGameType == ExtraGameType::CloudGame9) CoroutineManager::Run(kRoutineGroup, CountDown(weak_from_this(), run_));
+    if (CurGameType == ExtraGameType::CloudGame9)
+        CoroutineManager::Run(kRoutineGroup, CountDown(weak_from_this(), run_));
 }
 
 void CloudGame_4::ApplyTuning() {
@@ -544,7 +550,8 @@ engine::Routine CloudGame_4::Waves(std::weak_ptr<UIBase> weak, int run) {
                              [cloud](const engine::Ref<CloudGameCloud>& c) { return c.Get() == cloud; }))
                 form->unReturedClouds.emplace_back(cloud);
             ++CloudCount;
-            const float x = left ? engine::Random::Range(-200.0f, -100.0f) : engine::Random::Range(200.0f, 300.0f);
+            const float x =
+                left ? engine::Random::Range(-200.0f, -100.0f) : engine::Random::Range(200.0f, 300.0f);
             engine::RectTransform::Of(cloud->gameObject())->SetAnchoredPosition({x, 0});
             left = !left;
             const float wait = form->intervalPerCloud;
@@ -571,9 +578,12 @@ engine::Routine CloudGame_4::CountDown(std::weak_ptr<UIBase> weak, int run) {
         form->SetText(form->m_FightTimeText, std::to_string(static_cast<int>(form->cdLeft_)));
         engine::DOKill(form->m_TimeProcessImage);
         engine::Ref<engine::Image> bar(form->m_TimeProcessImage);
-        engine::DOFillAmount(form->m_TimeProcessImage, 0, 1).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([bar] {
-            if (engine::Image* b = bar.Get()) b->SetFillAmount(1);
-        });
+        engine::DOFillAmount(form->m_TimeProcessImage, 0, 1)
+            .SetEase(engine::Ease::Linear)
+            .SetUpdate(true)
+            .OnComplete([bar] {
+                if (engine::Image* b = bar.Get()) b->SetFillAmount(1);
+            });
         form.reset();
         co_yield engine::WaitForSecondsRealtime(1.0f);
         form = LiveForm<CloudGame_4>(weak);
@@ -664,8 +674,8 @@ void CloudGame_4::UpdateCurrent(const std::any& para) {
     const auto* found = std::any_cast<CloudGameCloud*>(&para);
     if (found && *found) {
         CurCloud = engine::Ref<CloudGameCloud>(*found);
-        engine::Log::Debug("当前可点击云更新为 name:" + (*found)->gameObject()->name() + " id:" +
-                           std::to_string((*found)->Id()));
+        engine::Log::Debug("当前可点击云更新为 name:" + (*found)->gameObject()->name() +
+                           " id:" + std::to_string((*found)->Id()));
     } else {
         CurCloud = {};
         engine::Log::Debug("更新当前可点击云为空");
@@ -734,7 +744,8 @@ void CloudGame_4::OnClose(const std::any& userData, const std::function<void()>&
     IGameMgr::Current().ChangeTimePauseState(false);
     CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
     Music();
-    if (CurGameType == ExtraGameType::CloudGame4 || CurGameType == ExtraGameType::CloudGame9) IsInCloudGame = false;
+    if (CurGameType == ExtraGameType::CloudGame4 || CurGameType == ExtraGameType::CloudGame9)
+        IsInCloudGame = false;
 }
 
 void CloudGame_4::OnRelease() {

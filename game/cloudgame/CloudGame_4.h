@@ -100,7 +100,8 @@ private:
 };
 
 // A move button's press and release, handed to the figure.
-class CloudGameMoveButton : public engine::Component, public engine::IPointerDownHandler,
+class CloudGameMoveButton : public engine::Component,
+                            public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler {
 public:
     bool left = true;

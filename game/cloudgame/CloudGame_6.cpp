@@ -53,9 +53,9 @@ using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 constexpr float kFade = 0.5f;
 
 // Tuning fields under the tuning button, in the order of m_TuningFields.
-constexpr std::array<const char*, 9> kTuning = {"SetGameTime",       "SetCuRebornTime", "SetXiRebornTime",
-                                                "SetCuMaxClickCount", "SetXiMaxClickCount", "SetFadeInTime",
-                                                "SetFadeOutTime",    "SetTwinkleTime",  "SetTwinkleAlpha"};
+constexpr std::array<const char*, 9> kTuning = {
+    "SetGameTime",   "SetCuRebornTime", "SetXiRebornTime", "SetCuMaxClickCount", "SetXiMaxClickCount",
+    "SetFadeInTime", "SetFadeOutTime",  "SetTwinkleTime",  "SetTwinkleAlpha"};
 
 const std::array<CloudGame_6::Place, CloudGame_6::kPositions> kPlaces = {{
     {"SuoLian_Xi", {-508, 68}, -40, true, {272, 0}, 0, false, {}, 0, {-260, 66}},
@@ -134,7 +134,8 @@ void CloudGame_6::OnInit(const std::any& userData) {
     allSuoLianIdList.clear();
     for (int p = 0; p < kPositions; ++p) allSuoLianIdList.push_back(p);
     RegisterUIMessageReceiver(kReturnMessage, MessageReceiver::Of(this, &CloudGame_6::ReTurnSuoLianToPool));
-    RegisterUIMessageReceiver(kSliderMessage, MessageReceiver::Of(this, &CloudGame_6::ShowSuoLianLeftCountSliderAni));
+    RegisterUIMessageReceiver(kSliderMessage,
+                              MessageReceiver::Of(this, &CloudGame_6::ShowSuoLianLeftCountSliderAni));
     RegisterUIMessageReceiver(kRandClickMessage, MessageReceiver::Of(this, &CloudGame_6::RandClickSuoLian));
     std::weak_ptr<UIBase> self = weak_from_this();
     m_RimButton->onClick().AddListener([self] {
@@ -168,7 +169,8 @@ void CloudGame_6::OnInit(const std::any& userData) {
 }
 
 float CloudGame_6::Tuned(int field, const char* name, float fallback) const {
-    engine::InputField* input = m_TuningFields.empty() ? nullptr : m_TuningFields[static_cast<std::size_t>(field)];
+    engine::InputField* input =
+        m_TuningFields.empty() ? nullptr : m_TuningFields[static_cast<std::size_t>(field)];
     if (!input || input->text().empty()) return fallback;
     const std::string& text = input->text();
     float value = 0;
@@ -241,7 +243,8 @@ void CloudGame_6::SetScore(int value) {
     score = std::clamp(value, 0, kPositions);
     if (!m_ProcessImage) return;
     engine::DOKill(m_ProcessImage);
-    engine::DOFillAmount(m_ProcessImage, static_cast<float>(score) / kPositions, 0.2f).SetEase(engine::Ease::Linear);
+    engine::DOFillAmount(m_ProcessImage, static_cast<float>(score) / kPositions, 0.2f)
+        .SetEase(engine::Ease::Linear);
 }
 
 void CloudGame_6::SetGameTime(float value) {
@@ -282,7 +285,8 @@ void CloudGame_6::ShowGuide() {
             auto f = LiveForm<CloudGame_6>(owner);
             auto made = std::make_shared<engine::Ref<CloudGameSuoLian>>();
             if (!f || !f->chainTemplate_) return made;
-            engine::GameObject* chain = f->chainTemplate_->Instantiate(f->m_SuoLianAreaRectTransform->gameObject());
+            engine::GameObject* chain =
+                f->chainTemplate_->Instantiate(f->m_SuoLianAreaRectTransform->gameObject());
             if (!chain) return made;
             auto* widget = chain->GetComponent<CloudGameSuoLian>();
             if (!widget) widget = chain->AddComponent<CloudGameSuoLian>();
@@ -313,14 +317,16 @@ CloudGameSuoLian* CloudGame_6::TakeChain() {
 }
 
 bool CloudGame_6::IsRecorded(int id) const {
-    return std::find(createdSuoLianIdList.begin(), createdSuoLianIdList.end(), id) != createdSuoLianIdList.end();
+    return std::find(createdSuoLianIdList.begin(), createdSuoLianIdList.end(), id) !=
+           createdSuoLianIdList.end();
 }
 
 void CloudGame_6::CreateSuoLian(bool isReborn, int tmpId) {
     if (isReborn && createdSuoLianIdList.size() > 8) return;
     CloudGameSuoLian* chain = TakeChain();
     if (!chain) {
-        engine::Log::Error("CloudGame_6: no chain could be made; position " + std::to_string(tmpId) + " stays free");
+        engine::Log::Error("CloudGame_6: no chain could be made; position " + std::to_string(tmpId) +
+                           " stays free");
         return;
     }
     chain->Init(tmpId, ClickCountOf(tmpId), fadeInTime, fadeOutTime, minAlpha, twinkTime, 10);
@@ -339,7 +345,8 @@ int CloudGame_6::GetAvailableRandSuoLianPosIndex() const {
     std::vector<int> free;
     for (int p : allSuoLianIdList)
         if (!IsRecorded(p)) free.push_back(p);
-    if (createdSuoLianIdList.size() <= 7) free.erase(std::remove(free.begin(), free.end(), kLockHead), free.end());
+    if (createdSuoLianIdList.size() <= 7)
+        free.erase(std::remove(free.begin(), free.end(), kLockHead), free.end());
     if (free.empty()) return -1;
     return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
 }
@@ -358,11 +365,10 @@ void CloudGame_6::ReTurnSuoLianToPool(const std::any& para) {
         SetScore(score + 1);
         SetActive(chain->gameObject(), false);
         if (pool_) pool_->Return(std::make_shared<engine::Ref<CloudGameSuoLian>>(chain));
-        createdSuoLianList.erase(std::remove_if(createdSuoLianList.begin(), createdSuoLianList.end(),
-                                                [chain](const engine::Ref<CloudGameSuoLian>& c) {
-                                                    return c.Get() == chain;
-                                                }),
-                                 createdSuoLianList.end());
+        createdSuoLianList.erase(
+            std::remove_if(createdSuoLianList.begin(), createdSuoLianList.end(),
+                           [chain](const engine::Ref<CloudGameSuoLian>& c) { return c.Get() == chain; }),
+            createdSuoLianList.end());
     }
     if (createdSuoLianIdList.empty() && !IsGameOver && playing_) {
         IsGameOver = true;

@@ -135,7 +135,8 @@ void InspirationPanel::InstallField() {
 void InspirationPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
-    prePos = m_TipText ? engine::RectTransform::Of(m_TipText->gameObject())->anchoredPosition() : engine::Vector2{};
+    prePos = m_TipText ? engine::RectTransform::Of(m_TipText->gameObject())->anchoredPosition()
+                       : engine::Vector2{};
     std::weak_ptr<UIBase> self = weak_from_this();
     m_Bkg_2Button->onClick().AddListener([self] {
         if (auto form = LiveForm<InspirationPanel>(self)) form->Leave();
@@ -257,7 +258,8 @@ void InspirationPanel::LoadTemplates(std::function<void()> then) {
         const char* name = circle ? kCircleTemplate : kResultTemplate;
         if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
             engine::Log::Error(std::string("InspirationPanel: the template \"") + name +
-                               "\" could not be loaded: " + done.OperationException() + "; the game cannot start");
+                               "\" could not be loaded: " + done.OperationException() +
+                               "; the game cannot start");
             return;
         }
         (circle ? form->circleTemplate_ : form->resultTemplate_) = done.Result();
@@ -369,7 +371,8 @@ engine::Routine InspirationPanel::Lights(std::weak_ptr<UIBase> weak, int run) {
         auto form = LiveForm<InspirationPanel>(weak);
         if (!form || form->run_ != run) co_return;
         auto set = [](engine::Image* image, float a) {
-            if (image) image->SetColor(engine::Color{image->color().r, image->color().g, image->color().b, a});
+            if (image)
+                image->SetColor(engine::Color{image->color().r, image->color().g, image->color().b, a});
         };
         set(form->m_PlayerLight_RedImage, kRedAlpha);
         set(form->m_PlayerLight_WhiteImage, kWhiteAlpha);
@@ -538,14 +541,17 @@ void InspirationPanel::OnClose(const std::any& userData, const std::function<voi
     if (gameType == ExtraGameType::CloudGame2 && evaluated_) {
         const Config::CloudGameRewardPart2* part = nullptr;
         try {
-            part = ConfigDataMgr::GetCloudGameRewardPart2(static_cast<Config::GameEndType>(static_cast<int>(winSp)));
+            part = ConfigDataMgr::GetCloudGameRewardPart2(
+                static_cast<Config::GameEndType>(static_cast<int>(winSp)));
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("InspirationPanel: ") + e.what() + "; the game ends without rewards");
+            engine::Log::Error(std::string("InspirationPanel: ") + e.what() +
+                               "; the game ends without rewards");
         }
         if (part) {
             const std::string guid = part->RoamEventGuid;
-            if (player) player->GetCloudGameFixedReward(Config::RewardType::ExpIncSpeed, static_cast<float>(score),
-                                                        kCloudNumber);
+            if (player)
+                player->GetCloudGameFixedReward(Config::RewardType::ExpIncSpeed, static_cast<float>(score),
+                                                kCloudNumber);
             if (ResMgr::HasInstance()) ResMgr::Instance()->TriggerEventByGuid(guid, false);
         }
         // The win or the cool-down is kept even when the player quits right after.

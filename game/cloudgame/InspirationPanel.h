@@ -66,7 +66,8 @@ public:
     // Whether `cur` lies closer than 327 to a place of `pre`.
     static bool JudgeHasOverLap(engine::Vector2 cur, const std::vector<engine::Vector2>* pre);
     // The best stand point of the scores: the highest value, the one added first among equals.
-    static std::pair<Config::StandPoint, int> Best(const std::vector<std::pair<Config::StandPoint, int>>& dic);
+    static std::pair<Config::StandPoint, int> Best(
+        const std::vector<std::pair<Config::StandPoint, int>>& dic);
 
     engine::Text* m_TipText = nullptr;
     engine::RectTransform* m_SpawnAreaRectTransform = nullptr;

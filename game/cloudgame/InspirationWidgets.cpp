@@ -27,8 +27,8 @@
 namespace Halvoran {
 namespace {
 
-using Corvane::Framework::Runtime::Audio::LibSounds;
 using Config::StandPoint;
+using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 
 constexpr const char* kTipYearsBefore = "[ClickCircle.8e3c1fee09c1b2eb30e7373e87aa237c]";
@@ -47,7 +47,8 @@ void ClickCircle::BindParts() {
     if (!button) button = gameObject()->GetComponent<engine::Button>();
     if (!imgRim)
         if (engine::GameObject* rim = gameObject()->Find("Rim")) imgRim = rim->GetComponent<engine::Image>();
-    if (!imgTip || !imgRim || !button) engine::Log::Error("ClickCircle: the circle lacks its image, rim or button");
+    if (!imgTip || !imgRim || !button)
+        engine::Log::Error("ClickCircle: the circle lacks its image, rim or button");
 }
 
 engine::RectTransform* ClickCircle::Rect() const {
@@ -154,7 +155,9 @@ void ClickCircle::OverAni(bool isSuccess) {
     engine::DOKill(imgTip);
     if (isSuccess) {
         engine::DOFade(imgTip, 0, 0.5f).SetEase(engine::Ease::Linear);
-        engine::DOScale(gameObject()->transform(), 1.5f, 0.5f).SetEase(engine::Ease::Linear).OnComplete(destroy);
+        engine::DOScale(gameObject()->transform(), 1.5f, 0.5f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete(destroy);
     } else {
         engine::DOFade(imgTip, 0, 0.3f).SetEase(engine::Ease::Linear).OnComplete(destroy);
     }
@@ -162,7 +165,8 @@ void ClickCircle::OverAni(bool isSuccess) {
 
 void ClickCircle::AddExp(int year) {
     if (auto form = InspirationPanel::Open()) form->AddScore(3, gameType, curStandPoint);
-    const std::string text = GameText::GS(kTipYearsBefore) + std::to_string(year) + GameText::GS(kTipYearsAfter);
+    const std::string text =
+        GameText::GS(kTipYearsBefore) + std::to_string(year) + GameText::GS(kTipYearsAfter);
     auto finish = [year] {
         const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
         if (player) player->PracticeAddExp(player->ExpIncSpeed() * year);

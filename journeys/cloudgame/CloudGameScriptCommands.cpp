@@ -20,8 +20,8 @@
 #include "framework/ui/UIComponent.h"
 #include "game/cloudgame/CloudGameGuangQiu.h"
 #include "game/cloudgame/CloudGamePanel_10.h"
-#include "game/cloudgame/CloudGame_4.h"
 #include "game/cloudgame/CloudGameSuoLian.h"
+#include "game/cloudgame/CloudGame_4.h"
 #include "game/cloudgame/CloudGame_5.h"
 #include "game/cloudgame/CloudGame_6.h"
 #include "game/cloudgame/InspirationPanel.h"
@@ -128,7 +128,8 @@ double expAtPlay = -1;
 // playing | result | closed [cloud]: the inspiration game runs its batches, or shows its result with the
 // background open to leave, or is not open; with cloud, open as the cloud game of the first cloud level.
 std::string ExpectInspiration(const Args& args) {
-    if (args.empty() || args.size() > 2 || (args[0] != "playing" && args[0] != "result" && args[0] != "closed") ||
+    if (args.empty() || args.size() > 2 ||
+        (args[0] != "playing" && args[0] != "result" && args[0] != "closed") ||
         (args.size() == 2 && args[1] != "cloud"))
         return "expected playing, result or closed, and cloud for the cloud game";
     InspirationPanel* form = Inspiration();
@@ -233,7 +234,8 @@ std::string ExpectChains(const Args& args) {
         std::ostringstream seconds;
         seconds << form->GameTime();
         if (TextOf(form->m_LeftTimeText) != seconds.str())
-            return "the time reads \"" + TextOf(form->m_LeftTimeText) + "\" with " + seconds.str() + " s left";
+            return "the time reads \"" + TextOf(form->m_LeftTimeText) + "\" with " + seconds.str() +
+                   " s left";
         return "";
     }
     if (!CloudGame_6::IsGameOver) return "the trial has not ended";
@@ -242,7 +244,8 @@ std::string ExpectChains(const Args& args) {
     if (args[0] == "won" && !won) return lost ? "the trial was lost" : "the figure does not lead out";
     if (args[0] == "lost" && !lost) return won ? "the trial was won" : "the play area does not lead out";
     const char* key = args[0] == "won" ? CloudGame_6::kWonKey : CloudGame_6::kLostKey;
-    if (TextOf(form->m_GameEndTipText) != GameText::GS(key)) return "the end reads " + TextOf(form->m_GameEndTipText);
+    if (TextOf(form->m_GameEndTipText) != GameText::GS(key))
+        return "the end reads " + TextOf(form->m_GameEndTipText);
     return "";
 }
 
@@ -309,7 +312,8 @@ std::string TapHeartBalls(const Args& args) {
     for (const engine::Ref<CloudGameBall>& ref : CloudGamePanel_10::cloudGameBalls) {
         CloudGameBall* ball = ref.Get();
         if (!ball || !ball->CanClick()) continue;
-        const engine::Vector2 p = engine::RectTransformUtility::ScreenCenter(engine::RectTransform::Of(ball->gameObject()));
+        const engine::Vector2 p =
+            engine::RectTransformUtility::ScreenCenter(engine::RectTransform::Of(ball->gameObject()));
         if (!std::isfinite(p.x) || p.x < 0 || p.y < 0 || p.x > engine::Screen::width() ||
             p.y > engine::Screen::height())
             continue;
@@ -330,8 +334,9 @@ CloudGame_4* FallingClouds() {
 std::string ExpectFallingClouds(const Args& args) {
     int fewest = 0;
     if (args.empty() || (args[0] == "closed" && args.size() != 1) ||
-        (args[0] == "playing" && (args.size() < 2 || args.size() > 3 || (args[1] != "catch" && args[1] != "sort") ||
-                                  (args.size() == 3 && !WholeNumber(args[2], fewest)))) ||
+        (args[0] == "playing" &&
+         (args.size() < 2 || args.size() > 3 || (args[1] != "catch" && args[1] != "sort") ||
+          (args.size() == 3 && !WholeNumber(args[2], fewest)))) ||
         (args[0] != "playing" && args[0] != "closed"))
         return "expected playing catch|sort [FEWEST], or closed";
     CloudGame_4* form = FallingClouds();

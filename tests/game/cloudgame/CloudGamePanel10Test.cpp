@@ -46,7 +46,8 @@ TEST(CloudGame10Rules, EveryBallFliesWithAVerticalShareOfAtLeastAHalfTurnedByFif
         for (int k = 1; k <= 12 && !fits; ++k)
             for (int round = 0; round <= k && !fits; ++round) {
                 const float a = turned + 360.0f * static_cast<float>(round);
-                fits = a >= 50.0f * static_cast<float>(k) - 0.01f && a <= 60.0f * static_cast<float>(k) + 0.01f;
+                fits =
+                    a >= 50.0f * static_cast<float>(k) - 0.01f && a <= 60.0f * static_cast<float>(k) + 0.01f;
             }
         ASSERT_TRUE(fits) << turned;
     }

@@ -30,6 +30,7 @@
 namespace cloudgame_tests {
 namespace {
 
+using Corvane::Framework::Runtime::Audio::LibSounds;
 using Halvoran::ClickCircle;
 using Halvoran::ConfigDataMgr;
 using Halvoran::ExtraGameClosePara;
@@ -40,7 +41,6 @@ using Halvoran::InspirationPanel;
 using Halvoran::PlayerLogic;
 using Halvoran::ProfileMgr;
 using Halvoran::Config::StandPoint;
-using Corvane::Framework::Runtime::Audio::LibSounds;
 
 TEST(InspirationRules, ATapScoresByTheRimItMeetsAndShowsItsLabel) {
     struct Case {
@@ -79,10 +79,12 @@ TEST(InspirationRules, OverlapIsADistanceBelow327AndTheBestStandPointWinsTiesInO
     EXPECT_TRUE(InspirationPanel::JudgeHasOverLap({200, 200}, &one));
 
     using Dic = std::vector<std::pair<StandPoint, int>>;
-    EXPECT_EQ(InspirationPanel::Best(Dic{{StandPoint::Justice, 40}, {StandPoint::Normal, 40}, {StandPoint::Evil, 20}})
+    EXPECT_EQ(InspirationPanel::Best(
+                  Dic{{StandPoint::Justice, 40}, {StandPoint::Normal, 40}, {StandPoint::Evil, 20}})
                   .first,
               StandPoint::Justice);
-    EXPECT_EQ(InspirationPanel::Best(Dic{{StandPoint::Justice, 0}, {StandPoint::Normal, 60}, {StandPoint::Evil, 60}})
+    EXPECT_EQ(InspirationPanel::Best(
+                  Dic{{StandPoint::Justice, 0}, {StandPoint::Normal, 60}, {StandPoint::Evil, 60}})
                   .first,
               StandPoint::Normal);
     EXPECT_EQ(InspirationPanel::Best(Dic{}).first, StandPoint::Rand);
@@ -98,7 +100,8 @@ protected:
         stage.Copy("ui/ClickCircle.json");
         stage.Copy("ui/InspirationClickResult.json");
         stage.Entry(InspirationPanel::kCircleTemplate, "ui/ClickCircle.json", "Template", {"Prefab"});
-        stage.Entry(InspirationPanel::kResultTemplate, "ui/InspirationClickResult.json", "Template", {"Prefab"});
+        stage.Entry(InspirationPanel::kResultTemplate, "ui/InspirationClickResult.json", "Template",
+                    {"Prefab"});
     }
     void SetUp() override {
         FormTest::SetUp();
@@ -198,7 +201,8 @@ TEST_F(InspirationPanelTest, TheCloudGameWinsByItsBestStandPointAndLosesIntoTheC
         bool tap;
         bool won;
     };
-    for (const Case& c : {Case{"every justice circle met", true, true}, Case{"nothing tapped", false, false}}) {
+    for (const Case& c :
+         {Case{"every justice circle met", true, true}, Case{"nothing tapped", false, false}}) {
         SCOPED_TRACE(c.what);
         player->SetHasFinishCloudGame(false);
         player->SetCloudGameCd(0);
@@ -216,8 +220,8 @@ TEST_F(InspirationPanelTest, TheCloudGameWinsByItsBestStandPointAndLosesIntoTheC
         EXPECT_EQ(player->HasFinishCloudGame(), c.won);
         EXPECT_FLOAT_EQ(player->CloudGameCd(), c.won ? 0 : 20);
         EXPECT_EQ(form->WinSp(), c.won ? StandPoint::Justice : StandPoint::Rand);
-        EXPECT_EQ(form->m_TipText->text(),
-                  Halvoran::GameText::GS(c.won ? InspirationPanel::kCloudWonKey : InspirationPanel::kCloudLostKey));
+        EXPECT_EQ(form->m_TipText->text(), Halvoran::GameText::GS(c.won ? InspirationPanel::kCloudWonKey
+                                                                        : InspirationPanel::kCloudLostKey));
         EXPECT_GT(ProfileMgr::SaveRequests(), saves);
         if (c.won) {
             EXPECT_GE(std::stoi(form->m_SpJusticeScoreCountText->text()), 60);
