@@ -91,8 +91,11 @@ def inspiration_panel():
         node("Bkg", [stretch(), image(NIGHT, sprite="SurviveBkg")]),
         # The background leaves the game once the result shows.
         node("Bkg_2", [stretch(), image("#00000000", raycast=True), button()]),
-        node("PlayerLight_White", [rt((0, 120), (900, 900)), image("#FFFFFF46", sprite="PowerBallGlow")]),
-        node("PlayerLight_Red", [rt((0, 120), (700, 700)), image("#FF40407F", sprite="PowerBallGlow")]),
+        # Glows behind the circles, not panels holding them.
+        node("PlayerLight_White", [rt((0, 120), (900, 900)), image("#FFFFFF46", sprite="PowerBallGlow"),
+                                   {"type": "MeantToOverlap"}]),
+        node("PlayerLight_Red", [rt((0, 120), (700, 700)), image("#FF40407F", sprite="PowerBallGlow"),
+                                 {"type": "MeantToOverlap"}]),
         label("Title", f, "Title", "悟道", "悟道", (0, 820), (700, 80), 48, GOLD),
         node("Score", [rt((0, 700), (400, 90)), text("0", 56, GOLD)]),
         node("SpawnArea", [rt((0, 0), (700, 1000))]),
@@ -115,7 +118,7 @@ def click_circle():
     # The circle with its shrinking rim; the rim is drawn over it so both show while it shrinks.
     return {"name": "ClickCircle",
             "components": [rt((0, 0), (200, 200)), image("#FFFFFF00", sprite="PowerBallGlow", raycast=True),
-                           button()],
+                           button(), {"type": "MeantToOverlap"}],
             "children": [node("Rim", [rt((0, 0), (200, 200)), image("#FFFFFF00", sprite="InspirationRim"),
                                       {"type": "MeantToOverlap"}])]}
 

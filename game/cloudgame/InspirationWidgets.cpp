@@ -117,8 +117,8 @@ void ClickCircle::Show() {
             .SetEase(engine::Ease::Linear)
             .OnComplete([self] {
                 ClickCircle* circle = self.Get();
-                if (!circle || circle->reported_ || !circle->button->interactable()) return;
-                // Left alone: no points.
+                // Left alone (or shut out by a tap on another circle of its batch): no points.
+                if (!circle || circle->reported_) return;
                 circle->button->SetInteractable(false);
                 circle->curScore = 0;
                 circle->OverAni(false);

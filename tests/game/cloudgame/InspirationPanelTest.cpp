@@ -216,6 +216,8 @@ TEST_F(InspirationPanelTest, TheCloudGameWinsByItsBestStandPointAndLosesIntoTheC
         const int saves = ProfileMgr::SaveRequests();
         PlayOut(form, c.tap, 0);
         ASSERT_TRUE(form->IsEvaluated());
+        // Every circle has gone, those shut out by a tap on another of their batch too.
+        EXPECT_TRUE(form->LiveCircles().empty());
         EXPECT_EQ(form->Redraws(), 0);
         EXPECT_EQ(player->HasFinishCloudGame(), c.won);
         EXPECT_FLOAT_EQ(player->CloudGameCd(), c.won ? 0 : 20);
