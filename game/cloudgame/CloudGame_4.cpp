@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/io/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
@@ -325,6 +326,7 @@ void CloudGame_4::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver(kResultMessage, MessageReceiver::Of(this, &CloudGame_4::CalculateResult));
     RegisterUIMessageReceiver(kRemoveMessage, MessageReceiver::Of(this, &CloudGame_4::RemoveCloud));
     RegisterUIMessageReceiver(kCurrentMessage, MessageReceiver::Of(this, &CloudGame_4::UpdateCurrent));
+    RegisterUIMessageReceiver(kMouseMessage, MessageReceiver::Of(this, &CloudGame_4::AsyncMouseDown));
     std::weak_ptr<UIBase> self = weak_from_this();
     m_ChaoRen = m_ChaoRenDi->gameObject()->GetComponent<CloudGameChaoRen>();
     if (!m_ChaoRen) m_ChaoRen = m_ChaoRenDi->gameObject()->AddComponent<CloudGameChaoRen>();
@@ -668,6 +670,38 @@ void CloudGame_4::RemoveCloud(const std::any& para) {
     if (CurCloud.Get() == cloud) CurCloud = {};
     // The waves are done and the field is empty: mode 4 ends even if the last cloud left early.
     if (Mode4() && IsCloudCreateOver && unReturedClouds.empty()) CalculateResult();
+}
+
+void CloudGame_4::AsyncMouseDown(const std::any& para) {
+    const bool* left = std::any_cast<bool>(&para);
+    if (!left) return;
+    CoroutineManager::Run(kRoutineGroup, MoveWhileHeld(weak_from_this(), run_, *left));
+}
+
+engine::Routine CloudGame_4::MoveWhileHeld(std::weak_ptr<UIBase> weak, int run, bool left) {
+    auto alive = [weak, run]() -> std::shared_ptr<CloudGame_4> {
+        auto form = LiveForm<CloudGame_4>(weak);
+        return form && form->run_ == run ? form : nullptr;
+    };
+    if (auto form = alive())
+        engine::DOLocalRotate(form->m_ChaoRenDi,
+                              (left ? CloudGameChaoRen::kLeftAngle : CloudGameChaoRen::kRightAngle) -
+                                  CloudGameChaoRen::kUpright,
+                              0.1f);
+    while (engine::Input::GetMouseButton(0)) {
+        auto form = alive();
+        if (!form) co_return;
+        const float x =
+            std::clamp(form->m_ChaoRenDi->localPosition().x + (left ? -form->moveSpeed : form->moveSpeed),
+                       -CloudGameChaoRen::kLimit, CloudGameChaoRen::kLimit);
+        form->m_ChaoRenDi->SetLocalPosition(engine::Vector3{x, CloudGameChaoRen::kY, 0});
+        engine::Log::Debug("chaoren localPosition.x is : " + std::to_string(x));
+        const float step = form->perUpTime;
+        form.reset();
+        co_yield engine::WaitForSecondsRealtime(step);
+    }
+    engine::Log::Debug("超人归位");
+    if (auto form = alive()) engine::DOLocalRotate(form->m_ChaoRenDi, 0, 0.1f);
 }
 
 void CloudGame_4::UpdateCurrent(const std::any& para) {

@@ -182,6 +182,8 @@ public:
     void CalculateResult();
     void RemoveCloud(const std::any& para);
     void UpdateCurrent(const std::any& para);
+    // The message-driven move: the figure moves toward a side while the pointer stays down.
+    void AsyncMouseDown(const std::any& para);
     // The sorting buttons of mode 9: left for white, right for black.
     void Sort(bool left);
     // A trigger area met a cloud.
@@ -201,6 +203,7 @@ private:
     static engine::Routine Waves(std::weak_ptr<UIBase> weak, int run);
     static engine::Routine CountDown(std::weak_ptr<UIBase> weak, int run);
     static engine::Routine EndAfterFrame(std::weak_ptr<UIBase> weak, int run);
+    static engine::Routine MoveWhileHeld(std::weak_ptr<UIBase> weak, int run, bool left);
     void ResetGame();
     void StartLoad();
     void StartGame();
@@ -219,6 +222,7 @@ private:
     float intervalPerCloud = 0.5f;
     float intervalClouds = 1.5f;
     float moveSpeed = 10;
+    float perUpTime = 0.01f;
     std::vector<engine::Ref<CloudGameCloud>> unReturedClouds;
 
     std::shared_ptr<engine::ObjectTemplate> cloudTemplate_;
