@@ -36,6 +36,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/cards/CardBattleField.h"
@@ -102,6 +103,27 @@ call bench-cloud-trial
 wait-active UI/Root/CloudGame_5/Rim 5
 seconds 3
 call bench-keep lightballs
+call bench-cloud-game 5
+wait-active UI/Root/CloudGame_6/Rim 5
+seconds 2
+call bench-keep chains
+call bench-cloud-game 3
+wait-active UI/Root/CloudGame_4/CloudGame_4DownPart 5
+seconds 3
+call bench-keep clouds
+call bench-cloud-game 8
+wait-active UI/Root/CloudGame_4/CloudGame_9DownPart 5
+seconds 3
+call bench-keep sorting
+call bench-cloud-game 9
+wait-active UI/Root/CloudGamePanel_10/Area 5
+seconds 3
+call bench-keep heartballs
+call bench-inspiration
+wait-active UI/Root/InspirationPanel/SpawnArea 5
+seconds 3
+call bench-keep inspiration
+call bench-cloud-game 0
 call bench-mail
 wait-active UI/Root/MailBox/Rim 5
 seconds 1
@@ -161,6 +183,30 @@ const DrawList& ScreenList(const std::string& name) {
             player->FinishGuides().push_back(Halvoran::GuideType::CloudGame_5);
             player->SetHasTriggerCloudGameEvent(true);
             player->TriggerCloudGame();
+            return std::string();
+        });
+        // Another cloud level's game (none for 0), its guide seen, with the games open before closed.
+        ScriptRunner::AddCommand("bench-cloud-game", [](const std::vector<std::string>& args) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player || args.size() != 1) return std::string("expected a cloud level and a player");
+            for (const char* form :
+                 {"CloudGame_4", "CloudGame_5", "CloudGame_6", "CloudGamePanel_10", "InspirationPanel"})
+                if (Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Close("FrameDrawBench", form);
+            const int level = std::atoi(args[0].c_str());
+            if (level <= 0) return std::string();
+            player->SetCloudLv(level);
+            player->FinishGuides().push_back(static_cast<Halvoran::GuideType>(
+                static_cast<int>(Halvoran::GuideType::CloudGame_2) + level - 1));
+            player->TriggerCloudGame();
+            return std::string();
+        });
+        // The inspiration game as the odd jobs open it, its guide seen.
+        ScriptRunner::AddCommand("bench-inspiration", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            Halvoran::FormsByName::Close("FrameDrawBench", "CloudGamePanel_10");
+            player->FinishGuides().push_back(Halvoran::GuideType::Inspiration);
+            Halvoran::FormsByName::Open("FrameDrawBench", "InspirationPanel");
             return std::string();
         });
         // The first guides walked to their end, as a player has done by the time the shop is visited.
@@ -346,8 +392,9 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam",
-                               "cardlib", "cardfield", "carddeck", "cardbattle"}) {
+                               "payingroles", "lightballs", "chains", "clouds", "sorting", "heartballs",
+                               "inspiration", "mailbox", "mailinfo", "roam_choose", "roam", "cardlib",
+                               "cardfield", "carddeck", "cardbattle"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -3134,6 +3134,17 @@ def sprite_jobs():
              ("LaoTou_0", "fight", "old_master", (0,)), ("LaoTou_1", "fight", "old_master", (1,)),
              ("JianKe_0", "fight", "swordsman", (False,)), ("JianKe_1", "fight", "swordsman", (True,)),
              ("PowerBallGlow", "fight", "power_ball", ()), ("DaoGuang", "fight", "blade_stroke", ())]
+    jobs += [("Ling", "cloudgame", "inspiration_ling", (False,)), ("Ling_TC", "cloudgame", "inspiration_ling", (True,)),
+             ("CloudGameZheng", "cloudgame", "stand_circle", ("#e8ecf4",)),
+             ("CloudGameZhong", "cloudgame", "stand_circle", ("#f0d8b8",)),
+             ("CloudGamePian", "cloudgame", "stand_circle", ("#c83050",)),
+             ("InspirationRim", "cloudgame", "inspiration_rim", ())]
+    jobs += [(f"resultSprite_{k}", "cloudgame", "tap_mark", (k,)) for k in range(3)]
+    jobs += [("SuoLian_Xi", "cloudgame", "chain_links", (False,)), ("SuoLian_Cu", "cloudgame", "chain_links", (True,)),
+             ("SuoTou", "cloudgame", "lock_head", ())]
+    jobs += [(f"CloudGame_Yun_{k}{'_Hei' if black else ''}", "cloudgame", "falling_cloud", (k, black))
+             for k in range(6) for black in (False, True)]
+    jobs += [("ChaoRen", "cloudgame", "catch_figure", (False,)), ("ChaoRenFill", "cloudgame", "catch_figure", (True,))]
     # The practice window and the climax of a life.
     for sp in RATE_RIM_COLOURS:
         jobs.append((f"{sp}RateRim", "practice", "rate_rim", (sp,)))
@@ -3293,6 +3304,98 @@ def power_ball():
     c.fill(circle(60, 60, 58), radial(hexc("#ffe9a0", 0.8), hexc("#ff9a30", 0.0), 60, 60, 58), soft=4)
     c.fill(circle(60, 60, 30), radial(hexc("#ffffff"), hexc("#ffc850"), 60, 60, 30), soft=3)
     c.fill(circle(50, 50, 8), hexc("#ffffff", 0.9), soft=3)
+    return c
+
+
+# The inspiration game: the circle to tap (a lotus seed of light, its title mark differing by script), the
+# stand-point circles of the cloud variant, the shrinking rim and the three tap marks.
+def ring(cx, cy, r, t):
+    return Shape(lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - t, (cx - r - t, cy - r - t, cx + r + t, cy + r + t))
+
+
+def inspiration_ling(traditional):
+    c = Canvas(200, 200)
+    c.fill(circle(100, 100, 96), radial(hexc("#fff4c8", 0.9), hexc("#ffb040", 0.0), 100, 100, 96), soft=6)
+    c.fill(circle(100, 100, 62), radial(hexc("#ffffff"), hexc("#ffd070"), 100, 100, 62), soft=2)
+    for k in range(6):
+        a = k * math.pi / 3 + (math.pi / 6 if traditional else 0)
+        c.fill(ellipse(100 + 34 * math.cos(a), 100 + 34 * math.sin(a), 12, 12), hexc("#ffa030", 0.7), soft=2)
+    c.fill(circle(100, 100, 16), hexc("#fff8e0"), soft=2)
+    return c
+
+
+def stand_circle(tone):
+    c = Canvas(200, 200)
+    base = hexc(tone)
+    c.fill(circle(100, 100, 94), radial(shade(base, 1.1), shade(base, 0.55), 100, 100, 94), soft=3)
+    c.fill(ring(100, 100, 70, 5), hexc("#ffffff", 0.8), soft=2)
+    c.fill(circle(100, 100, 26), hexc("#ffffff", 0.9), soft=2)
+    return c
+
+
+def inspiration_rim():
+    c = Canvas(200, 200)
+    c.fill(ring(100, 100, 92, 5), hexc("#ffffff"), soft=2)
+    return c
+
+
+def tap_mark(kind):
+    c = Canvas(300, 110)
+    if kind == 0:
+        c.fill(capsule(120, 25, 180, 85, 9) | capsule(180, 25, 120, 85, 9), hexc("#9a9a9a"), soft=2)
+    else:
+        tone = hexc("#e0c080") if kind == 1 else hexc("#ffd040")
+        for i in range(kind + 1):
+            c.fill(star(150 + (i - kind / 2) * 80, 55, 44, 18), tone, soft=2)
+    return c
+
+
+# The falling-cloud trials: six small clouds, each white or black.
+def falling_cloud(look, black):
+    rnd = random.Random(look * 7 + 3)
+    c = Canvas(240, 160)
+    body = hexc("#3a3444") if black else hexc("#f4f2ec")
+    puffs = [(60 + rnd.randint(-8, 8), 92, 40 + rnd.randint(-6, 6)), (120, 70 + rnd.randint(-8, 8), 52),
+             (180 + rnd.randint(-8, 8), 92, 40 + rnd.randint(-6, 6)), (95, 112, 34), (150, 112, 36)]
+    for cx, cy, r in puffs:
+        c.fill(circle(cx, cy + 6, r), shade(body, 0.8), soft=1.5)
+    for cx, cy, r in puffs:
+        c.fill(circle(cx, cy, r), vertical(shade(body, 1.15), body, cy - r, cy + r), soft=1.5)
+    if black:
+        c.fill(polygon([(118, 96), (132, 96), (122, 118), (136, 118), (112, 150), (120, 124), (108, 124)]),
+               hexc("#ffd84a"), soft=1.2)
+    return c
+
+
+def catch_figure(up):
+    c = Canvas(160, 220)
+    tone = hexc("#ffd070") if up else hexc("#6a7088")
+    c.fill(circle(80, 50, 30), tone, soft=1.5)
+    c.fill(rrect(80, 140, 42, 62, 18), tone, soft=1.5)
+    c.fill(capsule(40, 110, 12, 70, 10) | capsule(120, 110, 148, 70, 10), tone, soft=1.5)
+    return c
+
+
+# The chain trial: fine and coarse chains of iron links, and the lock head.
+def chain_links(coarse):
+    w, h = (460, 70) if coarse else (420, 36)
+    c = Canvas(w, h)
+    step = 56 if coarse else 40
+    rx, ry, t = (step * 0.62, h * 0.36, 7 if coarse else 4)
+    for k, x in enumerate(range(step // 2, w, step)):
+        r = ry if k % 2 == 0 else ry * 0.45
+        c.fill(Shape(lambda px, py, x=x, r=r: abs(math.hypot((px - x) / rx, (py - h / 2) / r) - 1) * min(rx, r) - t,
+                     (x - rx - t, h / 2 - r - t, x + rx + t, h / 2 + r + t)),
+               vertical(hexc("#c8ccd4"), hexc("#5a6070"), h / 2 - r, h / 2 + r), soft=1.5)
+    return c
+
+
+def lock_head():
+    c = Canvas(180, 180)
+    c.fill(ring(90, 70, 40, 9), hexc("#9aa0ac"), soft=1.5)
+    c.fill(rrect(90, 118, 64, 52, 12), vertical(hexc("#e0b050"), hexc("#8a5a20"), 66, 170), soft=1.5)
+    c.fill(circle(90, 110, 12), hexc("#3a2a10"), soft=1.5)
+    c.fill(rrect(90, 134, 5, 16, 2), hexc("#3a2a10"), soft=1.5)
     return c
 
 

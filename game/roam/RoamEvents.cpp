@@ -470,8 +470,15 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
     }
     if (const auto* i = dynamic_cast<const Config::RoamInspiration*>(&effect)) {
         if (i->IsApo) GetApoRewardHelp(&i->ApoRewardData);
-        engine::Log::Debug("RoamChoosePanelUIGroup: the inspiration game waits for its form");
-        next();
+        const ExtraGameType type = GameTypeOf(curRoamType);
+        SetTransitionsEffect([type, next] {
+            CloseMap();
+            ExtraGameClosePara para;
+            para.SetGameType(type);
+            para.SetCloseAc(next);
+            // A form that cannot open must not hold the encounter up.
+            if (!FormsByName::Open(kWho, "InspirationPanel", std::any(para)) && next) next();
+        });
         return true;
     }
     if (const auto* d = dynamic_cast<const Config::RoamDance*>(&effect)) {

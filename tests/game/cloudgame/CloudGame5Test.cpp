@@ -20,8 +20,12 @@
 #include "game/battle/ExtraGameType.h"
 #include "game/battle/MonsterFightPanel.h"
 #include "game/cloudgame/CloudGameGuangQiu.h"
+#include "game/cloudgame/CloudGamePanel_10.h"
 #include "game/cloudgame/CloudGameResult.h"
+#include "game/cloudgame/CloudGame_4.h"
 #include "game/cloudgame/CloudGame_5.h"
+#include "game/cloudgame/CloudGame_6.h"
+#include "game/cloudgame/InspirationPanel.h"
 #include "game/common/GameText.h"
 #include "game/core/ProfileMgr.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -237,6 +241,10 @@ TEST_F(CloudGame5Test, TheSharedEndGrantsInOrderAndAMissingRowGrantsNothing) {
 
 TEST_F(CloudGame5Test, TheCloudButtonOpensTheGameOfEveryCloudLevelUnderTheTransition) {
     Halvoran::MonsterFightPanel::RegisterType();
+    Halvoran::InspirationPanel::RegisterType();
+    Halvoran::CloudGame_6::RegisterType();
+    Halvoran::CloudGamePanel_10::RegisterType();
+    Halvoran::CloudGame_4::RegisterType();
     struct Case {
         int cloudLv;
         const char* form;
@@ -267,12 +275,31 @@ TEST_F(CloudGame5Test, TheCloudButtonOpensTheGameOfEveryCloudLevelUnderTheTransi
                 EXPECT_EQ(std::any_cast<ExtraGameType>(*fight), want);
             } else if (name == "CloudGame_5") {
                 EXPECT_NE(ui->OpenParameter<CloudGame_5>(), nullptr);
+            } else if (name == "InspirationPanel") {
+                const std::any* opened = ui->OpenParameter<Halvoran::InspirationPanel>();
+                ASSERT_NE(opened, nullptr);
+                const auto* para = std::any_cast<Halvoran::ExtraGameClosePara>(opened);
+                ASSERT_NE(para, nullptr);
+                EXPECT_EQ(para->GameType(), ExtraGameType::CloudGame2);
+            } else if (name == "CloudGame_6") {
+                EXPECT_NE(ui->OpenParameter<Halvoran::CloudGame_6>(), nullptr);
+            } else if (name == "CloudGame_4") {
+                const std::any* opened = ui->OpenParameter<Halvoran::CloudGame_4>();
+                ASSERT_NE(opened, nullptr);
+                EXPECT_EQ(std::any_cast<ExtraGameType>(*opened),
+                          c.cloudLv == 3 ? ExtraGameType::CloudGame4 : ExtraGameType::CloudGame9);
+            } else if (name == "CloudGamePanel_10") {
+                EXPECT_NE(ui->OpenParameter<Halvoran::CloudGamePanel_10>(), nullptr);
             } else {
                 EXPECT_EQ(log.Count(engine::LogLevel::Warning, name), 1) << log.Dump();
             }
             ui->Close<Halvoran::TransitionsPanel>();
             ui->Close<Halvoran::MonsterFightPanel>();
             ui->Close<CloudGame_5>();
+            ui->Close<Halvoran::InspirationPanel>();
+            ui->Close<Halvoran::CloudGame_6>();
+            ui->Close<Halvoran::CloudGamePanel_10>();
+            ui->Close<Halvoran::CloudGame_4>();
         }
     }
     game_test_support::LoadFormsAgain();
