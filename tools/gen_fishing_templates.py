@@ -53,9 +53,11 @@ def end_tip():
     f = "FishingPanel"
     p = "FishEndTip"
     part = f"{p}/Rim/HasFishPart"
-    return node("FishEndTip", [stretch()], [
-        node("Bkg", [stretch(), image("#000000", raycast=True), button()]),
-        node("Rim", [rt((0, 100), (760, 820)), image(RIM, raycast=True)], [
+    # The card of a catch lies over the pond on purpose, until tapped away.
+    return node("FishEndTip", [stretch(), {"type": "MeantToOverlap"}], [
+        node("Bkg", [stretch(), image("#000000", raycast=True), button(), {"type": "MeantToOverlap"}]),
+        # A tap anywhere, the card too, reaches the background.
+        node("Rim", [rt((0, 100), (760, 820)), image(RIM)], [
             node("Title", [rt((0, 340), (400, 100)), image(sprite="BiaoTi_FishEndTip")]),
             node("HasFishPart", [rt((0, -40), (720, 640))], [
                 node("Icon", [rt((0, 170), (128, 128)), image()]),
@@ -133,7 +135,7 @@ def fishing_panel():
             ]),
         ]),
         node("LakePearl", [rt((-420, 840), (180, 180)), image(sprite="LakePearl_0", raycast=True), button()], [
-            node("LakePearlCapacity", [rt((0, -110), (200, 40)), text("", 26, PAPER)]),
+            node("LakePearlCapacity", [rt((0, -62), (170, 44)), text("", 24, PAPER)]),
         ]),
         node("RollCastAni", [stretch()], [
             node("AniIcon", [rt((0, -500), (160, 160)), image(sprite="Btn_PaoEr")]),
