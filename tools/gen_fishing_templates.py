@@ -295,8 +295,8 @@ def fish_shop():
 def fish_tool_rim():
     f = "FishToolRim"
     return {"name": "FishToolRim", "components": [rt((0, 0), (880, 270)), image("#3A2E22")], "children": [
-        node("Rim", [rt((-330, 0), (200, 200)), image(sprite="FishToolRim_0")],
-             [node("Icon", [rt((0, 0), (150, 150)), image()])]),
+        node("Rim", [rt((-330, 0), (200, 200)), image(sprite="FishToolRim_0")]),
+        node("Icon", [rt((-330, 0), (150, 150)), image()]),
         node("Name", [rt((-20, 80), (380, 50)), text("", 32, GOLD, "MiddleLeft")]),
         node("UpgradeEffect", [rt((-20, 10), (380, 80)), text("", 22, PAPER, "UpperLeft")]),
         node("UpgradeNeed", [rt((-20, -80), (380, 44)), text("", 24, PAPER, "MiddleLeft")]),

@@ -18,7 +18,11 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "config/tables/FishConfig.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/items/ItemManual.h"
+#include "game/items/ManualType.h"
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/FishShop.h"
@@ -160,6 +164,54 @@ std::string SetFishCoin(const Args& args) {
     return "";
 }
 
+// The handbook open on its fish page: one slot per fish kind, lit exactly for the kinds the account caught.
+std::string ExpectFishManual(const Args&) {
+    ItemManual* form = Open<ItemManual>();
+    if (!form) return "the handbook is not open";
+    if (form->CurType() != ManualType::Fish) return "the handbook is not on its fish page";
+    auto table = ConfigDataMgr::GetFishConfig();
+    if (!table || form->Slots().size() != table->BaseItemList.size())
+        return "the fish page has " + std::to_string(form->Slots().size()) + " slots";
+    const auto& got = GeneralInfoLogic::Instance()->GotFishes();
+    int lit = 0;
+    for (ManualSlot* slot : form->Slots()) {
+        const bool caught = std::find(got.begin(), got.end(), slot->Id()) != got.end();
+        if (slot->HasGot() != caught) return "slot of fish " + std::to_string(slot->Id()) + " is lit wrongly";
+        lit += caught ? 1 : 0;
+    }
+    if (lit == 0) return "no caught fish is lit";
+    return "";
+}
+
+double chosenTotal = 0;
+
+// The shop's choice holds N fish and its total text shows their price; the total is kept for the sale.
+std::string ExpectFishChoice(const Args& args) {
+    int n = 0;
+    if (args.size() != 1 || !WholeNumber(args[0], n)) return "expected a count";
+    FishShop* form = Open<FishShop>();
+    if (!form) return "the fish shop is not open";
+    if (static_cast<int>(form->ChosenFishes().size()) != n)
+        return "the choice holds " + std::to_string(form->ChosenFishes().size());
+    chosenTotal = form->GetTotalPrice();
+    const std::string shown = TextOf(form->m_TotalPriceText);
+    if (shown.find(std::to_string(static_cast<int>(chosenTotal))) == std::string::npos)
+        return "the total reads " + shown + " for " + std::to_string(chosenTotal);
+    return "";
+}
+
+// After the sale: the choice is empty and the fish coins are what the choice's total said.
+std::string ExpectFishSold(const Args&) {
+    FishShop* form = Open<FishShop>();
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!form || !player) return "the fish shop is not open";
+    if (!form->ChosenFishes().empty()) return "the choice is not cleared";
+    if (std::fabs(player->FishCoin() - chosenTotal) > 0.01)
+        return "the fish coins are " + std::to_string(player->FishCoin()) + ", the total was " +
+               std::to_string(chosenTotal);
+    return "";
+}
+
 // Keeps one fish of a random kind, as a catch does (the test panel's shortcut).
 std::string AddRandFish(const Args&) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
@@ -208,6 +260,9 @@ void FishingScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-fish-tools", ExpectFishTools);
     engine::ScriptRunner::AddCommand("set-fish-coin", SetFishCoin);
     engine::ScriptRunner::AddCommand("add-rand-fish", AddRandFish);
+    engine::ScriptRunner::AddCommand("expect-fish-manual", ExpectFishManual);
+    engine::ScriptRunner::AddCommand("expect-fish-choice", ExpectFishChoice);
+    engine::ScriptRunner::AddCommand("expect-fish-sold", ExpectFishSold);
     engine::ScriptRunner::AddCommand("dance-tap", DanceTap);
     engine::ScriptRunner::AddCommand("expect-dance-round", ExpectDanceRound);
 }

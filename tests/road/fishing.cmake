@@ -1,3 +1,3 @@
 # Journeys of fishing and the sword dance.
-halvoran_journey(fishing fishing.script ARGS --seed 20261228)
+halvoran_journey(fishing fishing.script THEN fishing-kept.script ARGS --seed 20261228)
 set_tests_properties(road.fishing PROPERTIES TIMEOUT 400)
