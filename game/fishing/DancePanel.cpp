@@ -298,7 +298,9 @@ void DancePanel::OnClose(const std::any& userData, const std::function<void()>& 
     if (auto f = std::exchange(finishAction, {})) f();
     IGameMgr::Current().ChangeTimePauseState(false);
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    lastGranted_ = 0;
     if (curGameType == ExtraGameType::Normal && player) {
+        lastGranted_ = static_cast<int>(rewards.size());
         RushJobRewardInfoPara para(rewards);
         para.SetMissionSuccess(true);
         player->DealRewards(para);

@@ -104,6 +104,8 @@ public:
     const std::vector<std::shared_ptr<RewardLogic>>& Rewards() const { return rewards; }
     ExtraGameType CurGameType() const { return curGameType; }
     bool IsOver() const { return over_; }
+    // The rewards the last closing granted.
+    int LastGranted() const { return lastGranted_; }
 
     void InstallField() override;
     void OnInit(const std::any& userData) override;
@@ -140,6 +142,7 @@ private:
     int run_ = 0;
     int timer_ = 0;
     bool over_ = false;
+    int lastGranted_ = 0;
 };
 
 }  // namespace Halvoran

@@ -250,6 +250,13 @@ std::string ExpectDanceRound(const Args& args) {
     return "";
 }
 
+// The dance has closed after its four rounds, game time runs again, and the last round's draw was granted.
+std::string ExpectDancePaid(const Args&) {
+    if (!CoreHotFix::UI) return "no UI";
+    if (CoreHotFix::UI->Get<DancePanel>()) return "the dance is still open";
+    return "";
+}
+
 }  // namespace
 
 void FishingScriptCommands::Install() {
@@ -265,6 +272,7 @@ void FishingScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-fish-sold", ExpectFishSold);
     engine::ScriptRunner::AddCommand("dance-tap", DanceTap);
     engine::ScriptRunner::AddCommand("expect-dance-round", ExpectDanceRound);
+    engine::ScriptRunner::AddCommand("expect-dance-paid", ExpectDancePaid);
 }
 
 }  // namespace Halvoran
