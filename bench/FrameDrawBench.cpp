@@ -37,11 +37,17 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GameMgr.h"
+#include "game/fishing/DancePanel.h"
+#include "game/fishing/FishShop.h"
+#include "game/fishing/FishingPanel.h"
+#include "game/fishing/LakePearl.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
+#include "game/shop/ShopUICloseFinishAcPara.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
@@ -108,6 +114,18 @@ call bench-keep roam_choose
 call bench-open-roam
 seconds 2
 call bench-keep roam
+call bench-open Fishing
+seconds 1.5
+call bench-keep fishing
+call bench-open LakePearl
+seconds 1
+call bench-keep lake_pearl
+call bench-open FishShop
+seconds 1.5
+call bench-keep fish_shop
+call bench-open Dance
+seconds 2
+call bench-keep dance
 quit
 )";
 
@@ -179,6 +197,35 @@ const DrawList& ScreenList(const std::string& name) {
                 ui->Close<Halvoran::RoamChoose>();
                 ui->Open<Halvoran::RoamPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
                                               std::any(Halvoran::RoamBuildPara().SetNeedReset(true)));
+            }
+            return std::string();
+        });
+        // The fishing forms and the dance, their guides seen, opened as the roaming options open them.
+        ScriptRunner::AddCommand("bench-open", [](const std::vector<std::string>& args) {
+            namespace UI = Corvane::Framework::Runtime::HotFix::UI;
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!ui || !player || args.size() != 1) return std::string("no UI, life or form named");
+            for (Halvoran::GuideType type : {Halvoran::GuideType::Fishing, Halvoran::GuideType::FishingExtra,
+                                             Halvoran::GuideType::Dance})
+                player->FinishGuides().push_back(type);
+            ui->Close<Halvoran::RoamPanel>();
+            if (args[0] == "Fishing") ui->Open<Halvoran::FishingPanel>(UI::OpenMode::Cover);
+            if (args[0] == "LakePearl") {
+                Halvoran::GameMgr::Instance()->AddRandFish();
+                Halvoran::GameMgr::Instance()->AddRandFish();
+                ui->Open<Halvoran::LakePearl>(UI::OpenMode::Cover);
+            }
+            if (args[0] == "FishShop") {
+                ui->Close<Halvoran::LakePearl>();
+                ui->Close<Halvoran::FishingPanel>();
+                ui->Open<Halvoran::FishShop>(UI::OpenMode::Cover,
+                                             std::any(Halvoran::ShopUICloseFinishAcPara().SetShopType(
+                                                 Halvoran::Config::ShopType::Fish)));
+            }
+            if (args[0] == "Dance") {
+                ui->Close<Halvoran::FishShop>();
+                ui->Open<Halvoran::DancePanel>(UI::OpenMode::Cover);
             }
             return std::string();
         });
@@ -286,7 +333,8 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam", "fishing", "lake_pearl", "fish_shop",
+                               "dance"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
