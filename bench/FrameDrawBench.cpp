@@ -37,7 +37,6 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
-#include "game/core/GameMgr.h"
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishShop.h"
 #include "game/fishing/FishingPanel.h"
@@ -333,8 +332,8 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam", "fishing", "lake_pearl", "fish_shop",
-                               "dance"}) {
+                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam",
+                               "fishing", "lake_pearl", "fish_shop", "dance"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -58,8 +58,10 @@ const engine::Color kRed{0.95f, 0.3f, 0.3f, 1};
 const engine::Color kYellow{0.98f, 0.85f, 0.3f, 1};
 
 bool DanceTypeOf(const std::string& name, DanceType& out) {
-    static const std::pair<const char*, DanceType> names[] = {
-        {"Up", DanceType::Up}, {"Left", DanceType::Left}, {"Down", DanceType::Down}, {"Right", DanceType::Right}};
+    static const std::pair<const char*, DanceType> names[] = {{"Up", DanceType::Up},
+                                                              {"Left", DanceType::Left},
+                                                              {"Down", DanceType::Down},
+                                                              {"Right", DanceType::Right}};
     for (const auto& [n, t] : names)
         if (name == n) {
             out = t;
@@ -119,7 +121,8 @@ engine::Routine DanceInfo::Flash() {
 }
 
 void DanceInfo::Fade(bool isIn) {
-    if (auto* image = gameObject()->GetComponent<engine::Image>()) engine::DOFade(image, isIn ? 1.0f : 0.0f, 0.3f).SetUpdate(true);
+    if (auto* image = gameObject()->GetComponent<engine::Image>())
+        engine::DOFade(image, isIn ? 1.0f : 0.0f, 0.3f).SetUpdate(true);
 }
 
 // ------------------------------------------------------------------ button
@@ -149,8 +152,9 @@ void DancePlayer::Init() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     auto* image = gameObject()->GetComponent<engine::Image>();
     if (player && image && ResMgr::Instance())
-        ResMgr::Instance()->SetSpriteHelp(image, "JueSe" + std::to_string(static_cast<int>(player->CharacterSex())) +
-                                                     "_" + std::to_string(player->HeadSymbol()));
+        ResMgr::Instance()->SetSpriteHelp(
+            image, "JueSe" + std::to_string(static_cast<int>(player->CharacterSex())) + "_" +
+                       std::to_string(player->HeadSymbol()));
 }
 
 engine::Task<> DancePlayer::Dance(std::vector<DanceType> steps, bool isPerfect) {
@@ -187,9 +191,13 @@ void DancePlayer::DanceByType(DanceType type) {
     engine::DOKill(rect);
     engine::Ref<engine::RectTransform> ref(rect);
     const engine::Vector2 back = prePos;
-    engine::DOAnchorPos(rect, rect->anchoredPosition() + by, 0.3f).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([ref, back] {
-        if (auto* r = ref.Get()) engine::DOAnchorPos(r, back, 0.15f).SetEase(engine::Ease::Linear).SetUpdate(true);
-    });
+    engine::DOAnchorPos(rect, rect->anchoredPosition() + by, 0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([ref, back] {
+            if (auto* r = ref.Get())
+                engine::DOAnchorPos(r, back, 0.15f).SetEase(engine::Ease::Linear).SetUpdate(true);
+        });
 }
 
 void DancePlayer::ShowTip() {
@@ -250,7 +258,8 @@ void DancePanel::OnInit(const std::any& userData) {
         danceClickUis.push_back(ui);
     }
     m_Player->Init();
-    RegisterUIMessageReceiver("DancePanelDanceClickByType", MessageReceiver::Of(this, &DancePanel::DanceClickByType));
+    RegisterUIMessageReceiver("DancePanelDanceClickByType",
+                              MessageReceiver::Of(this, &DancePanel::DanceClickByType));
 }
 
 void DancePanel::OnOpen(const std::any& userData) {
@@ -315,7 +324,8 @@ void DancePanel::SetRound(int round) {
 }
 
 void DancePanel::SetRoundText() {
-    SetText(m_RoundText, GameText::GS(kRoundHeadKey) + std::to_string(danceRound) + GameText::GS(kRoundTailKey));
+    SetText(m_RoundText,
+            GameText::GS(kRoundHeadKey) + std::to_string(danceRound) + GameText::GS(kRoundTailKey));
 }
 
 void DancePanel::ClearInfo() {
@@ -346,10 +356,13 @@ engine::Routine DancePanel::BeginDance(std::weak_ptr<UIBase> weak, int run) {
     engine::DOKill(form->m_TimeFillImage);
     form->m_TimeFillImage->SetFillAmount(0);
     const int timer = ++form->timer_;
-    engine::DOFillAmount(form->m_TimeFillImage, 1, kRoundSeconds).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([weak, run, timer] {
-        auto f = LiveForm<DancePanel>(weak);
-        if (f && f->run_ == run && f->timer_ == timer && f->isDance) f->DanceOver().Forget();
-    });
+    engine::DOFillAmount(form->m_TimeFillImage, 1, kRoundSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([weak, run, timer] {
+            auto f = LiveForm<DancePanel>(weak);
+            if (f && f->run_ == run && f->timer_ == timer && f->isDance) f->DanceOver().Forget();
+        });
 }
 
 engine::Task<> DancePanel::RefreshDanceInfo(int run) {
@@ -370,7 +383,8 @@ engine::Task<> DancePanel::RefreshDanceInfo(int run) {
         arrow->Init();
         go->SetName("Arrow" + std::to_string(i));
         if (auto* rect = engine::RectTransform::Of(go))
-            rect->SetAnchoredPosition({(static_cast<float>(i) - (static_cast<float>(steps) - 1) / 2) * 150.0f, 0});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - (static_cast<float>(steps) - 1) / 2) * 150.0f, 0});
         form->danceInfos.push_back(arrow);
         form->arrowObjects.emplace_back(go);
     }
@@ -447,7 +461,8 @@ void DancePanel::SetReward() {
     std::vector<float> weights;
     for (const auto& tier : row->RJRewards) weights.push_back(tier.Rate);
     const int pick = GameMgr::RandValueBaseWeightHelp(weights);
-    const auto& tier = row->RJRewards[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(weights.size()) - 1))];
+    const auto& tier =
+        row->RJRewards[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(weights.size()) - 1))];
     for (const auto& r : tier.Rewards) {
         if (engine::Random::value() >= r.Rate) continue;
         auto reward = std::make_shared<RewardLogic>();
@@ -461,7 +476,8 @@ void DancePanel::GetReward(const std::shared_ptr<RewardLogic>& reward) {
     const auto t = reward->RewardType();
     if (t == Config::RewardType::Box || t == Config::RewardType::Material) {
         for (const auto& held : rewards)
-            if (held->RewardType() == t && held->MinLv() == reward->MinLv() && held->MaxLv() == reward->MaxLv()) {
+            if (held->RewardType() == t && held->MinLv() == reward->MinLv() &&
+                held->MaxLv() == reward->MaxLv()) {
                 held->SetValue(held->Value() + 1);
                 return;
             }

@@ -136,7 +136,8 @@ void FishInfo::SellClick() {
     std::shared_ptr<FishLogic> fish = curLogic;
     if (!fish) return;
     const std::string value = GameMgr::GetValueChineseString(fish->GetEvalutionValue(false), true, 2);
-    ConfirmPanel::Ask(GameText::Format(kWho, kSellAskKey, {value, fish->Name()}), [fish] { SellConfirmed(fish); });
+    ConfirmPanel::Ask(GameText::Format(kWho, kSellAskKey, {value, fish->Name()}),
+                      [fish] { SellConfirmed(fish); });
 }
 
 void FishInfo::UseClick() {
@@ -178,11 +179,12 @@ void FishManualInfoUIGroup::RefreshInfo(int32_t id) {
     fish->Init(*row);
     shown = fish;
     m_NameText->SetText(fish->Name());
-    m_QualityText->SetText(GameText::Format("FishManualInfoUIGroup", kQualityKey,
-                                            {FishLogic::GetFishQuaColor(row->Quality),
-                                             FishLogic::GetFishQuaName(row->Quality)}));
-    m_SizeText->SetText(GameText::Format("FishManualInfoUIGroup", kRangeKey,
-                                         {Plain(row->AverageSize - row->DifValue), Plain(row->AverageSize + row->DifValue)}));
+    m_QualityText->SetText(GameText::Format(
+        "FishManualInfoUIGroup", kQualityKey,
+        {FishLogic::GetFishQuaColor(row->Quality), FishLogic::GetFishQuaName(row->Quality)}));
+    m_SizeText->SetText(
+        GameText::Format("FishManualInfoUIGroup", kRangeKey,
+                         {Plain(row->AverageSize - row->DifValue), Plain(row->AverageSize + row->DifValue)}));
     m_DescText->SetText(row->Description);
     fish->SetIconHelp(m_IconImage, [icon] {
         if (engine::Image* i = icon.Get()) i->SetNativeSize();

@@ -113,7 +113,8 @@ std::shared_ptr<FishLogic> HeldPointer(const FishLogic* fish) {
 void FishLogic::Use() {
     std::shared_ptr<FishLogic> held = HeldPointer(this);
     if (!held) {
-        engine::Log::Warning("FishLogic: fish " + std::to_string(id) + " is no longer held; eating it grants nothing");
+        engine::Log::Warning("FishLogic: fish " + std::to_string(id) +
+                             " is no longer held; eating it grants nothing");
         return;
     }
     ItemLogic::Use();
@@ -150,7 +151,8 @@ float FishLogic::GetEvalutionValue(bool isCon) {
 bool FishLogic::Sell(bool getValue) {
     std::shared_ptr<FishLogic> held = HeldPointer(this);
     if (!held) {
-        engine::Log::Warning("FishLogic: fish " + std::to_string(id) + " is no longer held; the sale pays nothing");
+        engine::Log::Warning("FishLogic: fish " + std::to_string(id) +
+                             " is no longer held; the sale pays nothing");
         return false;
     }
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();

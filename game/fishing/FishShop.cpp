@@ -123,14 +123,15 @@ void FishToolRim::RefreshInfo() {
             const bool line = curToolType == FishToolType::Line;
             ShowSprite(m_IconImage, line ? "FishLine_0" : "Pole_0");
             if (row) {
-                if (res && row->RimIcon.RuntimeKeyIsValid()) res->SetSpriteHelp(m_RimImage, &row->RimIcon, {});
+                if (res && row->RimIcon.RuntimeKeyIsValid())
+                    res->SetSpriteHelp(m_RimImage, &row->RimIcon, {});
                 m_NameText->SetText(row->Name);
             } else {
-                m_NameText->SetText(GameText::Format(
-                    kRimWho,
-                    line ? "[FishToolRimLogic.3515289c3b9cc3a6630617075af19d36]"
-                         : "[FishToolRimLogic.762b9daa6bfb44e497bf4ad2cb4c7a54]",
-                    {lv + 1}));
+                m_NameText->SetText(
+                    GameText::Format(kRimWho,
+                                     line ? "[FishToolRimLogic.3515289c3b9cc3a6630617075af19d36]"
+                                          : "[FishToolRimLogic.762b9daa6bfb44e497bf4ad2cb4c7a54]",
+                                     {lv + 1}));
             }
             m_UpgradeEffectText->SetText(GameText::GS("[FishToolRimLogic.2690e374895a1e1975ab866797717087]"));
             break;
@@ -141,10 +142,11 @@ void FishToolRim::RefreshInfo() {
             if (engine::GameObject* go = EngineObject()) go->SetActive(has);
             if (!has) return;
             m_NameText->SetText(player->LakePearl()->Name());
-            if (row && res && row->RimIcon.RuntimeKeyIsValid()) res->SetSpriteHelp(m_RimImage, &row->RimIcon, {});
-            m_UpgradeEffectText->SetText(GameText::Format(kRimWho, "[FishToolRimLogic.5b59e4fce7ae1ce797b2102bac67f725]",
-                                                          {player->LakePearl()->Capacity(),
-                                                           player->LakePearl()->BaitCount()}));
+            if (row && res && row->RimIcon.RuntimeKeyIsValid())
+                res->SetSpriteHelp(m_RimImage, &row->RimIcon, {});
+            m_UpgradeEffectText->SetText(
+                GameText::Format(kRimWho, "[FishToolRimLogic.5b59e4fce7ae1ce797b2102bac67f725]",
+                                 {player->LakePearl()->Capacity(), player->LakePearl()->BaitCount()}));
             break;
         }
     }
@@ -193,7 +195,8 @@ void FishToolRim::UpgradeBtnClick() {
     }
     engine::Ref<engine::GameObject> go(EngineObject());
     const int lv = LevelOf(curToolType);
-    ConfirmPanel::Ask(GameText::Format(kRimWho, "[FishToolRimLogic.29518b365ad8b220741109575d3afb1b]", {cost, GetToolName()}),
+    ConfirmPanel::Ask(GameText::Format(kRimWho, "[FishToolRimLogic.29518b365ad8b220741109575d3afb1b]",
+                                       {cost, GetToolName()}),
                       [this, go, cost, lv] {
                           const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current();
                           // A confirm answered twice, or after the level moved, pays nothing.
@@ -234,7 +237,8 @@ void FishToolRim::SetUpgradeRotation(bool isFull) {
         res->SetSpriteHelp(isFull ? "UpgradeBtn_1" : "UpgradeBtn_0", m_UpgradeImage, [image] {
             if (engine::Image* i = image.Get()) i->SetNativeSize();
         });
-    if (auto* rect = engine::RectTransform::Of(m_UpgradeImage->gameObject())) rect->SetLocalEulerZ(isFull ? 90 : 0);
+    if (auto* rect = engine::RectTransform::Of(m_UpgradeImage->gameObject()))
+        rect->SetLocalEulerZ(isFull ? 90 : 0);
     if (auto* rect = engine::RectTransform::Of(m_UpgradeInfoText->gameObject()))
         rect->SetLocalEulerZ(isFull ? -90 : 0);
 }
@@ -283,7 +287,8 @@ void FishShop::OnInit(const std::any& userData) {
             act(f);
         }));
     };
-    on(m_UpgradeFishToolButton, [](FishShop& f) { f.RefreshInfoByPartType(FishShopPartType::UpgradeFishTool); });
+    on(m_UpgradeFishToolButton,
+       [](FishShop& f) { f.RefreshInfoByPartType(FishShopPartType::UpgradeFishTool); });
     on(m_SellButton, [](FishShop& f) { f.RefreshInfoByPartType(FishShopPartType::SellFish); });
     on(m_BuyButton, [](FishShop& f) { f.RefreshInfoByPartType(FishShopPartType::BuyItem); });
     on(m_BoxButton, [](FishShop& f) { f.RefreshItem(ItemType::Box); });
@@ -291,17 +296,20 @@ void FishShop::OnInit(const std::any& userData) {
     on(m_ConfirmSellButton, [](FishShop& f) { f.SellChosenFishes(); });
     m_CloseButton->onClick().AddListener(WhileLive<FishShop>(self, [](FishShop& f) { f.CloseClick(); }));
     MakeTools().Forget();
-    RegisterUIMessageReceiver("FishShopRefreshFishInfo", MessageReceiver::Of(this, &FishShop::RefreshFishInfo));
+    RegisterUIMessageReceiver("FishShopRefreshFishInfo",
+                              MessageReceiver::Of(this, &FishShop::RefreshFishInfo));
     RegisterUIMessageReceiver("FishShopRefreshFishToolInfo",
                               MessageReceiver::Of(this, &FishShop::RefreshFishToolInfo));
     RegisterUIMessageReceiver("FishShopAddChosenFish", MessageReceiver::Of(this, &FishShop::AddChosenFish));
-    RegisterUIMessageReceiver("FishShopRemoveChosenFish", MessageReceiver::Of(this, &FishShop::RemoveChosenFish));
+    RegisterUIMessageReceiver("FishShopRemoveChosenFish",
+                              MessageReceiver::Of(this, &FishShop::RemoveChosenFish));
     RegisterUIMessageReceiver("FishShopRemoveItem", MessageReceiver::Of(this, &FishShop::RemoveItem));
     RegisterUIMessageReceiver("FishShopRefreshFishCoinInfo",
                               MessageReceiver::Of(this, &FishShop::RefreshFishCoinInfo));
     RegisterUIMessageReceiver("FishShopRefreshLakePearlInfo",
                               MessageReceiver::Of(this, &FishShop::RefreshLakePearlInfo));
-    RegisterUIMessageReceiver("FishShopRefreshMoneyInfo", MessageReceiver::Of(this, &FishShop::RefreshMoneyInfo));
+    RegisterUIMessageReceiver("FishShopRefreshMoneyInfo",
+                              MessageReceiver::Of(this, &FishShop::RefreshMoneyInfo));
 }
 
 engine::Task<> FishShop::MakeTools() {
@@ -315,7 +323,8 @@ engine::Task<> FishShop::MakeTools() {
         if (!form || !area.Get()) co_return;
         ++form->toolsMade_;
         if (!go) {
-            engine::Log::Error(std::string("FishShop: the tool card \"") + kToolTemplate + "\" could not be made");
+            engine::Log::Error(std::string("FishShop: the tool card \"") + kToolTemplate +
+                               "\" could not be made");
             continue;
         }
         auto card = std::make_shared<FishToolRim>();
@@ -326,7 +335,8 @@ engine::Task<> FishShop::MakeTools() {
             continue;
         }
         go->SetName(std::string("Tool") + std::to_string(i));
-        if (auto* rect = engine::RectTransform::Of(go)) rect->SetAnchoredPosition({0, 160.0f - 290.0f * static_cast<float>(i)});
+        if (auto* rect = engine::RectTransform::Of(go))
+            rect->SetAnchoredPosition({0, 160.0f - 290.0f * static_cast<float>(i)});
         card->BindParent(form.get());
         card->OnInit(std::any(order[i]));
         form->fishTools.push_back(card);
@@ -421,13 +431,14 @@ void FishShop::RefreshShopItem() {
 }
 
 void FishShop::RefreshFishPrice() {
-    for (FishQuality q : {FishQuality::Normal, FishQuality::Good, FishQuality::Halvoran, FishQuality::Amazing})
+    for (FishQuality q :
+         {FishQuality::Normal, FishQuality::Good, FishQuality::Halvoran, FishQuality::Amazing})
         fishPrices[q] = std::ceil(ConfigDataMgr::GetRandFishValueByQuality(q));
-    SetText(m_PriceInfoText, GameText::Format(kWho, kPriceKey,
-                                              {GetTodayPriceByQua(FishQuality::Amazing),
-                                               GetTodayPriceByQua(FishQuality::Halvoran),
-                                               GetTodayPriceByQua(FishQuality::Good),
-                                               GetTodayPriceByQua(FishQuality::Normal)}));
+    SetText(
+        m_PriceInfoText,
+        GameText::Format(kWho, kPriceKey,
+                         {GetTodayPriceByQua(FishQuality::Amazing), GetTodayPriceByQua(FishQuality::Halvoran),
+                          GetTodayPriceByQua(FishQuality::Good), GetTodayPriceByQua(FishQuality::Normal)}));
 }
 
 float FishShop::GetTodayPriceByQua(FishQuality q) const {
@@ -510,8 +521,9 @@ engine::Task<> FishShop::FillSlots() {
         }
         go->SetName("Slot" + std::to_string(index));
         if (auto* rect = engine::RectTransform::Of(go))
-            rect->SetAnchoredPosition({(static_cast<float>(index % kSlotColumns) - 2) * kSlotWidth,
-                                       -kSlotHeight / 2 - 10 - static_cast<float>(index / kSlotColumns) * kSlotHeight});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(index % kSlotColumns) - 2) * kSlotWidth,
+                 -kSlotHeight / 2 - 10 - static_cast<float>(index / kSlotColumns) * kSlotHeight});
         form->fishSlots.push_back(slot);
         form->slotHandles.push_back(handle);
     }

@@ -33,10 +33,10 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
-#include "game/cultivation/TalentItemLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/TalentItemLogic.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/FishShop.h"
 #include "game/fishing/LakePearl.h"
@@ -113,9 +113,12 @@ void RollCastAni::Play() {
     rect->SetAnchoredPosition({0, -500});
     rect->SetLocalEulerZ(0);
     engine::Ref<RollCastAni> self(this);
-    engine::DOAnchorPos(rect, {0, 300}, kSeconds).SetEase(engine::Ease::OutQuad).SetUpdate(true).OnComplete([self] {
-        if (RollCastAni* ani = self.Get()) ani->ShowLineAni();
-    });
+    engine::DOAnchorPos(rect, {0, 300}, kSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .SetUpdate(true)
+        .OnComplete([self] {
+            if (RollCastAni* ani = self.Get()) ani->ShowLineAni();
+        });
     engine::DOLocalRotate(rect, 720, kSeconds, engine::RotateMode::FastBeyond360).SetUpdate(true);
 }
 
@@ -172,10 +175,11 @@ void FishEndTipUIGroup::OnOpen(const std::any& userData) {
     isShowEndTip = true;
     const int mine = ++opening;
     engine::Ref<engine::GameObject> go(EngineObject());
-    CoroutineManager::Run([](FishEndTipUIGroup* self, engine::Ref<engine::GameObject> go, int mine) -> engine::Routine {
-        co_yield engine::WaitForSecondsRealtime(kGuardSeconds);
-        if (go.Get() && self->opening == mine) self->isShowEndTip = false;
-    }(this, go, mine));
+    CoroutineManager::Run(
+        [](FishEndTipUIGroup* self, engine::Ref<engine::GameObject> go, int mine) -> engine::Routine {
+            co_yield engine::WaitForSecondsRealtime(kGuardSeconds);
+            if (go.Get() && self->opening == mine) self->isShowEndTip = false;
+        }(this, go, mine));
 }
 
 void FishEndTipUIGroup::ShowFish(const std::shared_ptr<FishLogic>& fish) {
@@ -191,9 +195,9 @@ void FishEndTipUIGroup::ShowFish(const std::shared_ptr<FishLogic>& fish) {
     m_DescText->SetText(fish->Description());
     m_PriceText->SetText(GameText::Format(
         kWho, kEndTipPriceKey, {GameMgr::GetValueChineseString(fish->GetEvalutionValue(false), true, 2)}));
-    m_QualityText->SetText(GameText::Format(kWho, kEndTipQualityKey,
-                                            {FishLogic::GetFishQuaColor(fish->FishQuality()),
-                                             FishLogic::GetFishQuaName(fish->FishQuality())}));
+    m_QualityText->SetText(GameText::Format(
+        kWho, kEndTipQualityKey,
+        {FishLogic::GetFishQuaColor(fish->FishQuality()), FishLogic::GetFishQuaName(fish->FishQuality())}));
 }
 
 void FishEndTipUIGroup::BkgClick() {
@@ -262,9 +266,12 @@ void FishingPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
     std::weak_ptr<UIBase> self = weak_from_this();
-    m_PullButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.PullButtonClick(); }));
-    m_LakePearlButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.LakePearlClick(); }));
-    m_CloseButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.CloseClick(); }));
+    m_PullButton->onClick().AddListener(
+        WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.PullButtonClick(); }));
+    m_LakePearlButton->onClick().AddListener(
+        WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.LakePearlClick(); }));
+    m_CloseButton->onClick().AddListener(
+        WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.CloseClick(); }));
     // The test presets stay out of players' builds.
 #ifdef NDEBUG
     engine::GameObject::Destroy(m_FishDebugPart);
@@ -276,9 +283,8 @@ void FishingPanel::OnInit(const std::any& userData) {
 #else
     SetActive(m_FishDebugPart, false);
     SetActive(m_ChangeDebugButton, false);
-    m_ChangeDebugButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) {
-        f.SetActive(f.m_FishDebugPart, !f.m_FishDebugPart->activeSelf());
-    }));
+    m_ChangeDebugButton->onClick().AddListener(WhileLive<FishingPanel>(
+        self, [](FishingPanel& f) { f.SetActive(f.m_FishDebugPart, !f.m_FishDebugPart->activeSelf()); }));
     m_StartByPreSetButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) {
         if (f.isFishing) return;
         f.SetQuaByPreSetting();
@@ -330,7 +336,8 @@ void FishingPanel::OnOpen(const std::any& userData) {
     curBaitCount = player && player->LakePearl() ? player->LakePearl()->BaitCount() : 1;
     RefreshCapacityInfo();
     RefreshBaitText();
-    if (player && !GuidePanel::IsFinished(*player, GuideType::Fishing)) GuidePanel::Request(GuideType::Fishing);
+    if (player && !GuidePanel::IsFinished(*player, GuideType::Fishing))
+        GuidePanel::Request(GuideType::Fishing);
     SetActive(m_PolePart, true);
     SetActive(m_PowerBkg, false);
     SetActive(m_LineDuraBkg, false);
@@ -357,9 +364,11 @@ void FishingPanel::OnClose(const std::any& userData, const std::function<void()>
 void FishingPanel::GetFishBySpTalent(int talentId) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !HasTalent(*player, talentId)) return;
-    const float n = talentId == kFishTalent ? player->SpTalentGetFishCount() : player->SpTalentGetXianFishCount();
+    const float n =
+        talentId == kFishTalent ? player->SpTalentGetFishCount() : player->SpTalentGetXianFishCount();
     auto talent = ConfigDataMgr::GetTalentById(talentId);
-    if (!talent || talent->SpecialRewards.empty() || talent->SpecialRewards.front().GetFishPowerList.empty()) {
+    if (!talent || talent->SpecialRewards.empty() ||
+        talent->SpecialRewards.front().GetFishPowerList.empty()) {
         engine::Log::Warning("FishingPanel: talent " + std::to_string(talentId) +
                              " has no fish weights in its first special reward; it gives no fish");
         return;
@@ -410,8 +419,7 @@ void FishingPanel::RefreshCapacityInfo() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return;
     const int cap = player->LakePearl() ? player->LakePearl()->Capacity() : 0;
-    SetText(m_LakePearlCapacityText,
-            std::to_string(player->Fishes().size()) + "/" + std::to_string(cap));
+    SetText(m_LakePearlCapacityText, std::to_string(player->Fishes().size()) + "/" + std::to_string(cap));
 }
 
 void FishingPanel::RefreshBaitText() {
@@ -486,22 +494,29 @@ void FishingPanel::StartAfterRollCast() {
     if (!isInFishing) return;
     SetActive(m_StartTipImage, false);
     fishPower = FishPowerOf(fishQua);
-    if (m_StartInfoText) SetText(m_StartInfoText, GameText::Format(kWho, kTestInfoKey, {fishQua, lineQua, poleQua}));
+    if (m_StartInfoText)
+        SetText(m_StartInfoText, GameText::Format(kWho, kTestInfoKey, {fishQua, lineQua, poleQua}));
     isFishing = true;
     curLineDura = 50;
     curFishPower = fishPower;
     clickcCount = 0;
     engine::DOKill(m_SymbolImage);
-    engine::DOFillAmount(m_SymbolImage, 0.8f, 0.2f).SetDelay(1.0f).SetEase(engine::Ease::Linear).SetUpdate(true);
+    engine::DOFillAmount(m_SymbolImage, 0.8f, 0.2f)
+        .SetDelay(1.0f)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true);
     engine::DOKill(m_SymbolRect);
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = run_;
-    engine::DOAnchorPosY(m_SymbolRect, -850, 1.2f).SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([self, run] {
-        auto form = LiveForm<FishingPanel>(self);
-        if (!form || form->run_ != run || !form->isFishing) return;
-        PlaySound(kFloatLands);
-        form->Approach();
-    });
+    engine::DOAnchorPosY(m_SymbolRect, -850, 1.2f)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([self, run] {
+            auto form = LiveForm<FishingPanel>(self);
+            if (!form || form->run_ != run || !form->isFishing) return;
+            PlaySound(kFloatLands);
+            form->Approach();
+        });
 }
 
 void FishingPanel::Approach() {
@@ -526,15 +541,18 @@ engine::Routine FishingPanel::Nibbles(std::weak_ptr<UIBase> weak, int run) {
                 if (!f || f->run_ != run || !f->isFishing) return;
                 --f->nibbles;
                 const bool last = f->nibbles <= 0;
-                engine::DOAnchorPosX(f->m_UnknownFishRect, 80, 0.7f).SetUpdate(true).OnComplete([weak, run, last] {
-                    auto g = LiveForm<FishingPanel>(weak);
-                    if (!g || g->run_ != run || !g->isFishing) return;
-                    g->ShowWave({0, -186}, 1);
-                    if (last) {
-                        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-                        g->StartFishingGame(player && !GuidePanel::IsFinished(*player, GuideType::FishingExtra));
-                    }
-                });
+                engine::DOAnchorPosX(f->m_UnknownFishRect, 80, 0.7f)
+                    .SetUpdate(true)
+                    .OnComplete([weak, run, last] {
+                        auto g = LiveForm<FishingPanel>(weak);
+                        if (!g || g->run_ != run || !g->isFishing) return;
+                        g->ShowWave({0, -186}, 1);
+                        if (last) {
+                            const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+                            g->StartFishingGame(player &&
+                                                !GuidePanel::IsFinished(*player, GuideType::FishingExtra));
+                        }
+                    });
             });
         form.reset();
         co_yield engine::WaitForSecondsRealtime(first ? 3.0f + 1.4f : 1.4f);
@@ -582,7 +600,9 @@ engine::Routine FishingPanel::FloatMove(std::weak_ptr<UIBase> weak, int run) {
         engine::DOKill(form->m_SymbolRect);
         engine::DOAnchorPosX(form->m_SymbolRect, x, 1).SetEase(engine::Ease::Linear).SetUpdate(true);
         engine::DOKill(form->m_UnknownFishRect);
-        engine::DOAnchorPosX(form->m_UnknownFishRect, x + 80, 1).SetEase(engine::Ease::Linear).SetUpdate(true);
+        engine::DOAnchorPosX(form->m_UnknownFishRect, x + 80, 1)
+            .SetEase(engine::Ease::Linear)
+            .SetUpdate(true);
         form.reset();
         co_yield engine::WaitForSecondsRealtime(1.0f);
     }
@@ -662,9 +682,13 @@ void FishingPanel::PullClick() {
 void FishingPanel::DrawHook(float seconds) {
     const float s = ClampStrain(curLineDura);
     engine::DOKill(m_HookRect);
-    engine::DOAnchorPosX(m_HookRect, s / lineDura * -960.0f + 480.0f, seconds).SetEase(engine::Ease::Linear).SetUpdate(true);
+    engine::DOAnchorPosX(m_HookRect, s / lineDura * -960.0f + 480.0f, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true);
     engine::DOKill(m_PoleIconRect);
-    engine::DOAnchorPosY(m_PoleIconRect, s * -540.0f / lineDura + 270.0f, seconds * 3).SetEase(engine::Ease::Linear).SetUpdate(true);
+    engine::DOAnchorPosY(m_PoleIconRect, s * -540.0f / lineDura + 270.0f, seconds * 3)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true);
 }
 
 void FishingPanel::DrawArea() {

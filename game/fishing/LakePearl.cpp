@@ -101,8 +101,8 @@ void FishSlot::Click() {
     }
     PlaySound(19);
     if (CoreHotFix::UI)
-        CoreHotFix::UI->Open<FishInfo>(OpenMode::Cover,
-                                       std::any(FishInfoPara().SetLogic(logic).SetInfoType(FishInfoType::LakePearl)));
+        CoreHotFix::UI->Open<FishInfo>(
+            OpenMode::Cover, std::any(FishInfoPara().SetLogic(logic).SetInfoType(FishInfoType::LakePearl)));
 }
 
 // ------------------------------------------------------------------ swimming fish
@@ -118,7 +118,8 @@ void FishInPearl::OnInit(const std::any& userData) {
         rect->SetAnchoredPosition({static_cast<float>(engine::Random::Range(-1050, 1050)),
                                    static_cast<float>(engine::Random::Range(-450, 550))});
     }
-    if (const auto* fish = std::any_cast<std::shared_ptr<FishLogic>>(&userData); fish && *fish) SetIcon(*fish);
+    if (const auto* fish = std::any_cast<std::shared_ptr<FishLogic>>(&userData); fish && *fish)
+        SetIcon(*fish);
     CoroutineManager::Run(AutoSwim(engine::Ref<engine::GameObject>(go), this));
 }
 
@@ -140,10 +141,12 @@ void FishInPearl::Swim() {
     rect->SetLocalScale({isLeft ? -1.0f : 1.0f, 1, 1});
     const bool toRight = isLeft;
     engine::Ref<engine::GameObject> go(EngineObject());
-    engine::DOAnchorPos(rect, {toRight ? 1050.0f : -1050.0f, y}, kSwimSeconds).SetUpdate(true).OnComplete([this, go, toRight] {
-        if (!go.Get()) return;
-        isLeft = !toRight;
-    });
+    engine::DOAnchorPos(rect, {toRight ? 1050.0f : -1050.0f, y}, kSwimSeconds)
+        .SetUpdate(true)
+        .OnComplete([this, go, toRight] {
+            if (!go.Get()) return;
+            isLeft = !toRight;
+        });
 }
 
 engine::Routine FishInPearl::AutoSwim(engine::Ref<engine::GameObject> go, FishInPearl* self) {
@@ -222,8 +225,9 @@ void LakePearl::RefreshTexts() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !player->LakePearl()) return;
     SetText(m_LvInfoText, player->LakePearl()->Name());
-    SetText(m_CapacityInfoText, GameText::Format(kWho, kCapacityKey,
-                                                 {static_cast<int>(KeptFish().size()), player->LakePearl()->Capacity()}));
+    SetText(m_CapacityInfoText,
+            GameText::Format(kWho, kCapacityKey,
+                             {static_cast<int>(KeptFish().size()), player->LakePearl()->Capacity()}));
 }
 
 void LakePearl::RefreshInfo() {
@@ -249,7 +253,8 @@ engine::Task<> LakePearl::FillSlots() {
         if (!form) co_return;
         const auto kept = KeptFish();
         if (form->fishSlots.size() >= kept.size()) break;
-        auto handle = UITemplateLoader::Instantiate(std::string("ui/") + kSlotTemplate + ".json", content.Get());
+        auto handle =
+            UITemplateLoader::Instantiate(std::string("ui/") + kSlotTemplate + ".json", content.Get());
         form.reset();
         engine::GameObject* go = co_await handle;
         form = LiveForm<LakePearl>(self);
@@ -267,8 +272,9 @@ engine::Task<> LakePearl::FillSlots() {
         }
         go->SetName("Slot" + std::to_string(index));
         if (auto* rect = engine::RectTransform::Of(go))
-            rect->SetAnchoredPosition({(static_cast<float>(index % kColumns) - 2) * kSlotWidth,
-                                       -kSlotHeight / 2 - 10 - static_cast<float>(index / kColumns) * kSlotHeight});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(index % kColumns) - 2) * kSlotWidth,
+                 -kSlotHeight / 2 - 10 - static_cast<float>(index / kColumns) * kSlotHeight});
         form->fishSlots.push_back(slot);
         form->slotHandles.push_back(handle);
     }
@@ -285,7 +291,8 @@ engine::Task<> LakePearl::BuildSwimmers(int generation) {
     engine::Ref<engine::GameObject> area(m_ViewAreaRect->gameObject());
     const auto kept = KeptFish();
     for (const auto& fish : kept) {
-        auto handle = UITemplateLoader::Instantiate(std::string("ui/") + kSwimmerTemplate + ".json", area.Get());
+        auto handle =
+            UITemplateLoader::Instantiate(std::string("ui/") + kSwimmerTemplate + ".json", area.Get());
         engine::GameObject* go = co_await handle;
         auto form = LiveForm<LakePearl>(self);
         if (!form || !area.Get() || form->swimmerGeneration_ != generation) {

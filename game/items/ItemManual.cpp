@@ -147,7 +147,8 @@ void ManualSlot::RefreshFishInfo(const Config::FishData& data, bool got) {
     itemIcon->SetColor(got ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
     ResMgr* res = ResMgr::Instance();
     if (res) res->SetSpriteHelp(itemIcon, &data.IconInBag, {});
-    if (auto* rim = ConfigDataMgr::GetFishQuaRimByQua(data.Quality); rim && res) res->SetSpriteHelp(rimImage, rim, {});
+    if (auto* rim = ConfigDataMgr::GetFishQuaRimByQua(data.Quality); rim && res)
+        res->SetSpriteHelp(rimImage, rim, {});
     SetActive(itemIcon, true);
     SetActive(lockIcon, false);
 }
@@ -345,7 +346,8 @@ void ItemManual::RefreshFishPage() {
         gotCount += has ? 1 : 0;
         RefreshSlotInfo(ManualSlotPara().SetFish(rows[i]).SetGotState(has), static_cast<int>(i));
     }
-    SetText(m_CountText, GameText::Format("ItemManual", kCountKey, {gotCount, static_cast<int>(rows.size())}));
+    SetText(m_CountText,
+            GameText::Format("ItemManual", kCountKey, {gotCount, static_cast<int>(rows.size())}));
 }
 
 void ItemManual::ClearSlotHelp(int count) {

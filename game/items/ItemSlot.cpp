@@ -217,7 +217,8 @@ void ItemSlot::ShowInfo() {
         Post("ItemInfoShowInfo", std::any(item));
         return;
     }
-    if (IsLakePearl() && !ItemInfo::IsGift && CoreHotFix::UI) CoreHotFix::UI->Open<LakePearl>(OpenMode::Cover);
+    if (IsLakePearl() && !ItemInfo::IsGift && CoreHotFix::UI)
+        CoreHotFix::UI->Open<LakePearl>(OpenMode::Cover);
 }
 
 void ItemSlot::AddAbandonItem() {

@@ -53,7 +53,6 @@
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishShop.h"
 #include "game/fishing/FishingPanel.h"
-#include "game/shop/ShopUICloseFinishAcPara.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
@@ -63,6 +62,7 @@
 #include "game/rewards/RewardLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/RoamPanel.h"
+#include "game/shop/ShopUICloseFinishAcPara.h"
 
 namespace Halvoran::RoamPanelNS {
 

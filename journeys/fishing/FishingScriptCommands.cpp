@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/FishConfig.h"
 #include "config/tables/RoamEventData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -18,17 +19,16 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
-#include "config/tables/FishConfig.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/items/ItemManual.h"
-#include "game/items/ManualType.h"
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishLogic.h"
 #include "game/fishing/FishShop.h"
 #include "game/fishing/FishingPanel.h"
 #include "game/fishing/LakePearl.h"
 #include "game/fishing/LakePearlLogic.h"
+#include "game/items/ItemManual.h"
+#include "game/items/ManualType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamPanel.h"
 #include "journeys/ScriptCommandSupport.h"
@@ -91,10 +91,10 @@ std::string ExpectFishing(const Args& args) {
     if (args.empty() || args.size() > 2) return "expected idle, hooked or tension, and the bait left";
     if (args[0] == "closed") return form ? "the fishing form is open" : "";
     if (!form) return "the fishing form is not open";
-    const std::string state = form->CanPull()      ? "tension"
-                              : form->IsFishing()  ? "hooked"
+    const std::string state = form->CanPull()       ? "tension"
+                              : form->IsFishing()   ? "hooked"
                               : form->IsInFishing() ? "casting"
-                                                   : "idle";
+                                                    : "idle";
     if (state != args[0]) return "the fishing is " + state;
     int bait = 0;
     if (args.size() == 2) {
@@ -109,7 +109,8 @@ std::string ExpectFishing(const Args& args) {
 // The player keeps COUNT fish; with a form, its list shows as many (lake-pearl slots, swimmers; shop slots).
 std::string ExpectFish(const Args& args) {
     int n = 0;
-    if (args.empty() || args.size() > 2 || !WholeNumber(args[0], n)) return "expected a fish count and a form";
+    if (args.empty() || args.size() > 2 || !WholeNumber(args[0], n))
+        return "expected a fish count and a form";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "no life";
     if (static_cast<int>(player->Fishes().size()) != n)
@@ -124,7 +125,8 @@ std::string ExpectFish(const Args& args) {
         if (static_cast<int>(form->Swimmers().size()) != n)
             return "the lake pearl swims " + std::to_string(form->Swimmers().size());
         for (std::size_t i = 0; i < form->FishSlots().size(); ++i)
-            if (form->FishSlots()[i]->Logic() != player->Fishes()[i]) return "slot " + std::to_string(i) + " shows another fish";
+            if (form->FishSlots()[i]->Logic() != player->Fishes()[i])
+                return "slot " + std::to_string(i) + " shows another fish";
         return "";
     }
     if (args[1] == "shop") {

@@ -27,13 +27,15 @@ using namespace Halvoran;
 class FishShopFormTest : public FormTest {
 protected:
     void StageMore(form_test_support::ContentStage& stage) override {
-        for (const char* file : {"ui/FishShop.json", "ui/FishSlot.json", "ui/FishToolRim.json", "ui/ShopItemUI.json"})
+        for (const char* file :
+             {"ui/FishShop.json", "ui/FishSlot.json", "ui/FishToolRim.json", "ui/ShopItemUI.json"})
             stage.Copy(file);
     }
     void SetUp() override {
         FormTest::SetUp();
         std::vector<std::string> errors;
-        ASSERT_TRUE(ConfigDataMgr::LoadFromFolder(engine::Paths::Join(ShippedContentDir(), "config"), errors));
+        ASSERT_TRUE(
+            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(ShippedContentDir(), "config"), errors));
         FishShop::RegisterType();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
