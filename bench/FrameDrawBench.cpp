@@ -46,11 +46,16 @@
 #include "game/cards/ChooseCardPanel.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
+#include "game/fishing/DancePanel.h"
+#include "game/fishing/FishShop.h"
+#include "game/fishing/FishingPanel.h"
+#include "game/fishing/LakePearl.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
+#include "game/shop/ShopUICloseFinishAcPara.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
@@ -154,6 +159,18 @@ call bench-open-card battle
 wait-active UI/Root/CardBattlePanel/Rim 5
 seconds 8
 call bench-keep cardbattle
+call bench-open Fishing
+seconds 1.5
+call bench-keep fishing
+call bench-open LakePearl
+seconds 1
+call bench-keep lake_pearl
+call bench-open FishShop
+seconds 1.5
+call bench-keep fish_shop
+call bench-open Dance
+seconds 2
+call bench-keep dance
 quit
 )";
 
@@ -288,6 +305,35 @@ const DrawList& ScreenList(const std::string& name) {
             }
             return std::string();
         });
+        // The fishing forms and the dance, their guides seen, opened as the roaming options open them.
+        ScriptRunner::AddCommand("bench-open", [](const std::vector<std::string>& args) {
+            namespace UI = Corvane::Framework::Runtime::HotFix::UI;
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!ui || !player || args.size() != 1) return std::string("no UI, life or form named");
+            for (Halvoran::GuideType type : {Halvoran::GuideType::Fishing, Halvoran::GuideType::FishingExtra,
+                                             Halvoran::GuideType::Dance})
+                player->FinishGuides().push_back(type);
+            ui->Close<Halvoran::RoamPanel>();
+            if (args[0] == "Fishing") ui->Open<Halvoran::FishingPanel>(UI::OpenMode::Cover);
+            if (args[0] == "LakePearl") {
+                Halvoran::GameMgr::Instance()->AddRandFish();
+                Halvoran::GameMgr::Instance()->AddRandFish();
+                ui->Open<Halvoran::LakePearl>(UI::OpenMode::Cover);
+            }
+            if (args[0] == "FishShop") {
+                ui->Close<Halvoran::LakePearl>();
+                ui->Close<Halvoran::FishingPanel>();
+                ui->Open<Halvoran::FishShop>(UI::OpenMode::Cover,
+                                             std::any(Halvoran::ShopUICloseFinishAcPara().SetShopType(
+                                                 Halvoran::Config::ShopType::Fish)));
+            }
+            if (args[0] == "Dance") {
+                ui->Close<Halvoran::FishShop>();
+                ui->Open<Halvoran::DancePanel>(UI::OpenMode::Cover);
+            }
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -394,7 +440,8 @@ int main(int argc, char** argv) {
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
                                "payingroles", "lightballs", "chains", "clouds", "sorting", "heartballs",
                                "inspiration", "mailbox", "mailinfo", "roam_choose", "roam", "cardlib",
-                               "cardfield", "carddeck", "cardbattle"}) {
+                               "cardfield", "carddeck", "cardbattle", "fishing", "lake_pearl", "fish_shop",
+                               "dance"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

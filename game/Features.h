@@ -8,6 +8,7 @@
     X(CloudGame)                  \
     X(Cultivation)                \
     X(Events)                     \
+    X(Fishing)                    \
     X(Home)                       \
     X(Items)                      \
     X(MainUi)                     \

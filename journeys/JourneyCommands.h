@@ -10,6 +10,7 @@
     X(Core)                          \
     X(Cultivation)                   \
     X(Events)                        \
+    X(Fishing)                       \
     X(Home)                          \
     X(MainUi)                        \
     X(Missions)                      \

@@ -38,6 +38,7 @@ GENERATORS=(
   gen_duel_templates.py
   gen_fairyland_templates.py
   gen_fight_templates.py
+  gen_fishing_templates.py
   gen_gongfa_templates.py
   gen_guide_templates.py
   gen_home_templates.py

@@ -278,7 +278,16 @@ def item_manual():
                 node("Desc", [rt((0, -80), (400, 120)), text("", 22, PAPER, "UpperLeft")]),
             ]),
         ]),
-        node("FishManualInfo", [stretch()]),
+        node("FishManualInfo", [stretch()], [
+            node("Bkg", [stretch(), image("#00000060", raycast=True), button()]),
+            node("Rim", [rt((0, 0), (520, 420)), image("#3A2E22F5")], [
+                node("Icon", [rt((-170, 100), (128, 128)), image()]),
+                node("Name", [rt((70, 140), (320, 50)), text("", 30, PAPER, "MiddleLeft")]),
+                node("Quality", [rt((70, 85), (320, 40)), text("", 24, GOLD, "MiddleLeft")]),
+                node("Size", [rt((0, 0), (460, 40)), text("", 24, PAPER, "MiddleLeft")]),
+                node("Desc", [rt((0, -120), (460, 160)), text("", 22, PAPER, "UpperLeft")]),
+            ]),
+        ]),
     ])
 
 

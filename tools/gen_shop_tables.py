@@ -126,9 +126,27 @@ F = [
     (8, "金鳞龙鲤", "百年难遇的异种，金鳞隐现龙纹。", "Amazing", 80, 20, [reward("Exp", 1500)],
      [buff("ExpIncSpeed", 20, 5)], [reward("Money", 1000)], [buff("Atk", 10, 10)],
      "金鳞龙鲤出水时霞光满湖，引来众人围观。"),
+    (9, "白条", "成群游于浅水，一竿下去常有收获。", "Normal", 10, 3, [reward("Money", 4)], [], [], [], ""),
+    (10, "黄颡鱼", "头大嘴阔，被钓起时会咕咕作响。", "Normal", 18, 5, [reward("Money", 6)], [], [], [], ""),
+    (11, "翠鳍鲂", "鳍如翡翠，游动时水纹泛绿。", "Good", 28, 7, [reward("Exp", 60)], [], [], [], ""),
+    (12, "墨斑鳢", "通身墨点，咬钩凶猛，极费力气。", "Good", 50, 12, [reward("Money", 45)],
+     [buff("Atk", 5, 1)], [], [], ""),
+    (13, "寒潭鳟", "只生于冰冷深潭，肉带清凉之气。", "Good", 32, 8, [reward("Exp", 100)], [], [], [], ""),
+    (14, "雷纹鲶", "须上常有细小电光，触之发麻。", "Halvoran", 70, 18, [reward("Money", 260)],
+     [buff("Atk", 8, 2)], [], [], ""),
+    (15, "月影鲈", "只在月圆之夜现身，身形若隐若现。", "Halvoran", 42, 10, [reward("Exp", 400)], [],
+     [reward("Exp", 150)], [], "月影鲈化作一道清辉没入眉心，修为略有精进。"),
+    (16, "赤鳞蛟鱼", "传说有蛟龙血脉，鳞片灼热如火。", "Amazing", 95, 25, [reward("Money", 1500)],
+     [buff("Atk", 15, 5)], [reward("Exp", 800)], [], "赤鳞蛟鱼一声长吟，湖面腾起赤雾。"),
+    (17, "星河鲸鲵", "背负点点星光，似从天河误入人间。", "Amazing", 120, 30, [reward("Exp", 2500)],
+     [buff("ExpIncSpeed", 25, 5)], [], [buff("ExpIncSpeed", 10, 3)], "星河鲸鲵的星光洒落，周身灵气流转。"),
+    (18, "玄龟鲤", "背甲如龟，寿数悠长，极为罕见。", "Amazing", 70, 15, [reward("Money", 800)], [],
+     [reward("ExtraAttribute", 5, AttrType="LifeTime")], [], "玄龟鲤的寿气入体，寿元增加5年。"),
 ]
 # Each fish points at the picture of its shape by sprite reference: the GUID of "FishIcon_<shape>".
-FISH_SHAPE = {1: "Round", 2: "Long", 3: "Carp", 4: "Round", 5: "Long", 6: "Long", 7: "Eel", 8: "Dragon"}
+FISH_SHAPE = {1: "Round", 2: "Long", 3: "Carp", 4: "Round", 5: "Long", 6: "Long", 7: "Eel", 8: "Dragon",
+              9: "Long", 10: "Round", 11: "Round", 12: "Eel", 13: "Long", 14: "Eel", 15: "Round", 16: "Dragon",
+              17: "Carp", 18: "Carp"}
 
 def sprite_guid(name):
     return hashlib.md5(name.encode("utf-8")).hexdigest()

@@ -4642,6 +4642,150 @@ def icon_fish_coin():
     return c
 
 
+# ------------------------------------------------------------------ fishing and the sword dance
+# Small pictures, stretched by their templates: the pond, the float, the shadow, the hook, the pole and
+# line, the pull button, the shop keepers, the upgrade buttons and the dance's arrow and flourish.
+def fish_pond():
+    c = Canvas(128, 128)
+    c.fill(rrect(64, 64, 64, 64, 0), vertical(hexc("#3d7f94"), hexc("#1f4f63"), 0, 128))
+    for k in range(5):
+        y = 18 + k * 24
+        c.fill(capsule(12 + k * 7, y, 70 + k * 9, y, 1.2), hexc("#9fd6e6", 0.25))
+    return c
+
+
+def fish_shadow():
+    c = Canvas(128, 56)
+    c.fill(ellipse(56, 28, 44, 18) | polygon([(94, 28), (124, 10), (116, 28), (124, 46)]), hexc("#0a1a22", 0.75))
+    return c
+
+
+def fish_float():
+    c = Canvas(32, 72)
+    c.fill(capsule(16, 8, 16, 64, 9), vertical(hexc("#e8493a"), hexc("#f6f0e4"), 6, 66))
+    c.fill(rrect(16, 36, 10, 3, 1), hexc("#2a2219"))
+    return c
+
+
+def fish_wave():
+    c = Canvas(128, 44)
+    c.fill(ellipse(64, 22, 58, 16).ring(3), hexc("#e8f6fb", 0.9))
+    c.fill(ellipse(64, 22, 34, 9).ring(2), hexc("#e8f6fb", 0.6))
+    return c
+
+
+def fish_hook():
+    c = Canvas(24, 64)
+    c.fill(capsule(12, 4, 12, 46, 3), hexc("#d8d8d8"))
+    c.fill(circle(12, 50, 9).ring(3), hexc("#d8d8d8"))
+    return c
+
+
+def fish_pole():
+    c = Canvas(48, 220)
+    c.fill(capsule(24, 10, 24, 212, 7), vertical(hexc("#c49a5a"), hexc("#6e4f32"), 10, 212))
+    for y in (60, 110, 160):
+        c.fill(rrect(24, y, 9, 3, 1), hexc("#4f341e"))
+    return c
+
+
+def fish_line():
+    c = Canvas(96, 96)
+    c.fill(circle(48, 48, 36).ring(6), hexc("#e6dcc4"))
+    c.fill(circle(48, 48, 14), hexc("#8a623c"))
+    return c
+
+
+def fish_pull_button():
+    c = Canvas(160, 160)
+    c.fill(circle(80, 82, 74), hexc("#000000", 0.3), soft=4)
+    c.fill(circle(80, 78, 72), radial(hexc("#e8c35a"), hexc("#8a6630"), 64, 60, 90))
+    c.fill(circle(80, 78, 72).ring(3), hexc("#fff2c0"))
+    c.fill(circle(80, 78, 30).ring(5), hexc("#4f341e"))
+    return c
+
+
+def fish_caption(traditional, tone):
+    c = Canvas(200, 64)
+    c.fill(rrect(100, 32, 94, 26, 12), vertical(hexc(tone), shade(hexc(tone), 0.6), 6, 58))
+    c.fill(rrect(100, 32, 94, 26, 12).ring(1.6), hexc("#ffe08a"))
+    for x in (62, 100, 138):
+        c.fill(circle(x, 32, 13) if traditional else rrect(x, 32, 12, 12, 2), hexc("#f6e3d0"))
+        seal_strokes(c, x, 32, 4 if traditional else 2, hexc(tone))
+    return c
+
+
+def fish_end_title(traditional):
+    c = title_manual(traditional)
+    c.fill(ellipse(200, 52, 22, 10) | polygon([(218, 52), (234, 42), (234, 62)]), hexc("#3a8ab8"))
+    return c
+
+
+def fish_shop_person(hawker):
+    c = Canvas(256, 96)
+    c.fill(rrect(128, 48, 126, 46, 10), vertical(hexc("#5a7a8a" if not hawker else "#8a6a4a"), hexc("#2a3a44"), 2, 94))
+    c.fill(circle(60, 40, 18), hexc("#f0d2b0"))
+    c.fill(rrect(60, 78, 26, 16, 8), hexc("#3e5a6e" if not hawker else "#6e3a2e"))
+    c.fill(polygon([(36, 30), (84, 30), (60, 12)]), hexc("#c9a45c"))
+    for k in range(3):
+        c.fill(capsule(110, 30 + k * 18, 220, 30 + k * 18, 2), hexc("#f2e6c8", 0.5))
+    return c
+
+
+def upgrade_button(full):
+    c = Canvas(160, 80)
+    c.fill(rrect(80, 40, 74, 32, 14), vertical(hexc("#3e6e4a" if not full else "#5a5a5a"), hexc("#1f3a26"), 8, 72))
+    c.fill(rrect(80, 40, 74, 32, 14).ring(2), hexc("#e6bf4f" if not full else "#8d857a"))
+    return c
+
+
+def dance_button():
+    c = Canvas(160, 112)
+    c.fill(rrect(80, 56, 74, 50, 16), vertical(hexc("#b86666"), hexc("#6e2e3a"), 8, 104))
+    c.fill(rrect(80, 56, 74, 50, 16).ring(2.2), hexc("#ffe08a"))
+    return c
+
+
+def dance_bkg():
+    c = Canvas(128, 128)
+    c.fill(rrect(64, 64, 64, 64, 0), vertical(hexc("#3a2a44"), hexc("#1a1420"), 0, 128))
+    c.fill(ellipse(64, 110, 56, 12), hexc("#c9a45c", 0.35))
+    return c
+
+
+def dance_arrow():
+    # Points left when not turned.
+    c = Canvas(112, 112)
+    c.fill(polygon([(10, 56), (58, 12), (58, 38), (102, 38), (102, 74), (58, 74), (58, 100)]), hexc("#ffffff"))
+    return c
+
+
+def dance_tip():
+    c = Canvas(256, 96)
+    c.fill(star(128, 48, 44, 18, 8), radial(hexc("#fff6c0"), hexc("#e8a33a"), 128, 48, 48))
+    for x in (40, 216):
+        c.fill(star(x, 48, 18, 8), hexc("#ffe08a"))
+    return c
+
+
+def fishing_jobs():
+    jobs = [("FishpondBkg", "fishing", "fish_pond", ()), ("FishShadow", "fishing", "fish_shadow", ()),
+            ("FishFloat", "fishing", "fish_float", ()), ("FishWave", "fishing", "fish_wave", ()),
+            ("FishHook", "fishing", "fish_hook", ()), ("Pole_0", "fishing", "fish_pole", ()),
+            ("FishLine_0", "fishing", "fish_line", ()), ("FishPullBtn", "fishing", "fish_pull_button", ()),
+            ("FishShopPerson_0", "fishing", "fish_shop_person", (False,)),
+            ("FishShopPerson_1", "fishing", "fish_shop_person", (True,)),
+            ("UpgradeBtn_0", "fishing", "upgrade_button", (False,)), ("UpgradeBtn_1", "fishing", "upgrade_button", (True,)),
+            ("DanceBtn", "fishing", "dance_button", ()), ("DanceBkg", "fishing", "dance_bkg", ()),
+            ("DanceArrow", "fishing", "dance_arrow", ()), ("DanceTip", "fishing", "dance_tip", ())]
+    for name, tone in (("Btn_ThrowBait", "#3e6e8a"), ("Btn_LaGan", "#6e3a2e"), ("Btn_PaoEr", "#8a6630")):
+        jobs.append((name, "fishing", "fish_caption", (False, tone)))
+        jobs.append((name + "_TC", "fishing", "fish_caption", (True, tone)))
+    jobs.append(("BiaoTi_FishEndTip", "fishing", "fish_end_title", (False,)))
+    jobs.append(("BiaoTi_FishEndTip_TC", "fishing", "fish_end_title", (True,)))
+    return jobs
+
+
 def render(job):
     name, folder, painter, args = job
     data = globals()[painter](*args).png()
@@ -4654,7 +4798,7 @@ def render(job):
 
 
 def main():
-    jobs = sprite_jobs()
+    jobs = sprite_jobs() + fishing_jobs()
     names = [j[0] for j in jobs]
     if len(set(names)) != len(names):
         sys.exit("make_sprites: a sprite name is used twice")

@@ -42,7 +42,6 @@
 #include "game/home/PetLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 
@@ -573,7 +572,7 @@ void GameMgr::AddRandFish() {
     if (!row) return;
     auto fish = std::make_shared<FishLogic>();
     fish->Init(*row);
-    if (PlayerHooks::getFish) PlayerHooks::getFish(*player, fish, true, true);
+    player->GetFish(fish, true, true);
 }
 
 void GameMgr::SpawnEnemyAndFight(int hLv) {

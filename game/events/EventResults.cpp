@@ -15,7 +15,6 @@
 #include "game/common/UiPost.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventResult.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/social/FavorDegree.h"

@@ -7,6 +7,8 @@
 #include "config/model/ConfigEnums.h"
 #include "config/tables/EquipConfig.h"
 #include "config/tables/EquipItemData.h"
+#include "config/tables/FishConfig.h"
+#include "config/tables/FishData.h"
 #include "config/tables/SuperEquipConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +29,7 @@
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/fishing/FishInfo.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemEnum.h"
 
@@ -64,6 +67,11 @@ std::shared_ptr<EquipItemData> RowOf(ManualType type, int32_t id) {
 
 ManualSlotPara& ManualSlotPara::SetData(std::shared_ptr<Config::EquipItemData> value) {
     data = std::move(value);
+    return *this;
+}
+
+ManualSlotPara& ManualSlotPara::SetFish(std::shared_ptr<Config::FishData> value) {
+    fish = std::move(value);
     return *this;
 }
 
@@ -131,6 +139,25 @@ void ManualSlot::RefreshInfo(const Config::EquipItemData& data, bool got) {
     }
     SetActive(itemIcon, showIcon);
     SetActive(lockIcon, !showIcon);
+}
+
+void ManualSlot::RefreshFishInfo(const Config::FishData& data, bool got) {
+    id = data.Id;
+    hasGot = got;
+    itemIcon->SetColor(got ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
+    ResMgr* res = ResMgr::Instance();
+    if (res) res->SetSpriteHelp(itemIcon, &data.IconInBag, {});
+    if (auto* rim = ConfigDataMgr::GetFishQuaRimByQua(data.Quality); rim && res)
+        res->SetSpriteHelp(rimImage, rim, {});
+    SetActive(itemIcon, true);
+    SetActive(lockIcon, false);
+}
+
+void ManualSlot::Refresh(const ManualSlotPara& para) {
+    if (para.Fish())
+        RefreshFishInfo(*para.Fish(), para.HasGot());
+    else if (para.Data())
+        RefreshInfo(*para.Data(), para.HasGot());
 }
 
 void ManualSlot::OnClickSlot() {
@@ -221,7 +248,7 @@ void ItemManual::RegisterType() {
 void ItemManual::InstallField() {
     UIFormRoot::InstallField();
     BindGroup(m_ManualInfoUIGroup, "ManualInfo");
-    Bind(m_FishManualInfoRect, "FishManualInfo");
+    BindGroup(m_FishManualInfoUIGroup, "FishManualInfo");
     Bind(m_ContentRect, "Rim/ScrollView/Viewport/Content");
     Bind(m_CloseButton, "Rim/Close");
     Bind(m_EquipButton, "Rim/Equip");
@@ -250,7 +277,6 @@ void ItemManual::OnInit(const std::any& userData) {
     });
     if (ResMgr* res = ResMgr::Instance()) res->SetLocalizedSprite(m_TitleImage, "BiaoTi_TuJian", true);
     RegisterUIMessageReceiver("ItemManualShowItemInfo", MessageReceiver::Of(this, &ItemManual::ShowItemInfo));
-    SetActive(m_FishManualInfoRect, false);
 }
 
 void ItemManual::OnOpen(const std::any& userData) {
@@ -279,8 +305,7 @@ void ItemManual::RefreshManualByType(ManualType type) {
     curType = type;
     ChangeBtnState(type);
     if (type == ManualType::Fish) {
-        // The fish page comes with fishing.
-        engine::Log::Warning("ItemManual: the fish page waits for fishing; nothing shown");
+        RefreshFishPage();
         return;
     }
     auto account = GeneralInfoLogic::Instance();
@@ -303,6 +328,28 @@ void ItemManual::RefreshManualByType(ManualType type) {
                                           {static_cast<int>(got.size()), static_cast<int>(rows.size())}));
 }
 
+void ItemManual::RefreshFishPage() {
+    auto account = GeneralInfoLogic::Instance();
+    auto table = ConfigDataMgr::GetFishConfig();
+    if (!table || !account) return;
+    std::vector<std::shared_ptr<Config::FishData>> rows;
+    for (const auto& row : table->BaseItemList)
+        if (row) rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a->Quality) > static_cast<int>(b->Quality);
+    });
+    const std::vector<int32_t>& got = account->GotFishes();
+    ClearSlotHelp(static_cast<int>(rows.size()));
+    int gotCount = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool has = Contains(got, rows[i]->Id);
+        gotCount += has ? 1 : 0;
+        RefreshSlotInfo(ManualSlotPara().SetFish(rows[i]).SetGotState(has), static_cast<int>(i));
+    }
+    SetText(m_CountText,
+            GameText::Format("ItemManual", kCountKey, {gotCount, static_cast<int>(rows.size())}));
+}
+
 void ItemManual::ClearSlotHelp(int count) {
     wanted.resize(static_cast<std::size_t>(std::max(count, 0)));
     if (static_cast<int>(slots.size()) <= count) return;
@@ -318,7 +365,7 @@ void ItemManual::RefreshSlotInfo(const ManualSlotPara& para, int index) {
     if (static_cast<std::size_t>(index) >= wanted.size()) wanted.resize(static_cast<std::size_t>(index) + 1);
     wanted[static_cast<std::size_t>(index)] = para;
     if (index < static_cast<int>(slots.size())) {
-        if (para.Data()) slots[static_cast<std::size_t>(index)]->RefreshInfo(*para.Data(), para.HasGot());
+        slots[static_cast<std::size_t>(index)]->Refresh(para);
         return;
     }
     if (!filling_) FillSlots().Forget();
@@ -355,8 +402,7 @@ engine::Task<> ItemManual::FillSlots() {
                                        -kTop - static_cast<float>(index / kColumns) * kCell});
         slots.push_back(slot);
         handles.push_back(handle);
-        const ManualSlotPara& para = wanted[index];
-        if (para.Data()) slot->RefreshInfo(*para.Data(), para.HasGot());
+        slot->Refresh(wanted[index]);
     }
     const float height = static_cast<float>((slots.size() + kColumns - 1) / kColumns) * kCell + kTop;
     m_ContentRect->SetSizeDelta({m_ContentRect->sizeDelta().x, height});
@@ -366,7 +412,7 @@ engine::Task<> ItemManual::FillSlots() {
 void ItemManual::ShowItemInfo(ManualSlot* const& slot) {
     if (!slot) return;
     if (curType == ManualType::Fish) {
-        engine::Log::Warning("ItemManual: the fish details wait for fishing");
+        m_FishManualInfoUIGroup->Open(std::any(slot->Id()));
         return;
     }
     auto* rect = engine::RectTransform::Of(slot->gameObject());

@@ -19,6 +19,7 @@
 namespace Halvoran::Config {
 class ItemData;
 struct EquipItemData;
+struct FishData;
 enum class ItemQuality : int;
 }  // namespace Halvoran::Config
 namespace engine {
@@ -35,12 +36,15 @@ namespace Halvoran {
 class ManualSlotPara {
 public:
     const std::shared_ptr<Config::EquipItemData>& Data() const { return data; }
+    const std::shared_ptr<Config::FishData>& Fish() const { return fish; }
     bool HasGot() const { return hasGot; }
     ManualSlotPara& SetData(std::shared_ptr<Config::EquipItemData> value);
+    ManualSlotPara& SetFish(std::shared_ptr<Config::FishData> value);
     ManualSlotPara& SetGotState(bool value);
 
 private:
     std::shared_ptr<Config::EquipItemData> data;
+    std::shared_ptr<Config::FishData> fish;
     bool hasGot = false;
 };
 
@@ -77,6 +81,9 @@ public:
     // Binds the children ("LockIcon", "ItemIcon") and the click; false (logged) when one is missing.
     bool Init();
     void RefreshInfo(const Config::EquipItemData& data, bool got);
+    // A fish kind: its list picture in its quality's rim, dark until the account caught one.
+    void RefreshFishInfo(const Config::FishData& data, bool got);
+    void Refresh(const ManualSlotPara& para);
     void OnClickSlot();
 
 private:
@@ -86,6 +93,8 @@ private:
 };
 
 namespace ItemManualNS {
+
+class FishManualInfoUIGroup;
 
 class ManualInfoUIGroup : public UiGroupRoot {
 public:
@@ -121,7 +130,7 @@ public:
     static void RegisterType();
 
     std::shared_ptr<ItemManualNS::ManualInfoUIGroup> m_ManualInfoUIGroup;
-    engine::RectTransform* m_FishManualInfoRect = nullptr;
+    std::shared_ptr<ItemManualNS::FishManualInfoUIGroup> m_FishManualInfoUIGroup;
     engine::RectTransform* m_ContentRect = nullptr;
     engine::Button* m_CloseButton = nullptr;
     engine::Button* m_EquipButton = nullptr;
@@ -143,6 +152,8 @@ public:
     void ChangeBtnState(ManualType type);
     void SetBtnStateByManualType(ManualType type);
     void ClearSlotHelp(int count);
+    // Every fish kind, best first, lit where the account caught one.
+    void RefreshFishPage();
     void RefreshSlotInfo(const ManualSlotPara& para, int index);
     void ShowItemInfo(ManualSlot* const& slot);
 

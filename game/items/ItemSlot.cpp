@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
+#include "config/tables/FishToolData.h"
+#include "config/tables/ShopEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -10,11 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
+#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
+#include "framework/ui/UIComponent.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
+#include "game/fishing/LakePearl.h"
 #include "game/fishing/LakePearlLogic.h"
 #include "game/items/AbandonItemInfo.h"
 #include "game/items/ChangePage.h"
@@ -31,6 +36,8 @@ namespace {
 
 using Config::ItemType;
 using Corvane::Framework::Runtime::Audio::LibSounds;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
 using namespace BagCommon;
 
 constexpr const char* kUnlockKey = "[ItemSlot.2c9656db331ff7397f92c6bb5bb95d61]";
@@ -136,8 +143,13 @@ void ItemSlot::RefreshBySlot(const ItemSlotLogic& slot, bool isShow) {
         SetActive(countRim, false);
         SetRefineFXState(false);
         if (res && PlayerLogic::Current() && PlayerLogic::Current()->LakePearl()) {
-            // The pearl's levels come with fishing; until then it wears the rim of an empty slot.
-            res->SetSpriteHelp(rimImage, std::string("ItemRim_None"));
+            // The pearl wears the rim of its level.
+            auto row = ConfigDataMgr::GetFishToolData(Config::FishToolType::LakePearl,
+                                                      PlayerLogic::Current()->LakePearl()->Lv());
+            if (row && row->RimIcon.RuntimeKeyIsValid())
+                res->SetSpriteHelp(rimImage, &row->RimIcon, {});
+            else
+                res->SetSpriteHelp(rimImage, std::string("ItemRim_None"));
             res->SetSpriteHelp(itemIcon, std::string(kPearlIcon));
         }
     } else {
@@ -205,7 +217,8 @@ void ItemSlot::ShowInfo() {
         Post("ItemInfoShowInfo", std::any(item));
         return;
     }
-    if (IsLakePearl() && !ItemInfo::IsGift) FormsByName::Open("ItemSlot", "LakePearlPanel");
+    if (IsLakePearl() && !ItemInfo::IsGift && CoreHotFix::UI)
+        CoreHotFix::UI->Open<LakePearl>(OpenMode::Cover);
 }
 
 void ItemSlot::AddAbandonItem() {

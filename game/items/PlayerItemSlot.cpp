@@ -84,7 +84,8 @@ void PlayerItemSlot::RefreshInfo(const std::shared_ptr<ItemLogic>& l, bool isRes
         SetActive(txtCount, l->Count() > 1);
         if (l->Count() > 1) SetText(txtCount, l->Count());
         if (auto* fish = dynamic_cast<FishLogic*>(l.get())) {
-            // The fish's head picture comes with fishing; its rim is known already.
+            // A fish shows its list picture in its quality's rim.
+            if (fish->HeadIcon() && imgIcon) imgIcon->SetSprite(fish->HeadIcon());
             if (res) res->SetSpriteHelp(rimImage, ConfigDataMgr::GetFishQuaRimByQua(fish->FishQuality()), {});
             return;
         }

@@ -6,10 +6,12 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/FishToolData.h"
+#include "config/tables/LakePearlToolData.h"
 #include "engine/core/Log.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/fishing/FishLogic.h"
+#include "game/fishing/LakePearlLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -48,8 +50,15 @@ void PlayerLogic::AddFishCoin(float value) {
 
 void PlayerLogic::SetLakePearl() {
     if (LakePearl()) return;
-    if (!ConfigDataMgr::GetFishToolData(Config::FishToolType::LakePearl, 0)) return;
-    engine::Log::Warning("PlayerLogic: the lake pearl waits for the fishing game; none is made");
+    auto row = std::dynamic_pointer_cast<Config::LakePearlToolData>(
+        ConfigDataMgr::GetFishToolData(Config::FishToolType::LakePearl, 0));
+    if (!row) {
+        engine::Log::Warning("PlayerLogic: no lake-pearl row of level 0; the player gets no lake pearl");
+        return;
+    }
+    auto pearl = std::make_shared<LakePearlLogic>();
+    pearl->Init(*row);
+    lakePearl = std::move(pearl);
 }
 
 }  // namespace Halvoran

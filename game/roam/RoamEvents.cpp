@@ -55,6 +55,9 @@
 #include "game/events/Event.h"
 #include "game/events/EventNodeViewAsset.h"
 #include "game/events/RandEventMgr.h"
+#include "game/fishing/DancePanel.h"
+#include "game/fishing/FishShop.h"
+#include "game/fishing/FishingPanel.h"
 #include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/ConfirmPanel.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -65,6 +68,7 @@
 #include "game/rewards/RewardLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/RoamPanel.h"
+#include "game/shop/ShopUICloseFinishAcPara.h"
 
 namespace Halvoran::RoamPanelNS {
 
@@ -406,15 +410,21 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
         CharacterMgr::AddRelationship(npc, player, npc->RelationshipType(), true, after, false);
         return true;
     }
-    if (dynamic_cast<const Config::HawkerShopOptionEffectData*>(&effect)) {
+    if (const auto* h = dynamic_cast<const Config::HawkerShopOptionEffectData*>(&effect)) {
         Post("RoamPanelCloseRoamChoosePanel");
-        engine::Log::Debug("RoamChoosePanelUIGroup: the hawker's shop waits for the shop window");
-        next();
+        ShopUICloseFinishAcPara para;
+        para.SetShopType(h->ShopType == Config::HawkerShopType::FishCoinShp ? Config::ShopType::Fish
+                                                                            : Config::ShopType::Roam);
+        para.SetCloseAc(next);
+        if (CoreHotFix::UI) CoreHotFix::UI->Open<FishShop>(OpenMode::Cover, std::any(para));
         return true;
     }
     if (dynamic_cast<const Config::RoamFish*>(&effect)) {
-        engine::Log::Debug("RoamChoosePanelUIGroup: fishing waits for the fishing game");
-        next();
+        SetTransitionsEffect([next] {
+            BaseUICloseFinishAcPara para;
+            para.SetCloseAc(next);
+            if (CoreHotFix::UI) CoreHotFix::UI->Open<FishingPanel>(OpenMode::Cover, std::any(para));
+        });
         return true;
     }
     if (const auto* b = dynamic_cast<const Config::RoamBattle*>(&effect)) {
@@ -483,8 +493,13 @@ bool RoamChoosePanelUIGroup::RunEffect(const Config::OptionEffectData& effect) {
     }
     if (const auto* d = dynamic_cast<const Config::RoamDance*>(&effect)) {
         if (d->IsApo) GetApoRewardHelp(&d->ApoRewardData);
-        engine::Log::Debug("RoamChoosePanelUIGroup: the dance game waits for its form");
-        next();
+        const ExtraGameType type = GameTypeOf(curRoamType);
+        SetTransitionsEffect([type, next] {
+            ExtraGameClosePara para;
+            para.SetGameType(type);
+            para.SetCloseAc(next);
+            if (CoreHotFix::UI) CoreHotFix::UI->Open<DancePanel>(OpenMode::Cover, std::any(para));
+        });
         return true;
     }
     if (const auto* a = dynamic_cast<const Config::ApoRewardOptionData*>(&effect)) {

@@ -8,7 +8,6 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIConfig.h"
 #include "game/common/TipPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/PendingForms.h"
 #include "tests/game/support/ShippedTables.h"
@@ -29,7 +28,6 @@ void CharacterTest::TearDownTestSuite() {
 
 void CharacterTest::SetUp() {
     GameTest::SetUp();
-    PlayerHooks::Reset();
     PlayerLogic::SetCurrent(nullptr);
     // Forms stay asked for without loading, so a rule that opens one is seen through the UI component.
     game_test_support::KeepFormsPending();

@@ -15,9 +15,10 @@
 #include "game/character/EnemyLogic.h"
 #include "game/character/PartnerLogic.h"
 #include "game/core/GameMgr.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/core/ProfileMgr.h"
 #include "game/fishing/FishLogic.h"
 #include "game/home/PetLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"
@@ -68,15 +69,12 @@ TEST_F(GenerationTest, PetAndFishShortcutsUseTheShippedRows) {
     GameMgr::Instance()->RemovePet();
     EXPECT_TRUE(player->Pets().empty());
 
-    std::vector<std::shared_ptr<FishLogic>> caught;
-    PlayerHooks::getFish = [&caught](PlayerLogic&, std::shared_ptr<FishLogic> fish, bool needSave,
-                                     bool refresh) {
-        EXPECT_TRUE(needSave);
-        EXPECT_TRUE(refresh);
-        caught.push_back(std::move(fish));
-    };
+    const int saves = ProfileMgr::SaveRequests();
     for (int i = 0; i < 20; ++i) GameMgr::Instance()->AddRandFish();
-    ASSERT_FALSE(caught.empty()) << "the shipped fish table has fish of some quality";
+    const auto& caught = player->Fishes();
+    ASSERT_EQ(caught.size(), 20u) << "the shipped fish table has fish of every quality";
+    EXPECT_EQ(ProfileMgr::SaveRequests() - saves, 20) << "each kept fish saves";
+    EXPECT_FALSE(GeneralInfoLogic::Instance()->GotFishes().empty()) << "the account records the kinds caught";
     for (const auto& fish : caught) {
         EXPECT_EQ(fish->Type(), Config::ItemType::Fish);
         auto row = ConfigDataMgr::GetFishDataById(fish->Id());

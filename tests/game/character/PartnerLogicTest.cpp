@@ -16,7 +16,6 @@
 #include "game/character/PartnerLogic.h"
 #include "game/common/TipPara.h"
 #include "game/events/RandEventMgr.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/character/GenerationTestFixture.h"
 #include "tests/game/support/SaveCount.h"

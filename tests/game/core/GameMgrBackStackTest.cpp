@@ -9,7 +9,6 @@
 #include "game/common/ConfirmPara.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
-#include "game/player/PlayerHooks.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 #include "tests/game/support/AskedConfirm.h"
 

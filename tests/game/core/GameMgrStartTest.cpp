@@ -22,7 +22,6 @@
 #include "game/core/ProfileMgr.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/BeginWnd.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/core/GameMgrTestFixture.h"
 #include "tests/game/support/AskedGuide.h"

@@ -13,7 +13,6 @@
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/player/LifeHooks.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/PendingForms.h"
 
@@ -27,7 +26,6 @@ GameMgrTest::~GameMgrTest() = default;
 void GameMgrTest::SetUp() {
     GameTest::SetUp();
     GameMgrHooks::Reset();
-    PlayerHooks::Reset();
     LifeHooks::Reset();
     GameMgrHooks::networkNow = [this] { return now; };
     GameMgrHooks::refreshNetworkTime = [] {};

@@ -27,7 +27,6 @@
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/missions/GuideType.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/ShippedTables.h"
@@ -47,7 +46,6 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        PlayerHooks::Reset();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         player = std::make_shared<PlayerLogic>();

@@ -20,7 +20,6 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/core/SaveMigration.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"

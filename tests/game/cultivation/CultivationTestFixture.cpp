@@ -12,7 +12,6 @@
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 
@@ -34,7 +33,6 @@ void CultivationTest::TearDownTestSuite() {
 
 void CultivationTest::SetUp() {
     GameTest::SetUp();
-    PlayerHooks::Reset();
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
     savedLoc_ = CoreMain::Loc;

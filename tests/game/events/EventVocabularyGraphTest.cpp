@@ -14,7 +14,6 @@
 #include "game/events/EventItemLogic.h"
 #include "game/events/EventReachCheck.h"
 #include "game/events/EventTableIdCheck.h"
-#include "game/player/PlayerHooks.h"
 #include "tests/game/events/VocabularyTestSupport.h"
 
 namespace {

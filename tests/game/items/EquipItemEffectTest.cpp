@@ -21,7 +21,6 @@
 #include "game/character/BuffLogic.h"
 #include "game/cultivation/SpecialRewardLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/rewards/RewardInfoPara.h"

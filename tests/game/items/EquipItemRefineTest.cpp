@@ -18,7 +18,6 @@
 #include "game/home/HerbLogic.h"
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/items/ItemTestFixture.h"
 #include "tests/game/support/AskedConfirm.h"

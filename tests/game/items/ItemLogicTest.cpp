@@ -18,7 +18,6 @@
 #include "game/items/HasSameAttrItemLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/items/MatrixLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/items/ItemTestFixture.h"

@@ -14,7 +14,6 @@
 #include "game/common/TipPara.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/ShippedTables.h"
 
@@ -36,7 +35,6 @@ void ItemTest::TearDownTestSuite() {
 
 void ItemTest::SetUp() {
     GameTest::SetUp();
-    PlayerHooks::Reset();
     // Draws of limited rows read the account's unlocks, as in the game; each test starts with none.
     GeneralInfoLogic::SetInstance(std::make_shared<GeneralInfoLogic>());
     GameQueryContext::Install();

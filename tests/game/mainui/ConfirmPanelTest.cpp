@@ -15,7 +15,6 @@
 #include "game/common/ConfirmPara.h"
 #include "game/events/RandEventMgr.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/player/PlayerHooks.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 
 namespace dialog_tests {

@@ -56,7 +56,6 @@
 #include "game/mainui/MainWnd.h"
 #include "game/mainui/MountainType.h"
 #include "game/mainui/PlayerPracticeAni.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 #include "tests/game/mainui/FormTestSupport.h"
@@ -146,7 +145,6 @@ protected:
                   std::string(R"({"Type": "Apotheosis", "TriggerGreatEventGuid": ")") + kGreatGuid +
                       R"(", "ApoTopEventGuid": "b", "BowFragSysEventGuid": "c"})");
         GameQueryContext::Install();
-        PlayerHooks::Reset();
         GameMgr::IsLoaded = false;
         mgr = GameMgr::Instance();
         mgr->ChangeTimeState(TimeState::Normal);

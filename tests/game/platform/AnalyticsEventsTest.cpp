@@ -12,7 +12,6 @@
 #include "game/core/GameMgrHooks.h"
 #include "game/platform/CorvaneMarketsManager.h"
 #include "game/platform/IStoreBridge.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"

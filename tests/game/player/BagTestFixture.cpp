@@ -5,7 +5,6 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/items/ItemLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 
 using namespace Halvoran;

@@ -20,7 +20,6 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
 #include "game/cultivation/TalentItemLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/weather/EnvironmentLogic.h"
 #include "tests/game/support/GameGlobals.h"
@@ -45,7 +44,6 @@ protected:
         GameTest::SetUp();
         Config::ConfigStore::Clear();
         weather_tests::LoadEnvironmentTable();
-        PlayerHooks::Reset();
         GameQueryContext::Install();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);

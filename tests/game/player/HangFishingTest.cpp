@@ -15,6 +15,7 @@
 #include "game/common/TipPara.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/fishing/FishLogic.h"
+#include "game/fishing/LakePearlLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "tests/game/player/BagTestFixture.h"
@@ -121,11 +122,14 @@ TEST_F(FishingStateTest, FishCoinsAreAddedRoundedUp) {
     EXPECT_FLOAT_EQ(player->FishCoin(), 7);
 }
 
-TEST_F(FishingStateTest, TheLakePearlWaitsForTheFishingGame) {
-    engine::LogCapture log;
+TEST_F(FishingStateTest, TheLakePearlIsMadeOnceFromTheFirstLevel) {
     player->SetLakePearl();
-    EXPECT_EQ(player->LakePearl(), nullptr);
-    EXPECT_TRUE(log.Contains("the lake pearl waits for the fishing game")) << log.Dump();
+    const auto pearl = player->LakePearl();
+    ASSERT_NE(pearl, nullptr);
+    EXPECT_EQ(pearl->Lv(), 0);
+    EXPECT_GT(pearl->Capacity(), 0);
+    player->SetLakePearl();
+    EXPECT_EQ(player->LakePearl(), pearl);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
 #include "game/player/LifeHooks.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
 

@@ -17,7 +17,6 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/SEEntryLogic.h"
 #include "game/items/SEquipEntryLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/SalePara.h"

@@ -18,7 +18,6 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/SEEntryLogic.h"
 #include "game/items/SEquipEntryLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/GameGlobals.h"
 #include "tests/game/support/SaveCount.h"
@@ -40,7 +39,6 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        PlayerHooks::Reset();
         account = std::make_shared<GeneralInfoLogic>();
         GeneralInfoLogic::SetInstance(account);
         GameQueryContext::Install();

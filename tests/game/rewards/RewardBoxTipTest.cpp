@@ -22,7 +22,6 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/TipPara.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/rewards/RewardBoxTip.h"

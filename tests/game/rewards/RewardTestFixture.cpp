@@ -10,7 +10,6 @@
 #include "engine/tasks/Task.h"
 #include "framework/resources/AssetReferenceSpriteAsset.h"
 #include "game/home/HerbLogic.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardInfoPara.h"
 #include "game/rewards/RewardLogic.h"

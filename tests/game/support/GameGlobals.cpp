@@ -43,7 +43,6 @@
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/platform/ADMgr.h"
 #include "game/player/LifeHooks.h"
-#include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
 #include "game/rewards/RewardBoxTip.h"
@@ -150,7 +149,6 @@ const std::vector<Global>& Globals() {
         Hook("GameMgrHooks::networkNow", GameMgrHooks::networkNow),
         Hook("GameMgrHooks::refreshNetworkTime", GameMgrHooks::refreshNetworkTime),
         Hook("GameMgrHooks::hasInternet", GameMgrHooks::hasInternet),
-        Hook("PlayerHooks::getFish", PlayerHooks::getFish),
         Hook("LifeHooks::offerAd", LifeHooks::offerAd),
         Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),

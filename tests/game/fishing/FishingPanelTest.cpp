@@ -1,0 +1,123 @@
+// The fishing form's tension game, step by step on its own template: the area's bounce, the escape
+// allowance, the line breaking, a full lake pearl, and the guard after a fishing's end.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "engine/io/Paths.h"
+#include "game/fishing/FishLogic.h"
+#include "game/fishing/FishingPanel.h"
+#include "game/fishing/LakePearlLogic.h"
+#include "game/missions/GuideType.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/mainui/FormTestSupport.h"
+
+namespace dialog_tests {
+namespace {
+
+using namespace Halvoran;
+
+class FishingPanelTest : public FormTest {
+protected:
+    void StageMore(form_test_support::ContentStage& stage) override {
+        for (const char* file : {"ui/FishingPanel.json", "ui/Wave.json"}) stage.Copy(file);
+    }
+    void SetUp() override {
+        FormTest::SetUp();
+        std::vector<std::string> errors;
+        ASSERT_TRUE(
+            ConfigDataMgr::LoadFromFolder(engine::Paths::Join(ShippedContentDir(), "config"), errors));
+        FishingPanel::RegisterType();
+        player = std::make_shared<PlayerLogic>();
+        player->FinishGuides().push_back(GuideType::Fishing);
+        player->FinishGuides().push_back(GuideType::FishingExtra);
+        PlayerLogic::SetCurrent(player);
+        form = OpenForm<FishingPanel>();
+        ASSERT_TRUE(form);
+        Frames(2);
+    }
+    void TearDown() override {
+        if (ui) ui->Close<FishingPanel>();
+        Frames(3);
+        PlayerLogic::SetCurrent(nullptr);
+        player.reset();
+        FormTest::TearDown();
+    }
+    std::shared_ptr<PlayerLogic> player;
+    FishingPanel* form = nullptr;
+};
+
+TEST_F(FishingPanelTest, TwoPullsAtLevelZeroBreakTheLineAtOneHundred) {
+    form->SetStateForTest(50, 70, true, 0, 0, 0);
+    form->PullClick();
+    EXPECT_FLOAT_EQ(form->CurLineDura(), 77);
+    EXPECT_TRUE(form->IsInFishing());
+    form->PullClick();
+    EXPECT_FLOAT_EQ(form->CurLineDura(), 100);
+    EXPECT_FALSE(form->IsInFishing());
+    EXPECT_EQ(form->ClickCount(), 2);
+    EXPECT_EQ(toasts.Count(), 1);
+    // Within the second after the end, the pull button does nothing.
+    EXPECT_TRUE(form->IsShowingEndTip());
+    const int bait = form->CurBaitCount();
+    form->PullButtonClick();
+    EXPECT_FALSE(form->IsInFishing());
+    EXPECT_EQ(form->CurBaitCount(), bait);
+}
+
+TEST_F(FishingPanelTest, TheAreaTurnsAtItsEdgeAndTheEscapeAllowanceIsNeverGivenBack) {
+    form->SetStateForTest(5, 89.9f, true, 3, 0, 0);
+    form->SetAreaTimersForTest(10, 1);
+    form->FishStep();
+    EXPECT_FLOAT_EQ(form->PerfectCenter(), 90);
+    EXPECT_FALSE(form->MoveToRight());
+    form->FishStep();
+    EXPECT_FLOAT_EQ(form->PerfectCenter(), 89.25f);
+    // Outside the area the allowance runs down; back inside it stays where it was.
+    const float left = form->FishRunTimer();
+    EXPECT_LT(left, FishingPanel::kEscapeSeconds);
+    form->SetStateForTest(80, 80, false, 3, 0, 0);
+    form->SetAreaTimersForTest(0, 10);
+    const float power = form->CurFishPower();
+    form->FishStep();
+    EXPECT_FLOAT_EQ(form->FishRunTimer(), left);
+    EXPECT_NEAR(power - form->CurFishPower(), FishingPanel::ReelOf(3, 0) * FishingPanel::kStep, 1e-3);
+}
+
+TEST_F(FishingPanelTest, AFishGetsAwayAfterSevenSecondsOutsideTheArea) {
+    form->SetStateForTest(0, 90, true, 0, 0, 0);
+    form->SetAreaTimersForTest(0, 1000);
+    int steps = 0;
+    while (form->IsInFishing() && steps < 1000) {
+        form->FishStep();
+        ++steps;
+    }
+    EXPECT_FALSE(form->IsInFishing());
+    EXPECT_NEAR(steps, 350, 1);
+    EXPECT_TRUE(player->Fishes().empty());
+    EXPECT_FLOAT_EQ(form->CurLineDura(), 0);
+}
+
+TEST_F(FishingPanelTest, AFullLakePearlUsesNoBait) {
+    ASSERT_TRUE(player->LakePearl());
+    auto row = ConfigDataMgr::GetFishDataById(1);
+    for (int i = 0; i < player->LakePearl()->Capacity(); ++i) {
+        auto fish = std::make_shared<FishLogic>();
+        fish->Init(*row);
+        player->GetFish(fish, false, false);
+    }
+    const int bait = form->CurBaitCount();
+    form->SetQua();
+    form->StartFishing();
+    EXPECT_FALSE(form->IsInFishing());
+    EXPECT_EQ(form->CurBaitCount(), bait);
+    EXPECT_EQ(toasts.Count(), 1);
+}
+
+}  // namespace
+}  // namespace dialog_tests
