@@ -19,6 +19,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
@@ -115,6 +116,8 @@ void Setting::InstallField() {
     Bind(m_SettingTitleRectTransform, "SettingTitle");
     Bind(m_VuskIDRectTransform, "VuskID");
     Bind(m_FBIconButton, "MiddlePart/FBIcon");
+    Bind(m_MailBoxButton, "MiddlePart/Services/MailBox");
+    Bind(m_GoodGameButton, "MiddlePart/Services/GoodGame");
     Bind(m_SwitchLanguageRectTransform, "MiddlePart/SwitchLanguage");
     Bind(m_CloseClickExpSERectTransform, "MiddlePart/CloseClickExpSE");
 }
@@ -143,6 +146,14 @@ void Setting::OnInit(const std::any& userData) {
     });
     m_ReportBugButton->onClick().AddListener([this] { BugReport(); });
     m_FBIconButton->onClick().AddListener([this] { OpenWebPage(); });
+    m_MailBoxButton->onClick().AddListener([] {
+        PlaySound(LibSounds::NormalButton);
+        FormsByName::Open("Setting", "MailBox");
+    });
+    m_GoodGameButton->onClick().AddListener([] {
+        PlaySound(LibSounds::NormalButton);
+        FormsByName::Open("Setting", "GoodGameRec");
+    });
     m_ExitGameButton->onClick().AddListener([this] {
         PlaySound(LibSounds::NormalButton);
         SaveSetting();
