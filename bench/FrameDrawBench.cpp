@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "bench/PlayRoad.h"
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipItemData.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Log.h"
@@ -37,6 +39,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
+#include "game/home/HomeLogic.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
@@ -78,6 +82,26 @@ call bench-keep practice
 call bench-end-guides
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 1
+call bench-give-home
+click UI/Root/ChangePanel/UpBtn/Home
+wait-active UI/Root/HomeWnd 5
+seconds 0.5
+call bench-keep home
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/UpBtn/Sacrifice
+wait-active UI/Root/SacrificeWnd 5
+wait-active UI/Root/GuidePanel/Sacrifice 3
+click UI/Root/GuidePanel/Sacrifice/Rim/StartSacrifice
+seconds 0.5
+call bench-keep offerings
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+key back
+wait-active UI/Root/ConfirmPanel 3
+call bench-keep leave
+click UI/Root/ConfirmPanel/Rim/Options/Cancel
+seconds 0.5
 click UI/Root/ChangePanel/UpBtn/Shop
 wait-active UI/Root/ShopPanel/FirstFloor 3
 seconds 1
@@ -147,6 +171,17 @@ const DrawList& ScreenList(const std::string& name) {
                 player->FinishGuides().push_back(type);
             Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Close<Halvoran::GuidePanel>();
             return std::string();
+        });
+        // A home, made as refining an equipment makes one.
+        ScriptRunner::AddCommand("bench-give-home", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            auto row = Halvoran::ConfigDataMgr::GetEquipDataById(1);
+            if (!row) return std::string("the equipment table has no row 1");
+            auto equip = std::make_shared<Halvoran::EquipItemLogic>();
+            equip->Init(*row);
+            equip->DirectRefine();
+            return std::string(player->HomeLogic() ? "" : "no home was made");
         });
         // No screen opens the mailbox: the road fills it with one mail and opens it.
         ScriptRunner::AddCommand("bench-mail", [](const std::vector<std::string>&) {
@@ -285,8 +320,9 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+    for (const char* screen :
+         {"title", "chooser", "creation", "main", "practice", "home", "offerings", "leave", "shop",
+          "shopcredit", "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -155,8 +155,8 @@ def mission_wnd():
         node("CanDoNum", [rt((330, 215), (320, 50)), text("", 26, PAPER, "MiddleRight")]),
         scroll_view("MissionView", "MissionPanel/Rim/MissionView", "Content", (0, -10), (1000, 360), 660),
         # On the rush tab the job's description stands under the time left.
-        node("RefreshTime", [rt((-180, -206), (560, 26)), text("", 24, PAPER, "MiddleLeft")]),
-        hidden(node("RushJobDesc", [rt((-100, -236), (720, 26)), text("", 22, GOLD, "MiddleLeft")])),
+        node("RefreshTime", [rt((-180, -209), (560, 30)), text("", 24, PAPER, "MiddleLeft")]),
+        hidden(node("RushJobDesc", [rt((-100, -237), (720, 28)), text("", 22, GOLD, "MiddleLeft")])),
         labelled("ADRefresh", f"{f}/ADRefresh", "看视频刷新", "看視頻刷新", (370, -222), (240, 56), "#8E2E2A", 24),
     ])
     # Tokens drift up to 375 above their line; at this size they stay below the panel.
