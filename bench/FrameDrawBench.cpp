@@ -36,6 +36,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "framework/core/StartScene.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/core/GameMgr.h"
@@ -47,7 +48,6 @@
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
 #include "services/ServicesFeature.h"
-#include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
 
 namespace {
@@ -126,6 +126,13 @@ click UI/Root/MailBox/Rim/ItemsPartPart/Viewport/MailContent/MailItemUI/Rim/Clic
 wait-active UI/Root/MailInfo/Rim 5
 seconds 1
 call bench-keep mailinfo
+click UI/Root/MailInfo/Close
+click UI/Root/MailBox/Close
+call bench-good-games
+wait-active UI/Root/GoodGameRec/Rim 5
+seconds 1
+call bench-keep goodgames
+click UI/Root/GoodGameRec/Close
 call bench-open-roam-choose
 seconds 1
 call bench-keep roam_choose
@@ -183,7 +190,8 @@ const DrawList& ScreenList(const std::string& name) {
             equip->DirectRefine();
             return std::string(player->HomeLogic() ? "" : "no home was made");
         });
-        // No screen opens the mailbox: the road fills it with one mail and opens it.
+        // The settings form's buttons open the mailbox and the recommended titles by name; the road, in
+        // the middle of a cloud game, fills the mailbox with one mail and opens both the same way.
         ScriptRunner::AddCommand("bench-mail", [](const std::vector<std::string>&) {
             auto& record = Halvoran::MailMgr::Instance().CurClientMailData();
             CorvaneMail::Runtime::Data::MailInfo mail;
@@ -195,7 +203,11 @@ const DrawList& ScreenList(const std::string& name) {
             mail.ExtraInfo = R"({"Type":"Money","Num":"500"})";
             record.ReceivedMails.push_back(mail);
             record.MailStates[1] = CorvaneMail::Runtime::Data::EnumMailReadState::Received;
-            Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Open<Halvoran::MailBox>();
+            Halvoran::FormsByName::Open("FrameDrawBench", "MailBox");
+            return std::string();
+        });
+        ScriptRunner::AddCommand("bench-good-games", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "GoodGameRec");
             return std::string();
         });
         ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
@@ -320,9 +332,9 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen :
-         {"title", "chooser", "creation", "main", "practice", "home", "offerings", "leave", "shop",
-          "shopcredit", "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "home", "offerings",
+                               "leave", "shop", "shopcredit", "payingroles", "lightballs", "mailbox",
+                               "mailinfo", "goodgames", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
