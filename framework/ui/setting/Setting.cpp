@@ -146,14 +146,16 @@ void Setting::OnInit(const std::any& userData) {
     });
     m_ReportBugButton->onClick().AddListener([this] { BugReport(); });
     m_FBIconButton->onClick().AddListener([this] { OpenWebPage(); });
-    m_MailBoxButton->onClick().AddListener([] {
+    // The form leaves as the service opens: the mailbox pauses game time itself and resumes it when it
+    // closes, which would leave this form open over a running clock.
+    auto openService = [this](const char* form) {
         PlaySound(LibSounds::NormalButton);
-        FormsByName::Open("Setting", "MailBox");
-    });
-    m_GoodGameButton->onClick().AddListener([] {
-        PlaySound(LibSounds::NormalButton);
-        FormsByName::Open("Setting", "GoodGameRec");
-    });
+        SaveSetting();
+        CloseSetting();
+        FormsByName::Open("Setting", form);
+    };
+    m_MailBoxButton->onClick().AddListener([openService] { openService("MailBox"); });
+    m_GoodGameButton->onClick().AddListener([openService] { openService("GoodGameRec"); });
     m_ExitGameButton->onClick().AddListener([this] {
         PlaySound(LibSounds::NormalButton);
         SaveSetting();
