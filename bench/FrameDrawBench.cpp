@@ -20,6 +20,7 @@
 #include "bench/PlayRoad.h"
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/CardItemData.h"
+#include "config/tables/EquipItemData.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,8 @@
 #include "game/fishing/FishShop.h"
 #include "game/fishing/FishingPanel.h"
 #include "game/fishing/LakePearl.h"
+#include "game/home/HomeLogic.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/player/PlayerLogic.h"
@@ -57,7 +60,6 @@
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
 #include "services/ServicesFeature.h"
-#include "services/mailbox/MailBox.h"
 #include "services/mailbox/MailMgr.h"
 
 namespace {
@@ -92,6 +94,26 @@ call bench-keep practice
 call bench-end-guides
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 1
+call bench-give-home
+click UI/Root/ChangePanel/UpBtn/Home
+wait-active UI/Root/HomeWnd 5
+seconds 0.5
+call bench-keep home
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/UpBtn/Sacrifice
+wait-active UI/Root/SacrificeWnd 5
+wait-active UI/Root/GuidePanel/Sacrifice 3
+click UI/Root/GuidePanel/Sacrifice/Rim/StartSacrifice
+seconds 0.5
+call bench-keep offerings
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+key back
+wait-active UI/Root/ConfirmPanel 3
+call bench-keep leave
+click UI/Root/ConfirmPanel/Rim/Options/Cancel
+seconds 0.5
 click UI/Root/ChangePanel/UpBtn/Shop
 wait-active UI/Root/ShopPanel/FirstFloor 3
 seconds 1
@@ -137,6 +159,13 @@ click UI/Root/MailBox/Rim/ItemsPartPart/Viewport/MailContent/MailItemUI/Rim/Clic
 wait-active UI/Root/MailInfo/Rim 5
 seconds 1
 call bench-keep mailinfo
+click UI/Root/MailInfo/Close
+click UI/Root/MailBox/Close
+call bench-good-games
+wait-active UI/Root/GoodGameRec/Rim 5
+seconds 1
+call bench-keep goodgames
+click UI/Root/GoodGameRec/Close
 call bench-open-roam-choose
 seconds 1
 call bench-keep roam_choose
@@ -235,7 +264,19 @@ const DrawList& ScreenList(const std::string& name) {
             Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Close<Halvoran::GuidePanel>();
             return std::string();
         });
-        // No screen opens the mailbox: the road fills it with one mail and opens it.
+        // A home, made as refining an equipment makes one.
+        ScriptRunner::AddCommand("bench-give-home", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            auto row = Halvoran::ConfigDataMgr::GetEquipDataById(1);
+            if (!row) return std::string("the equipment table has no row 1");
+            auto equip = std::make_shared<Halvoran::EquipItemLogic>();
+            equip->Init(*row);
+            equip->DirectRefine();
+            return std::string(player->HomeLogic() ? "" : "no home was made");
+        });
+        // The settings form's buttons open the mailbox and the recommended titles by name; the road, in
+        // the middle of a cloud game, fills the mailbox with one mail and opens both the same way.
         ScriptRunner::AddCommand("bench-mail", [](const std::vector<std::string>&) {
             auto& record = Halvoran::MailMgr::Instance().CurClientMailData();
             CorvaneMail::Runtime::Data::MailInfo mail;
@@ -247,7 +288,11 @@ const DrawList& ScreenList(const std::string& name) {
             mail.ExtraInfo = R"({"Type":"Money","Num":"500"})";
             record.ReceivedMails.push_back(mail);
             record.MailStates[1] = CorvaneMail::Runtime::Data::EnumMailReadState::Received;
-            Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Open<Halvoran::MailBox>();
+            Halvoran::FormsByName::Open("FrameDrawBench", "MailBox");
+            return std::string();
+        });
+        ScriptRunner::AddCommand("bench-good-games", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "GoodGameRec");
             return std::string();
         });
         ScriptRunner::AddCommand("bench-keep", [](const std::vector<std::string>& args) {
@@ -437,11 +482,11 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "chains", "clouds", "sorting", "heartballs",
-                               "inspiration", "mailbox", "mailinfo", "roam_choose", "roam", "cardlib",
-                               "cardfield", "carddeck", "cardbattle", "fishing", "lake_pearl", "fish_shop",
-                               "dance"}) {
+    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "home", "offerings",
+                               "leave", "shop", "shopcredit", "payingroles", "lightballs", "chains", "clouds",
+                               "sorting", "heartballs", "inspiration", "mailbox", "mailinfo", "goodgames",
+                               "roam_choose", "roam", "cardlib", "cardfield", "carddeck", "cardbattle",
+                               "fishing", "lake_pearl", "fish_shop", "dance"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -100,8 +100,9 @@ def item_info():
     p = "BagRim/ItemInfo"
     # A pop-up beside the open drawer, over the window behind on purpose; it closes with the drawer.
     return node("ItemInfo", [rt((537, 745), (440, 860)), image("#2E251B", raycast=True), {"type": "MeantToOverlap"}], [
+        # The item's picture keeps its shape: an item without one shows as a fault, not a white square.
         node("QuaRim", [rt((-120, 340), (140, 140)), image(sprite="ItemRim_None")],
-             [node("Icon", [rt((0, 0), (116, 116)), image()])]),
+             [node("Icon", [rt((0, 0), (116, 116)), dict(image(), preserveAspect=True)])]),
         node("Name", [rt((75, 370), (220, 50)), text("", 30, PAPER, "MiddleLeft")]),
         node("Quality", [rt((75, 315), (220, 44)), text("", 24, GOLD, "MiddleLeft")]),
         node("Description", [rt((0, -230), (400, -370), (0.5, 0), (0.5, 1), (0.5, 1)),

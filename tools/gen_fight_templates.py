@@ -77,7 +77,8 @@ def monster_fight_panel():
         ]),
         hidden(node("FightOverInfo", [stretch(), image("#000000C8", raycast=True),
                                       {"type": "CanvasGroup", "alpha": 0}], [
-            node("Rim", [rt((0, 0), (860, 700)), image(RIM)], [
+            # Below the toasts' place: a lost bout's injury toast shows over the window, not over its title.
+            node("Rim", [rt((0, -170), (860, 700)), image(RIM)], [
                 node("OverTitle", [rt((0, 220), (520, 170)), image(sprite="WinTitle")]),
                 node("OverInfo", [rt((0, 10), (780, 200)), text("", 34, PAPER)]),
                 text_button("Confirm", f, "FightOverInfo/Rim/Confirm", "离开", "離開", (0, -240), (300, 100), 36,

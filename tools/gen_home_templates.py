@@ -83,10 +83,11 @@ def furnace_panel():
                     hidden(node("AsDan", [rt((0, 0), (140, 140)), image()])),
                 ])),
                 hidden(node("FinishInfo", [rt((0, 20), (640, 300)), image("#2A2219", raycast=True)], [
-                    node("ElixirIcon", [rt((-190, 0), (140, 140)), image()]),
-                    node("OverTip", [rt((60, 100), (420, 50)), text("", 32, GOLD, "MiddleLeft")]),
-                    node("ElixirName", [rt((60, 20), (420, 50)), text("", 30, PAPER, "MiddleLeft")]),
-                    node("ElixirYears", [rt((60, -50), (420, 44)), text("", 26, PAPER, "MiddleLeft")]),
+                    # The icon's glow stays clear of the name beside it.
+                    node("ElixirIcon", [rt((-230, 0), (140, 140)), image()]),
+                    node("OverTip", [rt((70, 100), (420, 50)), text("", 32, GOLD, "MiddleLeft")]),
+                    node("ElixirName", [rt((70, 20), (420, 50)), text("", 30, PAPER, "MiddleLeft")]),
+                    node("ElixirYears", [rt((70, -50), (420, 44)), text("", 26, PAPER, "MiddleLeft")]),
                 ])),
                 label("BagTitle", f, f"{r}/BagTitle", "背包中的灵草", "背包中的靈草", (0, -230), (500, 50), 28, GOLD),
                 node("BagSView", [rt((0, -500), (920, 460)),

@@ -29,10 +29,10 @@ def mission_card():
                     node("RewardDesc", [rt((-20, 38), (520, 40)), text("", 24, "#8A4B1C", "MiddleLeft")]),
                     node("OtherRewardDesc", [rt((-20, 0), (520, 36)), text("", 22, "#6B5A45", "MiddleLeft")]),
                     # Clear of the claim button on its right.
-                    node("Description", [rt((-55, -52), (450, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
+                    node("Description", [rt((-65, -52), (430, 60)), text("", 22, "#4A3C2C", "UpperLeft")]),
                     node("TimeNeed", [rt((-120, -100), (320, 36)), text("", 22, "#3E6E4A", "MiddleLeft")]),
                     # Hidden until the mission is finished.
-                    dict(node("GetReward", [rt((240, -70), (140, 64)), image("#B8432F", raycast=True), button()],
+                    dict(node("GetReward", [rt((222, -70), (140, 64)), image("#B8432F", raycast=True), button()],
                               [node("Text", [stretch(), loc(f"{f}/{p}/GetReward/Text", "领取", "領取", 28, PAPER)])]),
                          active=False),
                     dict(node("StartTip", [rt((-120, -100), (320, 36)), text("", 22, "#8A4B1C", "MiddleLeft")]),

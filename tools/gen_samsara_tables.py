@@ -50,6 +50,8 @@ samsara = {
     "BaseItemList": missions,
     "CDTime": 100,
     "Description": "记载前尘往事的轮回之书。\n冷却期满后可开启轮回，带着今生的感悟重入凡尘。",
+    # The book's picture in the item panel, the one its bag slot shows.
+    "Icon": hashlib.md5("SamsaraBook".encode("utf-8")).hexdigest(),
 }
 
 

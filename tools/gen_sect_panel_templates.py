@@ -72,6 +72,12 @@ def rich(t):
     return t
 
 
+# The stand point's colour tag paints "中立" black: a light rim lets it read on the dark panel.
+def stand_line(size, font):
+    return [rt(*size), rich(text("", font, PAPER, "MiddleLeft")),
+            {"type": "Outline", "effectColor": "#E8DCC0", "effectDistance": [1, -1]}]
+
+
 def canvas_group():
     return {"type": "CanvasGroup", "alpha": 1}
 
@@ -108,7 +114,7 @@ def info_detail():
         ]),
         node("SectAttr", [rt((170, 420), (500, 300))], [
             node("SectName", [rt((0, 120), (480, 56)), text("", 36, GOLD, "MiddleLeft")]),
-            node("SectAttr", [rt((0, 65), (480, 44)), rich(text("", 24, PAPER, "MiddleLeft"))]),
+            node("SectAttr", stand_line(((0, 65), (480, 44)), 24)),
             node("SectAttrDetail", [rt((0, -60), (480, 180)), text("", 22, PAPER, "UpperLeft")]),
         ]),
         node("SectStandPoint", [rt((0, 140), (860, 200)),
@@ -184,7 +190,7 @@ def build_panel():
         ]),
         node("SectDetail", [rt((130, 500), (600, 260))], [
             node("SectName", [rt((0, 100), (580, 50)), text("", 34, GOLD, "MiddleLeft")]),
-            node("SectAttr", [rt((0, 50), (580, 40)), rich(text("", 24, PAPER, "MiddleLeft"))]),
+            node("SectAttr", stand_line(((0, 50), (580, 40)), 24)),
             node("SectDetailInfo", [rt((0, 5), (580, 40)), text("", 24, PAPER, "MiddleLeft")]),
             slider(pos=(0, -35), width=580),
             node("State", [rt((0, -95), (580, 60))], [

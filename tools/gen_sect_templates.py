@@ -147,22 +147,23 @@ def mission_wnd():
     f = "MissionWnd/MissionPanel/Rim"
     tab = lambda name, simplified, traditional, x, sprite, active=True: (  # noqa: E731
         (lambda n: n if active else hidden(n))(
-            labelled(name, f"{f}/{name}", simplified, traditional, (x, 215), (200, 64), "#FFFFFF", 26, sprite)))
-    rim = node("Rim", [rt((0, 230), (1040, 500)), image("#2E251BE8", raycast=True)], [
+            labelled(name, f"{f}/{name}", simplified, traditional, (x, 300), (200, 64), "#FFFFFF", 26, sprite)))
+    # Two cards show whole; the tokens' field lies below the panel.
+    rim = node("Rim", [rt((0, 145), (1040, 670)), image("#2E251BE8", raycast=True)], [
         tab("NormalMission", "差事", "差事", -400, "Btn_Red_Small"),
         tab("SectMission", "宗门差事", "宗門差事", -190, "Btn_Black_Small", False),
         tab("RushMission", "急活", "急活", 20, "Btn_Black_Small", False),
-        node("CanDoNum", [rt((330, 215), (320, 50)), text("", 26, PAPER, "MiddleRight")]),
-        scroll_view("MissionView", "MissionPanel/Rim/MissionView", "Content", (0, -10), (1000, 360), 660),
+        node("CanDoNum", [rt((330, 300), (320, 50)), text("", 26, PAPER, "MiddleRight")]),
+        scroll_view("MissionView", "MissionPanel/Rim/MissionView", "Content", (0, -5), (1000, 520), 660),
         # On the rush tab the job's description stands under the time left.
-        node("RefreshTime", [rt((-180, -206), (560, 26)), text("", 24, PAPER, "MiddleLeft")]),
-        hidden(node("RushJobDesc", [rt((-100, -236), (720, 26)), text("", 22, GOLD, "MiddleLeft")])),
-        labelled("ADRefresh", f"{f}/ADRefresh", "看视频刷新", "看視頻刷新", (370, -222), (240, 56), "#8E2E2A", 24),
+        node("RefreshTime", [rt((-180, -285), (560, 30)), text("", 24, PAPER, "MiddleLeft")]),
+        hidden(node("RushJobDesc", [rt((-100, -313), (720, 28)), text("", 22, GOLD, "MiddleLeft")])),
+        labelled("ADRefresh", f"{f}/ADRefresh", "看视频刷新", "看視頻刷新", (370, -303), (240, 56), "#8E2E2A", 24),
     ])
-    # Tokens drift up to 375 above their line; at this size they stay below the panel.
-    area = dict(rt((0, -300), (1080, 180)), localScale=[0.6, 0.6, 1])
+    # Tokens drift up to 375 above their line; at this size they stay between the panel and the notes.
+    area = dict(rt((0, -350), (1080, 180)), localScale=[0.5, 0.5, 1])
     return form_root("MissionWnd", [
-        node("Bkg", [rt((0, 60), (1080, 840)), image("#241C2A")]),
+        node("Bkg", [rt((0, 0), (1080, 960)), image("#241C2A")]),
         node("MissionPanel", [stretch()], [rim]),
         node("DoArea", [area, {"type": "MeantToOverlap"}]),
         node("ReadyArea", [dict(area), {"type": "MeantToOverlap"}]),

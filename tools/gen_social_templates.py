@@ -83,7 +83,8 @@ def graph():
 
 def social_wnd():
     return form_root(W, [
-        node("Bkg", [rt((0, -30), (1080, 1180)), image("#2A2219", raycast=True)]),
+        # Down to the navigation bar: no strip of the main screen shows under the window.
+        node("Bkg", [rt((0, -110), (1080, 1340)), image("#2A2219", raycast=True)]),
         node("Self", [rt((-360, 445), (300, 200))], [
             node("SelfIcon", [rt((0, 30), (130, 130)), image()]),
             node("SelfNameBkg", [rt((0, -70), (280, 50)), image("#5A4632")],

@@ -49,12 +49,14 @@ def info_area(path, pos, size):
     return node("XinfaInfoArea", [rt(pos, size), image("#1C1611C0")], [
         node("Name", [rt((0, h / 2 - 24), (w - 20, 40)), text("", 28, GOLD)]),
         node("Main", [rt((0, h / 2 - 62), (w - 20, 32)), text("", 24)]),
-        node("Vice", [rt((0, -8), (w - 20, h - 170))], [
+        # The lines below the main one scroll inside the room between it and the buttons.
+        node("Vice", [rt((0, -4), (w - 20, h - 152))], [
             node("Scroll View", [stretch(), {"type": "ScrollRect", "horizontal": False, "vertical": True,
                                             "movementType": "Clamped",
                                             "content": f"{vice}/Scroll View/Viewport/ViceText"}], [
                 node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True)], [
-                    node("ViceText", [rt((0, 0), (w - 30, 300), *TOP), text("", 22, PAPER, "UpperLeft")]),
+                    node("ViceText", [rt((0, 0), (w - 30, 300), *TOP), text("", 22, PAPER, "UpperLeft"),
+                                      {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]),
                 ]),
             ]),
         ]),

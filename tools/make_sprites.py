@@ -4073,7 +4073,6 @@ def xinfa_sp_rim(sp):
     edge = hexc(XINFA_SP_RIM_COLOURS[sp])
     c.fill(rrect(250, 60, 246, 56, 14), vertical(shade(edge, 0.9), shade(edge, 0.45), 4, 116))
     c.fill(rrect(250, 60, 242, 52, 12).ring(2.5), vertical(shade(edge, 1.7), shade(edge, 1.1), 4, 116))
-    c.fill(rrect(330, 30, 150, 2, 1), alpha(shade(edge, 1.9), 0.35))
     return c
 
 

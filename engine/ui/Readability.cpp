@@ -19,6 +19,7 @@
 #include "engine/ui/MeantToOverlap.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/ScrollRect.h"
 
@@ -160,8 +161,11 @@ float Contrast(const Color& a, const Color& b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-// The visible graphics of one form in drawing order.
-std::vector<Item> Collect(Canvas& form) {
+void CheckFit(const Item& item, std::vector<std::string>& faults);
+
+// The visible graphics of one form in drawing order. A text whose rect is too short for even its first
+// line draws nothing, which is a fault of its own.
+std::vector<Item> Collect(Canvas& form, std::vector<std::string>& faults) {
     std::vector<Item> items;
     GameObject* root = form.gameObject();
     CanvasWalker::Walk(form, [&](Graphic& g, const CanvasWalkState& state) {
@@ -174,6 +178,10 @@ std::vector<Item> Collect(Canvas& form) {
         if (item.text) {
             if (item.text->plainText().empty()) return;
             local = item.text->inkRect();
+            if (Empty(local)) {
+                CheckFit(item, faults);
+                return;
+            }
         }
         item.color = g.color();
         item.color.a *= state.alpha;
@@ -243,24 +251,46 @@ void CheckText(const Item& item, std::vector<std::string>& faults) {
         faults.push_back(PathOf(item.go) + ": its text \"" + plain + "\" is cut by a mask with no scroll");
 }
 
-// The colour under the middle of a text: the topmost opaque enough graphic drawn before it.
+Color Over(const Color& top, const Color& base) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + base.r * (1 - a), top.g * a + base.g * (1 - a), top.b * a + base.b * (1 - a), 1};
+}
+
+bool Covers(const Rect& b, const Vector2& p) {
+    return p.x >= b.x && p.y >= b.y && p.x <= b.x + b.width && p.y <= b.y + b.height;
+}
+
+// The colour under the middle of a text: the topmost opaque enough graphic drawn before it, with the
+// half-transparent layers drawn between them laid over it (a veil darkens or lightens what it covers).
 void CheckContrast(const std::vector<Item>& items, size_t at, std::vector<std::string>& faults) {
     const Item& text = items[at];
     Vector2 mid{text.bounds.x + text.bounds.width / 2, text.bounds.y + text.bounds.height / 2};
     for (size_t i = at; i-- > 0;) {
-        const Item& under = items[i];
-        if (under.text || under.color.a < 0.6f) continue;
-        const Rect& b = under.bounds;
-        if (mid.x < b.x || mid.y < b.y || mid.x > b.x + b.width || mid.y > b.y + b.height) continue;
-        float best = Contrast(text.color, under.color);
+        const Item& base = items[i];
+        if (base.text || base.color.a < 0.6f || !Covers(base.bounds, mid)) continue;
+        Color under = base.color;
+        under.a = 1;
+        for (size_t j = i + 1; j < at; ++j)
+            if (!items[j].text && Covers(items[j].bounds, mid)) under = Over(items[j].color, under);
+        float outlined = 0;
         for (const Outline* o : text.go->GetComponents<Outline>())
             if (o->enabled() && o->effectColor().a > 0.3f)
-                best = std::max(best, Contrast(o->effectColor(), under.color));
-        if (best < kMinContrast) {
+                outlined = std::max(outlined, Contrast(Over(o->effectColor(), under), under));
+        // Each coloured run of the text is judged on its own: a tag may paint one word dark.
+        std::string worstText = text.text->plainText();
+        float worst = std::max(outlined, Contrast(Over(text.color, under), under));
+        for (const RichTextRun& run : text.text->runs()) {
+            if (!run.hasColor || run.text.find_first_not_of(" \n") == std::string::npos) continue;
+            Color c = run.color;
+            c.a *= text.color.a;
+            const float best = std::max(outlined, Contrast(Over(c, under), under));
+            if (best < worst) worst = best, worstText = run.text;
+        }
+        if (worst < kMinContrast) {
             char buf[32];
-            std::snprintf(buf, sizeof buf, "%.2f", best);
-            faults.push_back(PathOf(text.go) + ": its text \"" + text.text->plainText() +
-                             "\" barely shows on " + PathOf(under.go) + " (contrast " + buf + ")");
+            std::snprintf(buf, sizeof buf, "%.2f", worst);
+            faults.push_back(PathOf(text.go) + ": its text \"" + worstText + "\" barely shows on " +
+                             PathOf(base.go) + " (contrast " + buf + ")");
         }
         return;
     }
@@ -397,7 +427,7 @@ std::vector<std::string> Readability::Faults() {
     std::vector<Form> forms;
     for (Canvas* form : Canvas::SortedCanvases()) {
         if (!form->gameObject() || !form->gameObject()->activeInHierarchy()) continue;
-        std::vector<Item> items = Collect(*form);
+        std::vector<Item> items = Collect(*form, faults);
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i].text) {
                 CheckFit(items[i], faults);

@@ -4,11 +4,13 @@
 //   - no two visible texts overlap, and nothing drawn after a text (but its own
 //     children) covers it;
 //   - no visible text needs more room than its rect gives, by the installed font
-//     metrics, unless it is set to overflow that way or sits in a scroll view; none
-//     is cut by a mask outside a scroll view;
+//     metrics, unless it is set to overflow that way or sits in a scroll view (a
+//     rect lower than one line shows nothing and counts too); none is cut by a mask
+//     outside a scroll view;
 //   - no text shows a dictionary key, a number with more than two decimals, or a
-//     line that starts with a closing mark; none is too close in colour to what is
-//     drawn under its middle;
+//     line that starts with a closing mark; none, nor any word a colour tag paints,
+//     is too close in colour to what is drawn under its middle, half-transparent
+//     layers laid over the ground counted;
 //   - every button (but a screen-wide backdrop) shows a label or a picture, and no
 //     picture set to keep its aspect is a plain box;
 //   - nothing visible of a form's panel lies outside that panel. The panel is the

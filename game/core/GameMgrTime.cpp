@@ -1,5 +1,6 @@
 // The game manager's game time, back stack, festival windows and per-frame step.
 #include <any>
+#include <cstddef>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/core/time/NetworkTime.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/game/BackKey.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
@@ -174,10 +176,20 @@ void GameMgr::DayReset() {
 
 void GameMgr::BackKey() {
     if (!engine::Input::backKeyDown()) return;
-    if (!CanExitGame()) {
+    TakeStaleBackKeyEntry();
+    while (!CanExitGame()) {
         // Copied: running it replaces the return action.
-        if (Action run = returnAction) run();
-        return;
+        Action run = returnAction;
+        if (!run) return;
+        const std::size_t depth = preExitActionStack.size();
+        run();
+        if (!TakeStaleBackKeyEntry()) return;
+        // The entry's form closed since it opened: the press goes on to the level below. A bare entry
+        // does not pop itself.
+        if (preExitActionStack.size() == depth) {
+            ResetPreCanExitGameState(true, false);
+            returnAction = preExitActionStack.empty() ? Action{} : preExitActionStack.back();
+        }
     }
     ConfirmPara para;
     para.SetConfirmInfo(GameText::GS("[GameMgr.Debug.40e0970965e494aeeac850b83ccf37f7]"))

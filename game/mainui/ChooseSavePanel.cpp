@@ -242,21 +242,30 @@ void ChooseSavePanel::OnSendSaveText(const std::string& text) {
         files.push_back(saveDir + ProfileMgr::SlotFileName(slot));
     files.push_back(saveDir + ProfileMgr::kGeneralInfoName);
 
-    Mail mail;
-    mail.smtpServer = settings.server;
-    mail.smtpPort = settings.port;
-    mail.account = settings.account;
-    mail.password = settings.password;
-    mail.AddAddressee(settings.recipient);
+    // One recipient a send: the list is the mailer's for the whole app.
+    Mail::SetUserName(settings.account);
+    Mail::SetPassword(settings.password);
+    Mail::ClearAddAddressee();
+    Mail::AddAddressee(settings.recipient);
     const auto& record = GeneralInfoLogic::Instance();
     std::string body = record ? record->VuskUserId() : std::string();
     body += RuntimeUtilities::Text::Format(" v.{0}", engine::Application::version());
     std::weak_ptr<UIBase> self = weak_from_this();
-    mail.SendEmail(GS(kMailSubjectKey), files, body, [self] {
-        Toast(GS(kMailSentKey));
+    auto done = [self] {
         auto form = LiveForm<ChooseSavePanel>(self);
         if (form) form->isSendEmail = false;
-    });
+    };
+    // A failed send lets the player try again instead of locking the function for the form's life.
+    Mail::SendEmail(
+        GS(kMailSubjectKey), files, body,
+        [done] {
+            Toast(GS(kMailSentKey));
+            done();
+        },
+        [done] {
+            Toast(GS(kMailFailedKey));
+            done();
+        });
 }
 
 }  // namespace Halvoran

@@ -45,6 +45,7 @@ public:
     static constexpr const char* kMailSentKey = "[SettingLogic.0a855e0d7b1c83040ecd42f71b17b71e]";
     static constexpr const char* kMailNotConfiguredKey =
         "[ChooseSavePanelLogic.7e26bdd3b75a8eedf3c6b91ba993453a]";
+    static constexpr const char* kMailFailedKey = "[ChooseSavePanelLogic.53500abca3b6dfd2f11a32ea442b0f81]";
 
     static void RegisterType();
 

@@ -8,6 +8,7 @@
 #include "engine/io/File.h"
 #include "engine/net/SmtpRequest.h"
 #include "game/platform/SmtpMailTransport.h"
+#include "game/platform/SupportMailSettings.h"
 
 namespace Halvoran {
 namespace {
@@ -15,6 +16,17 @@ namespace {
 std::shared_ptr<IMailTransport>& Installed() {
     static std::shared_ptr<IMailTransport> transport;
     return transport;
+}
+
+struct Account {
+    std::string userName;
+    std::string password;
+    std::vector<std::string> addressees;
+};
+
+Account& Shared() {
+    static Account account;
+    return account;
 }
 
 // Base64 in lines of 76 characters, as mail requires.
@@ -34,8 +46,32 @@ std::string HeaderText(const std::string& text) {
 
 }  // namespace
 
+void Mail::SetUserName(std::string userName) {
+    Shared().userName = std::move(userName);
+}
+
+void Mail::SetPassword(std::string password) {
+    Shared().password = std::move(password);
+}
+
 void Mail::AddAddressee(std::string address) {
-    addressees.push_back(std::move(address));
+    Shared().addressees.push_back(std::move(address));
+}
+
+void Mail::ClearAddAddressee() {
+    Shared().addressees.clear();
+}
+
+const std::vector<std::string>& Mail::Addressees() {
+    return Shared().addressees;
+}
+
+const std::string& Mail::UserName() {
+    return Shared().userName;
+}
+
+bool Mail::HasPassword() {
+    return !Shared().password.empty();
 }
 
 std::string Mail::Base64(const std::string& bytes) {
@@ -62,8 +98,12 @@ std::string Mail::Base64(const std::string& bytes) {
     return out;
 }
 
-bool Mail::BuildRequest(const std::string& subject, const std::vector<std::string>& filePath,
-                        const std::string& body, engine::SmtpRequest& out, std::string& error) const {
+bool Mail::BuildRequest(const std::string& server, int port, const std::string& subject,
+                        const std::vector<std::string>& filePath, const std::string& body,
+                        engine::SmtpRequest& out, std::string& error) {
+    const Account& shared = Shared();
+    const std::vector<std::string>& addressees = shared.addressees;
+    const std::string& account = shared.userName;
     std::string attachments;
     for (const std::string& path : filePath) {
         std::vector<uint8_t> bytes;
@@ -83,10 +123,9 @@ bool Mail::BuildRequest(const std::string& subject, const std::vector<std::strin
 
     engine::SmtpRequest r;
     // Port 465 speaks TLS at once; any other port upgrades the connection before signing in.
-    r.url =
-        std::string(smtpPort == 465 ? "smtps://" : "smtp://") + smtpServer + ":" + std::to_string(smtpPort);
+    r.url = std::string(port == 465 ? "smtps://" : "smtp://") + server + ":" + std::to_string(port);
     r.username = account;
-    r.password = password;
+    r.password = shared.password;
     r.mailFrom = account;
     r.recipients = addressees;
     std::string& m = r.message;
@@ -105,26 +144,37 @@ bool Mail::BuildRequest(const std::string& subject, const std::vector<std::strin
 }
 
 void Mail::SendEmail(const std::string& subject, const std::vector<std::string>& filePath,
-                     const std::string& body, std::function<void()> callback) {
+                     const std::string& body, std::function<void()> callback, std::function<void()> failed) {
+    const SupportMailSettings settings = SupportMailSettings::Load();
+    const std::string server = settings.server;
+    auto notSent = [&failed](const std::string& why) {
+        engine::Log::Error("Mail: not sent: " + why);
+        if (failed) failed();
+    };
+    if (Addressees().empty() || server.empty() || settings.port <= 0) {
+        notSent("no server or no recipient");
+        return;
+    }
     engine::SmtpRequest request;
     std::string error;
-    if (!BuildRequest(subject, filePath, body, request, error)) {
-        engine::Log::Error("Mail: not sent: " + error);
+    if (!BuildRequest(server, settings.port, subject, filePath, body, request, error)) {
+        notSent(error);
         return;
     }
-    if (addressees.empty() || smtpServer.empty()) {
-        engine::Log::Error("Mail: not sent: no server or no recipient");
-        return;
-    }
-    const std::string server = smtpServer;
-    Transport().Send(request, [server, callback = std::move(callback)](const std::string& failure) {
+    Transport().Send(request, [server, callback = std::move(callback),
+                               failed = std::move(failed)](const std::string& failure) {
         if (!failure.empty()) {
             engine::Log::Error("Mail: sending through " + server + " failed: " + failure);
+            if (failed) failed();
             return;
         }
         engine::Log::Debug("Mail: sent through " + server);
         if (callback) callback();
     });
+}
+
+void Mail::SendEmail(const std::string& subject, const std::string& body, std::function<void()> callback) {
+    SendEmail(subject, std::vector<std::string>{}, body, std::move(callback));
 }
 
 void Mail::SetTransport(std::shared_ptr<IMailTransport> transport) {

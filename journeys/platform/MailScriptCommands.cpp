@@ -66,14 +66,6 @@ std::string MailDeliver(const Args& args) {
     return "";
 }
 
-std::string MailOpen(const Args& args) {
-    if (!args.empty()) return "takes no arguments";
-    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
-    if (!ui) return "there is no UI";
-    ui->Open<MailBox>();
-    return "";
-}
-
 const char* StateName(EnumMailReadState state) {
     switch (state) {
         case EnumMailReadState::Received:
@@ -147,7 +139,6 @@ std::string ExpectMailCell(const Args& args) {
 void MailScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("mail-check", MailCheck);
     engine::ScriptRunner::AddCommand("mail-deliver", MailDeliver);
-    engine::ScriptRunner::AddCommand("mail-open", MailOpen);
     engine::ScriptRunner::AddCommand("expect-mail-state", ExpectMailState);
     engine::ScriptRunner::AddCommand("expect-mail-cell", ExpectMailCell);
     engine::ScriptRunner::AddCommand("expect-money-rose", ExpectMoneyRose);

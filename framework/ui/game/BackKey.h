@@ -16,8 +16,13 @@ namespace Halvoran {
 // to its click listeners, whatever the button's state.
 enum class BackKeyClick { Tap, Listeners };
 
-// Pushes an entry that runs `action` on the form while the form's object still exists.
+// Pushes an entry that runs `action` on the form while the form is open. Run after the form has closed or
+// gone, the entry does nothing and says so through TakeStaleBackKeyEntry.
 void PushBackKeyAction(UIFormRoot& form, std::function<void(UIFormRoot&)> action);
+
+// Whether an entry ran since the last call for a form no longer open; clears the answer. The back key then
+// goes on to the entry below, so that a press is never lost on a closed form.
+bool TakeStaleBackKeyEntry();
 
 // The back key clicks the form's button (read when the key is pressed; a missing one is skipped).
 template <typename Form, typename Owner>

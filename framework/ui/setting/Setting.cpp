@@ -19,6 +19,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
@@ -115,6 +116,8 @@ void Setting::InstallField() {
     Bind(m_SettingTitleRectTransform, "SettingTitle");
     Bind(m_VuskIDRectTransform, "VuskID");
     Bind(m_FBIconButton, "MiddlePart/FBIcon");
+    Bind(m_MailBoxButton, "MiddlePart/Services/MailBox");
+    Bind(m_GoodGameButton, "MiddlePart/Services/GoodGame");
     Bind(m_SwitchLanguageRectTransform, "MiddlePart/SwitchLanguage");
     Bind(m_CloseClickExpSERectTransform, "MiddlePart/CloseClickExpSE");
 }
@@ -143,6 +146,16 @@ void Setting::OnInit(const std::any& userData) {
     });
     m_ReportBugButton->onClick().AddListener([this] { BugReport(); });
     m_FBIconButton->onClick().AddListener([this] { OpenWebPage(); });
+    // The form leaves as the service opens: the mailbox pauses game time itself and resumes it when it
+    // closes, which would leave this form open over a running clock.
+    auto openService = [this](const char* form) {
+        PlaySound(LibSounds::NormalButton);
+        SaveSetting();
+        CloseSetting();
+        FormsByName::Open("Setting", form);
+    };
+    m_MailBoxButton->onClick().AddListener([openService] { openService("MailBox"); });
+    m_GoodGameButton->onClick().AddListener([openService] { openService("GoodGameRec"); });
     m_ExitGameButton->onClick().AddListener([this] {
         PlaySound(LibSounds::NormalButton);
         SaveSetting();

@@ -46,6 +46,9 @@ public:
     engine::RectTransform* m_SettingTitleRectTransform = nullptr;
     engine::RectTransform* m_VuskIDRectTransform = nullptr;
     engine::Button* m_FBIconButton = nullptr;
+    // The services' forms, opened by name: they are built above the game.
+    engine::Button* m_MailBoxButton = nullptr;
+    engine::Button* m_GoodGameButton = nullptr;
     engine::RectTransform* m_SwitchLanguageRectTransform = nullptr;
     engine::RectTransform* m_CloseClickExpSERectTransform = nullptr;
 

@@ -152,6 +152,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"(,{"type":"Image","color":"#3A2A1A"})") +
                                 "," + Box("Lit", 0, 400, 600, 200, Label("Ok", 0, 0, 400, 60, "Ok")))},
                  {"F/Ground/Neutral: its text \"Neutral\" barely shows on F/Ground (contrast 1.53)"}},
+        // A rect lower than one line drops the line: nothing of the text shows.
+        ReadCase{"ATextWhoseRectIsLowerThanALine",
+                 {Form("F", Label("Countdown", 0, 0, 560, 26, "Next 00:09:56") + "," +
+                                Label("Roomy", 0, 300, 560, 50, "Next 00:09:56"))},
+                 {"F/Countdown: its text \"Next 00:09:56\" needs 286×48 but its rect gives 560×26"}},
+        // A colour tag paints one word dark on a dark panel; an outline lets the same word read.
+        ReadCase{"ADarkWordOfARichTextOnADarkGround",
+                 {Form("F", Box("Panel", 0, 0, 900, 400,
+                                Label("Stand", 0, 100, 800, 60, "<color=#000000>Neutral</color> sect",
+                                      R"(,"color":"#E8DCC0")") +
+                                    "," +
+                                    Label("Kept", 0, -100, 800, 60, "<color=#000000>Neutral</color> sect",
+                                          R"(,"color":"#E8DCC0"},{"type":"Outline","effectColor":"#E8DCC0")"),
+                                R"(,{"type":"Image","color":"#2E251B"})"))},
+                 {"F/Panel/Stand: its text \"Neutral\" barely shows on F/Panel (contrast 1.40)"}},
+        // A half-transparent veil darkens the ground the text was chosen for; the same text on the bare
+        // ground beside it reads.
+        ReadCase{"ATextUnderAVeilOverItsGround",
+                 {Form("F", Box("Ground", 0, 0, 600, 200,
+                                Box("Veil", 0, 0, 600, 200, "", R"(,{"type":"Image","color":"#0000008C"})") +
+                                    "," + Label("Dim", 0, 0, 400, 60, "Dim", R"(,"color":"#404040")"),
+                                R"(,{"type":"Image","color":"#C0C0C0"})") +
+                                "," +
+                                Box("Bare", 0, 400, 600, 200,
+                                    Label("Plain", 0, 0, 400, 60, "Plain", R"(,"color":"#404040")"),
+                                    R"(,{"type":"Image","color":"#C0C0C0"})"))},
+                 {"F/Ground/Dim: its text \"Dim\" barely shows on F/Ground (contrast 1.43)"}},
         ReadCase{
             "AButtonWithNoFaceAndAnEmptyPicture",
             {Form("F", Box("Blank", -300, 0, 200, 200, "", kButton) + "," +

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/KeyCode.h"
+#include "framework/ui/game/BackKey.h"
+#include "framework/ui/game/IGameMgr.h"
+#include "framework/ui/game/UIFormRoot.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
@@ -117,6 +121,36 @@ TEST_F(GameMgrBackStackTest, BackKeyRunsTheReturnActionOrAsksToQuit) {
     EXPECT_EQ(asked->ConfirmBtnInfo(), GameText::GS("[GameMgr.Debug.e83a256e4f5bb4ff8b3d804b5473217a]"));
     EXPECT_EQ(asked->CancelBtnInfo(), GameText::GS("[GameMgr.Debug.625fb26b4b3340f7872b411f401e754c]"));
     EXPECT_EQ(ran.size(), 1u);
+}
+
+// A form closed by its own button leaves its entry: the press that reaches it goes on to the level below
+// (a window's action, or the question whether to quit) instead of doing nothing.
+TEST_F(GameMgrBackStackTest, APressOnTheEntryOfAClosedFormGoesOnToTheLevelBelow) {
+    Running();
+    IGameMgr::Install(mgr);
+    auto closed = std::make_shared<UIFormRoot>();
+    auto press = [] {
+        engine::InputQueue::PushKey(engine::KeyCode::Escape);
+        Frames(1);
+    };
+
+    mgr->SetExitGameAction(Form("window"));
+    PushBackKeyAction(*closed, [this](UIFormRoot&) { ran.push_back("closed dialog"); });
+    press();
+    EXPECT_EQ(ran, std::vector<std::string>{"window"});
+    EXPECT_EQ(mgr->CanExitGameStack().size(), 1u) << "the window's bare action pops nothing";
+    EXPECT_EQ(game_test_support::AskedConfirm(), nullptr);
+
+    // Two stale entries over the main screen's level: one press asks to quit.
+    mgr->SetCanExitGame(true);
+    PushBackKeyAction(*closed, [this](UIFormRoot&) { ran.push_back("closed bag"); });
+    PushBackKeyAction(*closed, [this](UIFormRoot&) { ran.push_back("closed dialog"); });
+    press();
+    EXPECT_EQ(ran, std::vector<std::string>{"window"});
+    EXPECT_NE(game_test_support::AskedConfirm(), nullptr);
+    EXPECT_EQ(mgr->CanExitGameStack().size(), 2u);
+    EXPECT_FALSE(TakeStaleBackKeyEntry());
+    IGameMgr::Install(nullptr);
 }
 
 }  // namespace

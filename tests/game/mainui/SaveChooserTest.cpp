@@ -259,6 +259,27 @@ TEST_F(SaveChooserTest, TheRightPhraseMailsThePresentSlotsAndTheAccountFileOnceA
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("not-a-real-password"), std::string::npos);
 }
 
+TEST_F(SaveChooserTest, AFailedSendTellsThePlayerAndLetsTheNextPhraseSendAgainToOneRecipient) {
+    Configure();
+    SaveFile("GeneralInfo");
+    ChooseSavePanel* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->OnSendSaveText(SupportMailSettings::kDefaultPhrase);
+    ASSERT_EQ(transport->sent.size(), 1u);
+    transport->Finish("Login denied");
+    EXPECT_FALSE(form->isSendEmail) << "a failure must not lock the function";
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, "存档发送失败，请稍后再试");
+    EXPECT_FALSE(toasts[0].needNote);
+
+    form->OnSendSaveText(SupportMailSettings::kDefaultPhrase);
+    ASSERT_EQ(transport->sent.size(), 2u);
+    EXPECT_EQ(transport->sent[1].recipients, std::vector<std::string>{"desk@example.test"});
+    transport->Finish();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[1].info, "存档已发送");
+}
+
 TEST_F(SaveChooserTest, WithoutAMailboxThePhraseSaysSoAndSendsNothing) {
     ChooseSavePanel* form = Open();
     ASSERT_NE(form, nullptr);

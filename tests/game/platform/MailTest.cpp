@@ -1,16 +1,21 @@
-// The mail sender: the request it builds (TLS address, envelope, encoded parts), and what a failure does.
+// The mail sender: the request it builds (TLS address, envelope, encoded parts), its one set of account and
+// recipients, and what a failure does.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/net/SmtpRequest.h"
+#include "framework/core/CoreMain.h"
+#include "framework/setting/SettingComponent.h"
 #include "game/platform/IMailTransport.h"
 #include "game/platform/Mail.h"
+#include "game/platform/SupportMailSettings.h"
 #include "tests/game/support/GameGlobals.h"
 #include "tests/support/TestSupport.h"
 
@@ -36,10 +41,13 @@ protected:
         GameTest::SetUp();
         transport = std::make_shared<FakeTransport>();
         Mail::SetTransport(transport);
-        mail.smtpServer = "smtp.example.test";
-        mail.account = "support@example.test";
-        mail.password = "not-a-real-password";
-        mail.AddAddressee("desk@example.test");
+        using Corvane::Framework::Runtime::CoreMain;
+        CoreMain::Setting = engine::GameObject::Create("Setting")
+                                ->AddComponent<Corvane::Framework::Runtime::Setting::SettingComponent>();
+        CoreMain::Setting->SetString(Halvoran::SupportMailSettings::kServerKey, "smtp.example.test");
+        Mail::SetUserName("support@example.test");
+        Mail::SetPassword("not-a-real-password");
+        Mail::AddAddressee("desk@example.test");
     }
     void TearDown() override {
         Mail::SetTransport(nullptr);
@@ -50,10 +58,13 @@ protected:
         EXPECT_TRUE(engine::File::WriteTextAtomic(path, bytes));
         return path;
     }
+    static bool Build(int port, const std::string& subject, const std::vector<std::string>& files,
+                      const std::string& body, engine::SmtpRequest& r, std::string& error) {
+        return Mail::BuildRequest("smtp.example.test", port, subject, files, body, r, error);
+    }
 
     testing_support::TempDir dir;
     std::shared_ptr<FakeTransport> transport;
-    Mail mail;
 };
 
 TEST(MailBase64, EncodesEveryPaddingLength) {
@@ -70,10 +81,9 @@ TEST_F(MailTest, TheRequestRequiresTlsOnTheConfiguredPortAndCarriesTheEnvelope) 
         const char* url;
     } cases[] = {{587, "smtp://smtp.example.test:587"}, {465, "smtps://smtp.example.test:465"}};
     for (const auto& c : cases) {
-        mail.smtpPort = c.port;
         engine::SmtpRequest r;
         std::string error;
-        ASSERT_TRUE(mail.BuildRequest("subject", {}, "body", r, error)) << error;
+        ASSERT_TRUE(Build(c.port, "subject", {}, "body", r, error)) << error;
         EXPECT_EQ(r.url, c.url);
         EXPECT_EQ(r.username, "support@example.test");
         EXPECT_EQ(r.password, "not-a-real-password");
@@ -87,7 +97,7 @@ TEST_F(MailTest, TheMessageEncodesTheChineseSubjectTheBodyAndEachAttachmentByIts
     const std::string account = File("GeneralInfo", "record");
     engine::SmtpRequest r;
     std::string error;
-    ASSERT_TRUE(mail.BuildRequest("玩家存档", {slot, account}, "uid v.1.0", r, error)) << error;
+    ASSERT_TRUE(Build(587, "玩家存档", {slot, account}, "uid v.1.0", r, error)) << error;
     const std::string& m = r.message;
     EXPECT_NE(m.find("Subject: =?UTF-8?B?" + Mail::Base64("玩家存档") + "?=\r\n"), std::string::npos) << m;
     EXPECT_NE(m.find("To: desk@example.test\r\n"), std::string::npos);
@@ -106,26 +116,70 @@ TEST_F(MailTest, TheMessageEncodesTheChineseSubjectTheBodyAndEachAttachmentByIts
 
 TEST_F(MailTest, ASentMailRunsTheCallbackAndAFailedOneOnlyLogsWithoutThePassword) {
     const std::string slot = File("Player_1", "life");
-    int done = 0;
-    mail.SendEmail("s", {slot}, "b", [&] { ++done; });
+    int done = 0, failed = 0;
+    Mail::SendEmail(
+        "s", {slot}, "b", [&] { ++done; }, [&] { ++failed; });
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(failed, 0);
     ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent[0].url, "smtp://smtp.example.test:587") << "the server and port are settings";
 
     transport->failure = "Login denied";
     engine::LogCapture log;
-    mail.SendEmail("s", {slot}, "b", [&] { ++done; });
+    Mail::SendEmail(
+        "s", {slot}, "b", [&] { ++done; }, [&] { ++failed; });
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(
         log.HasExact(engine::LogLevel::Error, "Mail: sending through smtp.example.test failed: Login denied"))
         << log.Dump();
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("not-a-real-password"), std::string::npos);
 }
 
+TEST_F(MailTest, RecipientsAddUpUntilClearedAndEachSendKeepsTheListItStartedWith) {
+    Mail::AddAddressee("desk@example.test");
+    Mail::SendEmail("s", "b", {});
+    ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent[0].recipients,
+              (std::vector<std::string>{"desk@example.test", "desk@example.test"}));
+    EXPECT_EQ(transport->sent[0].message.find("filename="), std::string::npos) << "no file list, no files";
+
+    Mail::ClearAddAddressee();
+    Mail::AddAddressee("other@example.test");
+    Mail::SendEmail("s", "b", {});
+    ASSERT_EQ(transport->sent.size(), 2u);
+    EXPECT_EQ(transport->sent[1].recipients, std::vector<std::string>{"other@example.test"});
+    EXPECT_EQ(transport->sent[0].recipients.size(), 2u);
+    EXPECT_EQ(transport->sent[1].mailFrom, "support@example.test");
+}
+
+TEST_F(MailTest, WithoutARecipientOrAServerNothingIsSentAndTheFailureRuns) {
+    struct Case {
+        const char* name;
+        bool recipient, server;
+    } cases[] = {{"no recipient", false, true}, {"no server", true, false}};
+    for (const Case& c : cases) {
+        Mail::ClearAddAddressee();
+        if (c.recipient) Mail::AddAddressee("desk@example.test");
+        Corvane::Framework::Runtime::CoreMain::Setting->SetString(Halvoran::SupportMailSettings::kServerKey,
+                                                                  c.server ? "smtp.example.test" : "");
+        engine::LogCapture log;
+        int done = 0, failed = 0;
+        Mail::SendEmail(
+            "s", std::vector<std::string>{}, "b", [&] { ++done; }, [&] { ++failed; });
+        EXPECT_TRUE(transport->sent.empty()) << c.name;
+        EXPECT_EQ(done, 0) << c.name;
+        EXPECT_EQ(failed, 1) << c.name;
+        EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "Mail: not sent: no server or no recipient"))
+            << c.name;
+    }
+}
+
 TEST_F(MailTest, AnUnreadableAttachmentSendsNothing) {
     engine::LogCapture log;
     int done = 0;
     const std::string missing = engine::Paths::Join(dir.path(), "Player_2");
-    mail.SendEmail("s", {missing}, "b", [&] { ++done; });
+    Mail::SendEmail("s", {missing}, "b", [&] { ++done; });
     EXPECT_TRUE(transport->sent.empty());
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(

@@ -42,6 +42,7 @@
 #include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/platform/ADMgr.h"
+#include "game/platform/Mail.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "game/player/YearSteps.h"
@@ -139,6 +140,13 @@ const std::vector<Global>& Globals() {
         {"FesDragonBoatPanel::Equip", [] { return FesDragonBoatPanel::Equip != nullptr; },
          [] { FesDragonBoatPanel::Equip.reset(); }},
         {"ADMgr::AdCdDic", [] { return !ADMgr::AdCdDic().empty(); }, [] { ADMgr::AdCdDic().clear(); }},
+        {"Mail's account and recipients",
+         [] { return !Mail::Addressees().empty() || !Mail::UserName().empty() || Mail::HasPassword(); },
+         [] {
+             Mail::ClearAddAddressee();
+             Mail::SetUserName("");
+             Mail::SetPassword("");
+         }},
         // The number suffixes, made on first use.
         {"GameMgr::numberSuffixes", [] { return !GameMgr::numberSuffixes.empty(); },
          [] { GameMgr::numberSuffixes.clear(); }, true},
