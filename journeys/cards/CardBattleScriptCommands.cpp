@@ -207,6 +207,15 @@ std::string OpenCardBattleWindow(const Args&) {
     return player->BFLastTime() > 0 ? "" : "the window did not open";
 }
 
+// The card-battle window stays shut for this life (a journey about something else passes many years, and
+// the window's event would take it to the social window).
+std::string HoldCardBattleWindow(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    player->SetBFCD(1e9f);
+    return "";
+}
+
 bool LevelOf(const std::string& word, Config::BFLevelType& out) {
     for (auto level : {Config::BFLevelType::Primary, Config::BFLevelType::Middle, Config::BFLevelType::High})
         if (word == Config::EnumValues::NameOf(level)) {
@@ -261,6 +270,7 @@ void CardBattleScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("set-card-power", SetCardBattleOwnPower);
     engine::ScriptRunner::AddCommand("give-body-cards", GiveBodyCards);
     engine::ScriptRunner::AddCommand("open-card-battle-window", OpenCardBattleWindow);
+    engine::ScriptRunner::AddCommand("hold-card-battle-window", HoldCardBattleWindow);
     engine::ScriptRunner::AddCommand("expect-battle-field-streak", ExpectBattleFieldStreak);
     engine::ScriptRunner::AddCommand("expect-battle-field-claimed", ExpectBattleFieldClaimed);
 }
