@@ -47,6 +47,7 @@
 #include "game/mainui/TransitionsPara.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -458,8 +459,7 @@ void ApoBattleWnd::BattleEnd(BattleEndType type) {
             ShowBattleEndTip();
         } else {
             auto alive = Alive();
-            ADMgr::ShowRewardVideo(
-                ADType::Faint,
+            ADMgr::OfferAd(AdPara().SetType(ADType::Faint).SetConfirm(
                 [] {
                     const auto& player = PlayerLogic::Current();
                     if (!player) return;
@@ -469,15 +469,14 @@ void ApoBattleWnd::BattleEnd(BattleEndType type) {
                     player->ChangeRank();
                     Post("RoamPanelRefreshAttrInfo");
                     Transition(CloseWindow);
-                },
+                }).SetCancel(
                 [alive] {
-                    ADMgr::ToastVideoFailed();
                     const auto& player = PlayerLogic::Current();
                     ApoBattleWnd* wnd = alive();
                     if (!player || !wnd) return;
                     EndRunPlacing(*player);
                     wnd->ShowBattleEndTip();
-                });
+                }));
         }
     }
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();

@@ -1,3 +1,4 @@
+#include "game/archery/BowFragEventController.h"
 #include "game/home/FurnacePanel.h"
 
 #include <algorithm>
@@ -311,7 +312,7 @@ void FurnacePanel::StartRefine() {
         age = std::max(GetTotalYears(), 1.0);
         elixir = std::make_shared<ElixirLogic>();
         elixir->Init(*row, static_cast<float>(age));
-        engine::Log::Warning("FurnacePanel: the bow-fragment roll waits for bow fragments; skipped");
+        BowFragEventController::Raise(BowFragEventController::kElixirFrag, elixir->Quality());
         if (m_IconLImage) left->SetIconHelp(m_IconLImage, {});
         if (m_IconRImage) right->SetIconHelp(m_IconRImage, {});
         if (!left->Eles().empty() && ResMgr::Instance())

@@ -1,3 +1,4 @@
+#include "game/archery/BowFragEventController.h"
 #include "game/mainui/PlayerStatusWnd.h"
 
 #include <cmath>
@@ -43,7 +44,6 @@
 #include "game/core/YearClock.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/mainui/PracticeTip.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
@@ -235,13 +235,7 @@ void PlayerStatusWnd::PracticeClick(const engine::Vector3& screenPosition) {
 
     player->SetClickCount(player->ClickCount() + 1);
     const int count = player->ClickCount();
-    if (count > 0 && count % kBowFragClicks == 0) {
-        if (PlayerStatusWndHooks::triggerBowFragEvent)
-            PlayerStatusWndHooks::triggerBowFragEvent(kBowFragId);
-        else
-            engine::Log::Warning("PlayerStatusWnd: no bow-fragment event yet for fragment " +
-                                 std::to_string(kBowFragId));
-    }
+    if (count > 0 && count % kBowFragClicks == 0) BowFragEventController::Raise(kBowFragId);
     GeneralInfoLogic::Instance()->AddClickCount(1);
 }
 

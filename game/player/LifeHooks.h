@@ -15,17 +15,8 @@ enum class ADType : int;
 struct LifeHooks {
     using Action = std::function<void()>;
 
-    // Offers a rewarded advertisement; exactly one of the two actions runs.
-    static inline std::function<void(ADType, const std::string& confirm, const std::string& cancel,
-                                     Action watched, Action cancelled)>
-        offerAd;
-    static inline Action closeArcheryPanel;
-
     // Empties every hook (tests).
-    static void Reset() {
-        offerAd = {};
-        closeArcheryPanel = {};
-    }
+    static void Reset() {}
 };
 
 }  // namespace Halvoran

@@ -1,3 +1,4 @@
+#include "game/platform/AdPara.h"
 #include "game/sect/SectFacilityPanel.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -297,10 +298,9 @@ void SectFacilityPanel::ResetFacilities(SectLogic& sect) {
 }
 
 void SectFacilityPanel::ResetBuildPoints() {
-    // Desktop has no advertising kit: the video fails at once with its toast and nothing is reset.
-    ADMgr::ShowRewardVideo(ADType::ResetBuildPoint, [] {
+    ADMgr::OfferAd(AdPara().SetType(ADType::ResetBuildPoint).SetConfirm([] {
         if (std::shared_ptr<SectLogic> sect = PlayerSect()) ResetFacilities(*sect);
-    });
+    }));
 }
 
 void SectFacilityPanel::RefreshSectFacility(const std::vector<std::shared_ptr<SectFacilityLogic>>& list) {

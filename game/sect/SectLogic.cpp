@@ -1,3 +1,4 @@
+#include "game/archery/BowFragEventController.h"
 #include "game/sect/SectLogic.h"
 
 #include <algorithm>
@@ -352,6 +353,7 @@ void SectLogic::ReCalculateDonateConsume() {
 }
 
 void SectLogic::DonateByType(SectDonateType type, CharacterLogic& c) {
+    BowFragEventController::Raise(BowFragEventController::kSectDonateFrag);
     auto found = donateConsume.find(type);
     double cost = found == donateConsume.end() ? 0 : found->second;
     std::string info =

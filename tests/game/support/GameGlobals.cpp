@@ -39,7 +39,6 @@
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemInfo.h"
 #include "game/mainui/ChooseSavePanel.h"
-#include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/platform/ADMgr.h"
 #include "game/player/LifeHooks.h"
@@ -139,24 +138,23 @@ const std::vector<Global>& Globals() {
          [] { FesDragonBoatPanel::ChoosedXianLiao.clear(); }},
         {"FesDragonBoatPanel::Equip", [] { return FesDragonBoatPanel::Equip != nullptr; },
          [] { FesDragonBoatPanel::Equip.reset(); }},
-        {"ADMgr::AdCdDic", [] { return !ADMgr::AdCdDic().empty(); }, [] { ADMgr::AdCdDic().clear(); }},
+        {"ADMgr::AdCdDic",
+         [] {
+             for (const auto& [type, left] : ADMgr::AdCdDic())
+                 if (left != 0) return true;
+             return false;
+         },
+         [] { ADMgr::AdCdDic().clear(); }},
         // The number suffixes, made on first use.
         {"GameMgr::numberSuffixes", [] { return !GameMgr::numberSuffixes.empty(); },
          [] { GameMgr::numberSuffixes.clear(); }, true},
 
-        Hook("GameMgrHooks::restartAimAdCD", GameMgrHooks::restartAimAdCD),
-        Hook("GameMgrHooks::isInArchery", GameMgrHooks::isInArchery),
-        Hook("GameMgrHooks::archeryAimCount", GameMgrHooks::archeryAimCount),
         Hook("GameMgrHooks::networkNow", GameMgrHooks::networkNow),
         Hook("GameMgrHooks::refreshNetworkTime", GameMgrHooks::refreshNetworkTime),
         Hook("GameMgrHooks::hasInternet", GameMgrHooks::hasInternet),
         Hook("PlayerHooks::getFish", PlayerHooks::getFish),
-        Hook("LifeHooks::offerAd", LifeHooks::offerAd),
-        Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
-        Hook("YearSteps::triggerBowFragEvent", YearSteps::triggerBowFragEvent),
         Hook("YearSteps::openCardBattleWindow", YearSteps::openCardBattleWindow),
-        Hook("PlayerStatusWndHooks::triggerBowFragEvent", PlayerStatusWndHooks::triggerBowFragEvent),
         Hook("SettingHooks::SaveGame", SettingHooks::SaveGame),
         Hook("SettingHooks::ShowTip", SettingHooks::ShowTip),
         Hook("SettingHooks::OpenConfirm", SettingHooks::OpenConfirm),
