@@ -46,12 +46,13 @@ def altitude():
             hidden(text_button("ContinueCast", f, "MainPanel/Cast/ContinueCast", "继续熔铸", "繼續熔鑄", (0, -70),
                                (300, 90), 32)),
         ]),
-        hidden(node("CastOver", [rt((0, -400), (420, 120)), image("#B8452E", raycast=True), button()], [
+        hidden(node("CastOver", [rt((0, -400), (420, 120)), image("#FFFFFF", sprite="Rim_SpeedUp", raycast=True), button()], [
             node("Text", [stretch(), bag.loc(f"{f}/MainPanel/CastOver/Text", "箭已备齐，前去射日", "箭已備齊，前去射日",
-                                             30)]),
+                                             30, INK)]),
         ])),
     ])
-    cast = hidden(node("CastArrorPanel", [stretch(), image("#000000A0", raycast=True)], [
+    # The two groups lie over the main panel on purpose while they are open.
+    cast = hidden(node("CastArrorPanel", [stretch(), image("#000000A0", raycast=True), {"type": "MeantToOverlap"}], [
         node("Rim", [rt((0, 0), (900, 1300)), image(LETTER, raycast=True)], [
             label("Title", f, "CastArrorPanel/Rim/Title", "选择熔铸的装备", "選擇熔鑄的裝備", (0, 590), (600, 60), 36,
                   INK),
@@ -73,7 +74,7 @@ def altitude():
             text_button("Cast", f, "CastArrorPanel/Rim/Cast", "熔铸", "熔鑄", (0, -560), (300, 90), 32),
         ]),
     ]))
-    confirm = hidden(node("ConfirmCastPanel", [stretch(), image("#000000A0", raycast=True)], [
+    confirm = hidden(node("ConfirmCastPanel", [stretch(), image("#000000A0", raycast=True), {"type": "MeantToOverlap"}], [
         node("Rim", [rt((0, 0), (760, 520)), image(LETTER, raycast=True)], [
             label("Info", f, "ConfirmCastPanel/Rim/Info", "十五支箭已铸成，准备好去射落金乌了吗？",
                   "十五支箭已鑄成，準備好去射落金烏了嗎？", (0, 80), (640, 200), 32, INK),

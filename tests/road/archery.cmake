@@ -1,0 +1,2 @@
+# Journeys of the archery event and the offers.
+halvoran_journey(archery archery.script THEN archery-kept.script ARGS --seed 20261228)
