@@ -41,10 +41,11 @@ def speed_up_panel():
         node("ShowDesc", [rt((-20, -20), (260, 60)), text("", 22, PAPER)]),
         node("Countdown", [rt((125, 50), (56, 44)), text("35", 26, PAPER)]),
     ])
-    box = hidden(node("ConfirmBkg", [stretch(), image("#000000A0", raycast=True)], [
+    # The box lies over the banner on purpose while it is open.
+    box = hidden(node("ConfirmBkg", [stretch(), image("#000000A0", raycast=True), {"type": "MeantToOverlap"}], [
         node("Rim", [rt((0, 0), (700, 520)), image(LETTER, raycast=True)], [
-            node("Title", [rt((0, 210), (520, 56)), text("", 34, INK)]),
-            node("imgTip", [rt((0, 90), (160, 160))], [node("Icon", [stretch(), image()])]),
+            node("Title", [rt((0, 180), (520, 56)), text("", 34, INK)]),
+            node("imgTip", [rt((0, 70), (160, 160))], [node("Icon", [stretch(), image()])]),
             node("Desc", [rt((0, -40), (600, 110)), text("", 26, INK)]),
             node("Options", [rt((0, -180), (640, 100))], [
                 node("Confirm", [rt((150, 0), (260, 88)), image(RED, raycast=True), button()], [
