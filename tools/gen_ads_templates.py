@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_bag_templates as bag  # noqa: E402
-from gen_bag_templates import INK, PAPER, button, form_root, hidden, image, label, node, rt, stretch, text  # noqa: E402
+from gen_bag_templates import INK, PAPER, button, form_root, hidden, image, node, rt, stretch, text  # noqa: E402
 
 LETTER = "#F5E9CC"
 RED = "#B8452E"
@@ -21,12 +21,12 @@ def ad_panel():
     return form_root(f, [
         node("Background", [stretch(), image("#000000A0", raycast=True)]),
         node("Rim", [rt((0, 0), (760, 620)), image(LETTER, raycast=True)], [
-            label("Title", f, "Rim/Title", "观看视频", "觀看視頻", (0, 250), (500, 60), 38, INK),
             node("Info", [rt((0, 60), (640, 260)), text("", 30, INK)]),
-            node("Confirm", [rt((0, -150), (420, 100)), image(RED, raycast=True), button()], [
-                node("ADIconBkg", [rt((-150, 0), (72, 56)), image(sprite="AdIcon")]),
-                node("ConfirmInfo", [rt((26, 0), (280, 80)), text("", 30, PAPER)]),
-                node("Count", [rt((0, -80), (420, 44)), text("", 24, INK)]),
+            # The form tints the accept button white or grey by its cool-down: the frame carries the colour.
+            node("Confirm", [rt((0, -150), (560, 110)), image(sprite="Rim_SpeedUp", raycast=True), button()], [
+                node("ADIconBkg", [rt((-215, 0), (72, 56)), image(sprite="AdIcon")]),
+                node("ConfirmInfo", [rt((26, 0), (420, 90)), text("", 26, INK)]),
+                node("Count", [rt((0, -85), (520, 44)), text("", 24, INK)]),
             ]),
             node("Cancel", [rt((330, 260), (72, 72)), image("#6B5A45", raycast=True), button()],
                  [node("Text", [stretch(), text("×", 40, PAPER)])]),
