@@ -36,9 +36,12 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/archery/Altitude.h"
 #include "game/core/GameMgr.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
@@ -108,6 +111,14 @@ call bench-keep roam_choose
 call bench-open-roam
 seconds 2
 call bench-keep roam
+call bench-altitude
+wait-active UI/Root/Altitude/MainPanel 5
+seconds 5
+call bench-keep altitude
+call bench-ad-offer
+wait-active UI/Root/ADPanel/Rim 5
+seconds 1
+call bench-keep adoffer
 quit
 )";
 
@@ -180,6 +191,22 @@ const DrawList& ScreenList(const std::string& name) {
                 ui->Open<Halvoran::RoamPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
                                               std::any(Halvoran::RoamBuildPara().SetNeedReset(true)));
             }
+            return std::string();
+        });
+        // The altitude form of a life whose archery event runs with every fragment found, as the
+        // navigation bar's entry opens it; then an offer of the confirmation form over it.
+        ScriptRunner::AddCommand("bench-altitude", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            ui->Close<Halvoran::RoamPanel>();
+            player->SetHasTriggerArchery(true);
+            for (int id = 0; id < 7; ++id) player->GotBowFragIDList().push_back(id);
+            ui->Open<Halvoran::Altitude>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover);
+            return std::string();
+        });
+        ScriptRunner::AddCommand("bench-ad-offer", [](const std::vector<std::string>&) {
+            Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
             return std::string();
         });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
@@ -285,8 +312,9 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+    for (const char* screen :
+         {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit", "payingroles",
+          "lightballs", "mailbox", "mailinfo", "roam_choose", "roam", "altitude", "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

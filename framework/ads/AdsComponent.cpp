@@ -8,7 +8,8 @@ namespace Corvane::Framework::Runtime::Ads {
 using ::AdsPlatform::Runtime::RewardVideoLoadEvent;
 using ::AdsPlatform::Runtime::RewardVideoPlayEvent;
 
-void AdsComponent::ShowRewardVideo(const std::string& placeId, std::shared_ptr<RewardVideoPlayEvent> playEvent) {
+void AdsComponent::ShowRewardVideo(const std::string& placeId,
+                                   std::shared_ptr<RewardVideoPlayEvent> playEvent) {
     if (!m_AdsPlatform) {
         engine::Log::Error("AdsComponent: no ads platform installed; the video is not shown");
         if (playEvent) playEvent->OnPlayFail(placeId);
@@ -28,7 +29,8 @@ void AdsComponent::ShowRewardVideo(const std::string& placeId, std::shared_ptr<R
     LoadRewardVideo(placeId, std::move(loadEvent));
 }
 
-void AdsComponent::LoadRewardVideo(const std::string& placeId, std::shared_ptr<RewardVideoLoadEvent> loadEvent) {
+void AdsComponent::LoadRewardVideo(const std::string& placeId,
+                                   std::shared_ptr<RewardVideoLoadEvent> loadEvent) {
     if (m_AdsPlatform) m_AdsPlatform->LoadRewardedVideoAd(placeId, std::move(loadEvent), nullptr);
 }
 
@@ -44,13 +46,13 @@ void DesktopAdsPlatform::Init(const std::string&, const std::string&, const Init
     engine::Log::Debug("DesktopAdsPlatform: no advertising kit on this platform");
 }
 
-void DesktopAdsPlatform::LoadRewardedVideoAd(const std::string& placeId, std::shared_ptr<RewardVideoLoadEvent> loadEvent,
-                                             const Param*) {
+void DesktopAdsPlatform::LoadRewardedVideoAd(const std::string& placeId,
+                                             std::shared_ptr<RewardVideoLoadEvent> loadEvent, const Param*) {
     if (loadEvent) loadEvent->OnLoadResult(placeId, false);
 }
 
-void DesktopAdsPlatform::ShowRewardedVideoAd(const std::string& placeId, std::shared_ptr<RewardVideoPlayEvent> playEvent,
-                                             const Param*) {
+void DesktopAdsPlatform::ShowRewardedVideoAd(const std::string& placeId,
+                                             std::shared_ptr<RewardVideoPlayEvent> playEvent, const Param*) {
     engine::Log::Debug("DesktopAdsPlatform: no rewarded video on this platform");
     if (playEvent) playEvent->OnPlayFail(placeId);
 }

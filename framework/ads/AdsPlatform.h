@@ -63,10 +63,10 @@ public:
     virtual ~IAdsPlatform() = default;
     virtual void Init(const std::string& id, const std::string& appKey, const InitEvent& initEvent,
                       const Param* param) = 0;
-    virtual void LoadRewardedVideoAd(const std::string& placeId, std::shared_ptr<RewardVideoLoadEvent> loadEvent,
-                                     const Param* param) = 0;
-    virtual void ShowRewardedVideoAd(const std::string& placeId, std::shared_ptr<RewardVideoPlayEvent> playEvent,
-                                     const Param* param) = 0;
+    virtual void LoadRewardedVideoAd(const std::string& placeId,
+                                     std::shared_ptr<RewardVideoLoadEvent> loadEvent, const Param* param) = 0;
+    virtual void ShowRewardedVideoAd(const std::string& placeId,
+                                     std::shared_ptr<RewardVideoPlayEvent> playEvent, const Param* param) = 0;
     virtual bool IsRewardVideoReady(const std::string& placeId) = 0;
     // Whether this platform can play a video at all; offers nobody asked for are not opened without it.
     virtual bool CanPlayVideos() const { return true; }

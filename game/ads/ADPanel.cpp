@@ -50,18 +50,30 @@ void ADPanel::RegisterType() {
 
 const char* ADPanel::InfoKeyOf(ADType type) {
     switch (type) {
-        case ADType::LearnXinfa: return "[ADPanelLogic.e7c3dde04a00837e1d9221d20de81d1f]";
-        case ADType::RefreshMission: return "[ADPanelLogic.f727bbba87d7ce995006ba3cc2d907a9]";
-        case ADType::Luck: return "[ADPanelLogic.f24e7c67c8a9d9610fdd17f90f651aa6]";
-        case ADType::Talent: return "[ADPanelLogic.ba02881e815b2481d1203c19db5d7853]";
-        case ADType::ExtendSpeedUp: return "[ADPanelLogic.f6f578c65b4aec192432fbdb20ce9b06]";
-        case ADType::RefreshSEquip: return "[ADPanelLogic.885e09d7c5c1ba1755cbe3fc776b7f1a]";
-        case ADType::ResetBuildPoint: return "[ADPanelLogic.b92ee216e77c65d976f247df9ead5463]";
-        case ADType::RoamPoints: return "[ADPanelLogic.22229b72bd02e5779cde0c745e15e5bf]";
-        case ADType::Faint: return "[ADPanelLogic.8fe4540b84d545bc261df10fadc977da]";
-        case ADType::ArcheryRestart: return "[ADPanelLogic.55693cac7fc45ed9a05e5b7d612c004b]";
-        case ADType::UnlockTreeSlot: return "[ADPanelLogic.6ee9da42349513a49cc021cc45863ca8]";
-        default: return "";
+        case ADType::LearnXinfa:
+            return "[ADPanelLogic.e7c3dde04a00837e1d9221d20de81d1f]";
+        case ADType::RefreshMission:
+            return "[ADPanelLogic.f727bbba87d7ce995006ba3cc2d907a9]";
+        case ADType::Luck:
+            return "[ADPanelLogic.f24e7c67c8a9d9610fdd17f90f651aa6]";
+        case ADType::Talent:
+            return "[ADPanelLogic.ba02881e815b2481d1203c19db5d7853]";
+        case ADType::ExtendSpeedUp:
+            return "[ADPanelLogic.f6f578c65b4aec192432fbdb20ce9b06]";
+        case ADType::RefreshSEquip:
+            return "[ADPanelLogic.885e09d7c5c1ba1755cbe3fc776b7f1a]";
+        case ADType::ResetBuildPoint:
+            return "[ADPanelLogic.b92ee216e77c65d976f247df9ead5463]";
+        case ADType::RoamPoints:
+            return "[ADPanelLogic.22229b72bd02e5779cde0c745e15e5bf]";
+        case ADType::Faint:
+            return "[ADPanelLogic.8fe4540b84d545bc261df10fadc977da]";
+        case ADType::ArcheryRestart:
+            return "[ADPanelLogic.55693cac7fc45ed9a05e5b7d612c004b]";
+        case ADType::UnlockTreeSlot:
+            return "[ADPanelLogic.6ee9da42349513a49cc021cc45863ca8]";
+        default:
+            return "";
     }
 }
 
@@ -121,11 +133,13 @@ void ADPanel::OnClose(const std::any& userData, const std::function<void()>& clo
     confirmAc = {};
     cancelAc = {};
     // The roaming map and the duel go on with time paused.
-    if (curAdType != ADType::RoamPoints && curAdType != ADType::Faint) IGameMgr::Current().ChangeTimePauseState(false);
+    if (curAdType != ADType::RoamPoints && curAdType != ADType::Faint)
+        IGameMgr::Current().ChangeTimePauseState(false);
 }
 
 void ADPanel::ShowByType(ADType adType) {
-    engine::Log::Debug(std::string("当前广告类型为：") + std::string(EnumNamesOf(adType).NameOf(static_cast<int>(adType))));
+    engine::Log::Debug(std::string("当前广告类型为：") +
+                       std::string(EnumNamesOf(adType).NameOf(static_cast<int>(adType))));
     curAdType = adType;
     if (ADMgr* mgr = ADMgr::Instance()) mgr->SetCurAd(adType);
     SetActive(m_CountText, adType == ADType::Luck);

@@ -69,27 +69,34 @@ struct Offer {
 
 const Offer kOffers[] = {
     {ADType::SpeedUp, "[SpeedUpPanelLogic.1692e35ec432fd3d8cfd8496572db2f1]",
-     "[SpeedUpPanelLogic.870c4b118e1a11e824097cfd1b8231fc]", "[SpeedUpPanelLogic.0379048afbbf1b20136494b110ffa2d7]",
+     "[SpeedUpPanelLogic.870c4b118e1a11e824097cfd1b8231fc]",
+     "[SpeedUpPanelLogic.0379048afbbf1b20136494b110ffa2d7]",
      "[SpeedUpPanelLogic.1de5ff9fc212c13e37d9f9defed66539]", nullptr,
      "[SpeedUpPanelLogic.d5128c2ff18c03d78892d5298307cbaf]", "SpeedUpIcon", "Rim_SpeedUp", true},
     {ADType::AdBag, "[SpeedUpPanelLogic.ab85e3187a116c6f82cc5678cb262d98]",
-     "[SpeedUpPanelLogic.46ea0c5321a09753a7a1f05e16f2ba32]", "[SpeedUpPanelLogic.9700594f866b041fed434561b880298c]",
+     "[SpeedUpPanelLogic.46ea0c5321a09753a7a1f05e16f2ba32]",
+     "[SpeedUpPanelLogic.9700594f866b041fed434561b880298c]",
      "[SpeedUpPanelLogic.c639c85233f5ed3258d4476a599b5831]", nullptr,
      "[SpeedUpPanelLogic.15db6ea4d96cf95cf202ff889d0c71bd]", "AdBagIcon", "Rim_KuoChongXingNang", true},
     {ADType::ExpElixir, "[SpeedUpPanelLogic.54641fef3a648e41750007568a962404]",
-     "[SpeedUpPanelLogic.4e60377663708bb3a3b9208fe00d02a7]", "[SpeedUpPanelLogic.9a174daedf0d35315e6edf8d4e4106c8]",
-     "[SpeedUpPanelLogic.e9ceccca803ca4147efd368c063817a6]", "[SpeedUpPanelLogic.4fc028679c26b8bdd324bdb56fd6c56e]",
+     "[SpeedUpPanelLogic.4e60377663708bb3a3b9208fe00d02a7]",
+     "[SpeedUpPanelLogic.9a174daedf0d35315e6edf8d4e4106c8]",
+     "[SpeedUpPanelLogic.e9ceccca803ca4147efd368c063817a6]",
+     "[SpeedUpPanelLogic.4fc028679c26b8bdd324bdb56fd6c56e]",
      "[SpeedUpPanelLogic.e8318b482b6cad902dcddd734dfb25bc]", "ExpElixirIcon", "Rim_ExpElixir", true},
     {ADType::RoamPoints, "[SpeedUpPanelLogic.2ad8cb9439386447c85799db7b928132]",
-     "[SpeedUpPanelLogic.c8f3e468a2ac18984df4feed6c363ad8]", "[SpeedUpPanelLogic.522c6722cad3623d232157e037ba2cc2]",
+     "[SpeedUpPanelLogic.c8f3e468a2ac18984df4feed6c363ad8]",
+     "[SpeedUpPanelLogic.522c6722cad3623d232157e037ba2cc2]",
      "[SpeedUpPanelLogic.cd389861e4ab7380bcbfd52bb2644fb0]", nullptr,
      "[SpeedUpPanelLogic.c0d5c9cab4f0cc5475d98b8b6796778f]", "SpeedUpIcon", "Rim_SpeedUp", true},
     {ADType::BaitCount, "[SpeedUpPanelLogic.165295f96d6ad6546bde0e077408fed4]",
-     "[SpeedUpPanelLogic.66b71d21e7688de83b138c1bfdbf59d5]", "[SpeedUpPanelLogic.8e0fa7d9d0a2d03d6324958a8bf63595]",
+     "[SpeedUpPanelLogic.66b71d21e7688de83b138c1bfdbf59d5]",
+     "[SpeedUpPanelLogic.8e0fa7d9d0a2d03d6324958a8bf63595]",
      "[SpeedUpPanelLogic.8515a07174b1c8007d7dd54f929c8c03]", nullptr,
      "[SpeedUpPanelLogic.c0d5c9cab4f0cc5475d98b8b6796778f]", "ShiJianTuPian_38", "Rim_BaitCount", true},
     {ADType::ApoEquip, "[SpeedUpPanelLogic.4a523199e8d42bec6cf682baf5578c68]",
-     "[SpeedUpPanelLogic.e81d814f13d45f7c9f66210296dcb760]", "[SpeedUpPanelLogic.1a7870824048b28852c9f00c50421f12]",
+     "[SpeedUpPanelLogic.e81d814f13d45f7c9f66210296dcb760]",
+     "[SpeedUpPanelLogic.1a7870824048b28852c9f00c50421f12]",
      "[SpeedUpPanelLogic.7aef7429ecf12a27b1b47eaba77d16ba]", nullptr,
      "[SpeedUpPanelLogic.f970b42727f499a5aa9cc33b147890b5]", "ShiJianTuPian_47", "Rim_ApoEquipRim", false},
 };
@@ -121,10 +128,11 @@ double SpeedUpPanel::ExpElixirReward(double expIncSpeed, bool speedUpLeft) {
 }
 
 bool SpeedUpPanel::KeepsTimePaused(ADType type) {
-    return FormsByName::IsOpen("SurvivePanel") || FormsByName::IsOpen("RoamPanel") || type == ADType::BaitCount ||
-           type == ADType::ApoEquip || CloudGame_5::IsInCloudGame || MonsterFightPanel::IsInCloudGame ||
-           ArcheryPanel::IsInArchery || Altitude::IsInAltitude || FormsByName::IsOpen("FindPetPanel") ||
-           FormsByName::IsOpen("ShopPanel") || FesDragonBoatPanel::IsInFesDB;
+    return FormsByName::IsOpen("SurvivePanel") || FormsByName::IsOpen("RoamPanel") ||
+           type == ADType::BaitCount || type == ADType::ApoEquip || CloudGame_5::IsInCloudGame ||
+           MonsterFightPanel::IsInCloudGame || ArcheryPanel::IsInArchery || Altitude::IsInAltitude ||
+           FormsByName::IsOpen("FindPetPanel") || FormsByName::IsOpen("ShopPanel") ||
+           FesDragonBoatPanel::IsInFesDB;
 }
 
 void SpeedUpPanel::InstallField() {
@@ -154,7 +162,8 @@ void SpeedUpPanel::OnInit(const std::any& userData) {
     m_CancelButton->onClick().AddListener([this] { CancelClick(); });
     isOpen = false;
     curAdType = ADType::None;
-    RegisterUIMessageReceiver("SpeedUpPanelCloseAndReset", MessageReceiver::Of(this, &SpeedUpPanel::OnCloseAndReset));
+    RegisterUIMessageReceiver("SpeedUpPanelCloseAndReset",
+                              MessageReceiver::Of(this, &SpeedUpPanel::OnCloseAndReset));
 }
 
 void SpeedUpPanel::OnOpen(const std::any& userData) {
@@ -206,7 +215,8 @@ void SpeedUpPanel::FillByType(ADType type) {
         SetText(m_ShowTitleText, GameText::GS(offer->bannerTitle));
         SetText(m_ShowDescText, GameText::GS(offer->bannerText));
         SetText(m_TitleText, GameText::GS(offer->boxTitle));
-        SetText(m_DescText, GameText::GS(offer->boxTextNoSpeedUp && !speedUpLeft ? offer->boxTextNoSpeedUp : offer->boxText));
+        SetText(m_DescText, GameText::GS(offer->boxTextNoSpeedUp && !speedUpLeft ? offer->boxTextNoSpeedUp
+                                                                                 : offer->boxText));
         SetText(m_ConfirmInfoText, GameText::GS(offer->accept));
         SetText(m_CancelInfoText, GameText::GS(kRefuseKey));
         if (ResMgr* res = ResMgr::Instance()) {
@@ -317,7 +327,8 @@ void SpeedUpPanel::ConfirmClick() {
             mgr->SetShowSpeedUpAdTime(60);
             mgr->SetShowExpLixirCD(300);
             player->SetLeftWatchExpAdCountCurDay(player->LeftWatchExpAdCountCurDay() - 1);
-            if (auto* network = NetworkTime::GetInstance()) player->SetLastWatchExpAdTime(network->GetCurrentTime());
+            if (auto* network = NetworkTime::GetInstance())
+                player->SetLastWatchExpAdTime(network->GetCurrentTime());
             mgr->SetShowExpLixirAdCd(mgr->ShowExpLixirAdCd() - 1);
             break;
         case ADType::RoamPoints:
@@ -338,7 +349,8 @@ void SpeedUpPanel::ConfirmClick() {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (auto account = GeneralInfoLogic::Instance()) account->AddAdTimes(curAdType);
     ProfileMgr::RequestSave();

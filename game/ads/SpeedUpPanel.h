@@ -74,7 +74,8 @@ public:
     bool BoxShown() const;
 
 private:
-    static engine::Routine CountDown(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> weak, int run);
+    static engine::Routine CountDown(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> weak,
+                                     int run);
     void FillByType(ADType type);
     void ResetShowTime(bool isActiveClose);
     void CloseForm();

@@ -99,7 +99,7 @@ bool Altitude::JudgeHasCanCastArrorEquips() {
 }
 
 bool Altitude::FragmentPlace(int id, float& x, float& y) {
-    static constexpr float kPlaces[kFragments][2] = {{-160, 255}, {225, 225}, {-265, 37}, {33, 0},
+    static constexpr float kPlaces[kFragments][2] = {{-160, 255}, {225, 225},   {-265, 37}, {33, 0},
                                                      {275, -164}, {-260, -271}, {33, -251}};
     if (id < 0 || id >= kFragments) return false;
     x = kPlaces[id][0];
@@ -168,7 +168,8 @@ void Altitude::OnInit(const std::any& userData) {
     m_CastButton->onClick().AddListener([this] { CastArror(); });
     RegisterUIMessageReceiver("AltitudeAfterGotAllBowFrags",
                               MessageReceiver([this](const std::any&) { AfterGotAllBowFrags(); }));
-    RegisterUIMessageReceiver("AltitudeClearBowFrags", MessageReceiver([this](const std::any&) { ClearBowFrags(); }));
+    RegisterUIMessageReceiver("AltitudeClearBowFrags",
+                              MessageReceiver([this](const std::any&) { ClearBowFrags(); }));
     RegisterUIMessageReceiver("AltitudeRefreshCastProcessText",
                               MessageReceiver::Of(this, &Altitude::OnRefreshCastProcessText));
     RegisterUIMessageReceiver("CastArrorPanelUIGroupRefreshProcessText",
@@ -188,9 +189,11 @@ void Altitude::OnOpen(const std::any& userData) {
     m_MainPanelRectTransform->SetLocalScale({0.3f, 0.3f, 1});
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = run_;
-    engine::DOScale(m_MainPanelRectTransform, 1.0f, 0.2f).SetEase(engine::Ease::Linear).OnComplete([self, run] {
-        if (auto form = LiveForm<Altitude>(self); form && form->run_ == run) form->RefreshBowFrags();
-    });
+    engine::DOScale(m_MainPanelRectTransform, 1.0f, 0.2f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, run] {
+            if (auto form = LiveForm<Altitude>(self); form && form->run_ == run) form->RefreshBowFrags();
+        });
     const auto& player = PlayerLogic::Current();
     const int held = player ? static_cast<int>(player->GotBowFragIDList().size()) : 0;
     ShowComplete(static_cast<int>(gotBowFragsList.size()) > 6 && held > 6);
@@ -247,13 +250,18 @@ engine::Task<> Altitude::MakeFragments(int run) {
         if (rect && FragmentPlace(id, x, y)) rect->SetAnchoredPosition({x, y});
         auto* image = go->GetComponent<engine::Image>();
         if (image) {
-            if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(image, "ShiBan_" + std::to_string(id + 1));
+            if (ResMgr* res = ResMgr::Instance())
+                res->SetSpriteHelp(image, "ShiBan_" + std::to_string(id + 1));
             image->SetColor({1, 1, 1, seen ? 1.0f : 0.0f});
             if (!seen) {
-                // A piece found while the form was closed fades in; the seventh then turns the tablet into the bow.
-                engine::DOFade(image, 1, 0.5f).SetDelay(0.2f).SetEase(engine::Ease::Linear).OnComplete([isLastFrag] {
-                    if (isLastFrag) Post("AltitudeAfterGotAllBowFrags");
-                });
+                // A piece found while the form was closed fades in; the seventh then turns the tablet into
+                // the bow.
+                engine::DOFade(image, 1, 0.5f)
+                    .SetDelay(0.2f)
+                    .SetEase(engine::Ease::Linear)
+                    .OnComplete([isLastFrag] {
+                        if (isLastFrag) Post("AltitudeAfterGotAllBowFrags");
+                    });
             }
         }
         form->bowFrags.push_back(go);
@@ -263,20 +271,29 @@ engine::Task<> Altitude::MakeFragments(int run) {
 void Altitude::AfterGotAllBowFrags() {
     std::weak_ptr<UIBase> self = weak_from_this();
     const int run = run_;
-    engine::DOFade(m_BowFragTipText, 0, 1).SetDelay(0.5f).SetEase(engine::Ease::Linear).OnComplete([self, run] {
-        if (auto f = LiveForm<Altitude>(self); f && f->run_ == run)
-            engine::DOFade(f->m_BowFragTipText, 1, 1).SetEase(engine::Ease::Linear);
-    });
-    engine::DOFade(m_BowFragmentCanvasGroup, 0, 1).SetDelay(0.5f).SetEase(engine::Ease::Linear).OnComplete([self, run] {
-        if (auto f = LiveForm<Altitude>(self); f && f->run_ == run)
-            engine::DOFade(f->m_BowCompleteCanvasGroup, 1, 1).SetEase(engine::Ease::Linear);
-    });
-    engine::DOFade(m_ClueCanvasGroup, 0, 1).SetDelay(0.5f).SetEase(engine::Ease::Linear).OnComplete([self, run] {
-        auto f = LiveForm<Altitude>(self);
-        if (!f || f->run_ != run) return;
-        engine::DOFade(f->m_CastCanvasGroup, 1, 1).SetEase(engine::Ease::Linear);
-        f->SetActive(f->m_ContinueCastButton, true);
-    });
+    engine::DOFade(m_BowFragTipText, 0, 1)
+        .SetDelay(0.5f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, run] {
+            if (auto f = LiveForm<Altitude>(self); f && f->run_ == run)
+                engine::DOFade(f->m_BowFragTipText, 1, 1).SetEase(engine::Ease::Linear);
+        });
+    engine::DOFade(m_BowFragmentCanvasGroup, 0, 1)
+        .SetDelay(0.5f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, run] {
+            if (auto f = LiveForm<Altitude>(self); f && f->run_ == run)
+                engine::DOFade(f->m_BowCompleteCanvasGroup, 1, 1).SetEase(engine::Ease::Linear);
+        });
+    engine::DOFade(m_ClueCanvasGroup, 0, 1)
+        .SetDelay(0.5f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, run] {
+            auto f = LiveForm<Altitude>(self);
+            if (!f || f->run_ != run) return;
+            engine::DOFade(f->m_CastCanvasGroup, 1, 1).SetEase(engine::Ease::Linear);
+            f->SetActive(f->m_ContinueCastButton, true);
+        });
 }
 
 void Altitude::RefreshClueText() {
@@ -351,7 +368,8 @@ engine::Task<> Altitude::LoadPlayerItems(int run) {
         if (!form || form->castRun_ != run || !go) co_return;
         auto* slot = go->AddComponent<PlayerItemSlot>();
         if (!slot || !slot->Init(UseScope::CastArror)) {
-            engine::Log::Error(std::string("Altitude: the item slot \"") + kSlotTemplate + "\" could not be made");
+            engine::Log::Error(std::string("Altitude: the item slot \"") + kSlotTemplate +
+                               "\" could not be made");
             co_return;
         }
         slot->RefreshInfo(item, false, ItemBelongCharacter::Player);
@@ -396,7 +414,8 @@ void Altitude::RefreshProcessText(const CastItemPara& para) {
     ItemLogic& item = *para.Item();
     if (para.IsChoosed()) {
         item.SetCanCastArrorCount(ArrowsOf(item));
-        if (curCastProcessValue < kArrowGoal) curCastProcessValue += static_cast<float>(item.CanCastArrorCount());
+        if (curCastProcessValue < kArrowGoal)
+            curCastProcessValue += static_cast<float>(item.CanCastArrorCount());
         choosedItems.push_back(para.Item());
     } else {
         curCastProcessValue -= static_cast<float>(item.CanCastArrorCount());
@@ -409,10 +428,12 @@ void Altitude::RefreshProcessText(const CastItemPara& para) {
 void Altitude::RefreshCastArrorProcessBar() {
     const auto& player = PlayerLogic::Current();
     const float cast = player ? player->CastArrorCount() : 0;
-    engine::DOFillAmount(m_CountFillImage, (cast + curCastProcessValue) / kArrowGoal, 0.5f).SetEase(engine::Ease::Linear);
+    engine::DOFillAmount(m_CountFillImage, (cast + curCastProcessValue) / kArrowGoal, 0.5f)
+        .SetEase(engine::Ease::Linear);
     SetText(m_ProcessText, Of15(std::min<float>(kArrowGoal, cast + curCastProcessValue)));
-    SetText(m_ProcessTipText, GameText::Format(kWho, kCastTipKey,
-                                               {Whole(std::min<float>(kArrowGoal - cast, curCastProcessValue))}));
+    SetText(m_ProcessTipText,
+            GameText::Format(kWho, kCastTipKey,
+                             {Whole(std::min<float>(kArrowGoal - cast, curCastProcessValue))}));
 }
 
 void Altitude::CastArror() {

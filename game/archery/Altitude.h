@@ -36,9 +36,12 @@ public:
     static constexpr const char* kNoMoreEquipKey = "[AltitudeLogic.2965f494c54c46648fa0ccbe36d8154d]";
     static constexpr const char* kGoalReachedKey = "[AltitudeLogic.ae4359740b9ca2de7da7f5501090d9c2]";
     static constexpr const char* kBagFullKey = "[AltitudeLogic.8d2cf3003d77c2bcd66bd0111b520d3d]";
-    static constexpr const char* kCastTipKey = "[CastArrorPanelUIGroupLogic.17df792dbc6463f91ef8563059915c36]";
-    static constexpr const char* kNothingChosenKey = "[CastArrorPanelUIGroupLogic.9ea8f24341d088d6e835a97a13dd1e40]";
-    static constexpr const char* kCastDoneKey = "[CastArrorPanelUIGroupLogic.8aa3af6169836f854ee6fbe78d104bf8]";
+    static constexpr const char* kCastTipKey =
+        "[CastArrorPanelUIGroupLogic.17df792dbc6463f91ef8563059915c36]";
+    static constexpr const char* kNothingChosenKey =
+        "[CastArrorPanelUIGroupLogic.9ea8f24341d088d6e835a97a13dd1e40]";
+    static constexpr const char* kCastDoneKey =
+        "[CastArrorPanelUIGroupLogic.8aa3af6169836f854ee6fbe78d104bf8]";
 
     static inline bool IsInAltitude = false;
     static inline bool CanAddEquipToCast = true;

@@ -36,10 +36,11 @@ bool BowFragEventController::RuleFires(const BowFragData& row, const BowFragEven
             auto entry = std::find_if(row.ItemQualities.begin(), row.ItemQualities.end(),
                                       [&para](const auto& q) { return q.Quality == para.ItemQua(); });
             if (entry == row.ItemQualities.end()) {
-                engine::Log::Error("BowFragConfig: fragment " + std::to_string(row.Id) + " has no chance for the " +
-                                   std::string(Config::EnumNamesOf(para.ItemQua())
-                                                   .NameOf(static_cast<int>(para.ItemQua()))) +
-                                   " quality (ItemQualities)");
+                engine::Log::Error(
+                    "BowFragConfig: fragment " + std::to_string(row.Id) + " has no chance for the " +
+                    std::string(
+                        Config::EnumNamesOf(para.ItemQua()).NameOf(static_cast<int>(para.ItemQua()))) +
+                    " quality (ItemQualities)");
                 return false;
             }
             return d < entry->Probability;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "config/model/EnumNames.h"
 #include "config/model/ConfigEnums.h"
+#include "config/model/EnumNames.h"
 #include "framework/core/MonoSingleton.h"
 #include "framework/resources/ObjectPool.h"
 

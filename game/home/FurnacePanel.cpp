@@ -1,4 +1,3 @@
-#include "game/archery/BowFragEventController.h"
 #include "game/home/FurnacePanel.h"
 
 #include <algorithm>
@@ -33,6 +32,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"

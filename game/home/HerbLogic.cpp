@@ -1,4 +1,3 @@
-#include "game/archery/BowFragEventController.h"
 #include "game/home/HerbLogic.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/BuffLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"

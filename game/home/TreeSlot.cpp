@@ -135,9 +135,10 @@ void TreeSlot::OnClickSlot() {
 }
 
 void TreeSlot::OfferThirdSlot(const std::string& scope) {
-    ADMgr::OfferAd(AdPara().SetType(ADType::UnlockTreeSlot).SetConfirmInfo(PriceText(scope, kOfferHash)).SetConfirm([scope] {
-        BuyThirdSlot(scope);
-    }));
+    ADMgr::OfferAd(AdPara()
+                       .SetType(ADType::UnlockTreeSlot)
+                       .SetConfirmInfo(PriceText(scope, kOfferHash))
+                       .SetConfirm([scope] { BuyThirdSlot(scope); }));
 }
 
 bool TreeSlot::BuyThirdSlot(const std::string& scope) {

@@ -199,9 +199,10 @@ void GotSEquipPanel::OnRefresh() {
         return;
     }
     std::weak_ptr<UIBase> self = weak_from_this();
-    ADMgr::OfferAd(AdPara().SetType(ADType::RefreshSEquip).SetConfirmInfo(GameText::GS(kAdKey)).SetConfirm([self] {
-        if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
-    }));
+    ADMgr::OfferAd(
+        AdPara().SetType(ADType::RefreshSEquip).SetConfirmInfo(GameText::GS(kAdKey)).SetConfirm([self] {
+            if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
+        }));
 }
 
 void GotSEquipPanel::OnAdWatched() {

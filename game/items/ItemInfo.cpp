@@ -1,4 +1,3 @@
-#include "game/archery/BowFragEventController.h"
 #include "game/items/ItemInfo.h"
 
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/PartnerLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"

@@ -156,7 +156,8 @@ void PlayerItemSlot::OnClickSlot() {
                 break;
             }
             SetChooseTipState(!marked);
-            Post("CastArrorPanelUIGroupRefreshProcessText", std::any(CastItemPara().SetItem(logic).SetIsChoosed(!marked)));
+            Post("CastArrorPanelUIGroupRefreshProcessText",
+                 std::any(CastItemPara().SetItem(logic).SetIsChoosed(!marked)));
             break;
         }
         case UseScope::CardReward:

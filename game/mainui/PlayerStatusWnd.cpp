@@ -1,4 +1,3 @@
-#include "game/archery/BowFragEventController.h"
 #include "game/mainui/PlayerStatusWnd.h"
 
 #include <cmath>
@@ -32,6 +31,7 @@
 #include "framework/ui/game/ClickEffectController.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/ui/setting/Setting.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/AttributeInfo.h"
 #include "game/character/AttributeWnd.h"

@@ -53,7 +53,8 @@ void ADMgr::SetPlatform(std::shared_ptr<IAdsPlatform> platform) {
 }
 
 IAdsPlatform* ADMgr::Platform() {
-    if (!InstalledPlatform()) InstalledPlatform() = std::make_shared<AdsPlatform::Runtime::DesktopAdsPlatform>();
+    if (!InstalledPlatform())
+        InstalledPlatform() = std::make_shared<AdsPlatform::Runtime::DesktopAdsPlatform>();
     return InstalledPlatform().get();
 }
 
@@ -63,8 +64,8 @@ bool ADMgr::CanPlayVideos() {
 
 void ADMgr::OfferAd(const AdPara& para) {
     if (!FormsByName::Open(kWho, "ADPanel", std::any(para)))
-        engine::Log::Error("ADMgr: the offer form cannot open; the offer of " + std::string(TypeName(para.AdType())) +
-                           " is dropped");
+        engine::Log::Error("ADMgr: the offer form cannot open; the offer of " +
+                           std::string(TypeName(para.AdType())) + " is dropped");
 }
 
 void ADMgr::InitAds() {
@@ -81,14 +82,27 @@ void ADMgr::InitAdsHelp(MarketPlatform marketPlatform, const AdConfig& adConfig,
     enum Network { Vivo = 1, Oppo = 2, QH360 = 4, MEIZU = 5, Sarpo = 6, VuskAd = 10 };
     int network = -1;
     switch (marketPlatform) {
-        case MarketPlatform::Vivo: network = Vivo; break;
+        case MarketPlatform::Vivo:
+            network = Vivo;
+            break;
         case MarketPlatform::Oppo:
-        case MarketPlatform::OppoSuperCasual: network = Oppo; break;
-        case MarketPlatform::QH360: network = QH360; break;
-        case MarketPlatform::MEIZU: network = MEIZU; break;
-        case MarketPlatform::Sarpo: network = Sarpo; break;
-        case MarketPlatform::Tolvek: network = VuskAd; break;
-        default: break;
+        case MarketPlatform::OppoSuperCasual:
+            network = Oppo;
+            break;
+        case MarketPlatform::QH360:
+            network = QH360;
+            break;
+        case MarketPlatform::MEIZU:
+            network = MEIZU;
+            break;
+        case MarketPlatform::Sarpo:
+            network = Sarpo;
+            break;
+        case MarketPlatform::Tolvek:
+            network = VuskAd;
+            break;
+        default:
+            break;
     }
     if (network >= 0 && !param.Has("platform")) param.SetPara("platform", network);
     IAdsPlatform* platform = Platform();
@@ -125,7 +139,8 @@ void ADMgr::StartOfferLoop() {
 
 void ADMgr::OfferLoopStep() {
     const auto& player = PlayerLogic::Current();
-    if (!GameMgr::Inited || !GameMgr::HasInstance() || GameMgr::Instance()->GetTimeState() == TimeState::Pause)
+    if (!GameMgr::Inited || !GameMgr::HasInstance() ||
+        GameMgr::Instance()->GetTimeState() == TimeState::Pause)
         return;
     if (isShowSpeedUpAd || isShowAdBag || !player || player->IsInSamsara()) return;
     // The automatic speed-up step: its timer always reads 1 again, so it never opens.
@@ -246,7 +261,10 @@ engine::Routine ADMgr::BeginAimAdCD() {
 std::map<ADType, int>& ADMgr::AdCdDic() {
     static std::map<ADType, int> cooldowns;
     if (cooldowns.size() <= 3)
-        cooldowns = {{ADType::RefreshMission, 0}, {ADType::Luck, 0}, {ADType::ResetBuildPoint, 0}, {ADType::HangDouble, 0}};
+        cooldowns = {{ADType::RefreshMission, 0},
+                     {ADType::Luck, 0},
+                     {ADType::ResetBuildPoint, 0},
+                     {ADType::HangDouble, 0}};
     return cooldowns;
 }
 

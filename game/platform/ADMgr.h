@@ -38,7 +38,8 @@ public:
     // build's market and resets the offer timers. However often it is called, one offer loop runs.
     void InitAds();
     // The two platform inits: the ad network of the market goes in as "platform".
-    void InitAdsHelp(MarketPlatform marketPlatform, const AdConfig& adConfig, AdsPlatform::Runtime::Param& param);
+    void InitAdsHelp(MarketPlatform marketPlatform, const AdConfig& adConfig,
+                     AdsPlatform::Runtime::Param& param);
     void InitSpeedUp();
     // Shows a rewarded video: success once the network confirms the reward; fail when the video
     // fails, is closed early or cannot be shown at all.

@@ -12,23 +12,38 @@ using CorvaneMarkets::Runtime::Market::MarketPlatform;
 
 std::optional<std::string> AdConfig::PathOf(MarketPlatform platform) {
     switch (platform) {
-        case MarketPlatform::IOS: return "Config/Ad/ATSDK_IOS";
-        case MarketPlatform::IOSForeign: return "Config/Ad/TolvekIOS";
+        case MarketPlatform::IOS:
+            return "Config/Ad/ATSDK_IOS";
+        case MarketPlatform::IOSForeign:
+            return "Config/Ad/TolvekIOS";
         case MarketPlatform::AndroidDomestic:
-        case MarketPlatform::HUAWEI: return "Config/Ad/ATSDK_Android";
-        case MarketPlatform::Vivo: return "Config/Ad/Vivo";
+        case MarketPlatform::HUAWEI:
+            return "Config/Ad/ATSDK_Android";
+        case MarketPlatform::Vivo:
+            return "Config/Ad/Vivo";
         case MarketPlatform::Oppo:
-        case MarketPlatform::OppoSuperCasual: return "Config/Ad/Oppo";
-        case MarketPlatform::C233: return "Config/Ad/C233";
-        case MarketPlatform::AndroidForeign: return "Config/Ad/ATSDK_AndroidForeign";
-        case MarketPlatform::Mi: return "Config/Ad/Mi";
-        case MarketPlatform::C7723: return "Config/Ad/ATSDK_C7723";
-        case MarketPlatform::QH360: return "Config/Ad/360";
-        case MarketPlatform::MEIZU: return "Config/Ad/MEIZU";
-        case MarketPlatform::YYBao: return "Config/Ad/YYBao";
-        case MarketPlatform::Sarpo: return "Config/Ad/Sarpo";
-        case MarketPlatform::Tolvek: return "Config/Ad/Tolvek";
-        default: return std::nullopt;
+        case MarketPlatform::OppoSuperCasual:
+            return "Config/Ad/Oppo";
+        case MarketPlatform::C233:
+            return "Config/Ad/C233";
+        case MarketPlatform::AndroidForeign:
+            return "Config/Ad/ATSDK_AndroidForeign";
+        case MarketPlatform::Mi:
+            return "Config/Ad/Mi";
+        case MarketPlatform::C7723:
+            return "Config/Ad/ATSDK_C7723";
+        case MarketPlatform::QH360:
+            return "Config/Ad/360";
+        case MarketPlatform::MEIZU:
+            return "Config/Ad/MEIZU";
+        case MarketPlatform::YYBao:
+            return "Config/Ad/YYBao";
+        case MarketPlatform::Sarpo:
+            return "Config/Ad/Sarpo";
+        case MarketPlatform::Tolvek:
+            return "Config/Ad/Tolvek";
+        default:
+            return std::nullopt;
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the end of a life asks of the features not built yet (card battle, advertising, archery). Each
+// What the end of a life asks of the features not built yet. Each
 // owner fills its hook; an unset hook does nothing or answers "none".
 #include <functional>
 #include <memory>

@@ -520,7 +520,8 @@ void RoamChoosePanelUIGroup::ContinueRoam() {
                            .SetConfirmInfo(GameText::GS(kRefillConfirmKey))
                            .SetCancel(leave)
                            .SetConfirm([] {
-                               if (const auto& p = PlayerLogic::Current()) p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
+                               if (const auto& p = PlayerLogic::Current())
+                                   p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
                                Post("RoamBuildingCreateNextBatchBuildings");
                                Toast(GameText::GS(kRefilledKey));
                            }));

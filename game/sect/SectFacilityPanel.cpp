@@ -1,4 +1,3 @@
-#include "game/platform/AdPara.h"
 #include "game/sect/SectFacilityPanel.h"
 
 #include "config/model/ConfigDataMgr.h"
@@ -31,6 +30,7 @@
 #include "game/common/WidgetChild.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectHallPanel.h"

@@ -1,4 +1,3 @@
-#include "game/archery/BowFragEventController.h"
 #include "game/sect/SectLogic.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/AttributePara.h"
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterLogic.h"

@@ -121,10 +121,13 @@ std::string ExpectAdOffer(const Args& args) {
     auto* ad = CoreHotFix::UI->Get<ADPanel>();
     auto* banner = CoreHotFix::UI->Get<SpeedUpPanel>();
     std::string shown = "none";
-    if (ad) shown = "ad " + std::string(EnumNamesOf(ADPanel::curAdType).NameOf(static_cast<int>(ADPanel::curAdType)));
+    if (ad)
+        shown =
+            "ad " + std::string(EnumNamesOf(ADPanel::curAdType).NameOf(static_cast<int>(ADPanel::curAdType)));
     if (banner && banner->IsOpen())
         shown = "banner " +
-                std::string(EnumNamesOf(SpeedUpPanel::curAdType).NameOf(static_cast<int>(SpeedUpPanel::curAdType)));
+                std::string(
+                    EnumNamesOf(SpeedUpPanel::curAdType).NameOf(static_cast<int>(SpeedUpPanel::curAdType)));
     std::string want;
     for (const auto& a : args) want += (want.empty() ? "" : " ") + a;
     return shown == want ? "" : "the offer shown is " + shown;

@@ -90,7 +90,8 @@ TEST_F(BowFragEventTest, AQualityWithoutAnEntryIsAContentErrorAndNeverFires) {
     engine::LogCapture log;
     BowFragEventPara para;
     para.SetItemQua(ItemQuality::Orange);
-    EXPECT_FALSE(BowFragEventController::RuleFires(Row(BowFragEventTriggerType::ByHearb, 100), para, *player, 0));
+    EXPECT_FALSE(
+        BowFragEventController::RuleFires(Row(BowFragEventTriggerType::ByHearb, 100), para, *player, 0));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no chance for the Orange quality"));
 }
 

@@ -60,8 +60,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates(
-            {"ui/MissionWnd.json", "ui/MissionUI.json", "ui/HarmonicsUI.json", "ui/RushJobUI.json", "ui/ADPanel.json"});
+        UseShippedTemplates({"ui/MissionWnd.json", "ui/MissionUI.json", "ui/HarmonicsUI.json",
+                             "ui/RushJobUI.json", "ui/ADPanel.json"});
         engine::Random::InitState(testing_support::RunSeed());
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);

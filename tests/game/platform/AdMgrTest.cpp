@@ -36,10 +36,12 @@ struct ScriptedPlatform : IAdsPlatform {
     void Init(const std::string& id, const std::string& key, const InitEvent&, const Param* param) override {
         inits.push_back(id + "/" + key + "/" + std::to_string(param ? param->GetPara<int>("platform") : -1));
     }
-    void LoadRewardedVideoAd(const std::string&, std::shared_ptr<RewardVideoLoadEvent> e, const Param*) override {
+    void LoadRewardedVideoAd(const std::string&, std::shared_ptr<RewardVideoLoadEvent> e,
+                             const Param*) override {
         loading = std::move(e);
     }
-    void ShowRewardedVideoAd(const std::string&, std::shared_ptr<RewardVideoPlayEvent> e, const Param*) override {
+    void ShowRewardedVideoAd(const std::string&, std::shared_ptr<RewardVideoPlayEvent> e,
+                             const Param*) override {
         shown = std::move(e);
     }
     bool IsRewardVideoReady(const std::string&) override { return ready; }
@@ -92,7 +94,8 @@ TEST_F(AdMgrTest, TheDesktopPlatformFailsAtOnceAndOpensNoTimedOffer) {
     ADMgr::SetPlatform(std::make_shared<AdsPlatform::Runtime::DesktopAdsPlatform>());
     EXPECT_FALSE(ADMgr::CanPlayVideos());
     int fail = 0;
-    ADMgr::ShowRewardVideo(ADType::Luck, [] { FAIL() << "nothing is watched"; }, [&] { ++fail; });
+    ADMgr::ShowRewardVideo(
+        ADType::Luck, [] { FAIL() << "nothing is watched"; }, [&] { ++fail; });
     EXPECT_EQ(fail, 1);
 }
 

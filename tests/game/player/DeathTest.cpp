@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/ads/ADPanel.h"
 #include "game/battle/BattleMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/AttrStoreHelp.h"
@@ -34,14 +35,13 @@
 #include "game/mainui/DialogPanel.h"
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPanel.h"
-#include "game/ads/ADPanel.h"
-#include "tests/game/support/PendingForms.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/platform/AdPara.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/game/support/RecordingStoreBridge.h"
 
 using namespace Halvoran;
@@ -477,7 +477,6 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
         RandEventMgr::Instance()->SetDontTriggerEvent(false);
     }
 }
-
 
 TEST_F(LifeTest, GreatEventNeedsACloudLevelAndHappensOnce) {
     auto p = MakeCurrentPlayer();
