@@ -22,6 +22,7 @@
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIFormType.h"
 #include "game/ads/ADPanel.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
