@@ -98,6 +98,11 @@ bool Altitude::JudgeHasCanCastArrorEquips() {
     return false;
 }
 
+float Altitude::CastGain(float alreadyCast, float chosen, int capAtOpening) {
+    const float room = std::max(0.0f, kArrowGoal - alreadyCast);
+    return std::max(0.0f, std::min({static_cast<float>(capAtOpening), chosen, room}));
+}
+
 bool Altitude::FragmentPlace(int id, float& x, float& y) {
     static constexpr float kPlaces[kFragments][2] = {{-160, 255}, {225, 225},   {-265, 37}, {33, 0},
                                                      {275, -164}, {-260, -271}, {33, -251}};
@@ -443,10 +448,9 @@ void Altitude::CastArror() {
         Toast(GameText::GS(kNothingChosenKey));
         return;
     }
-    // The cap counts the arrows already cast, so a second cast within one opening stops at 15 as well.
-    const float room = std::max(0.0f, kArrowGoal - player->CastArrorCount());
-    const float add = std::min({static_cast<float>(curCanCastMaxArrorCount), curCastProcessValue, room});
-    player->SetCastArrorCount(player->CastArrorCount() + add);
+    player->SetCastArrorCount(player->CastArrorCount() + CastGain(player->CastArrorCount(),
+                                                                  curCastProcessValue,
+                                                                  curCanCastMaxArrorCount));
     for (const auto& item : choosedItems) {
         player->RemoveItem(item);
         auto slot = std::find_if(playerItemSlotList.begin(), playerItemSlotList.end(),

@@ -53,6 +53,9 @@ public:
     static bool JudgeHasCanCastArrorEquips();
     // The equipment the casting list shows, in bag order.
     static std::vector<std::shared_ptr<ItemLogic>> CastableItems();
+    // The arrows a cast adds: what the chosen items give, within the cap taken when the group opened and
+    // within what is still missing of 15, so a second cast of one opening cannot pass 15.
+    static float CastGain(float alreadyCast, float chosen, int capAtOpening);
     // The anchored place of a fragment on the tablet.
     static bool FragmentPlace(int id, float& x, float& y);
 
