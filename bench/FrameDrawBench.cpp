@@ -46,6 +46,7 @@
 #include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
 #include "game/common/UiPost.h"
+#include "game/archery/Altitude.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishShop.h"
@@ -55,6 +56,8 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
@@ -200,6 +203,14 @@ call bench-keep fish_shop
 call bench-open Dance
 seconds 2
 call bench-keep dance
+call bench-altitude
+wait-active UI/Root/Altitude/MainPanel 5
+seconds 5
+call bench-keep altitude
+call bench-ad-offer
+wait-active UI/Root/ADPanel/Rim 5
+seconds 1
+call bench-keep adoffer
 quit
 )";
 
@@ -379,6 +390,23 @@ const DrawList& ScreenList(const std::string& name) {
             }
             return std::string();
         });
+        // The altitude form of a life whose archery event runs with every fragment found, as the
+        // navigation bar's entry opens it; then an offer of the confirmation form over it.
+        ScriptRunner::AddCommand("bench-altitude", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            ui->Close<Halvoran::RoamPanel>();
+            ui->Close<Halvoran::DancePanel>();
+            player->SetHasTriggerArchery(true);
+            for (int id = 0; id < 7; ++id) player->GotBowFragIDList().push_back(id);
+            ui->Open<Halvoran::Altitude>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover);
+            return std::string();
+        });
+        ScriptRunner::AddCommand("bench-ad-offer", [](const std::vector<std::string>&) {
+            Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -486,7 +514,7 @@ int main(int argc, char** argv) {
                                "leave", "shop", "shopcredit", "payingroles", "lightballs", "chains", "clouds",
                                "sorting", "heartballs", "inspiration", "mailbox", "mailinfo", "goodgames",
                                "roam_choose", "roam", "cardlib", "cardfield", "carddeck", "cardbattle",
-                               "fishing", "lake_pearl", "fish_shop", "dance"}) {
+                               "fishing", "lake_pearl", "fish_shop", "dance", "altitude", "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -2,6 +2,8 @@
 // Each feature folder registers its forms and start-up hooks from <folder>/<Feature>Feature.cpp. Adding a
 // feature adds its file there and one sorted line here.
 #define HALVORAN_GAME_FEATURES(X) \
+    X(Ads)                        \
+    X(Archery)                    \
     X(Battle)                     \
     X(Cards)                      \
     X(Character)                  \

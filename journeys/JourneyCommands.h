@@ -2,6 +2,7 @@
 // The commands journeys call (`call NAME ARGS...`): each feature installs its own from
 // journeys/<feature>/<Feature>Journeys.cpp. Adding a feature adds one sorted line here.
 #define HALVORAN_JOURNEY_FEATURES(X) \
+    X(Archery)                       \
     X(Balance)                       \
     X(Battle)                        \
     X(Cards)                         \

@@ -27,6 +27,8 @@ GENERATORS=(
   gen_talent_tables.py
   gen_xinfa_tables.py
   gen_achieve_templates.py
+  gen_ads_templates.py
+  gen_archery_templates.py
   gen_bag_templates.py
   gen_battle_end_templates.py
   gen_battle_templates.py

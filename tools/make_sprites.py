@@ -2899,6 +2899,66 @@ def hall_entry(kind, traditional):
     return c
 
 
+
+# ------------------------------------------------------------------ archery and offers
+
+
+def shiban_piece(k):
+    """One of the seven pieces of the stone tablet; each carries a part of the carved sun-bird."""
+    c = Canvas(220, 200)
+    rnd = [(seed_of(f"ShiBan{k}") >> (3 * i)) % 18 for i in range(8)]
+    pts = [(14 + rnd[0], 10 + rnd[1]), (110, 4 + rnd[2]), (206 - rnd[3], 12 + rnd[4]), (214 - rnd[5], 100),
+           (204 - rnd[6], 190 - rnd[7]), (110, 196 - rnd[0]), (10 + rnd[2], 186 - rnd[4]), (4 + rnd[6], 100)]
+    stone = vertical(hexc("#9a9486"), hexc("#5e5a50"), 0, 200)
+    c.fill(polygon(pts), stone)
+    c.fill(polygon(pts).ring(2.5), hexc("#3c3a34"))
+    # The carving: a ring and rays whose part differs from piece to piece.
+    cx, cy = 110 + (k % 3 - 1) * 40, 100 + (k % 2) * 20 - 10
+    c.fill(circle(cx, cy, 36).ring(4), hexc("#3c3a34", 0.8))
+    for i in range(k + 2):
+        a = 2 * math.pi * i / (k + 2)
+        c.fill(capsule(cx + 44 * math.cos(a), cy + 44 * math.sin(a), cx + 62 * math.cos(a), cy + 62 * math.sin(a),
+                       3), hexc("#3c3a34", 0.7))
+    return c
+
+
+def bow_complete():
+    c = Canvas(520, 600)
+    wood = vertical(hexc("#d7a040"), hexc("#7a4a18"), 20, 580)
+    # The limbs as a thick arc, the string straight behind them.
+    c.fill(ellipse(300, 300, 200, 280).ring(16) & rrect(160, 300, 160, 300), wood)
+    c.fill(capsule(150, 40, 150, 560, 3), hexc("#f0e6c8"))
+    c.fill(rrect(470, 300, 22, 50, 8), hexc("#5a2e10"))
+    c.fill(circle(470, 300, 10), hexc("#ffcf4a"))
+    return c
+
+
+def offer_icon(kind):
+    c = Canvas(160, 160)
+    if kind == "speed":
+        c.fill(circle(80, 80, 70), radial(hexc("#ffe08a"), hexc("#d9822b"), 80, 80, 70))
+        c.fill(polygon([(60, 40), (115, 80), (60, 120)]), hexc("#ffffff"))
+    elif kind == "bag":
+        c.fill(rrect(80, 92, 58, 52, 14), vertical(hexc("#c8894a"), hexc("#7a4a20"), 40, 144))
+        c.fill(rrect(80, 40, 28, 14, 6).ring(5), hexc("#7a4a20"))
+        c.fill(rrect(80, 92, 14, 40, 4), hexc("#ffe08a"))
+        c.fill(rrect(80, 92, 40, 14, 4), hexc("#ffe08a"))
+    else:
+        c.fill(circle(80, 86, 56), radial(hexc("#fff0b0"), hexc("#c8641e"), 70, 70, 60))
+        c.fill(circle(62, 66, 14), hexc("#ffffff", 0.7))
+    return c
+
+
+def offer_rim(tint, tc):
+    c = Canvas(700, 520)
+    c.fill(rrect(350, 260, 340, 250, 30), vertical(hexc("#f5e9cc"), hexc("#d9c49a"), 10, 510))
+    c.fill(rrect(350, 260, 340, 250, 30).ring(6), hexc(tint))
+    c.fill(rrect(350, 36, 200, 24, 10), hexc(tint, 0.85))
+    if tc:
+        c.fill(circle(60, 40, 10), hexc(tint))
+    return c
+
+
 def sprite_jobs():
     """(name, folder, painter, args) for every sprite, in catalog order."""
     jobs = []
@@ -3230,6 +3290,17 @@ def sprite_jobs():
     # LingPai_2 is the reward token above.
     jobs += [(f"LingPai_{lv}", "shop", "credit_token", (lv,)) for lv in range(2)]
     jobs += [("YuBi", "shop", "icon_fish_coin", ())]
+    # The altitude tablet and its bow; the offer banner's icons and frames.
+    for k in range(7):
+        jobs.append((f"ShiBan_{k + 1}", "archery", "shiban_piece", (k,)))
+    jobs.append(("BowComplete", "archery", "bow_complete", ()))
+    jobs += [("SpeedUpIcon", "offer", "offer_icon", ("speed",)), ("AdBagIcon", "offer", "offer_icon", ("bag",)),
+             ("ExpElixirIcon", "offer", "offer_icon", ("elixir",))]
+    for name, tint in [("Rim_SpeedUp", "#d9822b"), ("Rim_KuoChongXingNang", "#7a4a20"), ("Rim_ExpElixir", "#c8641e"),
+                       ("Rim_BaitCount", "#3a7ab8")]:
+        jobs.append((name, "offer", "offer_rim", (tint, False)))
+        jobs.append((name + "_TC", "offer", "offer_rim", (tint, True)))
+    jobs.append(("Rim_ApoEquipRim", "offer", "offer_rim", ("#8a3ab8", False)))
     return jobs
 
 

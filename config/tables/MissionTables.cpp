@@ -1,14 +1,18 @@
 #include "config/tables/MissionTables.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigSchema.h"
 #include "config/model/RowChecks.h"
 #include "config/tables/MissionConfig.h"
 #include "config/tables/MissionLvConfig.h"
 #include "config/tables/MonsterFightConfig.h"
+#include "config/tables/PetConfig.h"
+#include "config/tables/PetItemData.h"
 #include "config/tables/RushJobConfig.h"
 
 namespace Halvoran::Config {
@@ -101,6 +105,29 @@ void CheckRushJobs(ConfigTable& table, std::vector<std::string>& problems) {
     }
 }
 
+// Every grade of the archery job's birds needs a sun-bird pet to show; a grade without one would fly a
+// target with no picture and no collider.
+void CheckSunBirdGrades(const std::vector<ConfigTable*>& tables, std::vector<std::string>& problems) {
+    const auto& jobs = static_cast<const RushJobConfig&>(*tables[0]);
+    const auto& pets = static_cast<const PetConfig&>(*tables[1]);
+    for (std::size_t i = 0; i < jobs.BaseItemList.size(); ++i) {
+        const auto& job = jobs.BaseItemList[i];
+        if (!job || job->Type != RushJobType::Archery) continue;
+        for (std::size_t k = 0; k < job->archeryMisData.Birds.size(); ++k) {
+            const auto& part = job->archeryMisData.Birds[k];
+            const bool found =
+                std::any_of(pets.PetDatas.begin(), pets.PetDatas.end(), [&part](const auto& pet) {
+                    return pet && pet->PetLv == part.BirdQuality && ConfigDataMgr::JudgeIsSunBird(pet.get());
+                });
+            if (!found)
+                problems.push_back(
+                    "BaseItemList[" + std::to_string(i) + "].archeryMisData.Birds[" + std::to_string(k) +
+                    "]: no sun-bird pet of the grade " +
+                    std::string(EnumNamesOf(part.BirdQuality).NameOf(static_cast<int>(part.BirdQuality))));
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterMissionTables(ConfigSchema& schema) {
@@ -112,7 +139,9 @@ void RegisterMissionTables(ConfigSchema& schema) {
         .AddCheck(ConfigType::MissionLvConfig, CheckMissionLvs);
     schema.Table<MonsterFightConfig>(ConfigType::MonsterFightConfig)
         .AddCheck(ConfigType::MonsterFightConfig, CheckMonsters);
-    schema.Table<RushJobConfig>(ConfigType::RushJobConfig).AddCheck(ConfigType::RushJobConfig, CheckRushJobs);
+    schema.Table<RushJobConfig>(ConfigType::RushJobConfig)
+        .AddCheck(ConfigType::RushJobConfig, CheckRushJobs)
+        .AddCheck({ConfigType::RushJobConfig, ConfigType::PetConfig}, CheckSunBirdGrades);
 }
 
 }  // namespace Halvoran::Config

@@ -47,6 +47,7 @@
 #include "game/mainui/TransitionsPara.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -458,26 +459,25 @@ void ApoBattleWnd::BattleEnd(BattleEndType type) {
             ShowBattleEndTip();
         } else {
             auto alive = Alive();
-            ADMgr::ShowRewardVideo(
-                ADType::Faint,
-                [] {
-                    const auto& player = PlayerLogic::Current();
-                    if (!player) return;
-                    player->SetIsApoDead(false);
-                    player->SetFaintCount(player->FaintCount() - 1);
-                    player->SetApoHp(player->GetApoRealAttr(ApoAttrType::HpLimit));
-                    player->ChangeRank();
-                    Post("RoamPanelRefreshAttrInfo");
-                    Transition(CloseWindow);
-                },
-                [alive] {
-                    ADMgr::ToastVideoFailed();
-                    const auto& player = PlayerLogic::Current();
-                    ApoBattleWnd* wnd = alive();
-                    if (!player || !wnd) return;
-                    EndRunPlacing(*player);
-                    wnd->ShowBattleEndTip();
-                });
+            ADMgr::OfferAd(AdPara()
+                               .SetType(ADType::Faint)
+                               .SetConfirm([] {
+                                   const auto& player = PlayerLogic::Current();
+                                   if (!player) return;
+                                   player->SetIsApoDead(false);
+                                   player->SetFaintCount(player->FaintCount() - 1);
+                                   player->SetApoHp(player->GetApoRealAttr(ApoAttrType::HpLimit));
+                                   player->ChangeRank();
+                                   Post("RoamPanelRefreshAttrInfo");
+                                   Transition(CloseWindow);
+                               })
+                               .SetCancel([alive] {
+                                   const auto& player = PlayerLogic::Current();
+                                   ApoBattleWnd* wnd = alive();
+                                   if (!player || !wnd) return;
+                                   EndRunPlacing(*player);
+                                   wnd->ShowBattleEndTip();
+                               }));
         }
     }
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ApoItemInfo>();

@@ -14,10 +14,6 @@ namespace Halvoran {
 struct GameMgrHooks {
     using Action = std::function<void()>;
 
-    // Stops and restarts the advertising cool-down routine "AdMgrBeginAimAdCD".
-    static inline Action restartAimAdCD;
-    static inline std::function<bool()> isInArchery;
-    static inline std::function<int()> archeryAimCount;
     // The trusted clock, its refresh and its reach; unset, the network time service.
     static inline std::function<engine::DateTime()> networkNow;
     static inline Action refreshNetworkTime;
@@ -25,9 +21,6 @@ struct GameMgrHooks {
 
     // Empties every hook (tests).
     static void Reset() {
-        restartAimAdCD = {};
-        isInArchery = {};
-        archeryAimCount = {};
         networkNow = {};
         refreshNetworkTime = {};
         hasInternet = {};

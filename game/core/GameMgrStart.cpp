@@ -45,6 +45,7 @@
 #include "game/mainui/TipPanel.h"
 #include "game/missions/FesDBMissionProcessPara.h"
 #include "game/missions/GuidePanel.h"
+#include "game/platform/ADMgr.h"
 #include "game/platform/CorvaneMarketsManager.h"
 #include "game/player/PlayerLogic.h"
 
@@ -52,18 +53,6 @@ namespace Halvoran {
 namespace {
 
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
-
-// A stand-in for a manager or form not built yet: one line, nothing else.
-void Missing(const char* what) {
-    engine::Log::Debug(std::string("GameMgr: no ") + what + " yet");
-}
-
-void Run(const GameMgrHooks::Action& hook, const char* what) {
-    if (hook)
-        hook();
-    else
-        Missing(what);
-}
 
 bool InBattle() {
     return BattleMgr::InBattleNow();
@@ -268,7 +257,7 @@ void GameMgr::StartGame() {
         if (Player()) Player()->SetSaveSymbol(profiles->CurSaveSymbol());
         BeginWnd::Open();
     }
-    Run(GameMgrHooks::restartAimAdCD, "advertising cool-down");
+    ADMgr::Instance()->RestartAimAdCD();
 }
 
 void GameMgr::InitOtherMgr() {

@@ -10,6 +10,7 @@
 #include "framework/core/time/NetworkTime.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/game/BackKey.h"
+#include "game/archery/ArcheryPanel.h"
 #include "game/common/ConfirmPara.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
@@ -146,10 +147,8 @@ void GameMgr::FrameStep() {
         const engine::Vector3 pointer = engine::Input::mousePosition();
         LimitTouch(4,
                    [&](const engine::Touch&) { SendUI("PlayerStatusWndPracticeClick", std::any(pointer)); });
-        const bool inArchery = GameMgrHooks::isInArchery && GameMgrHooks::isInArchery();
-        const int aimCount = GameMgrHooks::archeryAimCount ? GameMgrHooks::archeryAimCount() : 0;
-        if (!inArchery && aimCount > 7) return;
-        SendUI("ArcheryPanelShootAni");
+        // Only a running game shoots: a tap on the main screen must not fire into the closed form.
+        if (ArcheryPanel::ShootsOnTouch()) SendUI("ArcheryPanelShootAni");
     }
     BackKey();
 }

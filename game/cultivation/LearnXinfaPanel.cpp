@@ -26,6 +26,7 @@
 #include "game/cultivation/LearnPara.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SpRateRim.h"
 
@@ -101,10 +102,10 @@ void LearnXinfaPanel::AdLearnClick() {
         BagCommon::Toast(GameText::GS(kAdCoolingKey));
         return;
     }
-    ADMgr::ShowRewardVideo(ADType::LearnXinfa, [] {
+    ADMgr::OfferAd(AdPara().SetType(ADType::LearnXinfa).SetConfirm([] {
         if (const std::shared_ptr<PlayerLogic>& p = PlayerLogic::Current()) p->SetIsAdLearnXinfa(true);
         BagCommon::Post("GotXinfaPanelConfirmLearnXinfa", std::any(LearnPara().SetNeedCost(false)));
-    });
+    }));
 }
 
 void LearnXinfaPanel::OnOpen(const std::any& userData) {

@@ -34,6 +34,7 @@
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -218,12 +219,9 @@ void SacrificeWnd::ShowLuckyTimes(int times) {
 void SacrificeWnd::GetLucky() {
     PlaySound(LibSounds::NormalButton);
     std::weak_ptr<UIBase> self = weak_from_this();
-    ADMgr::ShowRewardVideo(
-        ADType::Luck,
-        [self] {
-            if (auto form = LiveForm<SacrificeWnd>(self)) form->OnLuckyWatched();
-        },
-        [] { Toast(GameText::GS(kAdFailedKey)); });
+    ADMgr::OfferAd(AdPara().SetType(ADType::Luck).SetConfirm([self] {
+        if (auto form = LiveForm<SacrificeWnd>(self)) form->OnLuckyWatched();
+    }));
 }
 
 void SacrificeWnd::OnLuckyWatched() {

@@ -32,6 +32,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
@@ -311,7 +312,7 @@ void FurnacePanel::StartRefine() {
         age = std::max(GetTotalYears(), 1.0);
         elixir = std::make_shared<ElixirLogic>();
         elixir->Init(*row, static_cast<float>(age));
-        engine::Log::Warning("FurnacePanel: the bow-fragment roll waits for bow fragments; skipped");
+        BowFragEventController::Raise(BowFragEventController::kElixirFrag, elixir->Quality());
         if (m_IconLImage) left->SetIconHelp(m_IconLImage, {});
         if (m_IconRImage) right->SetIconHelp(m_IconRImage, {});
         if (!left->Eles().empty() && ResMgr::Instance())

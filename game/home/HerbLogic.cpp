@@ -15,6 +15,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/BuffLogic.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
@@ -179,6 +180,7 @@ void HerbLogic::CostHerb() {
     ItemLogic::Use();
     // The player's bag holds the herb through a shared pointer; a loose herb has nothing to leave.
     std::shared_ptr<ItemLogic> self = weak_from_this().lock();
+    BowFragEventController::Raise(BowFragEventController::kHerbFrag, Quality());
     if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current(); player && self)
         player->RemoveItem(self);
 }

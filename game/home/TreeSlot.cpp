@@ -25,6 +25,8 @@
 #include "game/home/TreeLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/mainui/ConfirmPanel.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
@@ -133,15 +135,10 @@ void TreeSlot::OnClickSlot() {
 }
 
 void TreeSlot::OfferThirdSlot(const std::string& scope) {
-    if (!CoreHotFix::UI) return;
-    // The advertising offer form comes with the advertisements; for this offer it plays no video, so the
-    // confirm dialog stands in with the same label and the same accept action.
-    ConfirmPara para;
-    para.SetConfirmInfo(PriceText(scope, kOfferHash)).SetConfirmAction([scope] {
-        BuyThirdSlot(scope);
-        ProfileMgr::Instance()->Save();
-    });
-    CoreHotFix::UI->Open<ConfirmPanel>(OpenMode::Cover, std::any(para));
+    ADMgr::OfferAd(AdPara()
+                       .SetType(ADType::UnlockTreeSlot)
+                       .SetConfirmInfo(PriceText(scope, kOfferHash))
+                       .SetConfirm([scope] { BuyThirdSlot(scope); }));
 }
 
 bool TreeSlot::BuyThirdSlot(const std::string& scope) {

@@ -34,6 +34,7 @@
 #include "game/items/SEquipUI.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 
@@ -198,18 +199,10 @@ void GotSEquipPanel::OnRefresh() {
         return;
     }
     std::weak_ptr<UIBase> self = weak_from_this();
-    if (!LifeHooks::offerAd) {
-        // No offer form: the video itself is asked for, and fails on a build without an advertising kit.
-        ADMgr::ShowRewardVideo(ADType::RefreshSEquip, [self] {
+    ADMgr::OfferAd(
+        AdPara().SetType(ADType::RefreshSEquip).SetConfirmInfo(GameText::GS(kAdKey)).SetConfirm([self] {
             if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
-        });
-        return;
-    }
-    LifeHooks::offerAd(ADType::RefreshSEquip, GameText::GS(kAdKey), "",
-                       [self] {
-                           if (auto form = LiveForm<GotSEquipPanel>(self)) form->OnAdWatched();
-                       },
-                       {});
+        }));
 }
 
 void GotSEquipPanel::OnAdWatched() {

@@ -20,6 +20,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/PartnerLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
@@ -439,8 +440,10 @@ engine::Task<> ItemInfo::UseRewardBoxLogic(std::shared_ptr<RewardBoxLogic> box, 
             Post("AirBagRefreshSlotInfo");
             if (isBatchUse) Post("BatchUsePanelShowBatchUseTip", std::any(realUseCount));
             if (auto account = GeneralInfoLogic::Instance()) account->AddUseBoxCount(realUseCount);
-            // The bow fragment found by opening boxes comes with archery.
-            engine::Log::Debug("ItemInfo: no bow fragment event yet");
+            // The box fragment's must-trigger compares this count.
+            if (const auto& player = PlayerLogic::Current())
+                player->SetOpenBoxCount(player->OpenBoxCount() + realUseCount);
+            BowFragEventController::Raise(BowFragEventController::kBoxFrag);
             if (!guard.expired() && curLogic == box) curLogic = nullptr;
         } else if (!box->JudgeHasEnoughSlot()) {
             Toast(GameText::Format("ItemInfo", kNoSlotKey, {box->GetNeedCount()}));

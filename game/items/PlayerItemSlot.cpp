@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
+#include "game/archery/Altitude.h"
+#include "game/archery/CastItemPara.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
 #include "game/fishing/FishLogic.h"
@@ -30,6 +32,7 @@ using namespace BagCommon;
 constexpr const char* kNotYetKey = "[PlayerItemSlot.b3e503de0b7d264efceb8f1bb0d5e63f]";
 constexpr const char* kCollectedKey = "[PlayerItemSlot.5ffd446259f512547672320591bdce66]";
 constexpr const char* kBagFullKey = "[PlayerItemSlot.44270ddd87522e4c9e808f5cdb0cc325]";
+constexpr const char* kCastFullKey = "[PlayerItemSlot.853fb6cbd9dc6096f1a7aad3b214fb8e]";
 
 template <typename C>
 bool Child(engine::GameObject* go, const char* path, C*& field) {
@@ -147,9 +150,17 @@ void PlayerItemSlot::OnClickSlot() {
         case UseScope::TreeItem:
             Post("TreePanelChooseItem", std::any(this));
             break;
-        case UseScope::CastArror:
-            engine::Log::Debug("PlayerItemSlot: the cast list comes with the altitude game; nothing cast");
+        case UseScope::CastArror: {
+            const bool marked = chooseTip && chooseTip->gameObject()->activeSelf();
+            if (!Altitude::CanAddEquipToCast && !marked) {
+                Toast(GameText::GS(kCastFullKey));
+                break;
+            }
+            SetChooseTipState(!marked);
+            Post("CastArrorPanelUIGroupRefreshProcessText",
+                 std::any(CastItemPara().SetItem(logic).SetIsChoosed(!marked)));
             break;
+        }
         case UseScope::CardReward:
             OnClickCardReward();
             break;

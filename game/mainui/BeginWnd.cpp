@@ -50,6 +50,7 @@
 #include "game/missions/GuidePanel.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 
@@ -512,11 +513,7 @@ void BeginWnd::OfferExtraTalent() {
         if (const auto player = PlayerLogic::Current()) player->SetHasExtraTalent(true);
         form->AddExtraTalent().Forget();
     };
-    // No offer form: the video itself is asked for, and fails on a build without an advertising kit.
-    if (!LifeHooks::offerAd)
-        ADMgr::ShowRewardVideo(ADType::Talent, watched);
-    else
-        LifeHooks::offerAd(ADType::Talent, "", "", watched, {});
+    ADMgr::OfferAd(AdPara().SetType(ADType::Talent).SetConfirm(watched));
 }
 
 engine::Task<> BeginWnd::AddExtraTalent() {

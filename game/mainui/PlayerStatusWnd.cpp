@@ -31,6 +31,7 @@
 #include "framework/ui/game/ClickEffectController.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/ui/setting/Setting.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/battle/BattleMgr.h"
 #include "game/character/AttributeInfo.h"
 #include "game/character/AttributeWnd.h"
@@ -43,7 +44,6 @@
 #include "game/core/YearClock.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/ItemEnum.h"
-#include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/mainui/PracticeTip.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
@@ -235,13 +235,7 @@ void PlayerStatusWnd::PracticeClick(const engine::Vector3& screenPosition) {
 
     player->SetClickCount(player->ClickCount() + 1);
     const int count = player->ClickCount();
-    if (count > 0 && count % kBowFragClicks == 0) {
-        if (PlayerStatusWndHooks::triggerBowFragEvent)
-            PlayerStatusWndHooks::triggerBowFragEvent(kBowFragId);
-        else
-            engine::Log::Warning("PlayerStatusWnd: no bow-fragment event yet for fragment " +
-                                 std::to_string(kBowFragId));
-    }
+    if (count > 0 && count % kBowFragClicks == 0) BowFragEventController::Raise(kBowFragId);
     GeneralInfoLogic::Instance()->AddClickCount(1);
 }
 

@@ -40,6 +40,7 @@
 #include "game/missions/RushJobUI.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
 
@@ -484,9 +485,9 @@ void MissionWnd::RebuildContent() {
 
 void MissionWnd::RefreshByVideo() {
     std::weak_ptr<UIBase> weak = weak_from_this();
-    ADMgr::ShowRewardVideo(ADType::RefreshMission, [weak] {
+    ADMgr::OfferAd(AdPara().SetType(ADType::RefreshMission).SetConfirm([weak] {
         if (auto self = LiveForm<MissionWnd>(weak)) self->RefreshMission();
-    });
+    }));
 }
 
 // ------------------------------------------------------------------ rush jobs

@@ -1,5 +1,5 @@
 #pragma once
-// What the end of a life asks of the features not built yet (card battle, advertising, archery). Each
+// What the end of a life asks of the features not built yet. Each
 // owner fills its hook; an unset hook does nothing or answers "none".
 #include <functional>
 #include <memory>
@@ -15,17 +15,8 @@ enum class ADType : int;
 struct LifeHooks {
     using Action = std::function<void()>;
 
-    // Offers a rewarded advertisement; exactly one of the two actions runs.
-    static inline std::function<void(ADType, const std::string& confirm, const std::string& cancel,
-                                     Action watched, Action cancelled)>
-        offerAd;
-    static inline Action closeArcheryPanel;
-
     // Empties every hook (tests).
-    static void Reset() {
-        offerAd = {};
-        closeArcheryPanel = {};
-    }
+    static void Reset() {}
 };
 
 }  // namespace Halvoran

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/RuntimeUtilities/Coroutine.h"
 #include "game/battle/BattleMgr.h"
@@ -33,6 +34,7 @@
 #include "game/mainui/Loading.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/platform/ADMgr.h"
+#include "game/platform/AdPara.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 
@@ -198,21 +200,17 @@ void PlayerLogic::DeadBySunBird(ADType aDType, bool isInitiative, const std::str
     auto cancelled = [self, transition, tip] {
         transition([self, tip] {
             self->CharacterLogic::NaturalDead(true);
-            if (LifeHooks::closeArcheryPanel) LifeHooks::closeArcheryPanel();
+            FormsByName::Close("PlayerLogic", "ArcheryPanel");
             self->SetHasTriggerArchery(false);
             self->BeginSamsara(false, true, tip);
         });
     };
-    // No offer form: the video is asked for directly; a failed one ends the life as a refusal does.
-    if (!LifeHooks::offerAd)
-        ADMgr::ShowRewardVideo(aDType, watched, [cancelled] {
-            ADMgr::ToastVideoFailed();
-            cancelled();
-        });
-    else
-        LifeHooks::offerAd(aDType, GameText::GS("[PlayerLogic.Samsara.a85b2337d4fe3cbc19cd3df4280d8a04]"),
-                           GameText::GS("[PlayerLogic.Samsara.e29341ea6fb3b8225d039d94a4b04b20]"), watched,
-                           cancelled);
+    ADMgr::OfferAd(AdPara()
+                       .SetType(aDType)
+                       .SetConfirmInfo(GameText::GS("[PlayerLogic.Samsara.a85b2337d4fe3cbc19cd3df4280d8a04]"))
+                       .SetCancelInfo(GameText::GS("[PlayerLogic.Samsara.e29341ea6fb3b8225d039d94a4b04b20]"))
+                       .SetConfirm(watched)
+                       .SetCancel(cancelled));
 }
 
 void PlayerLogic::ChangeToBegin(std::function<void()> extraAc) {

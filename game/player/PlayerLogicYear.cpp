@@ -7,6 +7,7 @@
 #include "config/tables/HomeEnums.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -110,7 +111,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
     // 18-20. Roaming, partner trade and bow fragments.
     RefreshRoamRelativeCD(year);
     RefreshPartnerTransactionItem(year);
-    if (YearSteps::triggerBowFragEvent) YearSteps::triggerBowFragEvent(*this);
+    BowFragEventController::Raise(BowFragEventController::kYearFrag);
 
     // 21. The archery weather's lifetime penalty.
     RefreshArcheryWeather(year);

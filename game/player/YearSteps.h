@@ -1,6 +1,6 @@
 #pragma once
-// The steps of the player's yearly update that belong to features built above the player's core (sale,
-// bow fragments). Each feature fills its step; an unset step does nothing.
+// The steps of the player's yearly update that belong to features built above the player's core (sale).
+// Each feature fills its step; an unset step does nothing.
 // The order they run in is RefreshAttrByYear's.
 #include <functional>
 #include <memory>
@@ -13,13 +13,9 @@ struct YearSteps {
     using Step = std::function<void(PlayerLogic&, float year)>;
 
     static inline Step refreshSaleCheckYear;
-    static inline std::function<void(PlayerLogic&)> triggerBowFragEvent;
 
     // Empties every step (tests).
-    static void Reset() {
-        refreshSaleCheckYear = {};
-        triggerBowFragEvent = {};
-    }
+    static void Reset() { refreshSaleCheckYear = {}; }
 };
 
 }  // namespace Halvoran

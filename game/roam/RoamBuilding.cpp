@@ -16,6 +16,7 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
@@ -159,8 +160,7 @@ void RoamBuilding::ClickArea(const std::shared_ptr<RoamBuildingLogic>& l) {
         const int shown = l->Consume() < 0 ? -l->Consume() : l->Consume();
         Toast(GameText::Format(kWho, l->Type() == RoamBuildType::Scene ? kSceneCostKey : kCostKey, {shown}));
         if (GeneralInfoLogic::Instance()) GeneralInfoLogic::Instance()->AddBuildingCount();
-        engine::Log::Debug("RoamBuilding: the bow fragment " + std::to_string(kBowFragment) +
-                           " waits for the archery game");
+        BowFragEventController::Raise(kBowFragment);
     }
     BagCommon::PlaySound(LibSounds::Step);
 }

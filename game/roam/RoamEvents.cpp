@@ -64,6 +64,7 @@
 #include "game/mainui/TransitionsPara.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
@@ -582,27 +583,16 @@ void RoamChoosePanelUIGroup::ContinueRoam() {
                 if (p && p->LearntXinfas().size() > 2) p->StartSacrificeGuide();
             });
         };
-        ConfirmPara para;
-        para.SetIsRoamAd(true)
-            .SetConfirmInfo(GameText::GS(kRefillAskKey))
-            .SetCancelBtnInfo(GameText::GS(kRefillCancelKey))
-            .SetConfirmBtnInfo(GameText::GS(kRefillConfirmKey))
-            .SetCancelAction(leave)
-            .SetConfirmAction([leave] {
-                ADMgr::ShowRewardVideo(
-                    ADType::RoamPoints,
-                    [] {
-                        if (const auto& p = PlayerLogic::Current())
-                            p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
-                        Post("RoamBuildingCreateNextBatchBuildings");
-                        Toast(GameText::GS(kRefilledKey));
-                    },
-                    [leave] {
-                        ADMgr::ToastVideoFailed();
-                        leave();
-                    });
-            });
-        ConfirmPanel::Ask(para);
+        ADMgr::OfferAd(AdPara()
+                           .SetType(ADType::RoamPoints)
+                           .SetConfirmInfo(GameText::GS(kRefillConfirmKey))
+                           .SetCancel(leave)
+                           .SetConfirm([] {
+                               if (const auto& p = PlayerLogic::Current())
+                                   p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
+                               Post("RoamBuildingCreateNextBatchBuildings");
+                               Toast(GameText::GS(kRefilledKey));
+                           }));
         return;
     }
     Post("RoamPanelRecoverApoHp");

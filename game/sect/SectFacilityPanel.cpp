@@ -30,6 +30,7 @@
 #include "game/common/WidgetChild.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
+#include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
 #include "game/sect/SectHallPanel.h"
@@ -297,10 +298,9 @@ void SectFacilityPanel::ResetFacilities(SectLogic& sect) {
 }
 
 void SectFacilityPanel::ResetBuildPoints() {
-    // Desktop has no advertising kit: the video fails at once with its toast and nothing is reset.
-    ADMgr::ShowRewardVideo(ADType::ResetBuildPoint, [] {
+    ADMgr::OfferAd(AdPara().SetType(ADType::ResetBuildPoint).SetConfirm([] {
         if (std::shared_ptr<SectLogic> sect = PlayerSect()) ResetFacilities(*sect);
-    });
+    }));
 }
 
 void SectFacilityPanel::RefreshSectFacility(const std::vector<std::shared_ptr<SectFacilityLogic>>& list) {

@@ -18,6 +18,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/RuntimeUtilities/Text.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/character/AttributePara.h"
 #include "game/character/BuffLogic.h"
 #include "game/character/CharacterLogic.h"
@@ -352,6 +353,7 @@ void SectLogic::ReCalculateDonateConsume() {
 }
 
 void SectLogic::DonateByType(SectDonateType type, CharacterLogic& c) {
+    BowFragEventController::Raise(BowFragEventController::kSectDonateFrag);
     auto found = donateConsume.find(type);
     double cost = found == donateConsume.end() ? 0 : found->second;
     std::string info =

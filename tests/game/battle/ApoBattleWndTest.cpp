@@ -12,9 +12,11 @@
 #include "config/tables/ApoEnums.h"
 #include "config/tables/TalentConfig.h"
 #include "config/tables/TalentItemData.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/ads/ADPanel.h"
 #include "game/battle/ApoBattleEndTip.h"
 #include "game/battle/ApoBattleWnd.h"
 #include "game/battle/ApoItemPanel.h"
@@ -75,11 +77,12 @@ protected:
         BattleFormTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(
             Launch({{"ui/ApoBattleWnd.json", "ui/ApoItemPanel.json", "ui/ApoItemInfo.json",
-                     "ui/ApoBattleEndTip.json", "ui/MaskUIForm.json"},
+                     "ui/ApoBattleEndTip.json", "ui/MaskUIForm.json", "ui/ADPanel.json"},
                     {"ApoNote", "ApoItemSlot"},
                     "ApoBattleWndLibrary",
                     kLibraryGuid}));
         player->ResetApoAttr();
+        Register<Halvoran::ADPanel>();
     }
 
     ApoBattleWnd* Open() {
@@ -244,7 +247,7 @@ TEST_F(ApoBattleWndTest, AChampionsRunEndsWithItsTipWhenTheEndGraphCannotRun) {
     EXPECT_NE(ui->Get<ApoBattleEndTip>()->m_RankInfoText->text().find("1"), std::string::npos);
 }
 
-TEST_F(ApoBattleWndTest, ADefeatWhoseRecoveryVideoFailsEndsTheRunWithAPlacingByWins) {
+TEST_F(ApoBattleWndTest, ADefeatWhoseRecoveryIsRefusedEndsTheRunWithAPlacingByWins) {
     struct Case {
         int wins, low, high;
     } cases[] = {{0, 2100, 2299}, {1, 1601, 1899}, {2, 1102, 1499}, {3, 603, 1099}};
@@ -254,6 +257,15 @@ TEST_F(ApoBattleWndTest, ADefeatWhoseRecoveryVideoFailsEndsTheRunWithAPlacingByW
         player->SetWinTimes(c.wins);
         player->SetApoRank(150);
         ui->Get<ApoBattleWnd>()->BattleEnd(BattleEndType::Lose);
+        Frames(3);
+        auto* offer = ui->Get<Halvoran::ADPanel>();
+        ASSERT_NE(offer, nullptr) << c.wins << " wins";
+        // A failed video leaves the offer standing; the refusal ends the run.
+        offer->m_ConfirmButton->Press();
+        Frames(2);
+        ASSERT_NE(ui->Get<Halvoran::ADPanel>(), nullptr);
+        offer->m_CancelButton->Press();
+        Frames(2);
         EXPECT_GE(player->ApoRankLv(), c.low) << c.wins << " wins";
         EXPECT_LE(player->ApoRankLv(), c.high) << c.wins << " wins";
         EXPECT_EQ(player->FaintCount(), 1) << "the failed video spends no recovery";

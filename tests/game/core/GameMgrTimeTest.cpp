@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/KeyCode.h"
+#include "game/archery/ArcheryPanel.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/events/RandEventMgr.h"
@@ -213,7 +214,7 @@ TEST_F(GameMgrTimeTest, AtMostFourBeginningTouchesAFrameBecomePracticeClicks) {
         for (int i = 0; i < c.touches; ++i) engine::InputQueue::PushPointerDown({10.0f * i, 20}, i);
         Frames(1);
         EXPECT_EQ(Count("PlayerStatusWndPracticeClick"), c.clicks);
-        EXPECT_EQ(Count("ArcheryPanelShootAni"), 1);
+        EXPECT_EQ(Count("ArcheryPanelShootAni"), 0) << "no archery game runs";
         messages.clear();
         Frames(1);
         EXPECT_EQ(Count("PlayerStatusWndPracticeClick"), 0) << "held touches are not new clicks";
@@ -222,7 +223,7 @@ TEST_F(GameMgrTimeTest, AtMostFourBeginningTouchesAFrameBecomePracticeClicks) {
     }
 }
 
-TEST_F(GameMgrTimeTest, TouchesOutsideArcheryWithManyAimsEndTheFrameBeforeTheBackKey) {
+TEST_F(GameMgrTimeTest, TouchesShootOnlyWhileAnArcheryGameRunsWithTargetsLeft) {
     struct Case {
         const char* name;
         bool inArchery;
@@ -231,16 +232,16 @@ TEST_F(GameMgrTimeTest, TouchesOutsideArcheryWithManyAimsEndTheFrameBeforeTheBac
         bool backKeyRead;
     };
     const Case cases[] = {
-        {"aims left", false, 7, true, true},
-        {"in the game", true, 9, true, true},
-        {"outside with many aims", false, 8, false, false},
+        {"no game", false, 0, false, true},
+        {"in the game", true, 7, true, true},
+        {"every target hit", true, 8, false, true},
     };
     Running();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        GameMgrHooks::isInArchery = [&] { return c.inArchery; };
-        GameMgrHooks::archeryAimCount = [&] { return c.aimCount; };
+        ArcheryPanel::IsInArchery = c.inArchery;
+        ArcheryPanel::AimCount = c.aimCount;
         int backs = 0;
         mgr->SetExitGameAction([&] { ++backs; });
         engine::InputQueue::PushPointerDown({5, 5}, 0);
@@ -253,6 +254,8 @@ TEST_F(GameMgrTimeTest, TouchesOutsideArcheryWithManyAimsEndTheFrameBeforeTheBac
         Frames(1);
         mgr->ResetPreCanExitGameState(false, true);
     }
+    ArcheryPanel::IsInArchery = false;
+    ArcheryPanel::AimCount = 0;
 }
 
 }  // namespace

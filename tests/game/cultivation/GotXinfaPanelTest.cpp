@@ -12,6 +12,7 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -131,17 +132,17 @@ TEST_F(GotXinfaPanelTest, AStudyFromTheButtonLearnsACarriedArtAndShowsIt) {
     EXPECT_DOUBLE_EQ(player->Exp(), 30);
 }
 
-TEST_F(GotXinfaPanelTest, TheVideoStudyFailsAtOnceWithItsToast) {
+TEST_F(GotXinfaPanelTest, TheVideoStudyIsOfferedThroughTheAdFormAndTheTapAloneLearnsNothing) {
     GotXinfaPanel* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     Tap(At(panel, "BtnLearnXinfa"));
     Frames(5);
     auto form = ui->Get<LearnXinfaPanel>();
     ASSERT_TRUE(form);
-    toasts.clear();
+    engine::LogCapture log;
     Tap(form->m_ADLearnButton->gameObject());
     Frames(5);
-    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(log.Contains("ADPanel")) << "the offer goes to the ad form (not registered here)";
     EXPECT_TRUE(player->LearntXinfas().empty());
     EXPECT_FALSE(player->IsLearnCD());
     EXPECT_FALSE(player->IsAdLearnXinfa());

@@ -12,6 +12,7 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -247,13 +248,13 @@ TEST_F(OfferingTest, ThePlaceButtonsRefuseDuringTheCoolDownAndWithAFullBag) {
     EXPECT_NE(ui->Get<TemplePanel>(), nullptr);
 }
 
-TEST_F(OfferingTest, TheLuckyVideoFailsAtOnceWithItsToast) {
+TEST_F(OfferingTest, TheLuckyVideoIsOfferedThroughTheAdFormAndThePressAloneGrantsNothing) {
     SacrificeWnd* wnd = OpenWnd();
     ASSERT_NE(wnd, nullptr);
     EXPECT_EQ(Shown(wnd->m_LuckyTimesText), "幸运次数：3（必得赐福）");
+    engine::LogCapture log;
     wnd->m_GetLuckyButton->Press();
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, "视频播放失败，请稍后再试");
+    EXPECT_TRUE(log.Contains("ADPanel")) << "the offer goes to the ad form (not registered here)";
     EXPECT_EQ(player->GoodRateTimes(), 3);
     player->SetGoodRateTimes(0);
     EXPECT_EQ(Shown(wnd->m_LuckyTimesText), "幸运次数已用完");

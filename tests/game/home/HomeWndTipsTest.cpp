@@ -148,11 +148,10 @@ TEST_F(HomeWndTipsTest, TheHarvestButtonChecksTheBagThenHarvestsAndCountsIt) {
     Tap(tip->btnHarvest->gameObject());
     EXPECT_TRUE(Active(tip)) << "a press on the harvest button keeps the tip";
     EXPECT_EQ(plot->curLogic, herb);
-    // The extra bag's offer comes first; its video fails at once here.
-    ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(toasts[0].info, "视频播放失败，请稍后再试");
-    EXPECT_EQ(toasts[1].info, "背包已满，请先腾出空位");
-    EXPECT_FALSE(toasts[1].needNote);
+    // The extra bag's offer is a banner of its own (its timer not run out here); the toast says why.
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, "背包已满，请先腾出空位");
+    EXPECT_FALSE(toasts[0].needNote);
 
     player->SetBagSlotCount(12);
     toasts.clear();

@@ -7,6 +7,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/UIFormType.h"
+#include "game/ads/ADPanel.h"
 #include "game/common/GameText.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -40,7 +41,7 @@ void TreePanelTest::SetUp() {
     const fs::path stage = engine::Paths::ContentDir();
     for (const auto& entry : fs::directory_iterator(fs::path(shipped) / "ui")) {
         const std::string name = entry.path().filename().string();
-        if (name.find("Tree") != std::string::npos || name == "PlayerItemSlot.json")
+        if (name.find("Tree") != std::string::npos || name == "PlayerItemSlot.json" || name == "ADPanel.json")
             fs::copy_file(entry.path(), stage / "ui" / name, fs::copy_options::overwrite_existing);
     }
     GeneralInfoLogic::SetInstance(nullptr);
@@ -49,6 +50,7 @@ void TreePanelTest::SetUp() {
     LifeHooks::Reset();
     TreePanel::RegisterType();
     ConfirmPanel::RegisterType();
+    ADPanel::RegisterType();
     RandEventMgr::Instance()->SetDontTriggerEvent(false);
     player = std::make_shared<PlayerLogic>();
     player->SetLifeTimeLimit(1e9);

@@ -15,6 +15,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
+#include "game/ads/ADPanel.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/home/TreePanel.h"
@@ -299,11 +300,15 @@ TEST_F(TreeSlotBuryTest, TheThirdSlotIsBoughtOnceForAHundredStones) {
             form->m_ChooseThirdButton->Press();
         }
         Frames(2);
-        ConfirmPanel* offer = ui->Get<ConfirmPanel>();
+        // The ad form offers the slot without a video: accepting buys it at once.
+        ADPanel* offer = ui->Get<ADPanel>();
         ASSERT_NE(offer, nullptr);
-        EXPECT_EQ(offer->m_InfoText->text(), "是否花费100仙石开启第三个槽位？");
+        EXPECT_EQ(offer->m_ConfirmInfoText->text(), "是否花费100仙石开启第三个槽位？");
+        EXPECT_FALSE(offer->m_ADIconBkgRectTransform->gameObject()->activeSelf()) << "no video";
         EXPECT_EQ(GeneralInfoLogic::Instance()->XianShiCount(), c.stones) << "the offer costs nothing";
-        ASSERT_TRUE(Confirm());
+        offer->m_ConfirmButton->Press();
+        Frames(2);
+        EXPECT_EQ(ui->Get<ADPanel>(), nullptr);
         EXPECT_EQ(GeneralInfoLogic::Instance()->XianShiCount(), c.left);
         EXPECT_EQ(form->m_ThirdSlotTreeSlot->IsUnlocked(), c.bought);
         ASSERT_EQ(toasts.size(), 1u);

@@ -29,6 +29,7 @@
 #include "game/items/ItemSlot.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/mainui/ConfirmPanel.h"
+#include "game/platform/ADMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/ShippedTables.h"
@@ -266,13 +267,16 @@ TEST_F(AirBagFormTest, AGiftGoesOnlyToAPartnerAndOnlyWithItsFavourRow) {
     EXPECT_FALSE(ItemInfo::IsGift) << "the bag ends gift mode after a gift";
 }
 
-TEST_F(AirBagFormTest, AFullBagOffersTheExtraBagWhoseVideoFailsAtOnceOnDesktop) {
+TEST_F(AirBagFormTest, AFullBagOffersTheExtraBagOnceItsTimerHasRunOut) {
     for (int i = 0; i < 12; ++i) Give(ItemType::Equip, i + 1);
-    toasts.clear();
+    engine::LogCapture log;
     EXPECT_FALSE(player->JudgeHasEnoughSlot(1));
     Frames(1);
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, "视频播放失败，请稍后再试");
+    EXPECT_FALSE(log.Contains("SpeedUpPanel")) << "30 seconds must pass after the start";
+    Halvoran::ADMgr::Instance()->SetShowAdBagTime(0);
+    EXPECT_FALSE(player->JudgeHasEnoughSlot(1));
+    Frames(1);
+    EXPECT_TRUE(log.Contains("SpeedUpPanel")) << "the banner is asked for (not registered here)";
     EXPECT_FALSE(player->HasAdBag());
     EXPECT_EQ(player->BagSlotCount(), 12);
 

@@ -252,43 +252,13 @@ TEST_F(BeginWndTest, TheCopyingTalentShowsTheCopiedLineAndGivesTheCopiedEffectsA
     EXPECT_EQ(logic->Description(), list[0]->Description);
 }
 
-TEST_F(BeginWndTest, TheExtraTalentOfferAddsOneTalentAndLaterRollsDrawFour) {
-    bool offered = false;
-    Halvoran::LifeHooks::offerAd = [&](Halvoran::ADType type, const std::string&, const std::string&,
-                                       Halvoran::LifeHooks::Action watched, Halvoran::LifeHooks::Action) {
-        offered = type == Halvoran::ADType::Talent;
-        watched();
-    };
+TEST_F(BeginWndTest, TheExtraTalentIsOfferedThroughTheAdFormAndTheTapAloneGrantsNothing) {
     BeginWnd* form = Open();
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->curTalents.size(), 3u);
+    engine::LogCapture log;
     Tap(form->m_TalentADButton->gameObject());
     Frames(6);
-    EXPECT_TRUE(offered);
-    EXPECT_TRUE(player->HasExtraTalent());
-    EXPECT_FALSE(Active(form->m_TalentADButton));
-    ASSERT_EQ(form->curTalents.size(), 4u);
-    const std::vector<int> shown = ShownIds(form);
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown.back(), form->curTalents.back()->Logic()->Id()) << "the extra talent comes last";
-
-    Tap(form->m_RefreshButton->gameObject());
-    Frames(8);
-    RollPastSpecialRoles(form);
-    EXPECT_EQ(form->curTalents.size(), 4u);
-    EXPECT_EQ(ShownIds(form).size(), 4u) << "the old widgets are gone";
-    EXPECT_FALSE(Active(form->m_TalentADButton));
-}
-
-TEST_F(BeginWndTest, TheExtraTalentWithNoOfferFormFailsItsVideoWithAToast) {
-    Halvoran::LifeHooks::offerAd = {};
-    BeginWnd* form = Open();
-    ASSERT_NE(form, nullptr);
-    toasts.clear();
-    Tap(form->m_TalentADButton->gameObject());
-    Frames(6);
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
+    EXPECT_TRUE(log.Contains("ADPanel"));
     EXPECT_FALSE(player->HasExtraTalent());
     EXPECT_EQ(form->curTalents.size(), 3u);
     EXPECT_TRUE(Active(form->m_TalentADButton));

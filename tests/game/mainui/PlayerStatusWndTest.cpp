@@ -37,7 +37,6 @@
 #include "game/cultivation/LvIconInfo.h"
 #include "game/items/ItemEnum.h"
 #include "game/mainui/PlayerStatusWnd.h"
-#include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/mainui/PracticeTip.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectLogic.h"
@@ -76,8 +75,6 @@ protected:
         GeneralInfoLogic::SetInstance(nullptr);
         GameQueryContext::Install();
         GameMgrHooks::Reset();
-        PlayerStatusWndHooks::Reset();
-        PlayerStatusWndHooks::triggerBowFragEvent = [this](int id) { bowFrags.push_back(id); };
         GameMgr::Inited = false;
         GameMgr::Instance()->SetCanGetPracticeInc(true);
 
@@ -111,7 +108,6 @@ protected:
     std::shared_ptr<PlayerLogic> player;
     PlayerStatusWnd* form = nullptr;
     int LifeClicks() const { return player->ClickCount(); }
-    std::vector<int> bowFrags;
 };
 
 TEST_F(PlayerStatusWndTest, TheFormShowsThePlayerOnceItsRowsAreMadeAndDrawsAt9000) {
@@ -241,15 +237,18 @@ TEST_F(PlayerStatusWndTest, AtTheTopLevelOrWithTheWarningSilencedTapsAtTheLimitG
 
 TEST_F(PlayerStatusWndTest, EveryFiveHundredthClickOfTheLifeTriggersTheBowFragmentOnce) {
     SetClickEffect(false);
+    player->SetHasTriggerArchery(true);
+    engine::LogCapture log;
+    const auto rolls = [&log] { return log.Count(engine::LogLevel::Debug, "bow fragment 3 rolls"); };
     player->SetClickCount(496);
     for (int i = 0; i < 3; ++i) Click();
-    EXPECT_TRUE(bowFrags.empty()) << "up to 500";
+    EXPECT_EQ(rolls(), 0) << "up to 500";
     Click();
-    EXPECT_EQ(bowFrags, std::vector<int>{3});
+    EXPECT_EQ(rolls(), 1);
     for (int i = 0; i < 499; ++i) Click();
-    EXPECT_EQ(bowFrags, std::vector<int>{3});
+    EXPECT_EQ(rolls(), 1);
     Click();
-    EXPECT_EQ(bowFrags, (std::vector<int>{3, 3})) << "the 1000th";
+    EXPECT_EQ(rolls(), 2) << "the 1000th";
 }
 
 TEST_F(PlayerStatusWndTest, EveryClickCountsForTheLifeAndTheAccountAndFiresTheCountEvent) {

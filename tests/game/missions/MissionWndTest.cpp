@@ -21,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIFormType.h"
+#include "game/ads/ADPanel.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GameQueryContext.h"
@@ -59,8 +61,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        UseShippedTemplates(
-            {"ui/MissionWnd.json", "ui/MissionUI.json", "ui/HarmonicsUI.json", "ui/RushJobUI.json"});
+        UseShippedTemplates({"ui/MissionWnd.json", "ui/MissionUI.json", "ui/HarmonicsUI.json",
+                             "ui/RushJobUI.json", "ui/ADPanel.json"});
         engine::Random::InitState(testing_support::RunSeed());
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
@@ -71,6 +73,7 @@ protected:
         player->SetMissionCanDo(3);
         PlayerLogic::SetCurrent(player);
         MissionWnd::RegisterType();
+        Halvoran::ADPanel::RegisterType();
         sectSpawned.Listen({"SectWndSpawnHarmonics"}, ui.get());
         // Only the tests' own rows, so what a draw can give is known.
         for (MissionType type : {MissionType::Normal, MissionType::Sect}) {
@@ -330,7 +333,7 @@ TEST_F(MissionWndTest, ARushJobHoldsTheCountDownAndLeavesWithTheRushTabAfterNine
     EXPECT_TRUE(board->StepRushCd(cd)) << "the count-down runs again";
 }
 
-TEST_F(MissionWndTest, TheRefreshByVideoFailsAtOnceWithItsToast) {
+TEST_F(MissionWndTest, TheRefreshByVideoIsOfferedAndItsFailedVideoLeavesTheOfferWithItsToast) {
     Row(9001, 300);
     MissionWnd* board = Board();
     ASSERT_NE(board, nullptr);
@@ -338,7 +341,17 @@ TEST_F(MissionWndTest, TheRefreshByVideoFailsAtOnceWithItsToast) {
     toasts.clear();
     Tap(board->m_ADRefreshButton->gameObject());
     Frames(5);
-    EXPECT_EQ(toasts.size(), 1u);
+    auto* offer = ui->Get<Halvoran::ADPanel>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->m_InfoText->text(), "观看一段视频，可刷新全部任务");
+    offer->m_ConfirmButton->Press();
+    Frames(2);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].info, Halvoran::GameText::GS(Halvoran::ADPanel::kFailedKey));
+    EXPECT_NE(ui->Get<Halvoran::ADPanel>(), nullptr) << "the offer stays for another try";
+    offer->m_CancelButton->Press();
+    Frames(2);
+    EXPECT_EQ(ui->Get<Halvoran::ADPanel>(), nullptr);
     EXPECT_EQ(player->CurNormalMissionIds(), before);
     EXPECT_EQ(board->normalMissions.size(), 1u);
 }

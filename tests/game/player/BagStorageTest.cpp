@@ -105,21 +105,20 @@ TEST_F(BagTest, AFullBagTakesOnlyMoreOfAStackItHolds) {
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(messages.Keys(), (std::vector<std::string>{"AirBagSetBagTipState", "AirBagRefreshSlotInfo"}));
 
-    // Full now: a held stack grows without a save or a redraw; the full bag only offers the extra bag, whose
-    // video fails at once here.
+    // Full now: a held stack grows without a save or a redraw, and says nothing.
     messages.Clear();
     EXPECT_TRUE(player->AddItem(Item(ItemType::Material, 1, 5), false, true, true));
     EXPECT_EQ(player->GetItemCountById(ItemType::Material, 1), 15);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(messages.Keys(), std::vector<std::string>{"TipPanelShowTip"});
+    EXPECT_TRUE(messages.Keys().empty());
 
-    // A new id, or a type that never stacks, is refused with the toast after the offer's.
+    // A new id, or a type that never stacks, is refused with its toast.
     for (auto refused : {Item(ItemType::Material, 2), Item(ItemType::Herb, 1), Item(ItemType::Box, 1)}) {
         toasts.clear();
         EXPECT_FALSE(player->AddItem(refused, false, true, true));
-        ASSERT_EQ(toasts.size(), 2u);
-        EXPECT_EQ(toasts[1].info, GameText::GS(kBagFullKey));
-        EXPECT_FALSE(toasts[1].needNote);
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].info, GameText::GS(kBagFullKey));
+        EXPECT_FALSE(toasts[0].needNote);
     }
     EXPECT_EQ(player->GetUsedCount(), 1);
     EXPECT_EQ(saves, 1);

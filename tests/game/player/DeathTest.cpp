@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/ads/ADPanel.h"
 #include "game/battle/BattleMgr.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/AttrStoreHelp.h"
@@ -35,9 +36,11 @@
 #include "game/mainui/Loading.h"
 #include "game/mainui/TipPanel.h"
 #include "game/mainui/TransitionsPanel.h"
+#include "game/platform/AdPara.h"
 #include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
+#include "tests/game/support/PendingForms.h"
 #include "tests/game/support/RecordingStoreBridge.h"
 
 using namespace Halvoran;
@@ -431,28 +434,30 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
         {"watched the advertisement", false, 1, true, true, false, false, 0},
         {"cancelled", false, 1, false, true, true, true, 1},
     };
+    ADPanel::RegisterType();
+    game_test_support::KeepFormsPending();
     for (const auto& c : cases) {
         auto p = NewLife();
         p->SetReLifeCount(c.reLives);
         p->SetHasTriggerArchery(true);
         p->SetLifeTime(3);
         bool offered = false;
-        int closed = 0;
-        LifeHooks::offerAd = [&](ADType type, const std::string&, const std::string&,
-                                 std::function<void()> watched, std::function<void()> cancelled) {
+        messages.Clear();
+        p->DeadBySunBird(ADType::ArcheryRestart, c.initiative, "shot down");
+        if (const std::any* asked = HotFix::CoreHotFix::UI->OpenParameter<ADPanel>()) {
+            const auto* para = std::any_cast<AdPara>(asked);
+            ASSERT_NE(para, nullptr);
             offered = true;
-            EXPECT_EQ(type, ADType::ArcheryRestart);
-            (c.watch ? watched : cancelled)();
+            EXPECT_EQ(para->AdType(), ADType::ArcheryRestart);
+            (c.watch ? para->ConfirmAction() : para->CancelAction())();
+            HotFix::CoreHotFix::UI->Close<ADPanel>();
             // The clouds cover the screen first; the answer's action runs behind them.
             const std::function<void()> behind = ActionOf<TransitionsPanel>();
             ASSERT_TRUE(behind);
             EXPECT_FALSE(p->IsInSamsara());
             behind();
             HotFix::CoreHotFix::UI->Close<TransitionsPanel>();
-        };
-        LifeHooks::closeArcheryPanel = [&] { ++closed; };
-        messages.Clear();
-        p->DeadBySunBird(ADType::ArcheryRestart, c.initiative, "shot down");
+        }
         EXPECT_EQ(offered, c.offered) << c.name;
         EXPECT_EQ(p->IsDead(), c.dead) << c.name;
         EXPECT_EQ(p->IsInSamsara(), c.inSamsara) << c.name;
@@ -462,7 +467,6 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
             EXPECT_EQ(Posted("ArcheryPanelResetArcheryPanel"), 1) << c.name;
         }
         if (c.offered && !c.watch) {
-            EXPECT_EQ(closed, 1) << c.name;
             EXPECT_FALSE(p->HasTriggerArchery()) << c.name;
         }
         if (c.inSamsara) {
@@ -471,30 +475,6 @@ TEST_F(LifeTest, ArcheryDeathOffersARevivalWhileOneIsLeft) {
         }
         RandEventMgr::Instance()->SetDontTriggerEvent(false);
     }
-}
-
-// Without an offer form the revival's video is asked for directly: it fails at once with its toast and
-// the life ends as a refusal ends it, never left half dead.
-TEST_F(LifeTest, ArcheryDeathWithNoOfferFormFailsTheVideoAndEndsTheLife) {
-    auto p = NewLife();
-    p->SetReLifeCount(1);
-    p->SetHasTriggerArchery(true);
-    LifeHooks::offerAd = {};
-    int closed = 0;
-    LifeHooks::closeArcheryPanel = [&] { ++closed; };
-    toasts.clear();
-    p->DeadBySunBird(ADType::ArcheryRestart, false, "shot down");
-    ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.front().info, GameText::GS("[ADMgr.2d187cc642cff05f1ae2f018c6fa9554]"));
-    const std::function<void()> behind = ActionOf<TransitionsPanel>();
-    ASSERT_TRUE(behind);
-    behind();
-    EXPECT_TRUE(p->IsDead());
-    EXPECT_TRUE(p->IsInSamsara());
-    EXPECT_EQ(p->ReLifeCount(), 1);
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(toasts.back().info, "shot down");
-    RandEventMgr::Instance()->SetDontTriggerEvent(false);
 }
 
 TEST_F(LifeTest, GreatEventNeedsACloudLevelAndHappensOnce) {

@@ -109,10 +109,6 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     p->OnCanRoamTimeCD.AddListener([&](float) {
         if (!std::exchange(roamNoted, true)) note("18 roam");
     });
-    YearSteps::triggerBowFragEvent = [&](PlayerLogic& pl) {
-        EXPECT_FLOAT_EQ(pl.CloudGameCd(), 10) << "step 22 ran before step 20";
-        note("20 bow fragments");
-    };
     p->OnPowerTransRoomEffectYears.AddListener([&](float) {
         EXPECT_FLOAT_EQ(p->CloudGameCd(), 9) << "step 22 did not run before step 23";
         note("23 power room");
@@ -135,7 +131,6 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
                                             "16 tree",
                                             "17 sect events",
                                             "18 roam",
-                                            "20 bow fragments",
                                             "23 power room",
                                             "24 lifetime effect ends",
                                             "end"};

@@ -39,7 +39,6 @@
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemInfo.h"
 #include "game/mainui/ChooseSavePanel.h"
-#include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/Mail.h"
@@ -139,7 +138,13 @@ const std::vector<Global>& Globals() {
          [] { FesDragonBoatPanel::ChoosedXianLiao.clear(); }},
         {"FesDragonBoatPanel::Equip", [] { return FesDragonBoatPanel::Equip != nullptr; },
          [] { FesDragonBoatPanel::Equip.reset(); }},
-        {"ADMgr::AdCdDic", [] { return !ADMgr::AdCdDic().empty(); }, [] { ADMgr::AdCdDic().clear(); }},
+        {"ADMgr::AdCdDic",
+         [] {
+             for (const auto& [type, left] : ADMgr::AdCdDic())
+                 if (left != 0) return true;
+             return false;
+         },
+         [] { ADMgr::AdCdDic().clear(); }},
         {"Mail's account and recipients",
          [] { return !Mail::Addressees().empty() || !Mail::UserName().empty() || Mail::HasPassword(); },
          [] {
@@ -151,17 +156,10 @@ const std::vector<Global>& Globals() {
         {"GameMgr::numberSuffixes", [] { return !GameMgr::numberSuffixes.empty(); },
          [] { GameMgr::numberSuffixes.clear(); }, true},
 
-        Hook("GameMgrHooks::restartAimAdCD", GameMgrHooks::restartAimAdCD),
-        Hook("GameMgrHooks::isInArchery", GameMgrHooks::isInArchery),
-        Hook("GameMgrHooks::archeryAimCount", GameMgrHooks::archeryAimCount),
         Hook("GameMgrHooks::networkNow", GameMgrHooks::networkNow),
         Hook("GameMgrHooks::refreshNetworkTime", GameMgrHooks::refreshNetworkTime),
         Hook("GameMgrHooks::hasInternet", GameMgrHooks::hasInternet),
-        Hook("LifeHooks::offerAd", LifeHooks::offerAd),
-        Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
         Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
-        Hook("YearSteps::triggerBowFragEvent", YearSteps::triggerBowFragEvent),
-        Hook("PlayerStatusWndHooks::triggerBowFragEvent", PlayerStatusWndHooks::triggerBowFragEvent),
         Hook("SettingHooks::SaveGame", SettingHooks::SaveGame),
         Hook("SettingHooks::ShowTip", SettingHooks::ShowTip),
         Hook("SettingHooks::OpenConfirm", SettingHooks::OpenConfirm),

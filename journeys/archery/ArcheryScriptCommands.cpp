@@ -1,0 +1,151 @@
+#include "journeys/archery/ArcheryScriptCommands.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/EquipItemData.h"
+#include "engine/script/ScriptRunner.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/ui/UIComponent.h"
+#include "game/ads/ADPanel.h"
+#include "game/ads/SpeedUpPanel.h"
+#include "game/archery/Altitude.h"
+#include "game/core/ProfileMgr.h"
+#include "game/events/EventResult.h"
+#include "game/items/EquipItemLogic.h"
+#include "game/platform/ADType.h"
+#include "game/player/PlayerLogic.h"
+#include "journeys/ScriptCommandSupport.h"
+
+namespace Halvoran {
+namespace {
+
+using Args = std::vector<std::string>;
+using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+using ScriptCommandSupport::WholeNumber;
+
+std::string OneNumber(const Args& args, int& out, const char* what) {
+    if (args.size() != 1 || !WholeNumber(args[0], out) || out < 0) return std::string("expected ") + what;
+    return "";
+}
+
+std::string Expect(int actual, const Args& args, const char* what) {
+    int expected = 0;
+    if (auto fault = OneNumber(args, expected, what); !fault.empty()) return fault;
+    if (actual != expected) return std::string(what) + " " + std::to_string(actual) + ", expected " + args[0];
+    return "";
+}
+
+// The special weather's event result, as the weather event runs it.
+std::string ArcheryWeather(const Args&) {
+    if (!PlayerLogic::Current()) return "no life";
+    NodeEditor::EventResult().TakeEffectSpWeather();
+    return "";
+}
+
+// The fragment's graph result, as a fragment's event graph hands it over.
+std::string GiveBowFrag(const Args& args) {
+    int id = 0;
+    if (auto fault = OneNumber(args, id, "a fragment id"); !fault.empty()) return fault;
+    if (!PlayerLogic::Current()) return "no life";
+    NodeEditor::EventResult().GetAimBowFrag(id);
+    return "";
+}
+
+std::string SetCastArrows(const Args& args) {
+    int count = 0;
+    if (auto fault = OneNumber(args, count, "a number of arrows"); !fault.empty()) return fault;
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    player->SetCastArrorCount(static_cast<float>(count));
+    ProfileMgr::RequestSave();
+    return "";
+}
+
+std::string ExpectBowFrags(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    return Expect(static_cast<int>(player->GotBowFragIDList().size()), args, "bow fragments");
+}
+
+std::string ExpectAltitudeFrags(const Args& args) {
+    auto* form = CoreHotFix::UI ? CoreHotFix::UI->Get<Altitude>() : nullptr;
+    if (!form) return "the altitude form is not open";
+    return Expect(form->FragmentsShown(), args, "fragments on the tablet");
+}
+
+std::string ExpectCastArrows(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    return Expect(static_cast<int>(player->CastArrorCount()), args, "cast arrows");
+}
+
+// "running" or "finished" or "none": the archery event of the life.
+std::string ExpectArchery(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    const std::string state = player->HasFinishedArcheryEvent() ? "finished"
+                              : player->HasTriggerArchery()     ? "running"
+                                                                : "none";
+    if (args.size() != 1) return "expected running, finished or none";
+    return state == args[0] ? "" : "the archery event is " + state;
+}
+
+std::string ExpectFreeSlots(const Args& args) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    return Expect(player->GetFreeAirBagCount(), args, "free bag slots");
+}
+
+// Equipment into every free slot, as loot fills a bag.
+std::string FillBag(const Args& args) {
+    int id = 0;
+    if (auto fault = OneNumber(args, id, "an equipment id"); !fault.empty()) return fault;
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    auto row = ConfigDataMgr::GetEquipDataById(id);
+    if (!row) return "no equipment " + args[0];
+    for (int guard = 0; player->GetFreeAirBagCount() > 0 && guard < 200; ++guard) {
+        auto equip = std::make_shared<EquipItemLogic>();
+        equip->Init(*row);
+        player->AddItem(equip, false, true, true);
+    }
+    return player->GetFreeAirBagCount() == 0 ? "" : "the bag would not fill";
+}
+
+// The offer form standing: "ad TYPE" or "banner TYPE" or "none".
+std::string ExpectAdOffer(const Args& args) {
+    if (!CoreHotFix::UI) return "no UI";
+    auto* ad = CoreHotFix::UI->Get<ADPanel>();
+    auto* banner = CoreHotFix::UI->Get<SpeedUpPanel>();
+    std::string shown = "none";
+    if (ad)
+        shown =
+            "ad " + std::string(EnumNamesOf(ADPanel::curAdType).NameOf(static_cast<int>(ADPanel::curAdType)));
+    if (banner && banner->IsOpen())
+        shown = "banner " +
+                std::string(
+                    EnumNamesOf(SpeedUpPanel::curAdType).NameOf(static_cast<int>(SpeedUpPanel::curAdType)));
+    std::string want;
+    for (const auto& a : args) want += (want.empty() ? "" : " ") + a;
+    return shown == want ? "" : "the offer shown is " + shown;
+}
+
+}  // namespace
+
+void ArcheryScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("archery-weather", ArcheryWeather);
+    engine::ScriptRunner::AddCommand("give-bow-frag", GiveBowFrag);
+    engine::ScriptRunner::AddCommand("set-cast-arrows", SetCastArrows);
+    engine::ScriptRunner::AddCommand("expect-bow-frags", ExpectBowFrags);
+    engine::ScriptRunner::AddCommand("expect-altitude-frags", ExpectAltitudeFrags);
+    engine::ScriptRunner::AddCommand("expect-cast-arrows", ExpectCastArrows);
+    engine::ScriptRunner::AddCommand("expect-archery", ExpectArchery);
+    engine::ScriptRunner::AddCommand("expect-free-slots", ExpectFreeSlots);
+    engine::ScriptRunner::AddCommand("fill-bag", FillBag);
+    engine::ScriptRunner::AddCommand("expect-ad-offer", ExpectAdOffer);
+}
+
+}  // namespace Halvoran
