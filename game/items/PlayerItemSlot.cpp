@@ -16,6 +16,7 @@
 #include "game/common/GameText.h"
 #include "game/fishing/FishLogic.h"
 #include "game/items/AirBag.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
@@ -30,6 +31,9 @@ using namespace BagCommon;
 constexpr const char* kNotYetKey = "[PlayerItemSlot.b3e503de0b7d264efceb8f1bb0d5e63f]";
 constexpr const char* kCollectedKey = "[PlayerItemSlot.5ffd446259f512547672320591bdce66]";
 constexpr const char* kBagFullKey = "[PlayerItemSlot.44270ddd87522e4c9e808f5cdb0cc325]";
+constexpr const char* kCannotSellKey = "[PlayerItemSlot.8745ad0a9a624a4aef13c8120575819b]";
+constexpr const char* kOnShelfKey = "[PlayerItemSlot.b76749c23bad775dc785a704e7201c86]";
+constexpr const char* kRefinedKey = "[PlayerItemSlot.6bae343563fedf7992890be46b6bce3a]";
 
 template <typename C>
 bool Child(engine::GameObject* go, const char* path, C*& field) {
@@ -137,8 +141,7 @@ void PlayerItemSlot::SetChooseTipState(bool state) {
 void PlayerItemSlot::OnClickSlot() {
     switch (scope) {
         case UseScope::ShopItem:
-            PlaySound(LibSounds::NormalButton);
-            engine::Log::Debug("PlayerItemSlot: the shop's sale list comes with the shops; nothing chosen");
+            OnClickShopItem();
             break;
         case UseScope::TransactionItem:
             engine::Log::Debug("PlayerItemSlot: trading comes with the roaming map; nothing offered");
@@ -155,6 +158,32 @@ void PlayerItemSlot::OnClickSlot() {
         default:
             break;
     }
+}
+
+bool PlayerItemSlot::JudgeCanSell(Config::ItemType type) {
+    using Config::ItemType;
+    return type == ItemType::Herb || type == ItemType::Elixir || type == ItemType::Equip || type == ItemType::Fish;
+}
+
+void PlayerItemSlot::OnClickShopItem() {
+    PlaySound(LibSounds::NormalButton);
+    // Only the player's own items are offered for sale: a slot showing a character's offer (the social
+    // list's) chooses nothing.
+    if (!logic || logic->Belongs() != ItemBelongCharacter::Player) return;
+    if (!JudgeCanSell(logic->Type())) {
+        Toast(GameText::GS(kCannotSellKey));
+        return;
+    }
+    if (logic->IsOnSale()) {
+        Toast(GameText::GS(kOnShelfKey));
+        return;
+    }
+    if (auto* equip = dynamic_cast<EquipItemLogic*>(logic.get()); equip && equip->IsRefine()) {
+        Toast(GameText::GS(kRefinedKey));
+        return;
+    }
+    Post("ShopPanelSetChooseItem", std::any(logic));
+    if (!IsSaleBatch) SetChooseTipState(true);
 }
 
 void PlayerItemSlot::OnClickCardReward() {

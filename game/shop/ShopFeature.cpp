@@ -1,5 +1,6 @@
 #include "game/Features.h"
 #include "game/shop/PayingRolePanel.h"
+#include "game/shop/SecretAreaPanel.h"
 #include "game/shop/ShopItemInfo.h"
 #include "game/shop/ShopPanel.h"
 
@@ -7,6 +8,7 @@ namespace Halvoran {
 
 void Features::RegisterShop() {
     PayingRolePanel::RegisterType();
+    SecretAreaPanel::RegisterType();
     ShopItemInfo::RegisterType();
     ShopPanel::RegisterType();
 }

@@ -38,6 +38,7 @@
 #include "game/items/AbandonItemInfo.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemInfo.h"
+#include "game/items/PlayerItemSlot.h"
 #include "game/mainui/ChooseSavePanel.h"
 #include "game/mainui/PlayerStatusWndHooks.h"
 #include "game/missions/FesDragonBoatPanel.h"
@@ -122,6 +123,7 @@ const std::vector<Global>& Globals() {
          [] { ItemInfo::GiftTarget.reset(); }},
         Flag("AbandonItemInfo::IsBatchAbandon", AbandonItemInfo::IsBatchAbandon),
         Flag("BatchUsePanel::IsInRoam", BatchUsePanel::IsInRoam),
+        Flag("PlayerItemSlot::IsSaleBatch", PlayerItemSlot::IsSaleBatch),
         Flag("MonsterFightPanel::IsInCloudGame", MonsterFightPanel::IsInCloudGame),
         Flag("CloudGame_5::IsInCloudGame", CloudGame_5::IsInCloudGame),
         // Class-wide values a game leaves for the next one.
@@ -153,7 +155,6 @@ const std::vector<Global>& Globals() {
         Hook("PlayerHooks::getFish", PlayerHooks::getFish),
         Hook("LifeHooks::offerAd", LifeHooks::offerAd),
         Hook("LifeHooks::closeArcheryPanel", LifeHooks::closeArcheryPanel),
-        Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
         Hook("YearSteps::triggerBowFragEvent", YearSteps::triggerBowFragEvent),
         Hook("YearSteps::openCardBattleWindow", YearSteps::openCardBattleWindow),
         Hook("PlayerStatusWndHooks::triggerBowFragEvent", PlayerStatusWndHooks::triggerBowFragEvent),
