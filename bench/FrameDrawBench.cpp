@@ -86,6 +86,17 @@ click UI/Root/ShopPanel/FirstFloor/Room/Credit
 seconds 1
 call bench-keep shopcredit
 click UI/Root/ShopPanel/CreditPanel/Rim/Close
+click UI/Root/ShopPanel/FirstFloor/Upstairs
+wait-active UI/Root/ShopPanel/SecondFloor 3
+seconds 1
+call bench-keep shopsecond
+click UI/Root/ShopPanel/SecondFloor/Sale
+wait-active UI/Root/ShopPanel/SalePanel 3
+seconds 1
+call bench-keep shopsale
+click UI/Root/ShopPanel/SalePanel/TitleBar/Back
+click UI/Root/ShopPanel/SecondFloor/TitleBar/Back
+wait-active UI/Root/ShopPanel/FirstFloor 3
 click UI/Root/ShopPanel/FirstFloor/PayingRole
 wait-active UI/Root/PayingRolePanel/Rim 3
 seconds 1
@@ -286,7 +297,7 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+                               "shopsecond", "shopsale", "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -379,10 +379,12 @@ void ShopPanel::ConfirmSale() {
         return;
     }
     if (!PlayerItemSlot::IsSaleBatch && curChooseItem) {
-        // The field is read before anything moves: a refused price keeps the item chosen.
+        // The field is read before anything moves: a refused price keeps the item chosen and empties the
+        // field for the next try.
         const std::optional<double> price = ParsePrice(m_PriceInput ? m_PriceInput->text() : std::string());
         if (!price) {
             Toast(GameText::GS(kBadPriceKey));
+            if (m_PriceInput) m_PriceInput->SetText("");
             return;
         }
         CreateSaleItem(curChooseItem, false);

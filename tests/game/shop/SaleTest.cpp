@@ -99,14 +99,18 @@ TEST_F(SaleTest, TheCreditLevelsFeeIsTakenAndShownWithOneDecimal) {
     Consign(Herb(), 100, 100);
     Consign(Herb(20), 51, 51);
     const std::string text = player->CheckItemSaleState();
-    EXPECT_DOUBLE_EQ(player->Money(), 135.9);
+    EXPECT_NE(text.find(GameText::GS("[PlayerLogic.Shop.b26788680877e2dbc7bfe2763f315fd9]") +
+                        Halvoran::GameMgr::GetValueChineseString(135.9, true, 2)),
+              std::string::npos)
+        << text;
+    EXPECT_DOUBLE_EQ(player->Money(), 136) << "money is held in whole coins, rounded up";
     EXPECT_NE(text.find(GameText::GS(kFeeKey) + "10.0%"), std::string::npos) << text;
     EXPECT_NE(text.find("\xEF\xBC\x8C"), std::string::npos) << "two items, one comma: " << text;
 
     SetFee(250);
     Consign(Herb(), 1000, 1000);
     player->CheckItemSaleState();
-    EXPECT_DOUBLE_EQ(player->Money(), 135.9) << "a fee above 100 is clamped: nothing is received";
+    EXPECT_DOUBLE_EQ(player->Money(), 136) << "a fee above 100 is clamped: nothing is received";
 }
 
 TEST_F(SaleTest, AnEmptyPriceSellsBetweenOneAndTheReservationAndASeedReplaysIt) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -170,6 +171,7 @@ TEST_F(ShopFormsTest, ASingleItemAsksTheTypedPriceAndARefusedPriceMovesNothing) 
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[ShopPanel.SalePanel.ae37ecf82b8232e74669ebd7fce67bac]"));
     EXPECT_EQ(shop->CurChooseItem(), herb) << "the refused price keeps the item chosen";
+    EXPECT_EQ(shop->m_PriceInput->text(), "") << "and empties the field";
     shop->m_PriceInput->SetText("12.5");
     shop->m_ConfirmButton->Press();
     Frames(3);
