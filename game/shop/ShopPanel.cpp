@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/PayingRoleConfig.h"
@@ -700,8 +701,10 @@ engine::Routine ShopPanel::RotateHead(std::weak_ptr<UIBase> weak) {
         std::shared_ptr<Config::PayingRoleConfig> roles = ConfigDataMgr::GetPayingRoleConfig();
         const int count = roles ? static_cast<int>(roles->BaseItemList.size()) : 0;
         if (count > 1) {
-            // A different role from the one shown.
-            const int step = engine::Random::Range(1, count);
+            // A different role from the one shown. The heads draw from a generator of their own, so that
+            // how long the shop stays open changes none of the game's seeded rolls.
+            static std::minstd_rand heads(engine::Random::Seed());
+            const int step = 1 + static_cast<int>(heads() % static_cast<unsigned>(count - 1));
             form->ShowHead((form->headIndex + static_cast<std::size_t>(step)) % static_cast<std::size_t>(count));
         }
         engine::DOFade(form->m_PayingRoleHeadImage, 1, 1.0f);
