@@ -3,14 +3,15 @@
 the goods pages, the credit display and the special-roles entry, the second floor, the sale panel and the
 credit panel), the shelf row (OnSaleItemUI), its goods cell (ShopItemUI), the goods details (ShopItemInfo),
 the special-roles form (PayingRolePanel) and its card (PayingRoleItem), the secret-area offering
-(SecretAreaPanel), and their catalog list content/catalog.d/shop.json. Every localized text's key is its
-template path; --keys prints the keys and their texts for the scene dictionaries.
+(SecretAreaPanel), the trade with characters (TransactionPanel), and their catalog list
+content/catalog.d/shop.json. Every localized text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_shop_templates.py [--keys]
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import (DARK, GOLD, INK, PAPER, button, dim, filled, form_root, hidden, image,  # noqa: E402
                                loc, node, rt, stretch, text, write_templates)
 
@@ -298,6 +299,59 @@ def paying_role_item():
             ]}
 
 
+# ------------------------------------------------------------------ trade with characters
+
+
+def card(name, pos):
+    c = bag.player_item_slot()
+    c["name"] = name
+    c["components"][0] = rt(pos, (150, 150))
+    return c
+
+
+def transaction_panel():
+    f = "TransactionPanel"
+    return form_root(f, [
+        node("BkgMask", [stretch(), image("#000000A0", raycast=True), button()]),
+        node("Rim", [rt((0, 0), (960, 980)), image("#2E251B", raycast=True)], [
+            node("Title", [rt((0, 430), (500, 64)), loc(f"{f}/Rim/Title", "以物易物", "以物易物", 36, GOLD)]),
+            node("Head", [rt((-330, 250), (180, 180)), image(sprite="HeadPicture_0_1")]),
+            node("Name", [rt((80, 310), (560, 50)), text("", 32, PAPER, "MiddleLeft")]),
+            node("Relationship", [rt((80, 255), (560, 44)), text("", 26, GOLD, "MiddleLeft")]),
+            node("Favorability", [rt((80, 205), (560, 44)), text("", 26, GOLD, "MiddleLeft")]),
+            node("RecentGet", [rt((80, 155), (560, 44)), text("", 26, PAPER, "MiddleLeft")]),
+            node("TheirsLabel", [rt((-230, 40), (300, 44)),
+                                 loc(f"{f}/Rim/TheirsLabel", "对方之物", "對方之物", 26, GOLD)]),
+            node("MineLabel", [rt((230, 40), (300, 44)), loc(f"{f}/Rim/MineLabel", "我方之物", "我方之物", 26, GOLD)]),
+            card("NPCItem", (-230, -80)),
+            node("Arrow", [rt((0, -80), (120, 60)), loc(f"{f}/Rim/Arrow", "⇄", "⇄", 44, GOLD)]),
+            card("PlayerItem", (230, -80)),
+            node("Hint", [rt((0, -220), (880, 44)),
+                          loc(f"{f}/Rim/Hint", "点击右侧空位，选择用来交换的物品", "點擊右側空位，選擇用來交換的物品",
+                              24, PAPER)]),
+            node("Trade", [rt((0, -360), (300, 96)), image("#8A6630", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/Rim/Trade/Text", "交换", "交換", 34)])]),
+        ]),
+        hidden(node("PlayerItemPanel", [rt((0, -600), (900, 560)), image("#241D16", raycast=True), {"type": "MeantToOverlap"}], [
+            node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
+                              {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                               "movementType": "Clamped", "content": "PlayerItemPanel/Viewport/Content"}],
+                 [node("Content", [rt((0, 0), (900, 560), *TOP)])]),
+        ])),
+        hidden(node("ItemInfo", [rt((0, -525), (520, 640)), image("#3A3024", raycast=True), {"type": "MeantToOverlap"}], [
+            node("QuaRim", [rt((0, 220), (150, 150)), image(sprite="ItemRim_0")],
+                 [node("Icon", [rt((0, 0), (120, 120)), image()])]),
+            node("Name", [rt((0, 110), (480, 50)), text("", 30, PAPER)]),
+            node("Quality", [rt((0, 60), (480, 40)), text("", 24, GOLD)]),
+            node("Years", [rt((0, 20), (480, 36)), text("", 22, GOLD)]),
+            node("Cost", [rt((0, -15), (480, 36)), text("", 22, GOLD)]),
+            node("Description", [rt((0, -120), (460, 170)), text("", 22, PAPER, "UpperLeft")]),
+            node("Choose", [rt((0, -265), (240, 80)), image("#8A6630", raycast=True), button()],
+                 [node("ChooseText", [stretch(), text("", 28, PAPER)])]),
+        ])),
+    ])
+
+
 # ------------------------------------------------------------------ secret area
 
 
@@ -323,7 +377,7 @@ def secret_area_panel():
 
 
 FORMS = {"ShopPanel": shop_panel, "ShopItemInfo": shop_item_info, "PayingRolePanel": paying_role_panel,
-         "SecretAreaPanel": secret_area_panel}
+         "SecretAreaPanel": secret_area_panel, "TransactionPanel": transaction_panel}
 PREFABS = {"ShopItemUI": shop_item_ui, "PayingRoleItem": paying_role_item, "OnSaleItemUI": on_sale_item_ui}
 
 

@@ -18,6 +18,7 @@
 #include "game/items/AirBag.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
+#include "game/items/TransactionItemPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -82,6 +83,7 @@ bool PlayerItemSlot::Init(UseScope useScope) {
 void PlayerItemSlot::RefreshInfo(const std::shared_ptr<ItemLogic>& l, bool isReset,
                                  ItemBelongCharacter belongs) {
     ResMgr* res = ResMgr::Instance();
+    shownBelongs = belongs;
     if (belongs == ItemBelongCharacter::NPC || !isReset) {
         logic = l;
         if (!l) return;
@@ -144,7 +146,7 @@ void PlayerItemSlot::OnClickSlot() {
             OnClickShopItem();
             break;
         case UseScope::TransactionItem:
-            engine::Log::Debug("PlayerItemSlot: trading comes with the roaming map; nothing offered");
+            OnClickTransactionItem();
             break;
         case UseScope::TreeItem:
             Post("TreePanelChooseItem", std::any(this));
@@ -184,6 +186,28 @@ void PlayerItemSlot::OnClickShopItem() {
     }
     Post("ShopPanelSetChooseItem", std::any(logic));
     if (!IsSaleBatch) SetChooseTipState(true);
+}
+
+void PlayerItemSlot::OnClickTransactionItem() {
+    PlaySound(LibSounds::NormalButton);
+    if (shownBelongs == ItemBelongCharacter::NPC) {
+        if (logic)
+            Post("TransactionPanelShowTransactionItemInfo",
+                 std::any(TransactionItemPara().SetItemLogic(logic).SetItemImage(imgIcon).SetIsPlayerItem(false)));
+        return;
+    }
+    if (!logic) {
+        Post("TransactionPanelLoadPlayerItems", std::any(false));
+        return;
+    }
+    const auto* rect = engine::RectTransform::Of(gameObject());
+    const TransactionItemPara para = TransactionItemPara()
+                                         .SetItemLogic(logic)
+                                         .SetItemImage(imgIcon)
+                                         .SetIsRechoose(logic->IsOnTransaction())
+                                         .SetPosX(rect ? rect->anchoredPosition().x : 0);
+    if (logic->IsOnTransaction()) Post("TransactionPanelLoadPlayerItems", std::any(true));
+    Post("TransactionPanelShowTransactionItemInfo", std::any(para));
 }
 
 void PlayerItemSlot::OnClickCardReward() {

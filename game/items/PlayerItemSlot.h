@@ -56,8 +56,11 @@ public:
 private:
     void OnClickCardReward();
     void OnClickShopItem();
+    void OnClickTransactionItem();
 
     std::shared_ptr<ItemLogic> logic;
+    // Whose item the card shows (a trade card shows a character's offer too).
+    ItemBelongCharacter shownBelongs = ItemBelongCharacter::Player;
     UseScope scope = UseScope::None;
     bool canGetReward = false;
     std::shared_ptr<RewardLogic> curReward;

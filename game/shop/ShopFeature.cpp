@@ -3,6 +3,7 @@
 #include "game/shop/SecretAreaPanel.h"
 #include "game/shop/ShopItemInfo.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/TransactionPanel.h"
 
 namespace Halvoran {
 
@@ -11,6 +12,7 @@ void Features::RegisterShop() {
     SecretAreaPanel::RegisterType();
     ShopItemInfo::RegisterType();
     ShopPanel::RegisterType();
+    TransactionPanel::RegisterType();
 }
 
 }  // namespace Halvoran

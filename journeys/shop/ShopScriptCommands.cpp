@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/character/NpcLogic.h"
+#include "game/character/PartnerLogic.h"
 #include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/Event.h"
@@ -26,6 +28,7 @@
 #include "game/shop/PayingRolePanel.h"
 #include "game/shop/ShopItemLogic.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/TransactionPanel.h"
 #include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::ShopScriptCommands {
@@ -375,6 +378,66 @@ std::string ExpectLifeLeft(const Args& args) {
     return player->LifeTime() == years ? "" : "the life left is " + std::to_string(player->LifeTime());
 }
 
+// ------------------------------------------------------------------ trade
+
+// Every relation of the player holds its favour at V and offers an item (its offer renewed until it has
+// one), so that a journey's trade partner accepts by its favour.
+std::string ReadyTraders(const Args& args) {
+    double v = 0;
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], v)) return "expected the favour";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    int ready = 0;
+    for (auto& [type, list] : player->Relationships())
+        for (const auto& character : list) {
+            auto partner = std::dynamic_pointer_cast<PartnerLogic>(character);
+            if (!partner || partner->IsDead()) continue;
+            partner->SetFavorability(static_cast<float>(v));
+            for (int i = 0; i < 60 && !partner->TransactionItem(); ++i) {
+                partner->SetTransactionItemRefreshCD(0);
+                partner->RefreshTransactionItem(1);
+            }
+            if (partner->TransactionItem()) ++ready;
+        }
+    return ready ? "" : "no relation offers an item";
+}
+
+struct NotedTrade {
+    std::shared_ptr<NpcLogic> npc;
+    std::shared_ptr<ItemLogic> theirs;
+    std::shared_ptr<ItemLogic> mine;
+};
+NotedTrade& TradeNote() {
+    static NotedTrade noted;
+    return noted;
+}
+
+// Remembers the open trade: the partner, its offer and the item the player offers.
+std::string NoteTrade(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    TransactionPanel* form = OpenForm<TransactionPanel>();
+    if (!form || !form->CurNpc()) return "the trade form is not open with a partner";
+    if (!form->PlayerItem()) return "the player offers nothing yet";
+    TradeNote() = {form->CurNpc(), form->CurNpc()->TransactionItem(), form->PlayerItem()};
+    if (TextOf(form->m_NameText) != form->CurNpc()->Name()) return "the form names another partner";
+    return TradeNote().theirs ? "" : "the partner offers nothing";
+}
+
+// The noted items changed hands: the partner now offers the player's item (none for a fish) and the
+// player holds the partner's.
+std::string ExpectTraded(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const NotedTrade& note = TradeNote();
+    if (!player || !note.npc) return "no trade was noted";
+    if (InBag(*player, note.mine)) return "the player still holds " + note.mine->Name();
+    if (!InBag(*player, note.theirs)) return "the player did not get " + note.theirs->Name();
+    const bool fish = note.mine->Type() == ItemType::Fish;
+    if (note.npc->TransactionItem() != (fish ? nullptr : note.mine)) return "the partner offers something else";
+    if (note.theirs->Belongs() != ItemBelongCharacter::Player) return "the got item still belongs to the partner";
+    return "";
+}
+
 void Install() {
     engine::ScriptRunner::AddCommand("expect-shop-page", ExpectPage);
     engine::ScriptRunner::AddCommand("expect-shop-grade", ExpectGrade);
@@ -393,6 +456,9 @@ void Install() {
     engine::ScriptRunner::AddCommand("expect-sold", ExpectSold);
     engine::ScriptRunner::AddCommand("expect-on-sale", ExpectOnSale);
     engine::ScriptRunner::AddCommand("expect-life-left", ExpectLifeLeft);
+    engine::ScriptRunner::AddCommand("ready-traders", ReadyTraders);
+    engine::ScriptRunner::AddCommand("note-trade", NoteTrade);
+    engine::ScriptRunner::AddCommand("expect-traded", ExpectTraded);
 }
 
 }  // namespace Halvoran::ShopScriptCommands

@@ -22,7 +22,10 @@
 // them and what was received),
 // "call expect-on-sale N [LIST]" (N items on sale, out of the bag; each asks LIST and keeps its reservation;
 // an open sale panel shows them on its shelf),
-// "call expect-life-left YEARS".
+// "call expect-life-left YEARS",
+// "call ready-traders FAVOUR" (every living relation holds that favour and offers an item),
+// "call note-trade" (remembers the open trade's partner, its offer and the item the player offers),
+// "call expect-traded" (the noted items changed hands).
 
 namespace Halvoran::ShopScriptCommands {
 
