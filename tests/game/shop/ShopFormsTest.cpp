@@ -22,6 +22,8 @@
 #include "game/roam/SalePara.h"
 #include "game/shop/SecretAreaPanel.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/TransactionPanel.h"
+#include "game/character/NpcLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
@@ -75,6 +77,25 @@ TEST(SaleRules, TheReservationPriceLiesInItsBands) {
     }
 }
 
+TEST(TradeRules, TheFavoursFactorFollowsItsBands) {
+    struct Case {
+        float favour;
+        double low, high;
+    } cases[] = {{-1, 0.3, 0.6}, {0, 1, 1}, {5, 1, 1}, {5.5f, 2, 2.5}, {10, 2, 2.5},
+                 {10.5f, 5, 7},  {15, 5, 7}, {15.5f, 15, 25}, {40, 15, 25}};
+    for (const Case& c : cases)
+        for (int i = 0; i < 50; ++i) {
+            const double factor = Halvoran::TransactionPanel::FavorFactor(c.favour);
+            EXPECT_GE(factor, c.low) << c.favour;
+            EXPECT_LE(factor, c.high) << c.favour;
+        }
+    // Equal values at a factor of 1 are refused: the character's item must be worth strictly less.
+    EXPECT_FALSE(Halvoran::TransactionPanel::JudgeCanTransaction(100, 100, 1));
+    EXPECT_TRUE(Halvoran::TransactionPanel::JudgeCanTransaction(99, 100, 1));
+    EXPECT_TRUE(Halvoran::TransactionPanel::JudgeCanTransaction(50, 100, 0.6));
+    EXPECT_FALSE(Halvoran::TransactionPanel::JudgeCanTransaction(70, 100, 0.6));
+}
+
 class ShopFormsTest : public dialog_tests::FormTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
@@ -83,10 +104,11 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         UseShippedTemplates({"ui/ShopPanel.json", "ui/ShopItemUI.json", "ui/PlayerItemSlot.json",
-                             "ui/OnSaleItemUI.json", "ui/SecretAreaPanel.json"});
+                             "ui/OnSaleItemUI.json", "ui/SecretAreaPanel.json", "ui/TransactionPanel.json"});
         Halvoran::GeneralInfoLogic::SetInstance(std::make_shared<Halvoran::GeneralInfoLogic>());
         ShopPanel::RegisterType();
         SecretAreaPanel::RegisterType();
+        Halvoran::TransactionPanel::RegisterType();
         player = std::make_shared<PlayerLogic>();
         PlayerLogic::SetCurrent(player);
     }
@@ -271,6 +293,23 @@ TEST_F(ShopFormsTest, ARefusedSecretAreaEntryPlaysNothingAndStaysOpen) {
     Frames(3);
     EXPECT_EQ(asked.Count("SacrificeWndSacrifice"), 0);
     EXPECT_TRUE(form->EngineObject()->activeInHierarchy());
+}
+
+TEST_F(ShopFormsTest, ATradeWithAPartnerWhoseOfferWentIsRefusedAndMovesNothing) {
+    auto herb = Give(40, "灵草");
+    auto npc = std::make_shared<Halvoran::NpcLogic>();
+    auto* form = OpenForm<Halvoran::TransactionPanel>(std::any(npc));
+    ASSERT_NE(form, nullptr);
+    form->m_TransactionButton->Press();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[TransactionPanelLogic.57622fc30bf4c980e48f3e55051bcb5f]"))
+        << "nothing offered yet";
+    form->RefreshPlayerItemSlot(herb);
+    ASSERT_EQ(form->PlayerItem(), herb);
+    form->m_TransactionButton->Press();
+    EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[TransactionPanelLogic.1425077b99a8916487995bf0fce60358]"));
+    EXPECT_EQ(player->GotItems()[ItemType::Herb].size(), 1u) << "the herb stays";
+    EXPECT_EQ(npc->TransactionItem(), nullptr);
 }
 
 }  // namespace
