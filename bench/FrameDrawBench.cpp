@@ -296,8 +296,9 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit",
-                               "shopsecond", "shopsale", "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
+    for (const char* screen :
+         {"title", "chooser", "creation", "main", "practice", "shop", "shopcredit", "shopsecond", "shopsale",
+          "payingroles", "lightballs", "mailbox", "mailinfo", "roam_choose", "roam"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -164,7 +164,8 @@ void PlayerItemSlot::OnClickSlot() {
 
 bool PlayerItemSlot::JudgeCanSell(Config::ItemType type) {
     using Config::ItemType;
-    return type == ItemType::Herb || type == ItemType::Elixir || type == ItemType::Equip || type == ItemType::Fish;
+    return type == ItemType::Herb || type == ItemType::Elixir || type == ItemType::Equip ||
+           type == ItemType::Fish;
 }
 
 void PlayerItemSlot::OnClickShopItem() {
@@ -193,7 +194,8 @@ void PlayerItemSlot::OnClickTransactionItem() {
     if (shownBelongs == ItemBelongCharacter::NPC) {
         if (logic)
             Post("TransactionPanelShowTransactionItemInfo",
-                 std::any(TransactionItemPara().SetItemLogic(logic).SetItemImage(imgIcon).SetIsPlayerItem(false)));
+                 std::any(
+                     TransactionItemPara().SetItemLogic(logic).SetItemImage(imgIcon).SetIsPlayerItem(false)));
         return;
     }
     if (!logic) {

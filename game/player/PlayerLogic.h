@@ -18,8 +18,8 @@
 #include "game/events/EventNodeId.h"
 #include "game/home/TreeSlotPos.h"
 #include "game/missions/GuideType.h"
-#include "game/roam/SalePara.h"
 #include "game/platform/ADType.h"
+#include "game/roam/SalePara.h"
 
 namespace Halvoran {
 

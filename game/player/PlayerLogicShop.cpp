@@ -82,7 +82,8 @@ std::shared_ptr<SalePara> PlayerLogic::SaleParaOf(const std::shared_ptr<ItemLogi
 
 void PlayerLogic::DealSaleItem(const std::shared_ptr<ItemLogic>& l, bool isOn, const SalePara& para) {
     if (!l) return;
-    auto entry = std::find_if(onSaleItems.begin(), onSaleItems.end(), [&l](const auto& e) { return e.first == l; });
+    auto entry =
+        std::find_if(onSaleItems.begin(), onSaleItems.end(), [&l](const auto& e) { return e.first == l; });
     auto fish = std::dynamic_pointer_cast<FishLogic>(l);
     if (isOn) {
         if (entry != onSaleItems.end()) {
@@ -105,7 +106,8 @@ void PlayerLogic::DealSaleItem(const std::shared_ptr<ItemLogic>& l, bool isOn, c
 }
 
 void PlayerLogic::SaledItem(const std::shared_ptr<ItemLogic>& l) {
-    auto entry = std::find_if(onSaleItems.begin(), onSaleItems.end(), [&l](const auto& e) { return e.first == l; });
+    auto entry =
+        std::find_if(onSaleItems.begin(), onSaleItems.end(), [&l](const auto& e) { return e.first == l; });
     if (!l || entry == onSaleItems.end()) return;
     if (l->Type() == Config::ItemType::Equip) l->Abandon();
     onSaleItems.erase(entry);
@@ -138,8 +140,8 @@ std::string PlayerLogic::CheckItemSaleState() {
     double sum = 0;
     for (auto it = sold.rbegin(); it != sold.rend(); ++it) {
         const std::shared_ptr<SalePara> terms = SaleParaOf(*it);
-        const double price = std::ceil(terms->ListPrice() +
-                                       Fraction() * (terms->ReservationPrice() - terms->ListPrice()));
+        const double price =
+            std::ceil(terms->ListPrice() + Fraction() * (terms->ReservationPrice() - terms->ListPrice()));
         if (it != sold.rbegin()) text += kComma;
         text += GetSaledItemInfoHelp((*it)->Name(), price);
         SaledItem(*it);
@@ -153,7 +155,8 @@ std::string PlayerLogic::CheckItemSaleState() {
         std::snprintf(written, sizeof written, "%.1f", rate);
         text += GameText::GS(kFeeKey) + written + "%";
     }
-    text += GameText::GS(kReceivedKey) + GameMgr::GetValueChineseString(sum, true, 2) + GameText::GS(kReceivedEndKey);
+    text += GameText::GS(kReceivedKey) + GameMgr::GetValueChineseString(sum, true, 2) +
+            GameText::GS(kReceivedEndKey);
     Toast(text);
     return text;
 }

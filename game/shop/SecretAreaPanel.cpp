@@ -109,13 +109,15 @@ void SecretAreaPanel::Enter() {
         if (!enough || !CoreHotFix::UI) return;
         CoreHotFix::UI->Open<ProcessAni>(
             OpenMode::Cover, std::any(ProcessPara().SetAniType(ProcessAniType::Sacrifice).SetFinishAction([] {
-                Post("SacrificeWndSacrifice", std::any(SacrificeTypePara()
-                                                           .SetConsumableType(ConsumableType::Life)
-                                                           .SetSacrificeType(Config::SacrificeType::SecretArea)));
+                Post("SacrificeWndSacrifice",
+                     std::any(SacrificeTypePara()
+                                  .SetConsumableType(ConsumableType::Life)
+                                  .SetSacrificeType(Config::SacrificeType::SecretArea)));
                 CloseForm();
             })));
     };
-    Post("SacrificeWndJudgeSacrifice", std::any(JudgeSacrificePara().SetConType(ConsumableType::Life).SetFinish(answer)));
+    Post("SacrificeWndJudgeSacrifice",
+         std::any(JudgeSacrificePara().SetConType(ConsumableType::Life).SetFinish(answer)));
 }
 
 }  // namespace Halvoran

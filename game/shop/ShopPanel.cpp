@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
-#include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tasks/DelayRealtime.h"
+#include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -280,7 +280,8 @@ void ShopPanel::OnInit(const std::any& userData) {
     m_BatchButton->onClick().AddListener([this] { SwitchBatch(); });
     m_ConfirmButton->onClick().AddListener([this] { ConfirmSale(); });
     RegisterUIMessageReceiver("ShopPanelSetChooseItem", MessageReceiver::Of(this, &ShopPanel::SetChooseItem));
-    RegisterUIMessageReceiver("ShopPanelRemoveBatchItem", MessageReceiver::Of(this, &ShopPanel::RemoveBatchItem));
+    RegisterUIMessageReceiver("ShopPanelRemoveBatchItem",
+                              MessageReceiver::Of(this, &ShopPanel::RemoveBatchItem));
     RegisterUIMessageReceiver("ShopPanelOffShelves", MessageReceiver::Of(this, &ShopPanel::OffShelves));
     SetText(m_CreditInfoText, GameText::GS(kCreditInfoKey));
     SetActive(m_CreditPanel, false);
@@ -678,7 +679,8 @@ void ShopPanel::ShowHead(std::size_t index) {
     if (!roles || index >= roles->BaseItemList.size() || !roles->BaseItemList[index]) return;
     const Config::PayingRoleData& role = *roles->BaseItemList[index];
     headIndex = index;
-    ShowSprite(m_PayingRoleHeadImage, "HeadPicture_" + std::to_string(role.RoleSex == Config::SexType::Female ? 0 : 1) +
+    ShowSprite(m_PayingRoleHeadImage, "HeadPicture_" +
+                                          std::to_string(role.RoleSex == Config::SexType::Female ? 0 : 1) +
                                           "_" + std::to_string(role.RoleNum));
 }
 
@@ -705,7 +707,8 @@ engine::Routine ShopPanel::RotateHead(std::weak_ptr<UIBase> weak) {
             // how long the shop stays open changes none of the game's seeded rolls.
             static std::minstd_rand heads(engine::Random::Seed());
             const int step = 1 + static_cast<int>(heads() % static_cast<unsigned>(count - 1));
-            form->ShowHead((form->headIndex + static_cast<std::size_t>(step)) % static_cast<std::size_t>(count));
+            form->ShowHead((form->headIndex + static_cast<std::size_t>(step)) %
+                           static_cast<std::size_t>(count));
         }
         engine::DOFade(form->m_PayingRoleHeadImage, 1, 1.0f);
         form.reset();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "config/model/ConfigDataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
@@ -23,7 +24,6 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
-#include "config/model/ConfigDataMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/FishLogic.h"
 #include "game/items/ItemLogic.h"
@@ -111,8 +111,9 @@ bool OnSaleItemUI::Init() {
     m_RimImage = rim ? rim->GetComponent<engine::Image>() : nullptr;
     if (!m_NameText || !m_EvaluationText || !m_CurValueText || !m_OffShelvesButton || !m_IconImage ||
         !m_RimImage) {
-        engine::Log::Error("OnSaleItemUI: the shelf row lacks one of Name, Evaluation, CurValue, OffShelves, "
-                           "Rim or Rim/Icon");
+        engine::Log::Error(
+            "OnSaleItemUI: the shelf row lacks one of Name, Evaluation, CurValue, OffShelves, "
+            "Rim or Rim/Icon");
         return false;
     }
     m_OffShelvesButton->onClick().AddListener([this] {
@@ -281,7 +282,8 @@ void ShopPanel::ShowChosenItem() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const double rate = player ? ConfigDataMgr::GetServiceRateByLv(player->CreditLv()) : 0;
     SetText(m_BatchCountText, GameText::Format(kWho, kBatchCountKey, {static_cast<int>(batchItems.size())}));
-    SetText(m_BatchTotalText, GameText::Format(kWho, kBatchTotalKey, {Chinese(std::max(0.0, totalValue)), rate}));
+    SetText(m_BatchTotalText,
+            GameText::Format(kWho, kBatchTotalKey, {Chinese(std::max(0.0, totalValue)), rate}));
     const std::shared_ptr<ItemLogic>& item = curChooseItem;
     if (!item || PlayerItemSlot::IsSaleBatch) {
         SetActive(m_ChosenAdd, true);
@@ -325,7 +327,8 @@ void ShopPanel::ResetBatch() {
     totalValue = 0;
     const bool batch = PlayerItemSlot::IsSaleBatch;
     SetText(m_BatchButtonText, GameText::GS(batch ? kBatchOnKey : kBatchOffKey));
-    if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(m_BatchButton, batch ? "Btn_Red_Small" : "Btn_Black_Small");
+    if (ResMgr* res = ResMgr::Instance())
+        res->SetSpriteHelp(m_BatchButton, batch ? "Btn_Red_Small" : "Btn_Black_Small");
     FadeFrames(batch, ++fadeGeneration).Forget();
     if (curChooseItem) curChooseItem->SetIsOnSale(false);
     for (const auto& item : batchItems)
@@ -437,7 +440,8 @@ void ShopPanel::ClearShelf() {
     ++shelfGeneration;
     pendingShelf = 0;
     for (std::size_t i = saleItemsList.size(); i-- > 0;) {
-        if (saleItemsList[i] && saleItemsList[i]->CurLogic()) saleItemsList[i]->CurLogic()->SetIsOnSale(false);
+        if (saleItemsList[i] && saleItemsList[i]->CurLogic())
+            saleItemsList[i]->CurLogic()->SetIsOnSale(false);
         if (shelfHandles[i].IsValid()) shelfHandles[i].Release();
     }
     saleItemsList.clear();
@@ -467,7 +471,8 @@ void ShopPanel::DestroySlot(const std::shared_ptr<ItemLogic>& item) {
 
 void ShopPanel::LayOutSlots() {
     for (std::size_t i = 0; i < playerItemSlotList.size(); ++i) {
-        auto* rect = playerItemSlotList[i] ? engine::RectTransform::Of(playerItemSlotList[i]->gameObject()) : nullptr;
+        auto* rect =
+            playerItemSlotList[i] ? engine::RectTransform::Of(playerItemSlotList[i]->gameObject()) : nullptr;
         if (!rect) continue;
         const float col = static_cast<float>(i % kSlotColumns);
         const float row = static_cast<float>(i / kSlotColumns);
@@ -476,17 +481,18 @@ void ShopPanel::LayOutSlots() {
                                    -kSlotSpace - kSlotSize / 2 - row * (kSlotSize + kSlotSpace)});
     }
     const int rows = (static_cast<int>(playerItemSlotList.size()) + kSlotColumns - 1) / kSlotColumns;
-    m_SlotContentRect->SetSizeDelta({m_SlotContentRect->sizeDelta().x,
-                                     static_cast<float>(rows) * (kSlotSize + kSlotSpace) + kSlotSpace});
+    m_SlotContentRect->SetSizeDelta(
+        {m_SlotContentRect->sizeDelta().x, static_cast<float>(rows) * (kSlotSize + kSlotSpace) + kSlotSpace});
 }
 
 void ShopPanel::LayOutShelf() {
     for (std::size_t i = 0; i < saleItemsList.size(); ++i)
-        if (auto* rect = saleItemsList[i] ? engine::RectTransform::Of(saleItemsList[i]->gameObject()) : nullptr)
+        if (auto* rect =
+                saleItemsList[i] ? engine::RectTransform::Of(saleItemsList[i]->gameObject()) : nullptr)
             rect->SetAnchoredPosition({0, -kShelfSpace - static_cast<float>(i) * (kShelfRow + kShelfSpace)});
-    m_ShelfContentRect->SetSizeDelta({m_ShelfContentRect->sizeDelta().x,
-                                      static_cast<float>(saleItemsList.size()) * (kShelfRow + kShelfSpace) +
-                                          kShelfSpace});
+    m_ShelfContentRect->SetSizeDelta(
+        {m_ShelfContentRect->sizeDelta().x,
+         static_cast<float>(saleItemsList.size()) * (kShelfRow + kShelfSpace) + kShelfSpace});
 }
 
 void ShopPanel::AddSlot(const std::shared_ptr<ItemLogic>& item) {
@@ -507,7 +513,8 @@ engine::Task<> ShopPanel::AddSlotAsync(std::shared_ptr<ItemLogic> item, int gene
     }
     auto* slot = go ? go->AddComponent<PlayerItemSlot>() : nullptr;
     if (!slot || !slot->Init(UseScope::ShopItem)) {
-        engine::Log::Error(std::string("ShopPanel: the item slot \"") + kSlotTemplate + "\" could not be made");
+        engine::Log::Error(std::string("ShopPanel: the item slot \"") + kSlotTemplate +
+                           "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;
     }

@@ -93,8 +93,9 @@ bool TransactionItemInfo::Init() {
     btnChoose = ChildOf<engine::Button>(go, "Choose");
     txtChoose = ChildOf<engine::Text>(go, "Choose/ChooseText");
     if (!txtName || !txtQuality || !txtDescription || !quaRim || !icon || !btnChoose || !txtChoose) {
-        engine::Log::Error("TransactionItemInfo: the details lack one of Name, Quality, Description, QuaRim, "
-                           "QuaRim/Icon, Choose or Choose/ChooseText");
+        engine::Log::Error(
+            "TransactionItemInfo: the details lack one of Name, Quality, Description, QuaRim, "
+            "QuaRim/Icon, Choose or Choose/ChooseText");
         return false;
     }
     return true;
@@ -106,13 +107,15 @@ void TransactionItemInfo::Show(const TransactionItemPara& para, const std::share
     SetActive(btnChoose, para.isPlayerItem);
     if (para.isPlayerItem) SetText(txtChoose, GameText::GS(curLogic == offer ? kWithdrawKey : kChooseKey));
     SetText(txtName, curLogic->Name());
-    SetText(txtQuality, ItemEnum::GetItemQualityName(curLogic->Quality()) + ItemEnum::GetItemName(curLogic->Type()));
+    SetText(txtQuality,
+            ItemEnum::GetItemQualityName(curLogic->Quality()) + ItemEnum::GetItemName(curLogic->Type()));
     std::string description;
     if (curLogic->Type() == ItemType::Samsara || curLogic->Type() == ItemType::Herb)
         description = curLogic->GetDescription();
     else if (curLogic->Type() == ItemType::Xinfa)
-        description = GameText::Format("TransactionItemInfo", ConfigDataMgr::GetXinfaDescByQuality(curLogic->Quality()),
-                                       {curLogic->Name()});
+        description =
+            GameText::Format("TransactionItemInfo", ConfigDataMgr::GetXinfaDescByQuality(curLogic->Quality()),
+                             {curLogic->Name()});
     else
         description = curLogic->Description();
     SetText(txtDescription, description);
@@ -144,7 +147,8 @@ void TransactionPanel::InstallField() {
 void TransactionPanel::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
-    const auto& success = ConfigDataMgr::GetTransactionWordsByReusltType(Config::TransactionResultType::Success);
+    const auto& success =
+        ConfigDataMgr::GetTransactionWordsByReusltType(Config::TransactionResultType::Success);
     const auto& failed = ConfigDataMgr::GetTransactionWordsByReusltType(Config::TransactionResultType::Faild);
     successWordsList = success;
     failedWordsList = failed;
@@ -202,12 +206,15 @@ void TransactionPanel::ResetPanel() {
     if (curNPC) {
         SetText(m_NameText, curNPC->Name());
         SetText(m_RelationshipsText,
-                GameText::Format(kWho, kRelationKey, {ItemEnum::GetRelationshipName(curNPC->RelationshipType())}));
+                GameText::Format(kWho, kRelationKey,
+                                 {ItemEnum::GetRelationshipName(curNPC->RelationshipType())}));
         SetText(m_FavorabilityText,
                 GameText::Format(kWho, kFavorKey, {ConfigDataMgr::GetFavorNameByValue(FavorOf(*curNPC))}));
         const auto& offer = curNPC->TransactionItem();
-        SetText(m_RecentGetText, GameText::Format(kWho, kOfferKey, {offer ? offer->Name() : std::string("---")}));
-        ShowSprite(m_HeadIconImage, "HeadPicture_" + std::to_string(static_cast<int>(curNPC->CharacterSex())) + "_" +
+        SetText(m_RecentGetText,
+                GameText::Format(kWho, kOfferKey, {offer ? offer->Name() : std::string("---")}));
+        ShowSprite(m_HeadIconImage, "HeadPicture_" +
+                                        std::to_string(static_cast<int>(curNPC->CharacterSex())) + "_" +
                                         std::to_string(curNPC->HeadSymbol()));
         if (m_NPCItemSlot) m_NPCItemSlot->RefreshInfo(offer, false, ItemBelongCharacter::NPC);
     }
@@ -224,7 +231,8 @@ void TransactionPanel::Push(engine::GameObject* panel) {
 }
 
 bool TransactionPanel::OnStack(engine::GameObject* panel) const {
-    return std::find(rectTransformsStack.begin(), rectTransformsStack.end(), panel) != rectTransformsStack.end();
+    return std::find(rectTransformsStack.begin(), rectTransformsStack.end(), panel) !=
+           rectTransformsStack.end();
 }
 
 void TransactionPanel::HideTop() {
@@ -236,7 +244,8 @@ void TransactionPanel::HideTop() {
 
 void TransactionPanel::LoadPlayerItems(const bool& again) {
     SetActive(m_ItemInfo, false);
-    if (!rectTransformsStack.empty() && rectTransformsStack.back() == m_ItemInfo) rectTransformsStack.pop_back();
+    if (!rectTransformsStack.empty() && rectTransformsStack.back() == m_ItemInfo)
+        rectTransformsStack.pop_back();
     SetActive(m_PlayerItemPanel, true);
     if (OnStack(m_PlayerItemPanel) && !again) return;
     Push(m_PlayerItemPanel);
@@ -247,8 +256,9 @@ void TransactionPanel::LoadPlayerItems(const bool& again) {
         for (const auto& item : items) {
             if (!Tradable(item) || item == playerItem) continue;
             item->SetIsOnTransaction<ItemLogic>(false);
-            const bool carded = std::any_of(playerItemSlotList.begin(), playerItemSlotList.end(),
-                                            [&item](PlayerItemSlot* card) { return card && card->Logic() == item; });
+            const bool carded =
+                std::any_of(playerItemSlotList.begin(), playerItemSlotList.end(),
+                            [&item](PlayerItemSlot* card) { return card && card->Logic() == item; });
             if (!carded) AddCard(item);
         }
     }
@@ -262,8 +272,10 @@ void TransactionPanel::ShowTransactionItemInfo(const TransactionItemPara& para) 
     if (auto* rect = engine::RectTransform::Of(m_ItemInfo)) {
         float x = para.posX > 440 ? 256.0f : -256.0f;
         float y = -525.0f;
-        if (!para.isPlayerItem) x = 265, y = 500;
-        else if (para.item == playerItem) x = -265, y = 500;
+        if (!para.isPlayerItem)
+            x = 265, y = 500;
+        else if (para.item == playerItem)
+            x = -265, y = 500;
         rect->SetAnchoredPosition({x, y});
     }
 }
@@ -285,8 +297,9 @@ void TransactionPanel::ChooseShown() {
 void TransactionPanel::RefreshPlayerItemSlot(const std::shared_ptr<ItemLogic>& item) {
     if (playerItem && playerItem != item) {
         playerItem->SetIsOnTransaction<ItemLogic>(false);
-        const bool carded = std::any_of(playerItemSlotList.begin(), playerItemSlotList.end(),
-                                        [this](PlayerItemSlot* card) { return card && card->Logic() == playerItem; });
+        const bool carded =
+            std::any_of(playerItemSlotList.begin(), playerItemSlotList.end(),
+                        [this](PlayerItemSlot* card) { return card && card->Logic() == playerItem; });
         if (!carded) AddCard(playerItem);
     }
     for (std::size_t i = 0; item && i < playerItemSlotList.size(); ++i) {
@@ -333,7 +346,8 @@ engine::Task<> TransactionPanel::AddCardAsync(std::shared_ptr<ItemLogic> item, i
     }
     auto* card = go ? go->AddComponent<PlayerItemSlot>() : nullptr;
     if (!card || !card->Init(UseScope::TransactionItem)) {
-        engine::Log::Error(std::string("TransactionPanel: the card \"") + kCardTemplate + "\" could not be made");
+        engine::Log::Error(std::string("TransactionPanel: the card \"") + kCardTemplate +
+                           "\" could not be made");
         if (handle.IsValid()) handle.Release();
         co_return;
     }
@@ -346,14 +360,17 @@ engine::Task<> TransactionPanel::AddCardAsync(std::shared_ptr<ItemLogic> item, i
 
 void TransactionPanel::LayOutCards() {
     for (std::size_t i = 0; i < playerItemSlotList.size(); ++i) {
-        auto* rect = playerItemSlotList[i] ? engine::RectTransform::Of(playerItemSlotList[i]->gameObject()) : nullptr;
+        auto* rect =
+            playerItemSlotList[i] ? engine::RectTransform::Of(playerItemSlotList[i]->gameObject()) : nullptr;
         if (!rect) continue;
         const float left = -(kColumns * kCard + (kColumns - 1) * kCardSpace) / 2 + kCard / 2;
-        rect->SetAnchoredPosition({left + static_cast<float>(i % kColumns) * (kCard + kCardSpace),
-                                   -kCardSpace - kCard / 2 - static_cast<float>(i / kColumns) * (kCard + kCardSpace)});
+        rect->SetAnchoredPosition(
+            {left + static_cast<float>(i % kColumns) * (kCard + kCardSpace),
+             -kCardSpace - kCard / 2 - static_cast<float>(i / kColumns) * (kCard + kCardSpace)});
     }
     const float rows = static_cast<float>((playerItemSlotList.size() + kColumns - 1) / kColumns);
-    m_PlayerItemContent->SetSizeDelta({m_PlayerItemContent->sizeDelta().x, rows * (kCard + kCardSpace) + kCardSpace});
+    m_PlayerItemContent->SetSizeDelta(
+        {m_PlayerItemContent->sizeDelta().x, rows * (kCard + kCardSpace) + kCardSpace});
 }
 
 // ------------------------------------------------------------------ the trade
@@ -389,7 +406,9 @@ void TransactionPanel::TransactionItemWithNPC() {
         JudgeCanTransaction(theirs->GetEvalutionValue(false), playerItem->GetEvalutionValue(false), factor);
     const auto& words = accepted ? successWordsList : failedWordsList;
     const std::string phrase =
-        words.empty() ? std::string() : words[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(words.size())))];
+        words.empty()
+            ? std::string()
+            : words[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(words.size())))];
     if (!accepted) {
         Toast(curNPC->Name() + phrase, true);
         return;

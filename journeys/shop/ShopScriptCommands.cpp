@@ -317,7 +317,8 @@ std::string ExpectSold(const Args& args) {
         if (InBag(*player, item)) return item->Name() + " is back in the bag";
     }
     if (player->Money() <= note.money)
-        return "the money did not rise: " + std::to_string(player->Money()) + " after " + std::to_string(note.money);
+        return "the money did not rise: " + std::to_string(player->Money()) + " after " +
+               std::to_string(note.money);
     TipPanel* tips = OpenForm<TipPanel>();
     engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
     if (!root) return "there is no toast form";
@@ -359,7 +360,8 @@ std::string ExpectOnSale(const Args& args) {
     ShopPanel* shop = OpenForm<ShopPanel>();
     if (shop && shop->m_SalePanel && Shown(shop->m_SalePanel)) {
         const auto& shelf = shop->SaleItems();
-        if (static_cast<long>(shelf.size()) != n) return "the shelf shows " + std::to_string(shelf.size()) + " rows";
+        if (static_cast<long>(shelf.size()) != n)
+            return "the shelf shows " + std::to_string(shelf.size()) + " rows";
         for (const OnSaleItemUI* row : shelf) {
             auto terms = player->SaleParaOf(row->CurLogic());
             if (!terms) return "a shelf row shows an item not on sale";
@@ -372,7 +374,8 @@ std::string ExpectOnSale(const Args& args) {
 
 std::string ExpectLifeLeft(const Args& args) {
     double years = 0;
-    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], years)) return "expected the years of life";
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], years))
+        return "expected the years of life";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
     return player->LifeTime() == years ? "" : "the life left is " + std::to_string(player->LifeTime());
@@ -433,8 +436,10 @@ std::string ExpectTraded(const Args& args) {
     if (InBag(*player, note.mine)) return "the player still holds " + note.mine->Name();
     if (!InBag(*player, note.theirs)) return "the player did not get " + note.theirs->Name();
     const bool fish = note.mine->Type() == ItemType::Fish;
-    if (note.npc->TransactionItem() != (fish ? nullptr : note.mine)) return "the partner offers something else";
-    if (note.theirs->Belongs() != ItemBelongCharacter::Player) return "the got item still belongs to the partner";
+    if (note.npc->TransactionItem() != (fish ? nullptr : note.mine))
+        return "the partner offers something else";
+    if (note.theirs->Belongs() != ItemBelongCharacter::Player)
+        return "the got item still belongs to the partner";
     return "";
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/ui/UIFormType.h"
+#include "game/character/NpcLogic.h"
 #include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/SacrificeParas.h"
@@ -23,7 +24,6 @@
 #include "game/shop/SecretAreaPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/TransactionPanel.h"
-#include "game/character/NpcLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/MessageSpy.h"
 #include "tests/game/support/ShippedTables.h"
@@ -53,12 +53,23 @@ private:
 
 TEST(SalePriceField, TakesOnlyAFiniteNumberOfOneOrMore) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"", 1.0},          {"   ", 1.0},        {"1", 1.0},         {"12.5", 12.5},
-        {" 300 ", 300.0},   {"0.5", std::nullopt}, {"0", std::nullopt}, {"-5", std::nullopt},
-        {"abc", std::nullopt}, {"12abc", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
-        {"1e400", std::nullopt}, {"1e3", 1000.0},
+        {"", 1.0},
+        {"   ", 1.0},
+        {"1", 1.0},
+        {"12.5", 12.5},
+        {" 300 ", 300.0},
+        {"0.5", std::nullopt},
+        {"0", std::nullopt},
+        {"-5", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e3", 1000.0},
     };
-    for (const auto& [field, want] : cases) EXPECT_EQ(ShopPanel::ParsePrice(field), want) << '"' << field << '"';
+    for (const auto& [field, want] : cases)
+        EXPECT_EQ(ShopPanel::ParsePrice(field), want) << '"' << field << '"';
 }
 
 TEST(SaleRules, HerbsElixirsEquipmentAndFishAloneAreSoldOrTraded) {
@@ -81,7 +92,7 @@ TEST(TradeRules, TheFavoursFactorFollowsItsBands) {
     struct Case {
         float favour;
         double low, high;
-    } cases[] = {{-1, 0.3, 0.6}, {0, 1, 1}, {5, 1, 1}, {5.5f, 2, 2.5}, {10, 2, 2.5},
+    } cases[] = {{-1, 0.3, 0.6}, {0, 1, 1},  {5, 1, 1},       {5.5f, 2, 2.5}, {10, 2, 2.5},
                  {10.5f, 5, 7},  {15, 5, 7}, {15.5f, 15, 25}, {40, 15, 25}};
     for (const Case& c : cases)
         for (int i = 0; i < 50; ++i) {
@@ -191,7 +202,8 @@ TEST_F(ShopFormsTest, ASingleItemAsksTheTypedPriceAndARefusedPriceMovesNothing) 
     shop->m_ConfirmButton->Press();
     EXPECT_TRUE(player->OnSaleItems().empty());
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[ShopPanel.SalePanel.ae37ecf82b8232e74669ebd7fce67bac]"));
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[ShopPanel.SalePanel.ae37ecf82b8232e74669ebd7fce67bac]"));
     EXPECT_EQ(shop->CurChooseItem(), herb) << "the refused price keeps the item chosen";
     EXPECT_EQ(shop->m_PriceInput->text(), "") << "and empties the field";
     shop->m_PriceInput->SetText("12.5");
@@ -219,7 +231,8 @@ TEST_F(ShopFormsTest, NothingChosenTellsSoAndAClosedShopKeepsItsShelf) {
     ASSERT_NE(shop, nullptr);
     shop->m_ConfirmButton->Press();
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[ShopPanel.SalePanel.a0dd4e4798660f35e71db6519ad5453a]"));
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[ShopPanel.SalePanel.a0dd4e4798660f35e71db6519ad5453a]"));
     ui->SendUIMessage("ShopPanelSetChooseItem", std::any(herb));
     shop->m_ConfirmButton->Press();
     Frames(3);
@@ -302,12 +315,14 @@ TEST_F(ShopFormsTest, ATradeWithAPartnerWhoseOfferWentIsRefusedAndMovesNothing) 
     ASSERT_NE(form, nullptr);
     form->m_TransactionButton->Press();
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[TransactionPanelLogic.57622fc30bf4c980e48f3e55051bcb5f]"))
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[TransactionPanelLogic.57622fc30bf4c980e48f3e55051bcb5f]"))
         << "nothing offered yet";
     form->RefreshPlayerItemSlot(herb);
     ASSERT_EQ(form->PlayerItem(), herb);
     form->m_TransactionButton->Press();
-    EXPECT_EQ(toasts.back().info, Halvoran::GameText::GS("[TransactionPanelLogic.1425077b99a8916487995bf0fce60358]"));
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[TransactionPanelLogic.1425077b99a8916487995bf0fce60358]"));
     EXPECT_EQ(player->GotItems()[ItemType::Herb].size(), 1u) << "the herb stays";
     EXPECT_EQ(npc->TransactionItem(), nullptr);
 }
