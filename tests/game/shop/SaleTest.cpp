@@ -184,6 +184,7 @@ TEST_F(SaleTest, TheAuctionsLossTakesOnlyMarkedItemsAndSaysNothingWhenNoneIsLost
     std::vector<std::shared_ptr<HerbLogic>> won;
     for (int i = 0; i < 3; ++i) {
         won.push_back(Herb(10.0f + static_cast<float>(i)));
+        won.back()->SetName("灵草" + std::to_string(i));
         won.back()->SetIsNewGetFromAuction(true);
         ASSERT_TRUE(player->AddItem(won.back(), false, false, false));
     }
