@@ -125,6 +125,17 @@ click UI/Root/ShopPanel/FirstFloor/Room/Credit
 seconds 1
 call bench-keep shopcredit
 click UI/Root/ShopPanel/CreditPanel/Rim/Close
+click UI/Root/ShopPanel/FirstFloor/Upstairs
+wait-active UI/Root/ShopPanel/SecondFloor 3
+seconds 1
+call bench-keep shopsecond
+click UI/Root/ShopPanel/SecondFloor/Sale
+wait-active UI/Root/ShopPanel/SalePanel 3
+seconds 1
+call bench-keep shopsale
+click UI/Root/ShopPanel/SalePanel/TitleBar/Back
+click UI/Root/ShopPanel/SecondFloor/TitleBar/Back
+wait-active UI/Root/ShopPanel/FirstFloor 3
 click UI/Root/ShopPanel/FirstFloor/PayingRole
 wait-active UI/Root/PayingRolePanel/Rim 3
 seconds 1
@@ -511,10 +522,11 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen : {"title", "chooser", "creation", "main", "practice", "home", "offerings",
-                               "leave", "shop", "shopcredit", "payingroles", "lightballs", "chains", "clouds",
-                               "sorting", "heartballs", "inspiration", "mailbox", "mailinfo", "goodgames",
-                               "roam_choose", "roam", "cardlib", "cardfield", "carddeck", "cardbattle",
-                               "fishing", "lake_pearl", "fish_shop", "dance", "altitude", "adoffer"}) {
+                               "leave", "shop", "shopcredit", "shopsecond", "shopsale", "payingroles",
+                               "lightballs", "chains", "clouds", "sorting", "heartballs", "inspiration",
+                               "mailbox", "mailinfo", "goodgames", "roam_choose", "roam", "cardlib", "cardfield",
+                               "carddeck", "cardbattle", "fishing", "lake_pearl", "fish_shop", "dance",
+                               "altitude", "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Writes the object templates of the shop under content/ui/: the shop form (ShopPanel: the first floor with
-the goods pages, the credit display and the special-roles entry, and the credit panel), its goods cell
-(ShopItemUI), the goods details (ShopItemInfo), the special-roles form (PayingRolePanel) and its card
-(PayingRoleItem), and their catalog list content/catalog.d/shop.json. Every localized text's key is its
-template path; --keys prints the keys and their texts for the scene dictionaries.
+the goods pages, the credit display and the special-roles entry, the second floor, the sale panel and the
+credit panel), the shelf row (OnSaleItemUI), its goods cell (ShopItemUI), the goods details (ShopItemInfo),
+the special-roles form (PayingRolePanel) and its card (PayingRoleItem), the secret-area offering
+(SecretAreaPanel), the trade with characters (TransactionPanel), and their catalog list
+content/catalog.d/shop.json. Every localized text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_shop_templates.py [--keys]
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import (DARK, GOLD, INK, PAPER, button, dim, filled, form_root, hidden, image,  # noqa: E402
                                loc, node, rt, stretch, text, write_templates)
 
@@ -84,7 +86,99 @@ def first_floor():
             node("Head", [rt((-90, 0), (120, 120)), image(sprite="HeadPicture_0_25")]),
             node("Text", [rt((60, 0), (170, 60)), loc(f"{f}/FirstFloor/PayingRole/Text", "特殊角色", "特殊角色", 30)]),
         ]),
+        node("Upstairs", [rt((360, -1530), (320, 150), *ITEM), image("#5A3A2A", raycast=True), button()], [
+            node("Text", [stretch(), loc(f"{f}/FirstFloor/Upstairs/Text", "上二楼", "上二樓", 32)]),
+        ]),
     ])
+
+
+def title_bar(f, floor, back):
+    children = [node("FloorTitle", [rt((0, 0), (560, 70)), text("", 38, GOLD)])]
+    if back:
+        children.append(node("Back", [rt((-460, 0), (130, 70)), image("#5A4A3A", raycast=True), button()],
+                             [node("Text", [stretch(), loc(f"{f}/{floor}/TitleBar/Back/Text", "返回", "返回", 28)])]))
+    children.append(node("Close", [rt((460, 0), (130, 70)), image("#5A4A3A", raycast=True), button()],
+                         [node("Text", [stretch(), loc(f"{f}/{floor}/TitleBar/Close/Text", "关闭", "關閉", 28)])]))
+    return node("TitleBar", [rt((0, -45), (1080, 90), *ITEM), image(DARK)], children)
+
+
+def second_floor():
+    f = "ShopPanel"
+    return hidden(node("SecondFloor", [stretch()], [
+        title_bar(f, "SecondFloor", True),
+        node("Person", [rt((0, -240), (1080, 300), *ITEM), image(sprite="ShopPerson_0")]),
+        node("Hint", [rt((0, -470), (1000, 100), *ITEM),
+                      loc(f"{f}/SecondFloor/Hint", "二楼可寄售随身之物：标价不高于买家心中之价，每三十年便可成交。",
+                          "二樓可寄售隨身之物：標價不高於買家心中之價，每三十年便可成交。", 26, PAPER)]),
+        node("Sale", [rt((0, -700), (420, 130), *ITEM), image("#8A6630", raycast=True), button()],
+             [node("Text", [stretch(), loc(f"{f}/SecondFloor/Sale/Text", "寄售物品", "寄售物品", 34)])]),
+    ]))
+
+
+def sale_panel():
+    f = "ShopPanel"
+    p = "SalePanel"
+    return hidden(node("SalePanel", [stretch()], [
+        title_bar(f, p, True),
+        node("SlotsTitle", [rt((0, -125), (1000, 50), *ITEM),
+                            loc(f"{f}/{p}/SlotsTitle", "随身物品（可寄售灵草、丹药、法宝、鱼）",
+                                "隨身物品（可寄售靈草、丹藥、法寶、魚）", 26, GOLD, "MiddleLeft")]),
+        node("Slots", [rt((0, -460), (1060, 560), *ITEM), image("#241D16")], [
+            node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
+                              {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                               "movementType": "Clamped", "content": f"{p}/Slots/Viewport/Content"}],
+                 [node("Content", [rt((0, 0), (1060, 560), *TOP)])]),
+        ]),
+        node("Single", [rt((-110, -880), (840, 240), *ITEM), image("#3A3024"), canvas_group()], [
+            node("Rim", [rt((-320, 0), (150, 150)), image(sprite="ItemRim_0")],
+                 [node("Icon", [rt((0, 0), (120, 120)), image()])]),
+            node("Add", [rt((-320, 0), (150, 150))],
+                 [node("Text", [stretch(), loc(f"{f}/{p}/Single/Add/Text", "选择物品", "選擇物品", 26, GOLD)])]),
+            node("Name", [rt((80, 70), (560, 50)), text("", 30, PAPER, "MiddleLeft")]),
+            node("Evaluation", [rt((80, 15), (560, 44)), text("", 26, GOLD, "MiddleLeft")]),
+            node("Price", [rt((80, -60), (560, 70)), image(PAPER, raycast=True),
+                           {"type": "InputField", "textComponent": f"{p}/Single/Price/Text",
+                            "placeholder": f"{p}/Single/Price/Placeholder", "characterLimit": 12}], [
+                node("Text", [rt((0, 0), (540, 60)), text("", 28, "#2E251B", "MiddleLeft")]),
+                node("Placeholder", [rt((0, 0), (540, 60)),
+                                     loc(f"{f}/{p}/Single/Price/Placeholder", "输入标价（不填则为1）",
+                                         "輸入標價（不填則為1）", 24, "#8A7A66", "MiddleLeft")]),
+            ]),
+        ]),
+        hidden(node("Batch", [rt((-110, -880), (840, 240), *ITEM), image("#3A3024"), canvas_group(0)], [
+            node("Count", [rt((0, 50), (780, 50)), text("", 30, PAPER, "MiddleLeft")]),
+            node("Total", [rt((0, -30), (780, 50)), text("", 28, GOLD, "MiddleLeft")]),
+        ])),
+        node("BatchButton", [rt((430, -815), (200, 90), *ITEM), image(sprite="Btn_Black_Small", raycast=True),
+                             button()], [node("Text", [stretch(), text("", 28, PAPER)])]),
+        node("Confirm", [rt((430, -945), (200, 90), *ITEM), image("#8A6630", raycast=True), button()],
+             [node("Text", [stretch(), loc(f"{f}/{p}/Confirm/Text", "上架", "上架", 30)])]),
+        node("ShelfTitle", [rt((0, -1035), (1000, 50), *ITEM),
+                            loc(f"{f}/{p}/ShelfTitle", "寄售中", "寄售中", 26, GOLD, "MiddleLeft")]),
+        node("Shelf", [rt((0, -1390), (1060, 620), *ITEM), image("#241D16")], [
+            node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
+                              {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                               "movementType": "Clamped", "content": f"{p}/Shelf/Viewport/Content"}],
+                 [node("Content", [rt((0, 0), (1060, 620), *TOP)])]),
+            node("Empty", [rt((0, 0), (900, 60)),
+                           loc(f"{f}/{p}/Shelf/Empty", "尚无寄售之物", "尚無寄售之物", 28, "#8A7A66")]),
+        ]),
+    ]))
+
+
+def on_sale_item_ui():
+    f = "OnSaleItemUI"
+    return {"name": f,
+            "components": [rt((0, 0), (1020, 140), (0.5, 1), (0.5, 1), (0.5, 1)), image("#3A3024")],
+            "children": [
+                node("Rim", [rt((-430, 0), (120, 120)), image(sprite="ItemRim_0")],
+                     [node("Icon", [rt((0, 0), (96, 96)), image()])]),
+                node("Name", [rt((-160, 30), (380, 46)), text("", 28, PAPER, "MiddleLeft")]),
+                node("Evaluation", [rt((-160, -28), (380, 40)), text("", 24, GOLD, "MiddleLeft")]),
+                node("CurValue", [rt((170, 0), (300, 46)), text("", 26, GOLD, "MiddleLeft")]),
+                node("OffShelves", [rt((410, 0), (160, 80)), image("#5A4A3A", raycast=True), button()],
+                     [node("Text", [stretch(), loc(f"{f}/OffShelves/Text", "下架", "下架", 28)])]),
+            ]}
 
 
 def credit_panel():
@@ -121,6 +215,8 @@ def shop_panel():
     return form_root("ShopPanel", [
         node("Bkg", [stretch(), image("#2A2219", raycast=True)]),
         first_floor(),
+        second_floor(),
+        sale_panel(),
         credit_panel(),
     ])
 
@@ -203,8 +299,86 @@ def paying_role_item():
             ]}
 
 
-FORMS = {"ShopPanel": shop_panel, "ShopItemInfo": shop_item_info, "PayingRolePanel": paying_role_panel}
-PREFABS = {"ShopItemUI": shop_item_ui, "PayingRoleItem": paying_role_item}
+# ------------------------------------------------------------------ trade with characters
+
+
+def card(name, pos):
+    c = bag.player_item_slot()
+    c["name"] = name
+    c["components"][0] = rt(pos, (150, 150))
+    return c
+
+
+def transaction_panel():
+    f = "TransactionPanel"
+    return form_root(f, [
+        node("BkgMask", [stretch(), image("#000000A0", raycast=True), button()]),
+        node("Rim", [rt((0, 0), (960, 980)), image("#2E251B", raycast=True)], [
+            node("Title", [rt((0, 430), (500, 64)), loc(f"{f}/Rim/Title", "以物易物", "以物易物", 36, GOLD)]),
+            node("Head", [rt((-330, 250), (180, 180)), image(sprite="HeadPicture_0_1")]),
+            node("Name", [rt((80, 310), (560, 50)), text("", 32, PAPER, "MiddleLeft")]),
+            node("Relationship", [rt((80, 255), (560, 44)), text("", 26, GOLD, "MiddleLeft")]),
+            node("Favorability", [rt((80, 205), (560, 44)), text("", 26, GOLD, "MiddleLeft")]),
+            node("RecentGet", [rt((80, 155), (560, 44)), text("", 26, PAPER, "MiddleLeft")]),
+            node("TheirsLabel", [rt((-230, 40), (300, 44)),
+                                 loc(f"{f}/Rim/TheirsLabel", "对方之物", "對方之物", 26, GOLD)]),
+            node("MineLabel", [rt((230, 40), (300, 44)), loc(f"{f}/Rim/MineLabel", "我方之物", "我方之物", 26, GOLD)]),
+            card("NPCItem", (-230, -80)),
+            node("Arrow", [rt((0, -80), (120, 60)), loc(f"{f}/Rim/Arrow", "⇄", "⇄", 44, GOLD)]),
+            card("PlayerItem", (230, -80)),
+            node("Hint", [rt((0, -220), (880, 44)),
+                          loc(f"{f}/Rim/Hint", "点击右侧空位，选择用来交换的物品", "點擊右側空位，選擇用來交換的物品",
+                              24, PAPER)]),
+            node("Trade", [rt((0, -360), (300, 96)), image("#8A6630", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/Rim/Trade/Text", "交换", "交換", 34)])]),
+        ]),
+        hidden(node("PlayerItemPanel", [rt((0, -600), (900, 560)), image("#241D16", raycast=True), {"type": "MeantToOverlap"}], [
+            node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
+                              {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                               "movementType": "Clamped", "content": "PlayerItemPanel/Viewport/Content"}],
+                 [node("Content", [rt((0, 0), (900, 560), *TOP)])]),
+        ])),
+        hidden(node("ItemInfo", [rt((0, -525), (520, 640)), image("#3A3024", raycast=True), {"type": "MeantToOverlap"}], [
+            node("QuaRim", [rt((0, 220), (150, 150)), image(sprite="ItemRim_0")],
+                 [node("Icon", [rt((0, 0), (120, 120)), image()])]),
+            node("Name", [rt((0, 110), (480, 50)), text("", 30, PAPER)]),
+            node("Quality", [rt((0, 60), (480, 40)), text("", 24, GOLD)]),
+            node("Years", [rt((0, 20), (480, 36)), text("", 22, GOLD)]),
+            node("Cost", [rt((0, -15), (480, 36)), text("", 22, GOLD)]),
+            node("Description", [rt((0, -120), (460, 170)), text("", 22, PAPER, "UpperLeft")]),
+            node("Choose", [rt((0, -265), (240, 80)), image("#8A6630", raycast=True), button()],
+                 [node("ChooseText", [stretch(), text("", 28, PAPER)])]),
+        ])),
+    ])
+
+
+# ------------------------------------------------------------------ secret area
+
+
+def secret_area_panel():
+    f = "SecretAreaPanel"
+    return form_root(f, [
+        dim(),
+        node("Rim", [rt((0, 0), (860, 760)), image("#1F2A33", raycast=True)], [
+            node("Title", [rt((0, 310), (400, 70)), loc(f"{f}/Rim/Title", "秘境", "秘境", 40, GOLD)]),
+            node("Close", [rt((340, 310), (130, 64)), image("#5A4A3A", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/Rim/Close/Text", "关闭", "關閉", 26)])]),
+            node("God", [rt((0, 140), (200, 200)), image(sprite="BadGod")]),
+            node("Desc", [rt((0, -10), (780, 60)), loc(f"{f}/Rim/Desc", "深入秘境，献出七成寿元，或得奇遇，或遭劫难。",
+                                                       "深入秘境，獻出七成壽元，或得奇遇，或遭劫難。", 26, PAPER)]),
+            node("LifeRim", [rt((0, -130), (780, 150)), image("#00000040")], [
+                node("Life", [rt((0, 35), (740, 50)), text("", 28, PAPER)]),
+                node("CostLife", [rt((0, -35), (740, 50)), text("", 28, GOLD)]),
+            ]),
+            node("Enter", [rt((0, -300), (300, 90)), image("#2E4A5A", raycast=True), button()],
+                 [node("Text", [stretch(), loc(f"{f}/Rim/Enter/Text", "献寿", "獻壽", 34)])]),
+        ]),
+    ])
+
+
+FORMS = {"ShopPanel": shop_panel, "ShopItemInfo": shop_item_info, "PayingRolePanel": paying_role_panel,
+         "SecretAreaPanel": secret_area_panel, "TransactionPanel": transaction_panel}
+PREFABS = {"ShopItemUI": shop_item_ui, "PayingRoleItem": paying_role_item, "OnSaleItemUI": on_sale_item_ui}
 
 
 def main():

@@ -206,7 +206,6 @@ void SacrificeWnd::EnterTemple() {
 }
 
 void SacrificeWnd::EnterSecretArea() {
-    // The secret area's form comes with the roaming map; until then the opening is skipped and logged.
     if (CanEnter()) FormsByName::Open("SacrificeWnd", "SecretAreaPanel");
 }
 

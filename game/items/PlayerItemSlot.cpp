@@ -18,7 +18,9 @@
 #include "game/common/GameText.h"
 #include "game/fishing/FishLogic.h"
 #include "game/items/AirBag.h"
+#include "game/items/EquipItemLogic.h"
 #include "game/items/ItemLogic.h"
+#include "game/items/TransactionItemPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -33,6 +35,9 @@ constexpr const char* kNotYetKey = "[PlayerItemSlot.b3e503de0b7d264efceb8f1bb0d5
 constexpr const char* kCollectedKey = "[PlayerItemSlot.5ffd446259f512547672320591bdce66]";
 constexpr const char* kBagFullKey = "[PlayerItemSlot.44270ddd87522e4c9e808f5cdb0cc325]";
 constexpr const char* kCastFullKey = "[PlayerItemSlot.853fb6cbd9dc6096f1a7aad3b214fb8e]";
+constexpr const char* kCannotSellKey = "[PlayerItemSlot.8745ad0a9a624a4aef13c8120575819b]";
+constexpr const char* kOnShelfKey = "[PlayerItemSlot.b76749c23bad775dc785a704e7201c86]";
+constexpr const char* kRefinedKey = "[PlayerItemSlot.6bae343563fedf7992890be46b6bce3a]";
 
 template <typename C>
 bool Child(engine::GameObject* go, const char* path, C*& field) {
@@ -81,6 +86,7 @@ bool PlayerItemSlot::Init(UseScope useScope) {
 void PlayerItemSlot::RefreshInfo(const std::shared_ptr<ItemLogic>& l, bool isReset,
                                  ItemBelongCharacter belongs) {
     ResMgr* res = ResMgr::Instance();
+    shownBelongs = belongs;
     if (belongs == ItemBelongCharacter::NPC || !isReset) {
         logic = l;
         if (!l) return;
@@ -141,11 +147,10 @@ void PlayerItemSlot::SetChooseTipState(bool state) {
 void PlayerItemSlot::OnClickSlot() {
     switch (scope) {
         case UseScope::ShopItem:
-            PlaySound(LibSounds::NormalButton);
-            engine::Log::Debug("PlayerItemSlot: the shop's sale list comes with the shops; nothing chosen");
+            OnClickShopItem();
             break;
         case UseScope::TransactionItem:
-            engine::Log::Debug("PlayerItemSlot: trading comes with the roaming map; nothing offered");
+            OnClickTransactionItem();
             break;
         case UseScope::TreeItem:
             Post("TreePanelChooseItem", std::any(this));
@@ -167,6 +172,56 @@ void PlayerItemSlot::OnClickSlot() {
         default:
             break;
     }
+}
+
+bool PlayerItemSlot::JudgeCanSell(Config::ItemType type) {
+    using Config::ItemType;
+    return type == ItemType::Herb || type == ItemType::Elixir || type == ItemType::Equip ||
+           type == ItemType::Fish;
+}
+
+void PlayerItemSlot::OnClickShopItem() {
+    PlaySound(LibSounds::NormalButton);
+    // Only the player's own items are offered for sale: a slot showing a character's offer (the social
+    // list's) chooses nothing.
+    if (!logic || logic->Belongs() != ItemBelongCharacter::Player) return;
+    if (!JudgeCanSell(logic->Type())) {
+        Toast(GameText::GS(kCannotSellKey));
+        return;
+    }
+    if (logic->IsOnSale()) {
+        Toast(GameText::GS(kOnShelfKey));
+        return;
+    }
+    if (auto* equip = dynamic_cast<EquipItemLogic*>(logic.get()); equip && equip->IsRefine()) {
+        Toast(GameText::GS(kRefinedKey));
+        return;
+    }
+    Post("ShopPanelSetChooseItem", std::any(logic));
+    if (!IsSaleBatch) SetChooseTipState(true);
+}
+
+void PlayerItemSlot::OnClickTransactionItem() {
+    PlaySound(LibSounds::NormalButton);
+    if (shownBelongs == ItemBelongCharacter::NPC) {
+        if (logic)
+            Post("TransactionPanelShowTransactionItemInfo",
+                 std::any(
+                     TransactionItemPara().SetItemLogic(logic).SetItemImage(imgIcon).SetIsPlayerItem(false)));
+        return;
+    }
+    if (!logic) {
+        Post("TransactionPanelLoadPlayerItems", std::any(false));
+        return;
+    }
+    const auto* rect = engine::RectTransform::Of(gameObject());
+    const TransactionItemPara para = TransactionItemPara()
+                                         .SetItemLogic(logic)
+                                         .SetItemImage(imgIcon)
+                                         .SetIsRechoose(logic->IsOnTransaction())
+                                         .SetPosX(rect ? rect->anchoredPosition().x : 0);
+    if (logic->IsOnTransaction()) Post("TransactionPanelLoadPlayerItems", std::any(true));
+    Post("TransactionPanelShowTransactionItemInfo", std::any(para));
 }
 
 void PlayerItemSlot::OnClickCardReward() {

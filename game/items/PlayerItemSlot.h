@@ -5,6 +5,7 @@
 // mark) or a reward (icon, rim, and a got mark once collected).
 #include <memory>
 
+#include "config/model/ConfigEnums.h"
 #include "framework/ui/game/UIRoot.h"
 #include "game/items/ItemBelongCharacter.h"
 
@@ -38,6 +39,11 @@ public:
     void SetCanGetReward(bool value) { canGetReward = value; }
     const std::shared_ptr<RewardLogic>& CurRewardLogic() const { return curReward; }
 
+    // The shop's sale panel is choosing a batch: a chosen slot shows its mark through the batch, not at once.
+    static inline bool IsSaleBatch = false;
+    // Herbs, elixirs, equipment and fish may be consigned and traded.
+    static bool JudgeCanSell(Config::ItemType type);
+
     // Finds the children, sets the mark's caption and binds the click for the scope; false (logged) when a
     // child is missing.
     bool Init(UseScope useScope);
@@ -49,8 +55,12 @@ public:
 
 private:
     void OnClickCardReward();
+    void OnClickShopItem();
+    void OnClickTransactionItem();
 
     std::shared_ptr<ItemLogic> logic;
+    // Whose item the card shows (a trade card shows a character's offer too).
+    ItemBelongCharacter shownBelongs = ItemBelongCharacter::Player;
     UseScope scope = UseScope::None;
     bool canGetReward = false;
     std::shared_ptr<RewardLogic> curReward;

@@ -51,7 +51,6 @@
 #include "game/platform/ADMgr.h"
 #include "game/platform/ADType.h"
 #include "game/platform/AdPara.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {

@@ -28,7 +28,6 @@
 #include "game/items/ItemLogic.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/player/PlayerCardBattle.h"
-#include "game/player/YearSteps.h"
 #include "game/rewards/RewardLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/SalePara.h"

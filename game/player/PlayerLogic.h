@@ -19,6 +19,7 @@
 #include "game/home/TreeSlotPos.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADType.h"
+#include "game/roam/SalePara.h"
 
 namespace Halvoran {
 
@@ -34,7 +35,6 @@ class LakePearlLogic;
 class RewardLogic;
 class RoamBuildingLogic;
 class RushJobRewardInfoPara;
-class SalePara;
 class SectUIParam;
 class TreeLogic;
 class SamsaraLogic;
@@ -205,6 +205,27 @@ public:
     void ResetAuctionItemIsNewGetFromAuction();
     float AuctionCD() const { return auctionCD; }
     void SetAuctionCD(float v) { auctionCD = v; }
+    // Counts the auction cool-down down while it runs.
+    void RefreshAuctionCD(float tmpTime);
+    // On: the item goes on the shelf with its terms, out of the bag (a fish out of the fishes). Off: its
+    // entry goes and the item comes back unchanged.
+    void DealSaleItem(const std::shared_ptr<ItemLogic>& l, bool isOn, const SalePara& para = {});
+    // The terms an item is on sale with; none when it is not on sale.
+    std::shared_ptr<SalePara> SaleParaOf(const std::shared_ptr<ItemLogic>& l) const;
+    // One sold item leaves the shelf; equipment is abandoned (a refined one takes the home with it).
+    void SaledItem(const std::shared_ptr<ItemLogic>& l);
+    float SaleCheckYear() const { return saleCheckYear; }
+    // Below 0 it starts over at 30 and the sales are settled at once.
+    void SetSaleCheckYear(float v);
+    // With items on sale the count-down runs; its end settles the sales.
+    void RefreshSaleCheckYear(float y);
+    // Sells every item whose asked price a buyer pays, less the credit level's fee, and tells the player.
+    // Answers the toast's text (empty when nothing sold).
+    std::string CheckItemSaleState();
+    static std::string GetSaledItemInfoHelp(const std::string& n, double value);
+    bool JudgeItemHasGot(Config::ItemType type, int32_t id) const;
+    // An event takes one or two of the items won at the last auction away. Answers the toast's text.
+    std::string LoseItemFromAuctionItems();
 
     // The new life takes over the tree, its slots, a new map of its buried items and its notes.
     void SetTreeOverSamsara(std::shared_ptr<Halvoran::TreeLogic> tree, std::vector<TreeSlotPos> slots,

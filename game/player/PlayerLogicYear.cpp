@@ -15,7 +15,6 @@
 #include "game/cultivation/SamsaraLogic.h"
 #include "game/home/HerbLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "game/player/YearSteps.h"
 #include "game/sect/SectLogic.h"
 
 namespace Halvoran {
@@ -102,7 +101,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
         // An unhappy pet at home takes a harvest now and then.
         RefreshPetAngryYear();
     }
-    if (YearSteps::refreshSaleCheckYear) YearSteps::refreshSaleCheckYear(*this, year);
+    RefreshSaleCheckYear(year);
     if (treeLogic) RefreshTree(year);
 
     // 17. The sect's own cool-downs.
@@ -118,7 +117,7 @@ void PlayerLogic::RefreshAttrByYear(float year, bool isLoad) {
 
     // 22. Cloud game and auction cool-downs (no floor).
     if (cloudGameCd > 0) cloudGameCd -= year;
-    if (auctionCD > 0) auctionCD -= year;
+    RefreshAuctionCD(year);
 
     // 23. The power transfer room.
     PowerTransRoomAutoGetReward(year);

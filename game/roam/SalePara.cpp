@@ -5,7 +5,11 @@
 
 namespace Halvoran {
 
-void SalePara::Serialize(engine::save::Archive&) {}
+// Both prices are kept: a save read back without them would sell every consigned item for nothing.
+void SalePara::Serialize(engine::save::Archive& ar) {
+    ar.Field("listPrice", listPrice);
+    ar.Field("reservationPrice", reservationPrice);
+}
 
 }  // namespace Halvoran
 

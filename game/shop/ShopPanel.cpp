@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/PayingRoleConfig.h"
 #include "config/tables/PayingRoleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Random.h"
 #include "engine/tasks/DelayRealtime.h"
+#include "engine/tasks/WaitForSecondsRealtime.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +35,7 @@
 #include "game/events/RandEventMgr.h"
 #include "game/items/ItemEnum.h"
 #include "game/items/ItemLogic.h"
+#include "game/items/PlayerItemSlot.h"
 #include "game/mainui/PanelStatePara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/sect/SectFacilityLogic.h"
@@ -222,6 +226,7 @@ void ShopPanel::InstallField() {
     BindObject(m_After, "CreditPanel/Rim/After");
     Bind(m_AfterImage, "CreditPanel/Rim/After/Emblem");
     Bind(m_AfterText, "CreditPanel/Rim/After/Text");
+    BindSale();
 }
 
 void ShopPanel::OnInit(const std::any& userData) {
@@ -265,13 +270,19 @@ void ShopPanel::OnInit(const std::any& userData) {
         press->onUp = [this] { CreditPressUp(); };
     }
     m_PayingRoleButton->onClick().AddListener([this] { OpenPayingRole(); });
-    if (std::shared_ptr<Config::PayingRoleConfig> roles = ConfigDataMgr::GetPayingRoleConfig();
-        roles && !roles->BaseItemList.empty() && roles->BaseItemList.front()) {
-        const Config::PayingRoleData& role = *roles->BaseItemList.front();
-        ShowSprite(m_PayingRoleHeadImage,
-                   "HeadPicture_" + std::to_string(role.RoleSex == Config::SexType::Female ? 0 : 1) + "_" +
-                       std::to_string(role.RoleNum));
-    }
+    ShowHead(0);
+    m_UpstairsButton->onClick().AddListener([this] { GoUpstairs(); });
+    m_SecondBackButton->onClick().AddListener([this] { ShowFirstFloor(); });
+    m_SecondCloseButton->onClick().AddListener([this] { CloseClick(); });
+    m_SaleButton->onClick().AddListener([this] { ShowSalePanel(); });
+    m_SaleBackButton->onClick().AddListener([this] { BackFromSale(); });
+    m_SaleCloseButton->onClick().AddListener([this] { CloseClick(); });
+    m_BatchButton->onClick().AddListener([this] { SwitchBatch(); });
+    m_ConfirmButton->onClick().AddListener([this] { ConfirmSale(); });
+    RegisterUIMessageReceiver("ShopPanelSetChooseItem", MessageReceiver::Of(this, &ShopPanel::SetChooseItem));
+    RegisterUIMessageReceiver("ShopPanelRemoveBatchItem",
+                              MessageReceiver::Of(this, &ShopPanel::RemoveBatchItem));
+    RegisterUIMessageReceiver("ShopPanelOffShelves", MessageReceiver::Of(this, &ShopPanel::OffShelves));
     SetText(m_CreditInfoText, GameText::GS(kCreditInfoKey));
     SetActive(m_CreditPanel, false);
     RefreshRoom();
@@ -321,22 +332,34 @@ void ShopPanel::OnOpen(const std::any& userData) {
     ShowSprite(m_PersonImage, sect ? "ShopPerson_1" : "ShopPerson_0");
     SetActive(m_Room, !sect);
     m_ItemPartRect->SetSizeDelta({1080, sect ? kSectArea : kNormalArea});
-    // The special-roles entry is shown in the normal shop: it is the one way to that form.
+    // The special-roles entry is shown in the normal shop: it is the one way to that form. Its head turns
+    // through the special roles while the shop is open.
     SetActive(m_PayingRoleButton, !sect);
+    SetActive(m_UpstairsButton, !sect);
+    if (!sect) StartHeadRotation();
     RefreshMoney();
     RefreshRoom();
     RefreshItemUI(ItemType::Xinfa);
     if (ResMgr* res = ResMgr::Instance()) res->SetSpriteHelp(m_XinfaButton, "Btn_Red_Small");
     SetActive(m_FirstFloor, true);
+    SetActive(m_SecondFloor, false);
+    SetActive(m_SalePanel, false);
     SetActive(m_CreditPanel, false);
     if (RandEventMgr* events = RandEventMgr::Instance()) events->SetDontTriggerEvent(true);
     IGameMgr::Current().ChangeTimePauseState(true);
+    // The consigned items stand on the shelf while the shop is open.
+    if (player)
+        for (const auto& [item, terms] : player->OnSaleItems())
+            if (item) AddShelfWidget(item, terms ? terms->ListPrice() : 0);
+    RefreshShelfHint();
     if (player) player->ResetAuctionItemIsNewGetFromAuction();
     PushBackKey(*this, &ShopPanel::m_CloseButton);
 }
 
 void ShopPanel::CloseClick() {
     Sound(LibSounds::CloseButton);
+    PlayerItemSlot::IsSaleBatch = false;
+    ResetBatch();
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ShopPanel>();
     IGameMgr::Current().ResetPreCanExitGameState(false, false);
 }
@@ -354,6 +377,9 @@ void ShopPanel::OnClose(const std::any& userData, const std::function<void()>& c
     UIFormRoot::OnClose(userData, closeComplete);
     needRefreshItem = true;
     isAuction = false;
+    ClearShelf();
+    ClearSlots();
+    PlayerItemSlot::IsSaleBatch = false;
     std::vector<std::function<void()>> actions;
     actions.swap(finishAc);
     for (auto& action : actions)
@@ -646,6 +672,52 @@ engine::Task<> ShopPanel::ShowLevelUp(int lv) {
         form->SetActive(form->m_After, true);
     }
     if (lv == 2) form->SetActive(form->m_RoomProgress, false);
+}
+
+void ShopPanel::ShowHead(std::size_t index) {
+    std::shared_ptr<Config::PayingRoleConfig> roles = ConfigDataMgr::GetPayingRoleConfig();
+    if (!roles || index >= roles->BaseItemList.size() || !roles->BaseItemList[index]) return;
+    const Config::PayingRoleData& role = *roles->BaseItemList[index];
+    headIndex = index;
+    ShowSprite(m_PayingRoleHeadImage, "HeadPicture_" +
+                                          std::to_string(role.RoleSex == Config::SexType::Female ? 0 : 1) +
+                                          "_" + std::to_string(role.RoleNum));
+}
+
+void ShopPanel::StartHeadRotation() {
+    CoroutineManager::StopSpecificCoroutine(kHeadRoutineKey);
+    m_PayingRoleHeadImage->SetAlpha(1);
+    CoroutineManager::Run(kHeadRoutineKey, RotateHead(weak_from_this()));
+}
+
+engine::Routine ShopPanel::RotateHead(std::weak_ptr<UIBase> weak) {
+    while (true) {
+        co_yield engine::WaitForSecondsRealtime(2.0f);
+        auto form = LiveForm<ShopPanel>(weak);
+        if (!form) co_return;
+        engine::DOFade(form->m_PayingRoleHeadImage, 0, 1.0f);
+        form.reset();
+        co_yield engine::WaitForSecondsRealtime(1.0f);
+        form = LiveForm<ShopPanel>(weak);
+        if (!form) co_return;
+        std::shared_ptr<Config::PayingRoleConfig> roles = ConfigDataMgr::GetPayingRoleConfig();
+        const int count = roles ? static_cast<int>(roles->BaseItemList.size()) : 0;
+        if (count > 1) {
+            // A different role from the one shown. The heads draw from a generator of their own, so that
+            // how long the shop stays open changes none of the game's seeded rolls.
+            static std::minstd_rand heads(engine::Random::Seed());
+            const int step = 1 + static_cast<int>(heads() % static_cast<unsigned>(count - 1));
+            form->ShowHead((form->headIndex + static_cast<std::size_t>(step)) %
+                           static_cast<std::size_t>(count));
+        }
+        engine::DOFade(form->m_PayingRoleHeadImage, 1, 1.0f);
+        form.reset();
+        co_yield engine::WaitForSecondsRealtime(1.0f);
+        for (int i = 0; i < 41; ++i) {
+            co_yield engine::WaitForSecondsRealtime(0.1f);
+            if (!LiveForm<ShopPanel>(weak)) co_return;
+        }
+    }
 }
 
 void ShopPanel::OpenPayingRole() {

@@ -5,6 +5,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "config/tables/ShopEnums.h"
 #include "engine/content/AsyncOperationHandle.h"
 #include "engine/core/Component.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/EventHandlers.h"
 #include "framework/ui/game/UIFormRoot.h"
@@ -22,13 +24,39 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace Halvoran {
 
+class ItemLogic;
+class PlayerItemSlot;
 class ShopItemLogic;
+
+// One item on the sale shelf: binds "Name", "Evaluation", "CurValue", "OffShelves", "Rim/Icon", "Rim".
+class OnSaleItemUI : public UIRoot {
+public:
+    static constexpr const char* kTemplate = "ui/OnSaleItemUI.json";
+
+    engine::Text* m_NameText = nullptr;
+    engine::Text* m_EvaluationText = nullptr;
+    engine::Text* m_CurValueText = nullptr;
+    engine::Button* m_OffShelvesButton = nullptr;
+    engine::Image* m_IconImage = nullptr;
+    engine::Image* m_RimImage = nullptr;
+
+    const std::shared_ptr<ItemLogic>& CurLogic() const { return curLogic; }
+    double SaleValue() const { return saleValue; }
+    // False (logged) when a child is missing.
+    bool Init();
+    void Show(const std::shared_ptr<ItemLogic>& item, double listPrice);
+
+private:
+    std::shared_ptr<ItemLogic> curLogic;
+    double saleValue = 0;
+};
 
 // One goods cell: binds "Rim/Icon", "Rim", "Title", "Book/Tag", "Cost", "Grass/Tag", "Grass/Years".
 class ShopItemUI : public UIRoot {
@@ -105,6 +133,34 @@ public:
     // The special-roles entry.
     engine::Button* m_PayingRoleButton = nullptr;
     engine::Image* m_PayingRoleHeadImage = nullptr;
+    engine::Button* m_UpstairsButton = nullptr;
+    // The second floor.
+    engine::GameObject* m_SecondFloor = nullptr;
+    engine::Text* m_SecondTitleText = nullptr;
+    engine::Button* m_SecondBackButton = nullptr;
+    engine::Button* m_SecondCloseButton = nullptr;
+    engine::Button* m_SaleButton = nullptr;
+    // The sale panel.
+    engine::GameObject* m_SalePanel = nullptr;
+    engine::Text* m_SaleTitleText = nullptr;
+    engine::Button* m_SaleBackButton = nullptr;
+    engine::Button* m_SaleCloseButton = nullptr;
+    engine::RectTransform* m_SlotContentRect = nullptr;
+    engine::GameObject* m_Single = nullptr;
+    engine::Image* m_ChosenRimImage = nullptr;
+    engine::Image* m_ChosenIconImage = nullptr;
+    engine::GameObject* m_ChosenAdd = nullptr;
+    engine::Text* m_ChosenNameText = nullptr;
+    engine::Text* m_ChosenEvaluationText = nullptr;
+    engine::InputField* m_PriceInput = nullptr;
+    engine::GameObject* m_Batch = nullptr;
+    engine::Text* m_BatchCountText = nullptr;
+    engine::Text* m_BatchTotalText = nullptr;
+    engine::Button* m_BatchButton = nullptr;
+    engine::Text* m_BatchButtonText = nullptr;
+    engine::Button* m_ConfirmButton = nullptr;
+    engine::RectTransform* m_ShelfContentRect = nullptr;
+    engine::GameObject* m_ShelfEmpty = nullptr;
     // The credit panel.
     engine::GameObject* m_CreditPanel = nullptr;
     engine::Button* m_CreditCloseButton = nullptr;
@@ -159,9 +215,54 @@ public:
 
     void CloseClick();
     void OpenPayingRole();
+    // Starts the rotation of the special-roles entry's head (stopped at close).
+    void StartHeadRotation();
+
+    // ---- second floor and sale ----
+    static bool JudgeCanSell(Config::ItemType type);
+    static bool JudgeCanTransaction(Config::ItemType type);
+    // The price field: empty is 1; otherwise a finite number of 1 or more, else nothing.
+    static std::optional<double> ParsePrice(const std::string& field);
+    // The most a buyer pays for an item valued so: usually 0.85 to 2 times, one time in ten 3 to 5 times.
+    static double DrawReservationPrice(double evaluation);
+    static double EvaluationOf(const ItemLogic& item);
+    static bool IsBatch();
+    void GoUpstairs();
+    void ShowFirstFloor();
+    void ShowSalePanel();
+    void BackFromSale();
+    void SetChooseItem(const std::shared_ptr<ItemLogic>& item);
+    void RemoveBatchItem(const std::shared_ptr<ItemLogic>& item);
+    void SwitchBatch();
+    void ResetBatch();
+    void ConfirmSale();
+    void OffShelves(OnSaleItemUI* const& widget);
+    const std::shared_ptr<ItemLogic>& CurChooseItem() const { return curChooseItem; }
+    const std::vector<std::shared_ptr<ItemLogic>>& BatchItems() const { return batchItems; }
+    double TotalValue() const { return totalValue; }
+    const std::vector<OnSaleItemUI*>& SaleItems() const { return saleItemsList; }
+    const std::vector<PlayerItemSlot*>& ItemSlots() const { return playerItemSlotList; }
 
 private:
     std::vector<std::shared_ptr<ShopItemLogic>>& CurList();
+    static engine::Routine RotateHead(std::weak_ptr<UIBase> weak);
+    void ShowHead(std::size_t index);
+    // ---- sale ----
+    void BindSale();
+    void ShowChosenItem();
+    void RefreshSlotMarks();
+    void RefreshShelfHint();
+    void CreateSaleItem(const std::shared_ptr<ItemLogic>& item, bool inBatch);
+    void AddSlot(const std::shared_ptr<ItemLogic>& item);
+    void AddShelfWidget(const std::shared_ptr<ItemLogic>& item, double listPrice);
+    void DestroySlot(const std::shared_ptr<ItemLogic>& item);
+    void ClearSlots();
+    void ClearShelf();
+    void LayOutSlots();
+    void LayOutShelf();
+    engine::Task<> FadeFrames(bool toBatch, int generation);
+    engine::Task<> AddSlotAsync(std::shared_ptr<ItemLogic> item, int generation);
+    engine::Task<> AddShelfAsync(std::shared_ptr<ItemLogic> item, double listPrice, int generation);
     engine::Task<> GoodsCycle();
     engine::Task<> FillCells(int generation);
     engine::Task<> CreditHold(int press, Config::ConsumableType type, double value);
@@ -182,6 +283,23 @@ private:
     bool needRefreshItem = true;
     bool isAuction = false;
     bool isUpInfo = false;
+    std::size_t headIndex = 0;
+
+    // Sale state.
+    std::shared_ptr<ItemLogic> curChooseItem;
+    std::vector<std::shared_ptr<ItemLogic>> batchItems;
+    double totalValue = 0;
+    std::vector<OnSaleItemUI*> saleItemsList;
+    std::vector<PlayerItemSlot*> playerItemSlotList;
+    std::vector<engine::AsyncOperationHandle<engine::GameObject*>> slotHandles;
+    std::vector<engine::AsyncOperationHandle<engine::GameObject*>> shelfHandles;
+    int slotGeneration = 0;
+    int shelfGeneration = 0;
+    int pendingSlots = 0;
+    int pendingShelf = 0;
+    int slotNames = 0;
+    int shelfNames = 0;
+    int fadeGeneration = 0;
 
     std::vector<std::shared_ptr<ShopItemLogic>> shown;
     std::vector<ShopItemUI*> cells;

@@ -39,6 +39,8 @@
 #include "game/missions/MissionLogic.h"
 #include "game/missions/MissionUINew.h"
 #include "game/player/PlayerLogic.h"
+#include "game/shop/ShopItemLogic.h"
+#include "game/shop/ShopPanel.h"
 
 namespace Halvoran::Balance {
 namespace {
@@ -929,6 +931,43 @@ void Player::VisitSect() {
     if (player->SectLogic() && figures_.sectYear < 0) figures_.sectYear = Years();
 }
 
+// The shop: from each page the goods the money pays for with half of it to spare, while the bag has room;
+// the arts first, then equipment, then boxes. Closing the shop may bring the shopkeeper's event.
+void Player::VisitShop() {
+    const auto& player = Life();
+    if (!GoTo("btnMain", "UI/Root/MainWnd")) return;
+    if (!Tap("UI/Root/ChangePanel/UpBtn/Shop") || !WaitActive("UI/Root/ShopPanel/FirstFloor", 3)) return;
+    Frames(0.5);
+    for (const char* page : {"Xinfa", "Equip", "Box"}) {
+        if (!Tap(std::string("UI/Root/ShopPanel/FirstFloor/Pages/") + page)) break;
+        Frames(0.5);
+        for (int tries = 0; tries < 6; ++tries) {
+            ShopPanel* shop = CoreHotFix::UI ? CoreHotFix::UI->Get<ShopPanel>() : nullptr;
+            if (!shop || player->GetFreeAirBagCount() < kRoomWanted) break;
+            int pick = -1;
+            const auto& shown = shop->Shown();
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (shown[i] && shown[i]->GetCost() * 2 <= player->Money()) {
+                    pick = static_cast<int>(i);
+                    break;
+                }
+            if (pick < 0) break;
+            if (!Tap("UI/Root/ShopPanel/FirstFloor/ItemPart/Viewport/Content/Cell" + std::to_string(pick)) ||
+                !WaitActive("UI/Root/ShopItemInfo/Rim", 2))
+                break;
+            const double before = player->Money();
+            Tap("UI/Root/ShopItemInfo/Rim/Buy");
+            Frames(0.5);
+            if (player->Money() < before) ++figures_.shopBuys;
+            if (Active("UI/Root/ShopItemInfo/Rim")) Tap("UI/Root/ShopItemInfo/Bkg");
+            Frames(0.3);
+        }
+    }
+    if (Active("UI/Root/ShopPanel/FirstFloor")) Tap("UI/Root/ShopPanel/FirstFloor/TitleBar/Close");
+    Frames(0.5);
+    Settle();
+}
+
 // Answers whatever popped up, until nothing is left.
 void Player::Settle() {
     for (int i = 0; i < 200 && HandleInterrupt(); ++i) {
@@ -951,7 +990,8 @@ bool Player::VisitDue() {
                     Due{nextIdle_, rhythm_.idleEvery, &Player::VisitIdle},
                     Due{nextPowerRoom_, rhythm_.powerRoomEvery, &Player::VisitPowerRoom},
                     Due{nextBag_, rhythm_.bagEvery, &Player::VisitBag},
-                    Due{nextSect_, rhythm_.sectEvery, &Player::VisitSect}})
+                    Due{nextSect_, rhythm_.sectEvery, &Player::VisitSect},
+                    Due{nextShop_, rhythm_.shopEvery, &Player::VisitShop}})
         if (years >= due.next) {
             due.next = years + due.every;
             (this->*due.visit)();
@@ -964,7 +1004,7 @@ bool Player::VisitDue() {
 
 std::string Player::Play() {
     if (!Life()) return "there is no life to play";
-    nextMissions_ = nextIdle_ = nextPowerRoom_ = nextBag_ = nextSect_ = Years();
+    nextMissions_ = nextIdle_ = nextPowerRoom_ = nextBag_ = nextSect_ = nextShop_ = Years();
     lastProgressYears_ = Years();
     lastProgressFrame_ = frame_;
     int escapes = 0;
@@ -1045,6 +1085,7 @@ std::string Player::ToJson(const Figures& f) {
     j["studies"] = f.studies;
     j["advances"] = f.advances;
     j["sectYear"] = f.sectYear;
+    j["shopBuys"] = f.shopBuys;
     j["stuckEscapes"] = f.stuckEscapes;
     return j.dump(1);
 }

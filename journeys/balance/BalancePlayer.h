@@ -42,6 +42,7 @@ struct Rhythm {
     double powerRoomEvery = 20;
     double bagEvery = 10;
     double sectEvery = 20;
+    double shopEvery = 30;
 };
 
 // What one life showed: the figures of the check, per seed.
@@ -85,6 +86,8 @@ struct Figures {
     int advances = 0;
     double sectYear = -1;
     int stuckEscapes = 0;
+    // Goods bought in the shop.
+    int shopBuys = 0;
 };
 
 class Player {
@@ -143,6 +146,7 @@ private:
     void VisitPowerRoom();
     void VisitBag();
     void VisitSect();
+    void VisitShop();
     bool ClaimReadyMissions();
     AirBag* Bag();
     bool SetBagOpen(bool open);
@@ -173,7 +177,7 @@ private:
     std::set<std::string> eventsCounted_;
     bool wasInBattle_ = false;
     int lastWholeYear_ = -1;
-    double nextMissions_ = 0, nextIdle_ = 0, nextPowerRoom_ = 0, nextBag_ = 0, nextSect_ = 0;
+    double nextMissions_ = 0, nextIdle_ = 0, nextPowerRoom_ = 0, nextBag_ = 0, nextSect_ = 0, nextShop_ = 0;
     double nextBreakthroughTry_ = 0;
     double blockedSince_ = -1;
     // Frames an unknown form has stood on the screen.

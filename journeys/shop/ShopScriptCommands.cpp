@@ -10,19 +10,25 @@
 #include "config/model/ConfigEnums.h"
 #include "config/tables/PayingRoleData.h"
 #include "config/tables/ShopEnums.h"
+#include "engine/core/GameObject.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/character/NpcLogic.h"
+#include "game/character/PartnerLogic.h"
+#include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/events/Event.h"
 #include "game/items/ItemLogic.h"
+#include "game/mainui/TipPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/shop/PayingRolePanel.h"
 #include "game/shop/ShopItemLogic.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/TransactionPanel.h"
 #include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran::ShopScriptCommands {
@@ -257,6 +263,186 @@ std::string ExpectShownEvent(const Args& args) {
 
 }  // namespace
 
+// ------------------------------------------------------------------ sale and secret area
+
+struct NotedSale {
+    std::vector<std::string> names;
+    std::vector<std::shared_ptr<ItemLogic>> items;
+    double money = 0;
+};
+NotedSale& SaleNote() {
+    static NotedSale noted;
+    return noted;
+}
+
+bool InBag(PlayerLogic& player, const std::shared_ptr<ItemLogic>& item) {
+    for (const auto& [type, items] : player.GotItems())
+        if (std::find(items.begin(), items.end(), item) != items.end()) return true;
+    return false;
+}
+
+// Empties the bag but for the samsara item, so that a journey knows which slots the sale panel shows.
+std::string EmptyBag(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->ClearBag();
+    return "";
+}
+
+// Remembers the money and the items on sale with an asked price a buyer pays.
+std::string NoteSale(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    NotedSale& note = SaleNote();
+    note = {};
+    note.money = player->Money();
+    for (const auto& [item, terms] : player->OnSaleItems())
+        if (item && terms && terms->JudgeCanSale()) {
+            note.names.push_back(item->Name());
+            note.items.push_back(item);
+        }
+    return note.items.empty() ? "nothing on sale sells at its asking price" : "";
+}
+
+// The noted items sold: off the shelf and out of the bag, the money risen, the sale's toast shown.
+std::string ExpectSold(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const NotedSale& note = SaleNote();
+    for (const auto& item : note.items) {
+        if (player->SaleParaOf(item)) return item->Name() + " is still on sale";
+        if (InBag(*player, item)) return item->Name() + " is back in the bag";
+    }
+    if (player->Money() <= note.money)
+        return "the money did not rise: " + std::to_string(player->Money()) + " after " +
+               std::to_string(note.money);
+    TipPanel* tips = OpenForm<TipPanel>();
+    engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
+    if (!root) return "there is no toast form";
+    const std::string received = GameText::GS("[PlayerLogic.Shop.b26788680877e2dbc7bfe2763f315fd9]");
+    std::string seen;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* toast = root->GetChild(i);
+        engine::GameObject* tip = toast ? toast->Find("Tip") : nullptr;
+        auto* text = tip ? tip->GetComponent<engine::Text>() : nullptr;
+        if (!text || !toast->activeInHierarchy()) continue;
+        const std::string& shown = text->text();
+        bool all = shown.find(received) != std::string::npos;
+        for (const std::string& name : note.names) all = all && shown.find(name) != std::string::npos;
+        if (all) return "";
+        seen += " \"" + shown + "\"";
+    }
+    return "no toast tells of the sale; shown:" + seen;
+}
+
+// N items on sale; with LIST every one asks that price, keeps a reservation of 1 or more and, when the
+// shop's sale panel is open, stands on its shelf with that price.
+std::string ExpectOnSale(const Args& args) {
+    long n = 0;
+    double list = 0;
+    if (args.empty() || args.size() > 2 || !Count(args[0], n) ||
+        (args.size() == 2 && !ScriptCommandSupport::Number(args[1], list)))
+        return "expected a count and, maybe, the asked price";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const auto& onSale = player->OnSaleItems();
+    if (static_cast<long>(onSale.size()) != n) return std::to_string(onSale.size()) + " items are on sale";
+    for (const auto& [item, terms] : onSale) {
+        if (!item || !terms) return "an entry on sale has no item or no terms";
+        if (InBag(*player, item)) return item->Name() + " is on sale and in the bag";
+        if (args.size() == 2 && terms->ListPrice() != list)
+            return item->Name() + " asks " + std::to_string(terms->ListPrice());
+        if (terms->ReservationPrice() < 1) return item->Name() + " lost its reservation price";
+    }
+    ShopPanel* shop = OpenForm<ShopPanel>();
+    if (shop && shop->m_SalePanel && Shown(shop->m_SalePanel)) {
+        const auto& shelf = shop->SaleItems();
+        if (static_cast<long>(shelf.size()) != n)
+            return "the shelf shows " + std::to_string(shelf.size()) + " rows";
+        for (const OnSaleItemUI* row : shelf) {
+            auto terms = player->SaleParaOf(row->CurLogic());
+            if (!terms) return "a shelf row shows an item not on sale";
+            if (row->SaleValue() != terms->ListPrice()) return "a shelf row shows another price";
+            if (TextOf(row->m_NameText) != row->CurLogic()->Name()) return "a shelf row shows another name";
+        }
+    }
+    return "";
+}
+
+std::string ExpectLifeLeft(const Args& args) {
+    double years = 0;
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], years))
+        return "expected the years of life";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    return player->LifeTime() == years ? "" : "the life left is " + std::to_string(player->LifeTime());
+}
+
+// ------------------------------------------------------------------ trade
+
+// Every relation of the player holds its favour at V and offers an item (its offer renewed until it has
+// one), so that a journey's trade partner accepts by its favour.
+std::string ReadyTraders(const Args& args) {
+    double v = 0;
+    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], v)) return "expected the favour";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    int ready = 0;
+    for (auto& [type, list] : player->Relationships())
+        for (const auto& character : list) {
+            auto partner = std::dynamic_pointer_cast<PartnerLogic>(character);
+            if (!partner || partner->IsDead()) continue;
+            partner->SetFavorability(static_cast<float>(v));
+            for (int i = 0; i < 60 && !partner->TransactionItem(); ++i) {
+                partner->SetTransactionItemRefreshCD(0);
+                partner->RefreshTransactionItem(1);
+            }
+            if (partner->TransactionItem()) ++ready;
+        }
+    return ready ? "" : "no relation offers an item";
+}
+
+struct NotedTrade {
+    std::shared_ptr<NpcLogic> npc;
+    std::shared_ptr<ItemLogic> theirs;
+    std::shared_ptr<ItemLogic> mine;
+};
+NotedTrade& TradeNote() {
+    static NotedTrade noted;
+    return noted;
+}
+
+// Remembers the open trade: the partner, its offer and the item the player offers.
+std::string NoteTrade(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    TransactionPanel* form = OpenForm<TransactionPanel>();
+    if (!form || !form->CurNpc()) return "the trade form is not open with a partner";
+    if (!form->PlayerItem()) return "the player offers nothing yet";
+    TradeNote() = {form->CurNpc(), form->CurNpc()->TransactionItem(), form->PlayerItem()};
+    if (TextOf(form->m_NameText) != form->CurNpc()->Name()) return "the form names another partner";
+    return TradeNote().theirs ? "" : "the partner offers nothing";
+}
+
+// The noted items changed hands: the partner now offers the player's item (none for a fish) and the
+// player holds the partner's.
+std::string ExpectTraded(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const NotedTrade& note = TradeNote();
+    if (!player || !note.npc) return "no trade was noted";
+    if (InBag(*player, note.mine)) return "the player still holds " + note.mine->Name();
+    if (!InBag(*player, note.theirs)) return "the player did not get " + note.theirs->Name();
+    const bool fish = note.mine->Type() == ItemType::Fish;
+    if (note.npc->TransactionItem() != (fish ? nullptr : note.mine))
+        return "the partner offers something else";
+    if (note.theirs->Belongs() != ItemBelongCharacter::Player)
+        return "the got item still belongs to the partner";
+    return "";
+}
+
 void Install() {
     engine::ScriptRunner::AddCommand("expect-shop-page", ExpectPage);
     engine::ScriptRunner::AddCommand("expect-shop-grade", ExpectGrade);
@@ -270,6 +456,14 @@ void Install() {
     engine::ScriptRunner::AddCommand("paying-role-watched", PayingRoleWatched);
     engine::ScriptRunner::AddCommand("expect-paying-role-unlocked", ExpectPayingRoleUnlocked);
     engine::ScriptRunner::AddCommand("expect-shown-event", ExpectShownEvent);
+    engine::ScriptRunner::AddCommand("empty-bag", EmptyBag);
+    engine::ScriptRunner::AddCommand("note-sale", NoteSale);
+    engine::ScriptRunner::AddCommand("expect-sold", ExpectSold);
+    engine::ScriptRunner::AddCommand("expect-on-sale", ExpectOnSale);
+    engine::ScriptRunner::AddCommand("expect-life-left", ExpectLifeLeft);
+    engine::ScriptRunner::AddCommand("ready-traders", ReadyTraders);
+    engine::ScriptRunner::AddCommand("note-trade", NoteTrade);
+    engine::ScriptRunner::AddCommand("expect-traded", ExpectTraded);
 }
 
 }  // namespace Halvoran::ShopScriptCommands

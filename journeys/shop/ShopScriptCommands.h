@@ -15,7 +15,17 @@
 // the desktop cannot show),
 // "call expect-paying-role-unlocked I" (card I shows its role unlocked and its button disabled, and the
 // account record holds the role),
-// "call expect-shown-event GUID..." (one of the event graphs of these GUIDs was shown in this run).
+// "call expect-shown-event GUID..." (one of the event graphs of these GUIDs was shown in this run),
+// "call empty-bag" (the bag holds the samsara item alone),
+// "call note-sale" (remembers the money and the items on sale that sell at their asked price),
+// "call expect-sold" (the noted items left the shelf, not back in the bag; the money rose; a toast names
+// them and what was received),
+// "call expect-on-sale N [LIST]" (N items on sale, out of the bag; each asks LIST and keeps its reservation;
+// an open sale panel shows them on its shelf),
+// "call expect-life-left YEARS",
+// "call ready-traders FAVOUR" (every living relation holds that favour and offers an item),
+// "call note-trade" (remembers the open trade's partner, its offer and the item the player offers),
+// "call expect-traded" (the noted items changed hands).
 
 namespace Halvoran::ShopScriptCommands {
 

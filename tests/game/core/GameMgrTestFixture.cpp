@@ -12,7 +12,6 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/support/PendingForms.h"
 
@@ -26,7 +25,6 @@ GameMgrTest::~GameMgrTest() = default;
 void GameMgrTest::SetUp() {
     GameTest::SetUp();
     GameMgrHooks::Reset();
-    LifeHooks::Reset();
     GameMgrHooks::networkNow = [this] { return now; };
     GameMgrHooks::refreshNetworkTime = [] {};
     GameMgrHooks::hasInternet = [] { return true; };

@@ -18,9 +18,7 @@
 #include "game/items/ItemLogic.h"
 #include "game/items/PlayerItemSlot.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "game/player/YearSteps.h"
 #include "tests/game/support/ShippedTables.h"
 
 using namespace Halvoran;
@@ -46,8 +44,6 @@ void TreePanelTest::SetUp() {
     }
     GeneralInfoLogic::SetInstance(nullptr);
     GameQueryContext::Install();
-    YearSteps::Reset();
-    LifeHooks::Reset();
     TreePanel::RegisterType();
     ConfirmPanel::RegisterType();
     ADPanel::RegisterType();

@@ -36,7 +36,6 @@
 #include "game/items/SEquipUI.h"
 #include "game/items/SuperEquipUI.h"
 #include "game/platform/ADType.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/MessageSpy.h"
@@ -65,7 +64,6 @@ protected:
         account = std::make_shared<Halvoran::GeneralInfoLogic>();
         Halvoran::GeneralInfoLogic::SetInstance(account);
         Halvoran::GameQueryContext::Install();
-        Halvoran::LifeHooks::Reset();
         GotSEquipPanel::RegisterType();
         GameMgr::Instance()->SetGotOfflineOver(true);
         Halvoran::IGameMgr::Install(&gameMgr);

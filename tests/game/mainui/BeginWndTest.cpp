@@ -36,7 +36,6 @@
 #include "game/mainui/BeginTalent.h"
 #include "game/mainui/BeginWnd.h"
 #include "game/mainui/ConfirmPanel.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/AskedGuide.h"

@@ -30,9 +30,7 @@
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/OfflinePanel.h"
 #include "game/missions/GuideType.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "game/player/YearSteps.h"
 #include "tests/game/mainui/ConfirmFormTest.h"
 #include "tests/game/support/AskedGuide.h"
 #include "tests/game/support/ShippedTables.h"
@@ -65,8 +63,6 @@ protected:
         UseShippedTemplates({"ui/OfflinePanel.json", "ui/BeginPage.json"});
         Halvoran::GeneralInfoLogic::SetInstance(nullptr);
         Halvoran::GameQueryContext::Install();
-        Halvoran::YearSteps::Reset();
-        Halvoran::LifeHooks::Reset();
         OfflinePanel::RegisterType();
         GameMgr::Instance()->SetGotOfflineOver(false);
         // The game manager installs itself on waking; the forms here talk to the fixture's.

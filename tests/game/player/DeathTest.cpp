@@ -37,7 +37,6 @@
 #include "game/mainui/TipPanel.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/platform/AdPara.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
 #include "tests/game/support/PendingForms.h"

@@ -6,17 +6,13 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/core/GameMgr.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "game/player/YearSteps.h"
 
 using namespace Halvoran;
 namespace HotFix = Corvane::Framework::Runtime::HotFix;
 
 void LifeTest::SetUp() {
     GenerationTest::SetUp();
-    YearSteps::Reset();
-    LifeHooks::Reset();
     GameMgr::JumpExpInc = false;
     saves = 0;
     messages.Listen({"GotXinfaPanelRefreshTimeInfo", "SectWndRefreshFindSectInfo",

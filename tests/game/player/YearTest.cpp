@@ -23,7 +23,6 @@
 #include "game/home/HomeLogic.h"
 #include "game/home/TreeLogic.h"
 #include "game/player/PlayerLogic.h"
-#include "game/player/YearSteps.h"
 #include "game/sect/SectLogic.h"
 #include "tests/game/player/LifeTestFixture.h"
 #include "tests/game/support/MessageSpy.h"
@@ -57,6 +56,11 @@ std::shared_ptr<PlayerLogic> BusyPlayer(const std::shared_ptr<PlayerLogic>& p) {
     p->HomeBuffs().push_back(effect);
     p->SetTreeLogic(std::make_shared<TreeLogic>());
     p->SetIsFindSectCd(true);
+    // A herb on sale that sells at this year's check.
+    auto onSale = std::make_shared<HerbLogic>();
+    onSale->SetHerbByYear(1);
+    p->OnSaleItems().emplace_back(onSale, std::make_shared<SalePara>(1, 10));
+    p->SetSaleCheckYear(0.5f);
     p->SetIsSacrificeCd(true);
     p->SetCloudGameCd(10);
     p->SetLeftTimeInfluencedByCangEr(1);
@@ -70,7 +74,9 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     auto p = BusyPlayer(NewLife());
     p->SetMoneyIncSpeed(3);
     std::vector<std::string> order;
-    p->OnMoney.AddListener([&](double) { order.push_back("2 money"); });
+    // The first change of money is the year's income, the second the sale of the consigned herb.
+    int moneyChanges = 0;
+    p->OnMoney.AddListener([&](double) { order.push_back(moneyChanges++ ? "15 sale" : "2 money"); });
     p->OnTotalLifeTime.AddListener([&](double) { order.push_back("4 total life"); });
     p->OnLifeTimeIncSpeed.AddListener([&](double) { order.push_back("24 lifetime effect ends"); });
     messages.Clear();
@@ -91,7 +97,6 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
     });
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver(
         "HomeWndRefreshInfo", HotFix::UI::MessageReceiver([&](const std::any&) { note("14 reiki"); }));
-    YearSteps::refreshSaleCheckYear = [&](PlayerLogic&, float) { note("15 sale"); };
     // The bare tree dies in its first yearly step, which refreshes the tree window's states.
     bool treeNoted = false;
     HotFix::CoreHotFix::UI->RegisterUIMessageReceiver("TreePanelRefreshState",
@@ -128,6 +133,7 @@ TEST_F(LifeTest, YearlyStepsRunInTheirOrder) {
                                             "ItemInfoRefreshSamsaraTime",
                                             "14 reiki",
                                             "15 sale",
+                                            "TipPanelShowTip",
                                             "16 tree",
                                             "17 sect events",
                                             "18 roam",

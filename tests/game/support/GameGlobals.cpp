@@ -38,13 +38,12 @@
 #include "game/items/AbandonItemInfo.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/ItemInfo.h"
+#include "game/items/PlayerItemSlot.h"
 #include "game/mainui/ChooseSavePanel.h"
 #include "game/missions/FesDragonBoatPanel.h"
 #include "game/platform/ADMgr.h"
 #include "game/platform/Mail.h"
-#include "game/player/LifeHooks.h"
 #include "game/player/PlayerLogic.h"
-#include "game/player/YearSteps.h"
 #include "game/rewards/RewardBoxTip.h"
 #include "game/sect/SectChallengePanel.h"
 
@@ -121,6 +120,7 @@ const std::vector<Global>& Globals() {
          [] { ItemInfo::GiftTarget.reset(); }},
         Flag("AbandonItemInfo::IsBatchAbandon", AbandonItemInfo::IsBatchAbandon),
         Flag("BatchUsePanel::IsInRoam", BatchUsePanel::IsInRoam),
+        Flag("PlayerItemSlot::IsSaleBatch", PlayerItemSlot::IsSaleBatch),
         Flag("MonsterFightPanel::IsInCloudGame", MonsterFightPanel::IsInCloudGame),
         Flag("CloudGame_5::IsInCloudGame", CloudGame_5::IsInCloudGame),
         // Class-wide values a game leaves for the next one.
@@ -159,7 +159,6 @@ const std::vector<Global>& Globals() {
         Hook("GameMgrHooks::networkNow", GameMgrHooks::networkNow),
         Hook("GameMgrHooks::refreshNetworkTime", GameMgrHooks::refreshNetworkTime),
         Hook("GameMgrHooks::hasInternet", GameMgrHooks::hasInternet),
-        Hook("YearSteps::refreshSaleCheckYear", YearSteps::refreshSaleCheckYear),
         Hook("SettingHooks::SaveGame", SettingHooks::SaveGame),
         Hook("SettingHooks::ShowTip", SettingHooks::ShowTip),
         Hook("SettingHooks::OpenConfirm", SettingHooks::OpenConfirm),

@@ -1,0 +1,330 @@
+// The shop form's sale panel and credit hold, and the secret-area offering, on their shipped templates.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/model/ConfigDataMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "framework/ui/UIFormType.h"
+#include "game/character/NpcLogic.h"
+#include "game/common/GameText.h"
+#include "game/core/GeneralInfoLogic.h"
+#include "game/events/SacrificeParas.h"
+#include "game/home/HerbLogic.h"
+#include "game/items/ItemLogic.h"
+#include "game/items/PlayerItemSlot.h"
+#include "game/player/PlayerLogic.h"
+#include "game/roam/SalePara.h"
+#include "game/shop/SecretAreaPanel.h"
+#include "game/shop/ShopPanel.h"
+#include "game/shop/TransactionPanel.h"
+#include "tests/game/mainui/ConfirmFormTest.h"
+#include "tests/game/support/MessageSpy.h"
+#include "tests/game/support/ShippedTables.h"
+
+namespace {
+
+using Halvoran::ItemLogic;
+using Halvoran::PlayerItemSlot;
+using Halvoran::PlayerLogic;
+using Halvoran::SecretAreaPanel;
+using Halvoran::ShopPanel;
+using Halvoran::Config::ConsumableType;
+using Halvoran::Config::ItemType;
+
+// An item of a fixed appraised value.
+class ValuedItem : public ItemLogic {
+public:
+    ValuedItem(ItemType type, float value, std::string name) : value_(value) {
+        SetType(type);
+        SetName(std::move(name));
+    }
+    float GetEvalutionValue(bool) override { return value_; }
+
+private:
+    float value_;
+};
+
+TEST(SalePriceField, TakesOnlyAFiniteNumberOfOneOrMore) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"", 1.0},
+        {"   ", 1.0},
+        {"1", 1.0},
+        {"12.5", 12.5},
+        {" 300 ", 300.0},
+        {"0.5", std::nullopt},
+        {"0", std::nullopt},
+        {"-5", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e3", 1000.0},
+    };
+    for (const auto& [field, want] : cases)
+        EXPECT_EQ(ShopPanel::ParsePrice(field), want) << '"' << field << '"';
+}
+
+TEST(SaleRules, HerbsElixirsEquipmentAndFishAloneAreSoldOrTraded) {
+    for (ItemType type : {ItemType::Herb, ItemType::Elixir, ItemType::Equip, ItemType::Fish}) {
+        EXPECT_TRUE(ShopPanel::JudgeCanSell(type));
+        EXPECT_TRUE(ShopPanel::JudgeCanTransaction(type));
+    }
+    for (ItemType type : {ItemType::Xinfa, ItemType::Box, ItemType::Material, ItemType::Samsara})
+        EXPECT_FALSE(ShopPanel::JudgeCanSell(type));
+}
+
+TEST(SaleRules, TheReservationPriceLiesInItsBands) {
+    for (int i = 0; i < 2000; ++i) {
+        const double r = ShopPanel::DrawReservationPrice(100);
+        EXPECT_TRUE((r >= 85 && r <= 200) || (r >= 300 && r <= 500)) << r;
+    }
+}
+
+TEST(TradeRules, TheFavoursFactorFollowsItsBands) {
+    struct Case {
+        float favour;
+        double low, high;
+    } cases[] = {{-1, 0.3, 0.6}, {0, 1, 1},  {5, 1, 1},       {5.5f, 2, 2.5}, {10, 2, 2.5},
+                 {10.5f, 5, 7},  {15, 5, 7}, {15.5f, 15, 25}, {40, 15, 25}};
+    for (const Case& c : cases)
+        for (int i = 0; i < 50; ++i) {
+            const double factor = Halvoran::TransactionPanel::FavorFactor(c.favour);
+            EXPECT_GE(factor, c.low) << c.favour;
+            EXPECT_LE(factor, c.high) << c.favour;
+        }
+    // Equal values at a factor of 1 are refused: the character's item must be worth strictly less.
+    EXPECT_FALSE(Halvoran::TransactionPanel::JudgeCanTransaction(100, 100, 1));
+    EXPECT_TRUE(Halvoran::TransactionPanel::JudgeCanTransaction(99, 100, 1));
+    EXPECT_TRUE(Halvoran::TransactionPanel::JudgeCanTransaction(50, 100, 0.6));
+    EXPECT_FALSE(Halvoran::TransactionPanel::JudgeCanTransaction(70, 100, 0.6));
+}
+
+class ShopFormsTest : public dialog_tests::FormTest {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(game_test_support::LoadShippedTables()); }
+    static void TearDownTestSuite() { Halvoran::ConfigDataMgr::UnloadAll(); }
+
+    void SetUp() override {
+        FormTest::SetUp();
+        UseShippedTemplates({"ui/ShopPanel.json", "ui/ShopItemUI.json", "ui/PlayerItemSlot.json",
+                             "ui/OnSaleItemUI.json", "ui/SecretAreaPanel.json", "ui/TransactionPanel.json"});
+        Halvoran::GeneralInfoLogic::SetInstance(std::make_shared<Halvoran::GeneralInfoLogic>());
+        ShopPanel::RegisterType();
+        SecretAreaPanel::RegisterType();
+        Halvoran::TransactionPanel::RegisterType();
+        player = std::make_shared<PlayerLogic>();
+        PlayerLogic::SetCurrent(player);
+    }
+    ShopPanel* OpenSale() {
+        auto* shop = OpenForm<ShopPanel>(std::any(Halvoran::Config::ShopType::Normal));
+        if (!shop) return nullptr;
+        shop->m_UpstairsButton->Press();
+        shop->m_SaleButton->Press();
+        Frames(4 + static_cast<int>(player->GetUsedCount()));
+        return shop;
+    }
+    std::shared_ptr<ItemLogic> Give(float value, const std::string& name, ItemType type = ItemType::Herb) {
+        auto item = std::make_shared<ValuedItem>(type, value, name);
+        player->GotItems()[type].push_back(item);
+        return item;
+    }
+
+    std::shared_ptr<PlayerLogic> player;
+};
+
+TEST_F(ShopFormsTest, ARefusedCreditPurchaseEndsTheHold) {
+    auto* shop = OpenForm<ShopPanel>(std::any(Halvoran::Config::ShopType::Normal));
+    ASSERT_NE(shop, nullptr);
+    player->SetMoney(0);
+    shop->CreditPressDown(ConsumableType::Money, 1000);
+    Seconds(1.2);
+    ASSERT_FALSE(toasts.empty()) << "the first purchase of the hold is refused";
+    // Money comes while the button is still held: the hold that was refused buys nothing more.
+    player->SetMoney(5000);
+    Seconds(0.5);
+    shop->CreditPressUp();
+    Seconds(0.2);
+    EXPECT_DOUBLE_EQ(player->Money(), 5000);
+    EXPECT_DOUBLE_EQ(player->CreditExp(), 0);
+    // A new press buys again.
+    shop->CreditPressDown(ConsumableType::Money, 1000);
+    Frames(2);
+    shop->CreditPressUp();
+    Seconds(0.2);
+    EXPECT_DOUBLE_EQ(player->Money(), 4000);
+}
+
+TEST_F(ShopFormsTest, ABatchAddsRoundedValuesAndPutsEveryChosenItemOnTheShelf) {
+    auto a = Give(2.5f, "甲");
+    auto b = Give(3.5f, "乙");
+    auto xinfa = Give(9, "丙", ItemType::Xinfa);
+    ShopPanel* shop = OpenSale();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->ItemSlots().size(), 3u);
+    shop->m_BatchButton->Press();
+    EXPECT_TRUE(ShopPanel::IsBatch());
+    ui->SendUIMessage("ShopPanelSetChooseItem", std::any(a));
+    ui->SendUIMessage("ShopPanelSetChooseItem", std::any(b));
+    EXPECT_DOUBLE_EQ(shop->TotalValue(), 6) << "2.5 rounds to 2, 3.5 to 4";
+    EXPECT_NE(shop->m_BatchCountText->text().find('2'), std::string::npos) << shop->m_BatchCountText->text();
+    // Choosing one again takes it out of the batch and its value off the total.
+    ui->SendUIMessage("ShopPanelSetChooseItem", std::any(a));
+    EXPECT_DOUBLE_EQ(shop->TotalValue(), 4);
+    ASSERT_EQ(shop->BatchItems().size(), 1u);
+    ui->SendUIMessage("ShopPanelSetChooseItem", std::any(a));
+    shop->m_ConfirmButton->Press();
+    Frames(4);
+    ASSERT_EQ(player->OnSaleItems().size(), 2u);
+    for (const auto& [item, terms] : player->OnSaleItems())
+        EXPECT_DOUBLE_EQ(terms->ListPrice(), item->GetEvalutionValue(false)) << "a batch asks the value";
+    EXPECT_FALSE(ShopPanel::IsBatch()) << "the batch ends with its sale";
+    EXPECT_EQ(shop->SaleItems().size(), 2u);
+    EXPECT_EQ(shop->ItemSlots().size(), 1u) << "only the art is left to choose";
+    EXPECT_EQ(shop->ItemSlots().front()->Logic(), xinfa);
+}
+
+TEST_F(ShopFormsTest, ASingleItemAsksTheTypedPriceAndARefusedPriceMovesNothing) {
+    auto herb = Give(40, "灵草");
+    ShopPanel* shop = OpenSale();
+    ASSERT_NE(shop, nullptr);
+    // A slot's click of a type that cannot be sold tells so.
+    ui->SendUIMessage("ShopPanelSetChooseItem", std::any(herb));
+    ASSERT_EQ(shop->CurChooseItem(), herb);
+    shop->m_PriceInput->SetText("-5");
+    shop->m_ConfirmButton->Press();
+    EXPECT_TRUE(player->OnSaleItems().empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[ShopPanel.SalePanel.ae37ecf82b8232e74669ebd7fce67bac]"));
+    EXPECT_EQ(shop->CurChooseItem(), herb) << "the refused price keeps the item chosen";
+    EXPECT_EQ(shop->m_PriceInput->text(), "") << "and empties the field";
+    shop->m_PriceInput->SetText("12.5");
+    shop->m_ConfirmButton->Press();
+    Frames(3);
+    ASSERT_EQ(player->OnSaleItems().size(), 1u);
+    EXPECT_DOUBLE_EQ(player->OnSaleItems()[0].second->ListPrice(), 12.5);
+    EXPECT_GE(player->OnSaleItems()[0].second->ReservationPrice(), 34) << "at least 0.85 of its value";
+    ASSERT_EQ(shop->SaleItems().size(), 1u);
+    EXPECT_TRUE(herb->IsOnSale());
+    EXPECT_EQ(shop->CurChooseItem(), nullptr);
+    // Taken off, it is back in the bag and in the slots.
+    Halvoran::OnSaleItemUI* row = shop->SaleItems().front();
+    row->m_OffShelvesButton->Press();
+    Frames(3);
+    EXPECT_TRUE(player->OnSaleItems().empty());
+    EXPECT_FALSE(herb->IsOnSale());
+    EXPECT_EQ(player->GotItems()[ItemType::Herb].size(), 1u);
+    EXPECT_EQ(shop->ItemSlots().size(), 1u);
+}
+
+TEST_F(ShopFormsTest, NothingChosenTellsSoAndAClosedShopKeepsItsShelf) {
+    auto herb = Give(40, "灵草");
+    ShopPanel* shop = OpenSale();
+    ASSERT_NE(shop, nullptr);
+    shop->m_ConfirmButton->Press();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[ShopPanel.SalePanel.a0dd4e4798660f35e71db6519ad5453a]"));
+    ui->SendUIMessage("ShopPanelSetChooseItem", std::any(herb));
+    shop->m_ConfirmButton->Press();
+    Frames(3);
+    shop->CloseClick();
+    Frames(3);
+    EXPECT_FALSE(herb->IsOnSale()) << "the shelf is taken down";
+    EXPECT_EQ(player->OnSaleItems().size(), 1u) << "the item stays consigned";
+    shop = OpenSale();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->SaleItems().size(), 1u);
+    EXPECT_DOUBLE_EQ(shop->SaleItems().front()->SaleValue(), 1) << "an empty field asked 1";
+    EXPECT_TRUE(herb->IsOnSale());
+}
+
+TEST_F(ShopFormsTest, ASlotShowingACharactersItemChoosesNothing) {
+    auto herb = Give(40, "灵草");
+    herb->SetBelongs<ItemLogic>(Halvoran::ItemBelongCharacter::NPC);
+    ShopPanel* shop = OpenSale();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->ItemSlots().size(), 1u);
+    PlayerItemSlot* slot = shop->ItemSlots().front();
+    slot->RefreshInfo(herb, false, Halvoran::ItemBelongCharacter::NPC);
+    slot->OnClickSlot();
+    EXPECT_EQ(shop->CurChooseItem(), nullptr);
+}
+
+TEST_F(ShopFormsTest, TheSecretAreaShowsTheCostRoundedUpAndFollowsTheCurrentLife) {
+    const std::string notEnough =
+        Halvoran::GameText::GS("[SecretAreaPanelLogic.8519e02206343e29ab445e0c03c8cc20]");
+    EXPECT_EQ(SecretAreaPanel::CostText(999), notEnough);
+    EXPECT_NE(SecretAreaPanel::CostText(1000).find("700"), std::string::npos);
+    EXPECT_NE(SecretAreaPanel::CostText(1001).find("701"), std::string::npos) << "0.7 of 1001 rounded up";
+    EXPECT_NE(SecretAreaPanel::CostText(2000).find("1400"), std::string::npos);
+
+    player->SetLifeTimeLimit(5000);
+    player->SetLifeTime(2000);
+    auto* form = OpenForm<SecretAreaPanel>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(TimePaused());
+    EXPECT_EQ(form->m_CostLifeText->text(), SecretAreaPanel::CostText(2000));
+    player->SetLifeTime(900);
+    EXPECT_EQ(form->m_CostLifeText->text(), notEnough);
+    ui->Close<SecretAreaPanel>();
+    Frames(2);
+    EXPECT_FALSE(TimePaused());
+
+    // A later life: the form follows it, not the first.
+    auto next = std::make_shared<PlayerLogic>();
+    next->SetLifeTimeLimit(5000);
+    next->SetLifeTime(3000);
+    PlayerLogic::SetCurrent(next);
+    form = OpenForm<SecretAreaPanel>();
+    EXPECT_EQ(form->m_CostLifeText->text(), SecretAreaPanel::CostText(3000));
+    player->SetLifeTime(1500);
+    EXPECT_EQ(form->m_CostLifeText->text(), SecretAreaPanel::CostText(3000)) << "the first life is let go";
+    next->SetLifeTime(1200);
+    EXPECT_EQ(form->m_CostLifeText->text(), SecretAreaPanel::CostText(1200));
+}
+
+TEST_F(ShopFormsTest, ARefusedSecretAreaEntryPlaysNothingAndStaysOpen) {
+    game_test_support::MessageSpy<> asked({"SacrificeWndJudgeSacrifice", "SacrificeWndSacrifice"});
+    player->SetLifeTimeLimit(5000);
+    player->SetLifeTime(500);
+    auto* form = OpenForm<SecretAreaPanel>();
+    ASSERT_NE(form, nullptr);
+    form->m_EnterButton->Press();
+    auto judge = asked.Last<Halvoran::JudgeSacrificePara>("SacrificeWndJudgeSacrifice");
+    EXPECT_EQ(judge.conType, ConsumableType::Life);
+    ASSERT_TRUE(judge.finishAc);
+    judge.finishAc(false);
+    Frames(3);
+    EXPECT_EQ(asked.Count("SacrificeWndSacrifice"), 0);
+    EXPECT_TRUE(form->EngineObject()->activeInHierarchy());
+}
+
+TEST_F(ShopFormsTest, ATradeWithAPartnerWhoseOfferWentIsRefusedAndMovesNothing) {
+    auto herb = Give(40, "灵草");
+    auto npc = std::make_shared<Halvoran::NpcLogic>();
+    auto* form = OpenForm<Halvoran::TransactionPanel>(std::any(npc));
+    ASSERT_NE(form, nullptr);
+    form->m_TransactionButton->Press();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[TransactionPanelLogic.57622fc30bf4c980e48f3e55051bcb5f]"))
+        << "nothing offered yet";
+    form->RefreshPlayerItemSlot(herb);
+    ASSERT_EQ(form->PlayerItem(), herb);
+    form->m_TransactionButton->Press();
+    EXPECT_EQ(toasts.back().info,
+              Halvoran::GameText::GS("[TransactionPanelLogic.1425077b99a8916487995bf0fce60358]"));
+    EXPECT_EQ(player->GotItems()[ItemType::Herb].size(), 1u) << "the herb stays";
+    EXPECT_EQ(npc->TransactionItem(), nullptr);
+}
+
+}  // namespace
