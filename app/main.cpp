@@ -4,6 +4,9 @@
 #include <string>
 
 #include "config/model/ConfigDataMgr.h"
+#ifdef HALVORAN_DEBUG_TOOLS
+#include "debug/DebugFeature.h"
+#endif
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/core/MainThread.h"
@@ -15,6 +18,7 @@
 #include "framework/resources/ContentCheck.h"
 #include "framework/utilities/RuntimeUtilities/Random.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/common/DebugTools.h"
 #include "game/core/GameMgr.h"
 #include "game/events/EventGraphCheck.h"
 #include "game/events/EventGuidCheck.h"
@@ -32,6 +36,14 @@ int main(int argc, char** argv) {
         std::fputs(engine::AppOptions::Usage(), stdout);
         return 0;
     }
+#ifndef HALVORAN_DEBUG_TOOLS
+    if (options.debugTools) {
+        std::fprintf(stderr,
+                     "halvoran: unknown option --debug-tools: this build leaves the debug tools out\n");
+        return 2;
+    }
+#endif
+    Halvoran::DebugTools::SetEnabled(options.debugTools);
     engine::MainThread::BindCurrentThread();
     // A seed replays a run: the framework's own generator (event conditions draw from it) follows it too.
     if (options.seed) CorvaneUtility::Runtime::RuntimeUtilities::Random::InitState(*options.seed);
@@ -61,6 +73,9 @@ int main(int argc, char** argv) {
             Halvoran::FilterHelp::LoadSensitiveWords();
             Halvoran::GameMgr::RegisterStartUp();
             Halvoran::Services::RegisterAll();
+#ifdef HALVORAN_DEBUG_TOOLS
+            if (Halvoran::DebugTools::Enabled()) Halvoran::Debug::RegisterAll();
+#endif
             Corvane::Framework::Runtime::StartScene::Load();
             // The title scene stands beside the start scene, whose framework objects live for the whole run.
             engine::SceneManager::LoadScene(Halvoran::GameMgr::kBeginScene, engine::LoadSceneMode::Additive);

@@ -37,6 +37,7 @@ GENERATORS=(
   gen_card_templates.py
   gen_character_templates.py
   gen_cloudgame_templates.py
+  gen_debug_templates.py
   gen_duel_templates.py
   gen_fairyland_templates.py
   gen_fight_templates.py

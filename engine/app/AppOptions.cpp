@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view s, T& out) {
 
 const char* AppOptions::Usage() {
     return "usage: halvoran [--headless] [--frames N] [--screenshot FILE] [--dump-ui] [--data-dir DIR]\n"
-           "                [--seed N] [--script FILE] [--demo] [--check-content]\n"
+           "                [--seed N] [--script FILE] [--demo] [--check-content] [--debug-tools]\n"
            "  --headless         no window and no sound\n"
            "  --frames N         run N frames of 1/60 s, then exit (1 by default with --screenshot or "
            "--dump-ui)\n"
@@ -27,7 +27,8 @@ const char* AppOptions::Usage() {
            "  --seed N           seed the random generator\n"
            "  --script FILE      play a script of input and checks\n"
            "  --demo             show the engine's demo screen instead of the game\n"
-           "  --check-content    load and check all content, print every error, exit non-zero on any\n";
+           "  --check-content    load and check all content, print every error, exit non-zero on any\n"
+           "  --debug-tools      the testers' debug panel and tuning inputs (in builds that carry them)\n";
 }
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::string& error) {
@@ -51,6 +52,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::st
             o.dumpUi = true;
         } else if (a == "--check-content") {
             o.checkContent = true;
+        } else if (a == "--debug-tools") {
+            o.debugTools = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

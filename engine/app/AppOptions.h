@@ -19,6 +19,8 @@ struct AppOptions {
     bool demo = false;
     // Loads and checks all content, prints every error and exits non-zero on any.
     bool checkContent = false;
+    // The testers' tools; a build without them refuses the option (the executable decides).
+    bool debugTools = false;
     bool help = false;
 
     // False, with `error` saying why, on an unknown option or a bad value.

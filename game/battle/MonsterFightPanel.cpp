@@ -46,6 +46,7 @@
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/Lightning.h"
 #include "game/common/BagCommon.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ProfileMgr.h"
@@ -247,12 +248,13 @@ void MonsterFightPanel::OnInit(const std::any& userData) {
     on(m_LeftClickTipButton, [](MonsterFightPanel& f) { f.ClickHelp(); });
     on(m_RightClickTipButton, [](MonsterFightPanel& f) { f.ClickHelp(); });
     ShowPortrait();
-#ifdef NDEBUG
-    // The test overrides belong to development builds only.
-    engine::GameObject::Destroy(m_Debug);
-    m_Debug = nullptr;
-    m_SetTimeInput = m_SetOverCountInput = m_SetBornPowerBallScoreInput = nullptr;
-#else
+    // The test overrides are the testers' only: without the debug tools they are not even made.
+    if (!DebugTools::Enabled()) {
+        engine::GameObject::Destroy(m_Debug);
+        m_Debug = nullptr;
+        m_SetTimeInput = m_SetOverCountInput = m_SetBornPowerBallScoreInput = nullptr;
+        return;
+    }
     SetActive(m_Debug, true);
     if (engine::GameObject* restart = m_Debug->Find("Restart"))
         if (auto* button = restart->GetComponent<engine::Button>())
@@ -260,7 +262,6 @@ void MonsterFightPanel::OnInit(const std::any& userData) {
                 f.ResetGame();
                 f.BeginFight({});
             });
-#endif
 }
 
 void MonsterFightPanel::OnRelease() {

@@ -31,6 +31,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/cloudgame/CloudGameGuangQiu.h"
 #include "game/cloudgame/CloudGameResult.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/missions/GuidePanel.h"
@@ -113,20 +114,20 @@ void CloudGame_5::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("CloudGame_5ReturnGQToPool",
                               MessageReceiver::Of(this, &CloudGame_5::ReturnGQToPool));
     AimReturnPos = {80, 800};
-    // The tuning panel stays hidden from players; release builds leave it out.
-#ifdef NDEBUG
-    engine::GameObject::Destroy(m_Debug);
-    m_Debug = nullptr;
-    m_ApplyButton = nullptr;
-    m_SetCountInput = m_SetTimeSpanInput = m_SetExitTimeInput = nullptr;
-    m_SetClickedFadeTimeInput = m_SetNotClickedFadeTimeInput = nullptr;
-#else
-    SetActive(m_Debug, false);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    m_ApplyButton->onClick().AddListener([self] {
-        if (auto form = LiveForm<CloudGame_5>(self)) form->ApplyTuning();
-    });
-#endif
+    // The tuning panel is the testers' only: without the debug tools it is not even made.
+    if (!DebugTools::Enabled()) {
+        engine::GameObject::Destroy(m_Debug);
+        m_Debug = nullptr;
+        m_ApplyButton = nullptr;
+        m_SetCountInput = m_SetTimeSpanInput = m_SetExitTimeInput = nullptr;
+        m_SetClickedFadeTimeInput = m_SetNotClickedFadeTimeInput = nullptr;
+    } else {
+        SetActive(m_Debug, false);
+        std::weak_ptr<UIBase> self = weak_from_this();
+        m_ApplyButton->onClick().AddListener([self] {
+            if (auto form = LiveForm<CloudGame_5>(self)) form->ApplyTuning();
+        });
+    }
 }
 
 void CloudGame_5::OnOpen(const std::any& userData) {

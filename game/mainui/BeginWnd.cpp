@@ -33,6 +33,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/character/ProfessionLogic.h"
 #include "game/common/ConfirmPara.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/TipPara.h"
 #include "game/common/UiPost.h"
@@ -91,12 +92,6 @@ constexpr const char* kRimColour = "#CFF3F2";
 constexpr const char* kTalentTemplate = "ui/BeginTalent.json";
 // The developer cycle walks the talent ids up to this one, then starts again.
 constexpr int kLastDebugTalentId = 73;
-
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
-constexpr bool kDebugBuild = true;
-#endif
 
 // One UTF-8 sequence from `at`: its code point and length; a malformed one gives -1 and length 1.
 struct Decoded {
@@ -266,9 +261,9 @@ void BeginWnd::OnInit(const std::any& userData) {
     m_LifeTagAbilityTag->SetAttr(AttributeType::LifeTime);
     m_ProfessionTagAbilityTag->RefreshInfo(GS(kProfessionPlaceholderKey), GS(kProfessionTitleKey), true,
                                            kRimColour);
-    // The developer re-roll and messages are for debug builds only.
-    SetActive(m_DebugRefreshButton, kDebugBuild);
-    if (kDebugBuild) {
+    // The developer re-roll and the debug panel's messages are the testers' only.
+    SetActive(m_DebugRefreshButton, DebugTools::Enabled());
+    if (DebugTools::Enabled()) {
         m_DebugRefreshButton->onClick().AddListener([this] { RefreshInfo(true); });
         RegisterUIMessageReceiver("BeginWndDebugRefreshTalent",
                                   MessageReceiver([this](const std::any&) { DebugRefreshTalent(); }));
@@ -339,7 +334,7 @@ void BeginWnd::InitSamsaraInfo() {
 
 void BeginWnd::RefreshInfo(bool isDebug) {
     PlaySound(LibSounds::NormalButton);
-    isDebug = isDebug && kDebugBuild;
+    isDebug = isDebug && DebugTools::Enabled();
     if (!isPayingRole) {
         Roll(isDebug);
         return;
@@ -456,7 +451,7 @@ TalentRows BeginWnd::GetRandTalentHelp(TalentRows list, bool isDebug) {
             setter = t;
             break;
         }
-    if (isDebug && kDebugBuild) DebugCycle(list);
+    if (isDebug && DebugTools::Enabled()) DebugCycle(list);
     if (setter) {
         const int count = static_cast<int>(list.size());
         TalentRows rest = ConfigDataMgr::GetRandTalent(count - 1, setter->OtherTalentQua, setter->Id);

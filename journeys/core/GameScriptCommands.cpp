@@ -312,6 +312,47 @@ std::string ExpectFrameRate(const Args& args) {
     return "the engine runs at " + std::to_string(running) + " frames a second";
 }
 
+// What `mark-life` saw of the current life, for `expect-life-since-mark`.
+struct LifeMark {
+    double age = 0, limit = 0, money = 0;
+    bool set = false;
+} gLifeMark;
+
+double LifeValue(const PlayerLogic& player, const std::string& what) {
+    if (what == "age") return player.TotalLifeTime();
+    if (what == "limit") return player.LifeTimeLimit();
+    return player.Money();
+}
+
+std::string MarkLife(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    gLifeMark = {player->TotalLifeTime(), player->LifeTimeLimit(), player->Money(), true};
+    return "";
+}
+
+// expect-life-since-mark age|limit|money LOW HIGH: the value rose by LOW to HIGH since `mark-life`.
+std::string ExpectLifeSinceMark(const Args& args) {
+    double low = 0, high = 0;
+    if (args.size() != 3 || (args[0] != "age" && args[0] != "limit" && args[0] != "money") ||
+        !ScriptCommandSupport::Number(args[1], low) || !ScriptCommandSupport::Number(args[2], high))
+        return "expected age, limit or money and the least and most rise";
+    if (!gLifeMark.set) return "no life was marked";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const double mark = args[0] == "age"     ? gLifeMark.age
+                        : args[0] == "limit" ? gLifeMark.limit
+                                             : gLifeMark.money;
+    const double rose = LifeValue(*player, args[0]) - mark;
+    if (rose < low - 1e-6 || rose > high + 1e-6) {
+        std::ostringstream out;
+        out << args[0] << " rose by " << rose;
+        return out.str();
+    }
+    return "";
+}
+
 // No event is showing or waiting for its turn: a tap on the screen goes where it is aimed.
 std::string ExpectNoEvent(const Args& args) {
     if (!args.empty()) return "takes no arguments";
@@ -323,6 +364,8 @@ std::string ExpectNoEvent(const Args& args) {
 
 void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-no-event", ExpectNoEvent);
+    engine::ScriptRunner::AddCommand("mark-life", MarkLife);
+    engine::ScriptRunner::AddCommand("expect-life-since-mark", ExpectLifeSinceMark);
     engine::ScriptRunner::AddCommand("expect-bag-slot", ExpectBagSlot);
     engine::ScriptRunner::AddCommand("set-player-level", SetPlayerLevel);
     engine::ScriptRunner::AddCommand("give-item", GiveItem);

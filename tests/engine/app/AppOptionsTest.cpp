@@ -18,7 +18,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "5", "--screenshot", "/tmp/s.png", "--dump-ui", "--data-dir",
-                       "/tmp/d", "--seed", "4294967295", "--script", "a.txt"},
+                       "/tmp/d", "--seed", "4294967295", "--script", "a.txt", "--debug-tools"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -28,6 +28,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.script, "a.txt");
+    EXPECT_TRUE(o.debugTools);
 }
 
 TEST(AppOptionsTest, DefaultsToAWindowRunningInRealTime) {
@@ -37,6 +38,7 @@ TEST(AppOptionsTest, DefaultsToAWindowRunningInRealTime) {
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.frames, -1);
     EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.debugTools) << "the testers' tools come only when asked";
 }
 
 TEST(AppOptionsTest, OutputsWithoutFramesRunOneFrame) {

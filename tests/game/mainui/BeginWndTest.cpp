@@ -21,6 +21,7 @@
 #include "game/character/AttrStoreHelp.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/ProfessionLogic.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
@@ -157,11 +158,7 @@ TEST_F(BeginWndTest, AFirstLifeOpensPausedWithThreeTalentsAndNoSamsaraInfo) {
     ASSERT_NE(form->curProfession, nullptr);
     EXPECT_EQ(form->m_ProfessionTagAbilityTag->txtInfo->text(), form->curProfession->Name());
     EXPECT_FALSE(form->m_InputNameInputField->text().empty()) << "a random name is offered";
-#ifdef NDEBUG
-    EXPECT_FALSE(Active(form->m_DebugRefreshButton)) << "the developer re-roll is a debug-build control";
-#else
-    EXPECT_TRUE(Active(form->m_DebugRefreshButton));
-#endif
+    EXPECT_FALSE(Active(form->m_DebugRefreshButton)) << "the developer re-roll is the testers' only";
 }
 
 TEST_F(BeginWndTest, ARebornLifeShowsItsCountBonusAndSummaryArt) {
@@ -392,11 +389,11 @@ TEST_F(BeginWndTest, AGuideFinishedInAnEarlierLifeResumesTimeWithoutTheGuide) {
 }
 
 TEST_F(BeginWndTest, ASpecialRoleShowsItsFixedTalentsAndAsksBeforeARoll) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "the developer message that draws a special role exists in debug builds only";
-#endif
+    // The message that draws a special role is the debug panel's, so it is heard only with the tools.
+    Halvoran::DebugTools::SetEnabled(true);
     BeginWnd* form = Open();
     ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Active(form->m_DebugRefreshButton));
     ui->SendUIMessage("BeginWndDebugRefreshRandomPayingRole", std::any(true));
     Frames(8);
     ASSERT_TRUE(form->isPayingRole);

@@ -30,6 +30,7 @@
 #include "game/character/CharacterMgr.h"
 #include "game/cloudgame/CloudGameDaoGuangEffect.h"
 #include "game/cloudgame/CloudGame_5.h"
+#include "game/common/DebugTools.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
@@ -112,6 +113,7 @@ const std::vector<Global>& Globals() {
         {"GeneralInfoLogic::Instance", [] { return GeneralInfoLogic::HasInstance(); },
          [] { GeneralInfoLogic::SetInstance(nullptr); }},
 
+        {"DebugTools::Enabled", [] { return DebugTools::Enabled(); }, [] { DebugTools::SetEnabled(false); }},
         Flag("GameMgr::IsLoaded", GameMgr::IsLoaded),
         Flag("GameMgr::Inited", GameMgr::Inited),
         Flag("GameMgr::JumpExpInc", GameMgr::JumpExpInc),

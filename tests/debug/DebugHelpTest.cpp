@@ -1,0 +1,139 @@
+// The debug panel's controls on a life: each goes through the feature's own operations, reads its field
+// only when pressed, and leaves everything as it was on a text that is not a number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "debug/DebugHelp.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "framework/ui/UIComponent.h"
+#include "game/player/PlayerLogic.h"
+#include "tests/game/items/ItemTestFixture.h"
+
+namespace {
+
+using Halvoran::DebugHelp;
+
+class DebugHelpTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        UseTexts({{"[DebugHelpLogic.e3d145032b060eca4799821edc79460f]", "度过了{0}年"},
+                  {"[DebugHelpLogic.6b06b5c5452d69408e3518f500c342c3]", "已获得全部弓的碎片"},
+                  {"[DebugHelpLogic.4c619d9ecde18dbcf57ee461dd32f309]", "仅在创建角色界面可用"}});
+        DebugHelp::RegisterType();
+        Ui().Open<DebugHelp>();
+        Frames(5);
+        form = Ui().Get<DebugHelp>();
+    }
+    void TearDown() override {
+        Ui().Close<DebugHelp>();
+        Frames(3);
+        ItemTest::TearDown();
+    }
+
+    void Press(const std::string& control) {
+        engine::GameObject* go = form->EngineObject()->Find(std::string(DebugHelp::kContent) + control);
+        ASSERT_NE(go, nullptr) << control;
+        go->GetComponent<engine::Button>()->onClick().Invoke();
+    }
+    void PassYears(const std::string& text) {
+        form->m_SpeedUpYearsInputField->SetText(text);
+        form->m_RefreshYearButton->onClick().Invoke();
+    }
+
+    DebugHelp* form = nullptr;
+};
+
+TEST_F(DebugHelpTest, TheToggleShowsThePanelAboveEveryFormWhateverItsPlace) {
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->PanelShown()) << "the panel starts hidden behind its toggle";
+    form->m_btnDebugButton->onClick().Invoke();
+    EXPECT_TRUE(form->PanelShown());
+    EXPECT_EQ(form->m_ClickCountText->text(), std::to_string(player->ClickCount()));
+    for (int place : {0, 300, 20000}) {
+        form->OnSortOrderChanged(place);
+        EXPECT_EQ(form->Canvas()->sortingOrder(), DebugHelp::kSortingOrder) << place;
+    }
+    form->m_btnDebugButton->onClick().Invoke();
+    EXPECT_FALSE(form->PanelShown());
+}
+
+TEST_F(DebugHelpTest, PassingYearsAgesTheLifeWithItsToastAndIgnoresWhatIsNoNumber) {
+    ASSERT_NE(form, nullptr);
+    player->SetIsLockLife(true);
+    const double limit = player->LifeTimeLimit();
+    const double age = player->TotalLifeTime();
+    PassYears("abc");
+    PassYears("-1");
+    PassYears("");
+    EXPECT_EQ(player->TotalLifeTime(), age);
+    EXPECT_TRUE(ToastTexts().empty());
+    PassYears("0");
+    EXPECT_EQ(player->TotalLifeTime(), age);
+    PassYears("100");
+    EXPECT_EQ(player->TotalLifeTime(), age + 100);
+    EXPECT_EQ(player->LifeTimeLimit(), limit) << "the years age the life, not its limit";
+    EXPECT_EQ(player->LifeTime(), limit) << "locked, the lifetime stays at its limit";
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"度过了0年", "度过了100年"}));
+}
+
+TEST_F(DebugHelpTest, LifeAndMoneyControlsActOnEveryPress) {
+    ASSERT_NE(form, nullptr);
+    const double money = player->Money();
+    Press("btnGetMoney");
+    Press("btnGetMoney");
+    EXPECT_EQ(player->Money(), money + 20000000);
+    const bool locked = player->IsLockLife();
+    Press("LockLife");
+    Press("LockLife");
+    EXPECT_EQ(player->IsLockLife(), locked) << "twice leaves the lock as it was";
+    player->SetLifeTime(1);
+    Press("ContinueLife");
+    EXPECT_EQ(player->LifeTime(), player->LifeTimeLimit());
+    const double renown = player->Renown();
+    Press("GetRenown");
+    EXPECT_EQ(player->Renown(), renown + 1000);
+    form->m_ClickSpeedInputField->SetText("-2");
+    form->m_RefreshClickSpeedButton->onClick().Invoke();
+    EXPECT_EQ(player->ClickRate(), -2.0f) << "the click rate takes any number";
+    form->m_ClickSpeedInputField->SetText("");
+    form->m_RefreshClickSpeedButton->onClick().Invoke();
+    EXPECT_EQ(player->ClickRate(), -2.0f);
+}
+
+TEST_F(DebugHelpTest, AllBowFragmentsAreAppendedInOrderAfterTheOnesHeld) {
+    ASSERT_NE(form, nullptr);
+    player->GotBowFragIDList() = {2, 5};
+    Press("GetAllBowFrag");
+    EXPECT_EQ(player->GotBowFragIDList(), (std::vector<int32_t>{2, 5, 0, 1, 3, 4, 6}));
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"已获得全部弓的碎片"}));
+}
+
+TEST_F(DebugHelpTest, TheGreatEventIsMarkedAtOnceAndUndoneOnlyAfterAsking) {
+    ASSERT_NE(form, nullptr);
+    player->SetHasTriggerGreatEvent(false);
+    Press("GreatEvent");
+    EXPECT_TRUE(player->HasTriggerGreatEvent());
+    player->SetHasTriggerArchery(true);
+    Press("GreatEvent");
+    EXPECT_TRUE(player->HasTriggerGreatEvent()) << "a second press asks first";
+    EXPECT_TRUE(player->HasTriggerArchery());
+}
+
+TEST_F(DebugHelpTest, TheSpecialRoleControlWorksOnlyOnTheCreationWindow) {
+    ASSERT_NE(form, nullptr);
+    Press("RefreshPayingRole");
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"仅在创建角色界面可用"}));
+}
+
+TEST_F(DebugHelpTest, OnlyCloudLevelsTwoToTenHaveAGame) {
+    for (int level : {0, 1, 11, -3}) EXPECT_FALSE(DebugHelp::OpenCloudGameOfLevel(level)) << level;
+}
+
+}  // namespace
