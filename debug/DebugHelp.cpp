@@ -33,15 +33,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
+#include "framework/ads/AdsComponent.h"
+#include "framework/ads/AdsPlatform.h"
+#include "framework/core/CoreMain.h"
+#include "framework/core/build/BuildConfiguration.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
+#include "game/archery/BowFragEventController.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleTypes.h"
 #include "game/battle/ExtraGameType.h"
 #include "game/battle/MonsterFightPanel.h"
+#include "game/cards/CardBattle.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/CharacterLogic.h"
 #include "game/character/NpcLogic.h"
@@ -61,6 +67,8 @@
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/missions/FesDBMissionItemLogic.h"
+#include "game/platform/AdConfig.h"
+#include "game/player/PlayerCardBattle.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "game/sect/SectEventRecordPara.h"
@@ -81,6 +89,8 @@ constexpr const char* kSectTopKey = "[DebugHelpLogic.33785d7c4dd9c281a8d9859d8c1
 constexpr const char* kNoFesMissionKey = "[DebugHelpLogic.1e8b6b343e77a6c655f19949e48d6b37]";
 constexpr const char* kGreatEventUndoKey = "[DebugHelpLogic.e425a1159d4650ee17bb280a7e25e3da]";
 constexpr const char* kAllBowFragsKey = "[DebugHelpLogic.6b06b5c5452d69408e3518f500c342c3]";
+constexpr const char* kResetBowFragsKey = "[DebugHelpLogic.752cf62e82507246082f3bd12eb59d6d]";
+constexpr const char* kCardWinKey = "[DebugHelpLogic.28a817fa9e2ac230040aecb49ad15e10]";
 constexpr const char* kApoTopKey = "[DebugHelpLogic.5a0643fb476df535164675cf564eb83d]";
 constexpr const char* kAimApoEventKey = "[DebugHelpLogic.fa6734233da3bbd2499458339810e5ac]";
 constexpr const char* kCancelApoEventKey = "[DebugHelpLogic.7ffe4325e18ad502a35779a30bc1d9ac]";
@@ -715,7 +725,7 @@ void DebugHelp::InitGetCanRoamTime() {
 }
 
 void DebugHelp::InitFishing() {
-    On("StartFishing", [](DebugHelp&) { FormsByName::Open("DebugHelp", "Fishing"); });
+    On("StartFishing", [](DebugHelp&) { FormsByName::Open("DebugHelp", "FishingPanel"); });
     On("GetFishCoin", [](DebugHelp&) {
         if (const auto player = Player()) player->AddFishCoin(100000);
     });
@@ -775,7 +785,37 @@ void DebugHelp::InitPayingRole() {
 
 // ---- bow fragments ----
 
-void DebugHelp::InitGotBowFrag() {}
+void DebugHelp::InitGotBowFrag() {
+    On("GotBowFrag", [](DebugHelp&) {
+        const auto player = Player();
+        if (!player) return;
+        auto& got = player->GotBowFragIDList();
+        if (got.size() >= 7) {
+            std::weak_ptr<PlayerLogic> weak = player;
+            ConfirmPara para;
+            para.SetConfirmInfo(GS(kResetBowFragsKey)).SetConfirmAction([weak] {
+                const auto p = weak.lock();
+                if (!p) return;
+                p->GotBowFragIDList().clear();
+                p->SetCastArrorCount(0);
+                Post("AltitudeClearBowFrags");
+            });
+            FormsByName::Open("DebugHelp", "ConfirmPanel", std::any(para));
+            return;
+        }
+        std::vector<int> left;
+        for (int id = 0; id <= 6; ++id)
+            if (std::find(got.begin(), got.end(), id) == got.end()) left.push_back(id);
+        if (left.empty() || !BowFragEventController::HasInstance()) return;
+        const int id = left[engine::Random::Range(0, static_cast<int>(left.size()))];
+        BowFragEventController& controller = *BowFragEventController::Instance();
+        auto record = controller.BowFragEventParaPool().Get();
+        record->SetBowFragID(id);
+        if (id == 1 || id == 2) record->SetItemQua(Config::ItemQuality::White);
+        controller.TriggerBowFragEventHelp(*record, true);
+        controller.BowFragEventParaPool().Return(record);
+    });
+}
 
 void DebugHelp::InitGetAllBowFrag() {
     On("GetAllBowFrag", [](DebugHelp&) {
@@ -909,7 +949,22 @@ void DebugHelp::InitFindPet() {
 
 // ---- advertising ----
 
-void DebugHelp::InitGetAd() {}
+void DebugHelp::InitGetAd() {
+    On("GetAd", [](DebugHelp& f) {
+        auto* build = CorvaneBuild::Runtime::BuildConfiguration::Instance();
+        const auto config = AdConfig::Instance(build ? build->MarketPlatform
+                                                     : CorvaneMarkets::Runtime::Market::MarketPlatform::None);
+        auto* ads = Corvane::Framework::Runtime::CoreMain::Ads;
+        if (!config || !ads) return;
+        auto event = std::make_shared<AdsPlatform::Runtime::RewardVideoPlayEvent>();
+        std::weak_ptr<UIBase> self = f.weak_from_this();
+        event->Reward = [self](const std::string& placementId) {
+            if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock()))
+                form->OnDebugReward(placementId);
+        };
+        ads->ShowRewardVideo(config->RewardVideoId, event);
+    });
+}
 
 void DebugHelp::OnDebugReward(const std::string&) {
     engine::Log::Debug("调试广告播放完毕");
@@ -957,6 +1012,15 @@ void DebugHelp::InitCardRelatived() {
         row->CardSkillDatas = {f.cardSkills[at]};
         row->Type = type;
         GiveCard(row);
+    });
+    On("WinCardBattle", [](DebugHelp&) {
+        const auto player = Player();
+        if (!player) return;
+        CardBattleFieldState::OnceWinSuccessiveCount += 1;
+        PlayerCardBattle::UpdateWinSuccessiveCount(*player, CardBattleFieldState::ChoosedBFLevelType,
+                                                   CardBattleFieldState::OnceWinSuccessiveCount);
+        ShowToast(GS(kCardWinKey), false);
+        Post("CardBattleFieldUpdateWinCountProcess", std::any(CardBattleFieldState::ChoosedBFLevelType));
     });
     On("OpenCardBattleField", [](DebugHelp&) {
         const auto player = Player();

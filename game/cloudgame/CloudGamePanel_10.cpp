@@ -38,6 +38,7 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/cloudgame/CloudGameResult.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/core/ProfileMgr.h"
@@ -242,20 +243,21 @@ void CloudGamePanel_10::OnInit(const std::any& userData) {
     if (engine::GameObject* walls = m_AreaRectTransform->gameObject()->Find("Walls"))
         for (engine::GameObject* wall : walls->Children())
             if (!wall->GetComponent<BallHit>()) wall->AddComponent<BallHit>();
-                // The tuning group stays hidden from players; release builds leave it out.
-#ifdef NDEBUG
-    engine::GameObject::Destroy(m_Debug);
-    m_Debug = nullptr;
-    m_DebugCountText = nullptr;
-    m_ConfirmForceButton = nullptr;
-    m_SetForceInputField = m_SetNumInputField = m_SetIntervalInputField = nullptr;
-    m_SetPerNumInputField = m_SetBallRadiusInputField = nullptr;
-#else
-    SetActive(m_Debug, false);
-    m_ConfirmForceButton->onClick().AddListener([self] {
-        if (auto form = LiveForm<CloudGamePanel_10>(self)) form->ApplyTuning();
-    });
-#endif
+    // The tuning group stays hidden from players; release builds leave it out.
+    // The tuning inputs are the testers' only: without the debug tools they are not even made.
+    if (!DebugTools::Enabled()) {
+        engine::GameObject::Destroy(m_Debug);
+        m_Debug = nullptr;
+        m_DebugCountText = nullptr;
+        m_ConfirmForceButton = nullptr;
+        m_SetForceInputField = m_SetNumInputField = m_SetIntervalInputField = nullptr;
+        m_SetPerNumInputField = m_SetBallRadiusInputField = nullptr;
+    } else {
+        SetActive(m_Debug, true);
+        m_ConfirmForceButton->onClick().AddListener([self] {
+            if (auto form = LiveForm<CloudGamePanel_10>(self)) form->ApplyTuning();
+        });
+    }
 }
 
 float CloudGamePanel_10::Tuned(engine::InputField* input, const char* name, float fallback) const {

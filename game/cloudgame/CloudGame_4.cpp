@@ -44,6 +44,7 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/cloudgame/CloudGameResult.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/missions/GuidePanel.h"
@@ -348,18 +349,19 @@ void CloudGame_4::OnInit(const std::any& userData) {
     });
     cdTime = 60;
     // The tuning group stays hidden from players; release builds leave it out.
-#ifdef NDEBUG
-    engine::GameObject::Destroy(m_Debug);
-    m_Debug = nullptr;
-    m_DebugCountText = nullptr;
-    m_ApplyButton = nullptr;
-    m_TuningFields.assign(kTuning.size(), nullptr);
-#else
-    SetActive(m_Debug, false);
-    m_ApplyButton->onClick().AddListener([self] {
-        if (auto form = LiveForm<CloudGame_4>(self)) form->ApplyTuning();
-    });
-#endif
+    // The tuning inputs are the testers' only: without the debug tools they are not even made.
+    if (!DebugTools::Enabled()) {
+        engine::GameObject::Destroy(m_Debug);
+        m_Debug = nullptr;
+        m_DebugCountText = nullptr;
+        m_ApplyButton = nullptr;
+        m_TuningFields.assign(kTuning.size(), nullptr);
+    } else {
+        SetActive(m_Debug, true);
+        m_ApplyButton->onClick().AddListener([self] {
+            if (auto form = LiveForm<CloudGame_4>(self)) form->ApplyTuning();
+        });
+    }
 }
 
 float CloudGame_4::Tuned(int field, const char* name, float fallback) const {

@@ -122,7 +122,7 @@ void CloudGame_5::OnInit(const std::any& userData) {
         m_SetCountInput = m_SetTimeSpanInput = m_SetExitTimeInput = nullptr;
         m_SetClickedFadeTimeInput = m_SetNotClickedFadeTimeInput = nullptr;
     } else {
-        SetActive(m_Debug, false);
+        SetActive(m_Debug, true);
         std::weak_ptr<UIBase> self = weak_from_this();
         m_ApplyButton->onClick().AddListener([self] {
             if (auto form = LiveForm<CloudGame_5>(self)) form->ApplyTuning();

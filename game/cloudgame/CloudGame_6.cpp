@@ -35,6 +35,7 @@
 #include "framework/utilities/CoroutineManager.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/CloudGameSuoLian.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/missions/GuidePanel.h"
@@ -151,21 +152,22 @@ void CloudGame_6::OnInit(const std::any& userData) {
         }
     });
     // The tuning group stays hidden from players; release builds leave it out.
-#ifdef NDEBUG
-    engine::GameObject::Destroy(m_Debug);
-    m_Debug = nullptr;
-    m_ConfirmForceButton = nullptr;
-    m_TuningFields.assign(kTuning.size(), nullptr);
-#else
-    SetActive(m_Debug, false);
-    m_ConfirmForceButton->onClick().AddListener([self] {
-        auto form = LiveForm<CloudGame_6>(self);
-        if (!form) return;
-        form->ResetGame();
-        CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
-        form->StartGame();
-    });
-#endif
+    // The tuning inputs are the testers' only: without the debug tools they are not even made.
+    if (!DebugTools::Enabled()) {
+        engine::GameObject::Destroy(m_Debug);
+        m_Debug = nullptr;
+        m_ConfirmForceButton = nullptr;
+        m_TuningFields.assign(kTuning.size(), nullptr);
+    } else {
+        SetActive(m_Debug, true);
+        m_ConfirmForceButton->onClick().AddListener([self] {
+            auto form = LiveForm<CloudGame_6>(self);
+            if (!form) return;
+            form->ResetGame();
+            CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+            form->StartGame();
+        });
+    }
 }
 
 float CloudGame_6::Tuned(int field, const char* name, float fallback) const {

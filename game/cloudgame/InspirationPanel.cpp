@@ -37,6 +37,7 @@
 #include "game/battle/FightPara.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/InspirationWidgets.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/core/ProfileMgr.h"
@@ -152,19 +153,20 @@ void InspirationPanel::OnInit(const std::any& userData) {
     engine::GameObject* tuning[] = {m_PerTimeMinInputField ? m_PerTimeMinInputField->gameObject() : nullptr,
                                     m_PerTimeMaxInputField ? m_PerTimeMaxInputField->gameObject() : nullptr,
                                     m_ConfirmSetTimeButton ? m_ConfirmSetTimeButton->gameObject() : nullptr};
-#ifdef NDEBUG
-    for (engine::GameObject* piece : tuning) engine::GameObject::Destroy(piece);
-    m_PerTimeMinInputField = m_PerTimeMaxInputField = nullptr;
-    m_ConfirmSetTimeButton = nullptr;
-#else
-    for (engine::GameObject* piece : tuning) SetActive(piece, false);
-    m_ConfirmSetTimeButton->onClick().AddListener([self] {
-        auto form = LiveForm<InspirationPanel>(self);
-        if (!form) return;
-        form->perTimeMin = form->Tuned(form->m_PerTimeMinInputField, kPerTimeMin);
-        form->perTimeMax = form->Tuned(form->m_PerTimeMaxInputField, kPerTimeMax);
-    });
-#endif
+    // The tuning inputs are the testers' only: without the debug tools they are not even made.
+    if (!DebugTools::Enabled()) {
+        for (engine::GameObject* piece : tuning) engine::GameObject::Destroy(piece);
+        m_PerTimeMinInputField = m_PerTimeMaxInputField = nullptr;
+        m_ConfirmSetTimeButton = nullptr;
+    } else {
+        for (engine::GameObject* piece : tuning) SetActive(piece, true);
+        m_ConfirmSetTimeButton->onClick().AddListener([self] {
+            auto form = LiveForm<InspirationPanel>(self);
+            if (!form) return;
+            form->perTimeMin = form->Tuned(form->m_PerTimeMinInputField, kPerTimeMin);
+            form->perTimeMax = form->Tuned(form->m_PerTimeMaxInputField, kPerTimeMax);
+        });
+    }
 }
 
 float InspirationPanel::Tuned(engine::InputField* input, float fallback) const {

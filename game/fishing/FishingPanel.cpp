@@ -33,6 +33,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
@@ -273,24 +274,25 @@ void FishingPanel::OnInit(const std::any& userData) {
     m_CloseButton->onClick().AddListener(
         WhileLive<FishingPanel>(self, [](FishingPanel& f) { f.CloseClick(); }));
     // The test presets stay out of players' builds.
-#ifdef NDEBUG
-    engine::GameObject::Destroy(m_FishDebugPart);
-    engine::GameObject::Destroy(m_ChangeDebugButton->gameObject());
-    m_FishDebugPart = nullptr;
-    m_StartInfoText = nullptr;
-    m_InputPoleQua = m_InputLineQua = m_InputFishQua = nullptr;
-    m_StartByPreSetButton = m_ChangeDebugButton = nullptr;
-#else
-    SetActive(m_FishDebugPart, false);
-    SetActive(m_ChangeDebugButton, false);
-    m_ChangeDebugButton->onClick().AddListener(WhileLive<FishingPanel>(
-        self, [](FishingPanel& f) { f.SetActive(f.m_FishDebugPart, !f.m_FishDebugPart->activeSelf()); }));
-    m_StartByPreSetButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) {
-        if (f.isFishing) return;
-        f.SetQuaByPreSetting();
-        f.StartFishing();
-    }));
-#endif
+    // The tuning inputs are the testers' only: without the debug tools they are not even made.
+    if (!DebugTools::Enabled()) {
+        engine::GameObject::Destroy(m_FishDebugPart);
+        engine::GameObject::Destroy(m_ChangeDebugButton->gameObject());
+        m_FishDebugPart = nullptr;
+        m_StartInfoText = nullptr;
+        m_InputPoleQua = m_InputLineQua = m_InputFishQua = nullptr;
+        m_StartByPreSetButton = m_ChangeDebugButton = nullptr;
+    } else {
+        SetActive(m_FishDebugPart, false);
+        SetActive(m_ChangeDebugButton, true);
+        m_ChangeDebugButton->onClick().AddListener(WhileLive<FishingPanel>(
+            self, [](FishingPanel& f) { f.SetActive(f.m_FishDebugPart, !f.m_FishDebugPart->activeSelf()); }));
+        m_StartByPreSetButton->onClick().AddListener(WhileLive<FishingPanel>(self, [](FishingPanel& f) {
+            if (f.isFishing) return;
+            f.SetQuaByPreSetting();
+            f.StartFishing();
+        }));
+    }
     RegisterUIMessageReceiver("FishingPanelPullClick", MessageReceiver::Of(this, &FishingPanel::PullClick));
     RegisterUIMessageReceiver("FishingPanelJudgeOverFishing",
                               MessageReceiver::Of(this, &FishingPanel::JudgeOverFishing));

@@ -409,6 +409,8 @@ void RoamPanel::ShowRoamDialog(const RoamDialogPara& para) {
 }
 
 void RoamPanel::ShowRoamChoosePanel(const std::shared_ptr<Config::RoamEventData>& event) {
+    // Asked for with no event (the testers' panel can), there is nothing to choose: nothing shows.
+    if (!event) return;
     m_RoamChoosePanelUIGroup->SetCurRoamType(curRoamType);
     m_RoamChoosePanelUIGroup->Open(std::any(event));
 }
