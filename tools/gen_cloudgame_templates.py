@@ -221,10 +221,11 @@ def cloud_game_10_tuning(form):
 
 
 def heart_ball():
-    # Pushed once by the trial; light, so a push carries it across the play area in a second or two.
+    # Pushed once by the trial; light, so a push carries it across the play area in a second or two. It
+    # bounces off the area's walls, so for a frame it may reach over the area's edge: meant to.
     return {"name": "CloudGameBall",
             "components": [rt((0, 0), (40, 40)), image("#FF8FB0", sprite="PowerBallGlow", raycast=True),
-                           {"type": "CanvasGroup", "alpha": 1},
+                           {"type": "CanvasGroup", "alpha": 1}, {"type": "MeantToOverlap"},
                            {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "mass": 0.005},
                            {"type": "CircleCollider2D", "isTrigger": True, "radius": 20}]}
 
