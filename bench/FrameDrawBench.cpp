@@ -40,13 +40,13 @@
 #include "framework/ui/FormsByName.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
+#include "game/archery/Altitude.h"
 #include "game/cards/CardBattleField.h"
 #include "game/cards/CardBattlePanel.h"
 #include "game/cards/CardLib.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
 #include "game/common/UiPost.h"
-#include "game/archery/Altitude.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishShop.h"
@@ -521,12 +521,12 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen : {"title", "chooser", "creation", "main", "practice", "home", "offerings",
-                               "leave", "shop", "shopcredit", "shopsecond", "shopsale", "payingroles",
-                               "lightballs", "chains", "clouds", "sorting", "heartballs", "inspiration",
-                               "mailbox", "mailinfo", "goodgames", "roam_choose", "roam", "cardlib", "cardfield",
-                               "carddeck", "cardbattle", "fishing", "lake_pearl", "fish_shop", "dance",
-                               "altitude", "adoffer"}) {
+    for (const char* screen :
+         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
+          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
+          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
+          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
+          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
