@@ -394,6 +394,21 @@ bool Player::HandleInterrupt() {
         Frames(0.5);
         return true;
     }
+    // This player plays no cards: the card library, and the battle field its yearly window opens, are left.
+    for (const char* out : {"UI/Root/CardLib/Rim/BtnReturn", "UI/Root/CardBattleField/BtnClose"})
+        if (Active(out)) {
+            SetSpeed(kPlayerSpeed);
+            Answer(out);
+            Frames(0.3);
+            return true;
+        }
+    // A video offer is refused: desktop plays none.
+    if (Active("UI/Root/SpeedUpPanel/ConfirmBkg/Rim/Options/Cancel")) {
+        SetSpeed(kPlayerSpeed);
+        Answer("UI/Root/SpeedUpPanel/ConfirmBkg/Rim/Options/Cancel");
+        Frames(0.3);
+        return true;
+    }
     return EscapeUnknownForm();
 }
 
