@@ -32,6 +32,8 @@ constexpr float kMinGap = 35;
 constexpr float kFieldX = 600;
 constexpr float kFieldY = 1200;
 constexpr int kFallSunBirds = 8;
+// Canvas units in one physics unit: forces, gravity and drift bounds are given in physics units.
+constexpr float kUnit = 100;
 
 // Seconds the bow takes from its local z angle (degrees, any range) to +35 (toLeft) or -35, at least 0.1.
 float RotateDuration(float zDegrees, bool toLeft, float speed);
