@@ -137,6 +137,23 @@ std::string ExpectAdOffer(const Args& args) {
     return shown == want ? "" : "the offer shown is " + shown;
 }
 
+// The extra lives the life has left, for the restart offer after a lost game.
+std::string SetExtraLives(const Args& args) {
+    int count = 0;
+    if (auto fault = OneNumber(args, count, "a number of extra lives"); !fault.empty()) return fault;
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    player->SetReLifeCount(count);
+    return "";
+}
+
+// The loss story's step: the touches it has taken.
+std::string ExpectLoseStep(const Args& args) {
+    ArcheryPanel* form = ArcheryPanel::Open();
+    if (!form || !form->m_ArcheryEndPanelUIGroup) return "the archery game is not open";
+    return Expect(form->m_ArcheryEndPanelUIGroup->CurStep(), args, "loss steps");
+}
+
 // The archery game's count: "hits N arrows M", or "closed".
 std::string ExpectArcheryGame(const Args& args) {
     ArcheryPanel* form = ArcheryPanel::Open();
@@ -201,6 +218,8 @@ void ArcheryScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-ad-offer", ExpectAdOffer);
     engine::ScriptRunner::AddCommand("expect-archery-game", ExpectArcheryGame);
     engine::ScriptRunner::AddCommand("archery-aim", ArcheryAim);
+    engine::ScriptRunner::AddCommand("set-extra-lives", SetExtraLives);
+    engine::ScriptRunner::AddCommand("expect-lose-step", ExpectLoseStep);
 }
 
 }  // namespace Halvoran
