@@ -41,6 +41,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/utilities/game/FilterHelp.h"
 #include "game/archery/Altitude.h"
+#include "game/archery/ArcheryPanel.h"
 #include "game/cards/CardBattleField.h"
 #include "game/cards/CardBattlePanel.h"
 #include "game/cards/CardLib.h"
@@ -218,6 +219,10 @@ call bench-altitude
 wait-active UI/Root/Altitude/MainPanel 5
 seconds 5
 call bench-keep altitude
+call bench-archery
+wait-active UI/Root/ArcheryPanel 5
+seconds 1
+call bench-keep archery
 call bench-ad-offer
 wait-active UI/Root/ADPanel/Rim 5
 seconds 1
@@ -414,6 +419,14 @@ const DrawList& ScreenList(const std::string& name) {
             ui->Open<Halvoran::Altitude>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover);
             return std::string();
         });
+        // The archery game in its main mode, as the altitude form's Ready opens it.
+        ScriptRunner::AddCommand("bench-archery", [](const std::vector<std::string>&) {
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            ui->Close<Halvoran::Altitude>();
+            ui->Open<Halvoran::ArcheryPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
+                                             std::any(false));
+            return std::string();
+        });
         ScriptRunner::AddCommand("bench-ad-offer", [](const std::vector<std::string>&) {
             Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
             return std::string();
@@ -526,7 +539,7 @@ int main(int argc, char** argv) {
           "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
           "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
           "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "adoffer"}) {
+          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the object templates of the archery event under content/ui/: the altitude form (Altitude) with
-the stone tablet, the clue, the casting area, the casting group and the confirmation group, and the
-fragment widget (BowFrag) the tablet holds; and their catalog part content/catalog.d/archery.json. Every
+the stone tablet, the clue, the casting area, the casting group and the confirmation group, the
+fragment widget (BowFrag) the tablet holds, and the archery game (ArcheryPanel) with its end group; and their catalog part content/catalog.d/archery.json. Every
 localized text's key is its template path; --keys prints the keys and their texts for the scene
 dictionaries.
 Run from anywhere:  python3 tools/gen_archery_templates.py [--keys]
@@ -96,8 +96,90 @@ def bow_frag():
     return {"name": "BowFrag", "components": [rt((0, 0), (220, 200)), image("#FFFFFF00")]}
 
 
-TEMPLATES = {"Altitude": altitude, "BowFrag": bow_frag}
-FORMS = {"Altitude"}
+SKY = "#F2B25C"
+SUN = "#FF7A1A"
+
+
+def field(path, name, pos, placeholder):
+    full = f"{path}/{name}"
+    return node(name, [rt(pos, (200, 60)), image(PAPER, raycast=True),
+                       {"type": "InputField", "textComponent": f"{full}/Text", "placeholder": f"{full}/Placeholder",
+                        "characterLimit": 6}], [
+        node("Text", [rt((0, 0), (190, 52)), text("", 24, "#2E251B")]),
+        node("Placeholder", [rt((0, 0), (190, 52)), text(placeholder, 20, "#8A7A66")]),
+    ])
+
+
+def talk(name, path, size, pos):
+    return node(name, [rt(pos, size), group(), image(LETTER)], [
+        node(f"{name}Text", [rt((0, 0), (size[0] - 40, size[1] - 30)), text("", 30, INK)]),
+    ])
+
+
+def archery_end():
+    f = "ArcheryPanel"
+    win = hidden(node("WinPanel", [stretch(), image("#1A1410E0", raycast=True)], [
+        node("Rim", [stretch()], [node("MainSun", [rt((0, 400), (10, 10))])]),
+        node("Shan", [stretch(), group(0), image("#FFF6D0")]),
+        node("ShiJi", [stretch(), group(0), image("#3B2A1C")], [
+            node("ChaoRen", [rt((-820, -200), (160, 260)), image("#D9A441")]),
+        ]),
+        talk("WinTalk", "WinPanel", (820, 200), (0, -650)),
+    ]))
+    lose = hidden(node("LosePanel", [stretch(), image("#1A1410E0", raycast=True)], [
+        node("LosePanelShan", [stretch(), group(1), image("#FF5A1A60")]),
+        node("LosePanelKongDai", [rt((0, 200), (700, 700)), image("#8A3B1E")]),
+        node("AngryBird", [rt((0, 250), (600, 460)), group(0), image(SUN)]),
+        node("LoseTalk", [rt((0, -600), (820, 220)), group(), image(LETTER)], [
+            node("LoseTalkText", [rt((-20, 0), (700, 190)), text("", 30, INK)]),
+            node("LoseTalkArrow", [rt((433, -115), (40, 40)), image("#B8452E")]),
+        ]),
+        node("LoseEndMask", [stretch(), image("#00000001", raycast=True), button(), {"type": "MeantToOverlap"}], [
+            label("Hint", f, "ArcheryEndPanel/LosePanel/LoseEndMask/Hint", "点击继续", "點擊繼續", (0, -820), (300, 50),
+                  26, PAPER),
+        ]),
+    ]))
+    return hidden(node("ArcheryEndPanel", [stretch(), {"type": "MeantToOverlap"}], [win, lose]))
+
+
+def archery_panel():
+    f = "ArcheryPanel"
+    tuning = hidden(node("Tuning", [rt((0, 880), (960, 90))], [
+        field("Tuning", "SetArrowSpeed", (-360, 0), "箭速"),
+        field("Tuning", "SetBowSpeed", (-140, 0), "弓速"),
+        field("Tuning", "SetCloudNum", (80, 0), "云数"),
+        text_button("ChangeHelpLine", f, "Tuning/ChangeHelpLine", "辅助线", "輔助線", (270, 0), (140, 60), 24),
+        text_button("Confirm", f, "Tuning/Confirm", "确定", "確定", (410, 0), (120, 60), 24),
+    ]))
+    bow = node("Bow", [rt((0, -700), (300, 300))], [
+        hidden(node("HelpLine", [rt((0, 700), (4, 1400)), image("#FFFFFF60")])),
+        node("BowBody", [rt((0, 0), (280, 120)), image("#6B3A1E")]),
+        node("BowLine", [rt((0, -40), (260, 10))], [
+            node("ControlPoint", [rt((0, -180), (10, 10))], [
+                node("Arrow", [rt((0, 100), (16, 200)), image("#2E251B")]),
+            ]),
+        ]),
+    ])
+    return form_root(f, [
+        node("Bkg", [stretch(), image(SKY, raycast=True)]),
+        node("ItemArea", [rt((0, 200), (1000, 1200))], [
+            node("Sun", [rt((0, 0), (120, 120)), image(SUN)]),
+            node("Cloud", [rt((0, 0), (220, 110)), image("#FFFFFFE0")]),
+        ]),
+        bow,
+        node("ArrowInfoIcon", [rt((360, -820), (200, 80)), image("#2E251BC0")], [
+            node("ArrowInfo", [rt((20, 0), (160, 60)), text("×15", 36, PAPER)]),
+        ]),
+        node("Self", [rt((-380, -820), (120, 120)), image("#2E251BC0")], [
+            node("SelfIcon", [rt((0, 0), (110, 110)), image("#FFFFFF")]),
+        ]),
+        tuning,
+        archery_end(),
+    ])
+
+
+TEMPLATES = {"Altitude": altitude, "BowFrag": bow_frag, "ArcheryPanel": archery_panel}
+FORMS = {"Altitude", "ArcheryPanel"}
 
 
 def main():

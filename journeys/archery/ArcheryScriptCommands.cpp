@@ -6,12 +6,16 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/EquipItemData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/ads/ADPanel.h"
 #include "game/ads/SpeedUpPanel.h"
 #include "game/archery/Altitude.h"
+#include "game/archery/ArcheryPanel.h"
 #include "game/core/ProfileMgr.h"
 #include "game/events/EventResult.h"
 #include "game/items/EquipItemLogic.h"
@@ -133,6 +137,72 @@ std::string ExpectAdOffer(const Args& args) {
     return shown == want ? "" : "the offer shown is " + shown;
 }
 
+// The extra lives the life has left, for the restart offer after a lost game.
+std::string SetExtraLives(const Args& args) {
+    int count = 0;
+    if (auto fault = OneNumber(args, count, "a number of extra lives"); !fault.empty()) return fault;
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    player->SetReLifeCount(count);
+    return "";
+}
+
+// The loss story's step: the touches it has taken.
+std::string ExpectLoseStep(const Args& args) {
+    ArcheryPanel* form = ArcheryPanel::Open();
+    if (!form || !form->m_ArcheryEndPanelUIGroup) return "the archery game is not open";
+    return Expect(form->m_ArcheryEndPanelUIGroup->CurStep(), args, "loss steps");
+}
+
+// The archery game's count: "hits N arrows M", or "closed".
+std::string ExpectArcheryGame(const Args& args) {
+    ArcheryPanel* form = ArcheryPanel::Open();
+    const bool open = form && form->EngineObject() && form->EngineObject()->activeInHierarchy();
+    if (args.size() == 1 && args[0] == "closed") return open ? "the archery game is open" : "";
+    int hits = 0, arrows = 0;
+    if (args.size() != 4 || args[0] != "hits" || !WholeNumber(args[1], hits) || args[2] != "arrows" ||
+        !WholeNumber(args[3], arrows))
+        return "expected hits N arrows M, or closed";
+    if (!open) return "the archery game is not open";
+    if (ArcheryPanel::AimCount != hits || form->ArrowCount() != arrows)
+        return "hits " + std::to_string(ArcheryPanel::AimCount) + " arrows " +
+               std::to_string(form->ArrowCount());
+    return "";
+}
+
+// Holds the bow still and brings the first target still in the sky onto the line of its arrow, so a
+// journey's touch hits it whatever the drift; "none" turns every target aside so a touch misses.
+std::string ArcheryAim(const Args& args) {
+    ArcheryPanel* form = ArcheryPanel::Open();
+    if (!form || !ArcheryPanel::IsInArchery) return "no archery game runs";
+    const bool miss = args.size() == 1 && args[0] == "none";
+    form->Stop();
+    form->m_BowTransform->SetLocalEulerZ(0);
+    const engine::Vector3 arrow = form->m_ArrowRectTransform->transform()->position();
+    bool placed = false;
+    for (engine::GameObject* target : form->Targets()) {
+        if (!target || target->parent() != form->m_ItemAreaRectTransform->gameObject()) continue;
+        engine::Vector3 p = target->transform()->position();
+        if (miss) {
+            p.x = arrow.x + (p.x < arrow.x ? -400.0f : 400.0f);
+        } else if (!placed) {
+            p.x = arrow.x;
+            placed = true;
+        }
+        target->transform()->SetPosition(p);
+        if (auto* move = target->GetComponent<ArcheryItemMove>()) move->SetEnabled(false);
+    }
+    for (engine::GameObject* cloud : form->Clouds()) {
+        if (!cloud || cloud->parent() != form->m_ItemAreaRectTransform->gameObject()) continue;
+        engine::Vector3 p = cloud->transform()->position();
+        p.x = arrow.x + (p.x < arrow.x ? -400.0f : 400.0f);
+        cloud->transform()->SetPosition(p);
+        if (auto* move = cloud->GetComponent<ArcheryItemMove>()) move->SetEnabled(false);
+    }
+    if (!miss && !placed) return "no target is left in the sky";
+    return "";
+}
+
 }  // namespace
 
 void ArcheryScriptCommands::Install() {
@@ -146,6 +216,10 @@ void ArcheryScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-free-slots", ExpectFreeSlots);
     engine::ScriptRunner::AddCommand("fill-bag", FillBag);
     engine::ScriptRunner::AddCommand("expect-ad-offer", ExpectAdOffer);
+    engine::ScriptRunner::AddCommand("expect-archery-game", ExpectArcheryGame);
+    engine::ScriptRunner::AddCommand("archery-aim", ArcheryAim);
+    engine::ScriptRunner::AddCommand("set-extra-lives", SetExtraLives);
+    engine::ScriptRunner::AddCommand("expect-lose-step", ExpectLoseStep);
 }
 
 }  // namespace Halvoran
