@@ -6,10 +6,21 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/io/Random.h"
+#include "game/common/GameText.h"
+#include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
+
+namespace {
+constexpr const char* kNotNowKey = "[AuctionPanel.d03799de8004c2d634b5e4ac8d3b6665]";
+constexpr const char* kBagFullKey = "[AuctionPanel.095f1f4095f56f9662dd711274ad6037]";
+constexpr const char* kNoMoneyKey = "[AuctionPanel.d4a216b1e3d05cf15cc4e61f02f9d70d]";
+constexpr const char* kUnreadableKey = "[AuctionPanel.4bce3680c6b8864264dcd1df49059165]";
+constexpr const char* kTooLowKey = "[AuctionPanel.1fc401d572f351236dcc399dda746a22]";
+constexpr const char* kCoolDownKey = "[ShopPanel.Auction.1474a21e6fc2aea2d3da51f86cdeca9d]";
+}  // namespace
 
 std::shared_ptr<AuctionItemLogic> AuctionLogic::Current() const {
     if (curAuctionNum < 0 || curAuctionNum >= static_cast<int>(auctionItems.size())) return nullptr;
@@ -159,6 +170,35 @@ void AuctionLogic::Clear() {
     playerTotalCost = 0;
     curAuction = AuctionRole::None;
     canShowCard = false;
+}
+
+std::string AuctionLogic::RefusalText(AuctionBidRefusal refusal) const {
+    switch (refusal) {
+        case AuctionBidRefusal::None:
+            return std::string();
+        case AuctionBidRefusal::NotNow:
+            return GameText::GS(kNotNowKey);
+        case AuctionBidRefusal::BagFull:
+            return GameText::GS(kBagFullKey);
+        case AuctionBidRefusal::NoMoney:
+            return GameText::GS(kNoMoneyKey);
+        case AuctionBidRefusal::Unreadable:
+            return GameText::GS(kUnreadableKey);
+        case AuctionBidRefusal::TooLow:
+            return GameText::Format("AuctionPanel", kTooLowKey,
+                                    {GameMgr::GetValueChineseString(NextBid(), true, 2)});
+    }
+    return std::string();
+}
+
+std::string AuctionLogic::StartRefusal(const PlayerLogic& player) {
+    if (player.AuctionCD() <= 0) return std::string();
+    return GameText::Format("ShopPanel", kCoolDownKey,
+                            {GameMgr::GetValueChineseString(player.AuctionCD(), true, 2)});
+}
+
+void AuctionLogic::Leave(PlayerLogic& player) {
+    player.SetAuctionCD(kLeaveCoolDown);
 }
 
 }  // namespace Halvoran

@@ -60,6 +60,14 @@ public:
     // Empties the auction for the next visit.
     void Clear();
 
+    static constexpr float kLeaveCoolDown = 100;
+    // The toast for a refused bid (the typed-too-low one names the next bid); empty for None.
+    std::string RefusalText(AuctionBidRefusal refusal) const;
+    // Empty when an auction may start; otherwise the toast with the years left.
+    static std::string StartRefusal(const PlayerLogic& player);
+    // Leaving before the last item: the cool-down starts.
+    static void Leave(PlayerLogic& player);
+
 private:
     AuctionBidRefusal CheckPlayerBid(double money, int freeSlots) const;
     void TakePlayerBid();

@@ -9,6 +9,7 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/AuctionConfig.h"
 #include "engine/io/Random.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
 #include "game/shop/AuctionItemLogic.h"
@@ -22,6 +23,7 @@ using Halvoran::AuctionItemLogic;
 using Halvoran::AuctionLogic;
 using Halvoran::AuctionRole;
 using Halvoran::ConfigDataMgr;
+using Halvoran::GameText;
 using Halvoran::PlayerLogic;
 using Halvoran::Config::AuctionPara;
 using Halvoran::Config::ItemQuality;
@@ -234,6 +236,32 @@ TEST_F(AuctionTest, AValuableWinPicksTheValuableEvents) {
     EXPECT_TRUE(auction.Settle(*player));
     AuctionLogic plain;
     EXPECT_FALSE(plain.Settle(*player)) << "nothing won";
+}
+
+TEST_F(AuctionTest, LeavingEarlyStartsAHundredYearCoolDownThatTheYearsWearDown) {
+    player->SetAuctionCD(0);
+    EXPECT_TRUE(AuctionLogic::StartRefusal(*player).empty());
+    AuctionLogic::Leave(*player);
+    EXPECT_FLOAT_EQ(player->AuctionCD(), 100);
+    EXPECT_FALSE(AuctionLogic::StartRefusal(*player).empty());
+    player->RefreshAuctionCD(60);
+    EXPECT_FLOAT_EQ(player->AuctionCD(), 40);
+    player->RefreshAuctionCD(60);
+    EXPECT_TRUE(AuctionLogic::StartRefusal(*player).empty());
+}
+
+TEST_F(AuctionTest, EveryRefusalHasItsOwnText) {
+    Open({10000});
+    const std::vector<std::pair<AuctionBidRefusal, const char*>> cases{
+        {AuctionBidRefusal::NotNow, "[AuctionPanel.d03799de8004c2d634b5e4ac8d3b6665]"},
+        {AuctionBidRefusal::BagFull, "[AuctionPanel.095f1f4095f56f9662dd711274ad6037]"},
+        {AuctionBidRefusal::NoMoney, "[AuctionPanel.d4a216b1e3d05cf15cc4e61f02f9d70d]"},
+        {AuctionBidRefusal::Unreadable, "[AuctionPanel.4bce3680c6b8864264dcd1df49059165]"}};
+    for (const auto& [refusal, key] : cases)
+        EXPECT_EQ(auction.RefusalText(refusal), GameText::GS(key)) << key;
+    EXPECT_NE(auction.RefusalText(AuctionBidRefusal::TooLow).find("1fc401d572f351236dcc399dda746a22"),
+              std::string::npos);
+    EXPECT_TRUE(auction.RefusalText(AuctionBidRefusal::None).empty());
 }
 
 }  // namespace
