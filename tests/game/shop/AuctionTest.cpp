@@ -9,6 +9,7 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/AuctionConfig.h"
 #include "engine/io/Random.h"
+#include "engine/save/SaveGraph.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/player/PlayerLogic.h"
@@ -262,6 +263,26 @@ TEST_F(AuctionTest, EveryRefusalHasItsOwnText) {
     EXPECT_NE(auction.RefusalText(AuctionBidRefusal::TooLow).find("1fc401d572f351236dcc399dda746a22"),
               std::string::npos);
     EXPECT_TRUE(auction.RefusalText(AuctionBidRefusal::None).empty());
+}
+
+TEST_F(AuctionTest, TheCoolDownAndTheWonItemsMarksSurviveASecondSession) {
+    Open({10000});
+    ASSERT_EQ(auction.PlayerBid(player->Money(), Free()), AuctionBidRefusal::None);
+    ASSERT_TRUE(auction.OverTheAuction());
+    auction.Settle(*player);
+    AuctionLogic::Leave(*player);
+    std::string error;
+    auto bytes = engine::save::Write(player, &error);
+    ASSERT_FALSE(bytes.empty()) << error;
+    auto back = engine::save::Read<PlayerLogic>(bytes, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_FLOAT_EQ(back->AuctionCD(), 100);
+    EXPECT_FALSE(AuctionLogic::StartRefusal(*back).empty());
+    int fresh = 0;
+    for (const auto& [type, items] : back->GotItems())
+        for (const auto& held : items)
+            if (held->IsNewGetFromAuction()) ++fresh;
+    EXPECT_EQ(fresh, 1) << "the loss event may still take it after a restart";
 }
 
 }  // namespace
