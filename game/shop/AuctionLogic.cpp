@@ -6,6 +6,7 @@
 
 #include "config/model/ConfigDataMgr.h"
 #include "engine/io/Random.h"
+#include "framework/resources/ResMgr.h"
 #include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"

@@ -67,6 +67,8 @@ public:
     static std::string StartRefusal(const PlayerLogic& player);
     // Leaving before the last item: the cool-down starts.
     static void Leave(PlayerLogic& player);
+    // After a settlement: a special event of the valuable or the plain list, when its entry conditions hold.
+    static void RunSpecialEvent(bool valuable);
 
 private:
     AuctionBidRefusal CheckPlayerBid(double money, int freeSlots) const;
