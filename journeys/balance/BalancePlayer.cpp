@@ -352,12 +352,8 @@ void Player::NoteEvents() {
 
 // ---- what pops up ----
 
-bool Player::HandleInterrupt() {
-    if (Active("UI/Root/BattleWnd") || BattleMgr::InBattleNow()) {
-        FightBattle();
-        return true;
-    }
-    if (Active("UI/Root/TipPanel/ChooseTip")) return AnswerChoice();
+// The tips stand above every window, a battle's too, and take the taps until answered.
+bool Player::AnswerTip() {
     for (const char* tip : kTips)
         if (Active(tip)) {
             SetSpeed(kPlayerSpeed);
@@ -366,6 +362,16 @@ bool Player::HandleInterrupt() {
             Frames(0.2);
             return true;
         }
+    return false;
+}
+
+bool Player::HandleInterrupt() {
+    if (AnswerTip()) return true;
+    if (Active("UI/Root/BattleWnd") || BattleMgr::InBattleNow()) {
+        FightBattle();
+        return true;
+    }
+    if (Active("UI/Root/TipPanel/ChooseTip")) return AnswerChoice();
     // The confirm dialog stands above the guides.
     if (Active("UI/Root/ConfirmPanel")) {
         SetSpeed(kPlayerSpeed);
@@ -435,6 +441,7 @@ void Player::FightBattle() {
     SetSpeed(kPlayerSpeed);
     // The press gauge and the fists, as fast as a player taps, until the end tip comes.
     for (int round = 0; round < 2400; ++round) {
+        if (AnswerTip()) continue;
         if (Active("UI/Root/BattleEndTip")) {
             Frames(1.5);
             Answer("UI/Root/BattleEndTip/Hide");

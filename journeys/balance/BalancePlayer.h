@@ -127,6 +127,7 @@ private:
     // What pops up: true when something was answered (or is being waited for) this frame.
     bool HandleInterrupt();
     void Settle();
+    bool AnswerTip();
     bool AnswerChoice();
     void FightBattle();
     void SurviveTrial();
