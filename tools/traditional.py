@@ -21,8 +21,8 @@ MENDS = [
     # Only, not the counter of animals; and the counter where it is one.
     ("別隻顧著", "別只顧著"), ("3只靈獸", "3隻靈獸"), ("4只靈獸", "4隻靈獸"), ("5只靈獸", "5隻靈獸"),
     ("6只靈獸", "6隻靈獸"),
-    # A terrace as every other one is written.
-    ("射日台", "射日臺"),
+    # A terrace as every other one is written; an account as a Traditional reader writes it.
+    ("射日台", "射日臺"), ("進賬", "進帳"),
     # Mainland words.
     ("視頻", "影片"), ("網絡", "網路"), ("連接異常", "連線異常"), ("未連接", "未連線"), ("屏幕", "螢幕"),
     ("主界面", "主介面"), ("修煉界面", "修煉介面"), ("創建角色界面", "建立角色介面"), ("數據", "資料"),
