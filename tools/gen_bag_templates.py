@@ -10,10 +10,13 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from traditional import mend  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 UI = os.path.join(ROOT, "content", "ui")
 
-KEYS = []  # (key, Simplified, Traditional)
+KEYS = []  # (key, Simplified, Traditional with the shared mends)
 
 INK = "#2A2219"
 PAPER = "#F2E6C8"
@@ -59,7 +62,7 @@ def text(value, size=28, color=PAPER, align="MiddleCenter"):
 
 
 def loc(key, simplified, traditional, size=28, color=PAPER, align="MiddleCenter"):
-    KEYS.append((key, simplified, traditional))
+    KEYS.append((key, simplified, mend(traditional)))
     return {"type": "LocalizedText", "LocalizationKey": key, "text": simplified, "fontSize": size,
             "alignment": align, "color": color, "raycastTarget": False}
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the authored event graphs in both languages: content/events/ChineseSimplified/graphs/<name>.json
-as written in the data modules and the Traditional set through opencc s2tw.
+as written in the data modules and the Traditional set through opencc s2tw and the shared mends
+(tools/traditional.py).
 
 The graphs come from tools/event_graphs_normal.py (ordinary and friends' events) and
 tools/event_graphs_special.py (every other kind), each a dict GRAPHS of name -> graph:
@@ -23,13 +24,13 @@ content/events/PendingEventGraphs.json once their graph is written.  Run from an
 """
 import json
 import os
-import subprocess
 import sys
 import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from event_graphs_normal import GRAPHS as NORMAL_GRAPHS  # noqa: E402
 from event_graphs_special import GRAPHS as SPECIAL_GRAPHS  # noqa: E402
+from traditional import to_traditional  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -62,25 +63,6 @@ def check_keys(where, fields, known):
     for key in ("title", "text"):
         if key not in fields:
             sys.exit(f"gen_event_graphs: {where}: no {key}")
-
-
-# Where the character-by-character conversion picks the wrong Traditional form for the sense the story means
-# (a beard, not "must"; a ferryman, not a porter; to wash down, not to charge), the phrase as it should read.
-TRADITIONAL_MENDS = [
-    ("捋須", "捋鬚"), ("撫須", "撫鬚"), ("一頭髮狂", "一頭發狂"), ("隨手摺枝", "隨手折枝"), ("擦去菸灰", "擦去煙灰"),
-    ("爹孃", "爹娘"), ("被託上了岸", "被托上了岸"), ("以性命相托", "以性命相託"), ("週轉", "周轉"),
-    ("鬨笑", "哄笑"), ("硃紅", "朱紅"), ("衝倒的藥株", "沖倒的藥株"), ("舍寶保命", "捨寶保命"),
-    ("緩緩遊過", "緩緩游過"), ("請你準他", "請你准他"), ("閤眼", "合眼"), ("船伕", "船夫"), ("默唸", "默念"),
-    ("那壇酒", "那罈酒"), ("廢墟里", "廢墟裡"), ("拼死", "拚死"),
-]
-
-
-def to_traditional(text):
-    text = subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                          check=True).stdout
-    for wrong, right in TRADITIONAL_MENDS:
-        text = text.replace(wrong, right)
-    return text
 
 
 def dashed(guid):

@@ -2,19 +2,19 @@
 """Writes the object template of the tutorial guide (GuidePanel) under content/ui/, its catalog list and
 the guide's block of both scene dictionaries. Every guide has its root under the form (hidden until the
 guide is shown), its pages (the first one shown) and its buttons; every page text's key is its template
-path. The Traditional texts go through opencc s2tw.
+path. The Traditional texts go through opencc s2tw and the shared mends (tools/traditional.py).
 Run from anywhere:  python3 tools/gen_guide_templates.py
 """
 import json
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_bag_templates as bag  # noqa: E402
 from gen_bag_templates import GOLD, PAPER, button, image, node, rt, stretch  # noqa: E402
 from gen_bag_templates import hidden  # noqa: E402
+from traditional import to_traditional  # noqa: E402
 
 ROOT = bag.ROOT
 UI = bag.UI
@@ -227,11 +227,6 @@ def guide_panel():
     # other forms on purpose.
     return {"name": FORM, "components": [stretch(), {"type": "Canvas"}, {"type": "MeantToOverlap"}],
             "children": [node("Bkg", [stretch(), image("#000000A0", raycast=True)])] + layouts()}
-
-
-def to_traditional(text):
-    return subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                          check=True).stdout
 
 
 def write_dictionaries():

@@ -1,17 +1,13 @@
 """Writes a generated table in both language sets: content/config/<name>.json as authored (Simplified) and
-content/config-foreign/<name>.json, the same text through opencc s2tw."""
+content/config-foreign/<name>.json, the same text through opencc s2tw and the shared mends (traditional.py)."""
 import json
 import os
-import subprocess
+
+from traditional import to_traditional
 
 
 def dump(table):
     return json.dumps(table, ensure_ascii=False, indent=2) + "\n"
-
-
-def to_traditional(text):
-    return subprocess.run(["opencc", "-c", "s2tw.json"], input=text, capture_output=True, text=True,
-                          check=True).stdout
 
 
 def write_table(root, name, table, foreign_table=None, fix_foreign=None):

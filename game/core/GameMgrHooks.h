@@ -1,7 +1,6 @@
 #pragma once
-// What the game manager's start-up and frame step ask of managers and forms not built yet (advertising, the
-// archery game) and the network clock tests set. Each owner fills its hook; an unset
-// hook is logged once per call by the manager and does nothing (queries answer "none").
+// The trusted clock and the internet reach as tests and journey scripts replace them (a fixed festival day,
+// an offline device). Unset, the network time service answers; the game itself never sets them.
 #include <functional>
 #include <string>
 

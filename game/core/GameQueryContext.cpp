@@ -8,6 +8,7 @@
 #include "game/character/ProfessionLogic.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
+#include "game/sect/SectLogic.h"
 
 namespace Halvoran {
 
@@ -141,9 +142,11 @@ bool GameQueryContext::HasSect() const {
     return player && player->SectLogic();
 }
 
-// The sect's own rank comes with the sect rules; until then every sect ranks lowest.
+// Without a sect the rank is the lowest; the mission picker asks only while a sect is held.
 Config::SectLv GameQueryContext::SectRank() const {
-    return Config::SectLv::Five;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    const std::shared_ptr<SectLogic> sect = player ? player->SectLogic() : nullptr;
+    return sect ? sect->SectLv() : Config::SectLv::Five;
 }
 
 int32_t GameQueryContext::CloudLv() const {

@@ -156,7 +156,8 @@ void MakingPanelUIGroup::OnInit(const std::any& userData) {
         BagCommon::PlaySound(LibSounds::CloseButton);
         Close({}, [] {});
     });
-    // Making a zongzi waits for its rules: the fillings show, the button does not make one.
+    // The festival has no rules for making a zongzi (what it spends and what it yields): the fillings show
+    // and the button stays off.
     m_MakeZZButton->SetInteractable(false);
     m_ProcessPanelRectTransform->gameObject()->SetActive(false);
     m_MakingEndMaskButton->gameObject()->SetActive(false);

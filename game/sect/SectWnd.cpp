@@ -24,7 +24,6 @@
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/ui/FormsByName.h"
 #include "framework/ui/MessageReceiver.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
@@ -61,6 +60,7 @@
 #include "game/sect/SectInfoDetail.h"
 #include "game/sect/SectLogic.h"
 #include "game/sect/SectUIParam.h"
+#include "game/shop/ShopPanel.h"
 
 namespace Halvoran {
 namespace {
@@ -216,7 +216,7 @@ void SectWnd::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("SectWndSectRefreshSectLvInSectWndPanelByPara",
                               MessageReceiver::Of(this, &SectWnd::RefreshSectLvByPara));
     LoadSect();
-    if (PlayerSect()) FormsByName::Load("SectWnd", "FindPetPanel");
+    if (PlayerSect() && CoreHotFix::UI) CoreHotFix::UI->Load<FindPetPanel>();
     isInChooseSect = false;
     if (player)
         for (const auto& entry : player->SectUIParams())
@@ -682,7 +682,7 @@ void SectWnd::Defect() {
 }
 
 void SectWnd::OpenLibrary() {
-    FormsByName::Open("SectWnd", "ShopPanel", std::any(Config::ShopType::Sect));
+    if (CoreHotFix::UI) CoreHotFix::UI->Open<ShopPanel>(OpenMode::Cover, std::any(Config::ShopType::Sect));
 }
 
 void SectWnd::OpenFairyland() {

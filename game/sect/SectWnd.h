@@ -143,7 +143,7 @@ public:
     void Defect();
     void OpenLibrary();
     void OpenFairyland();
-    // The secret area's form is the pet finding; its form comes with that feature (logged until then).
+    // The secret area's form is the pet finding.
     void OpenFindPet();
     void OpenHall();
     void OpenMission();

@@ -7,9 +7,11 @@
 #include "config/model/IConfigQueryContext.h"
 #include "config/model/WeatherPowerPart.h"
 #include "config/tables/EnvironmentConfig.h"
+#include "config/tables/IMissionQueryContext.h"
 #include "game/core/GameQueryContext.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/PlayerLogic.h"
+#include "game/sect/SectLogic.h"
 #include "tests/game/core/GeneralInfoTestFixture.h"
 
 using namespace Halvoran;
@@ -93,4 +95,21 @@ TEST_F(GeneralInfoQueryContextTest, PlayerSideAnswersFollowTheCurrentPlayer) {
     EXPECT_EQ(context.CurSectMissionIds(), std::vector<int32_t>{8});
     EXPECT_EQ(context.DoingMissionIds(), std::vector<int32_t>{9});
     EXPECT_EQ(context.DoingSectMissionIds(), std::vector<int32_t>{10});
+}
+
+TEST_F(GeneralInfoQueryContextTest, TheSectRankIsTheHeldSectsOwnRank) {
+    Config::IMissionQueryContext& context = Config::IMissionQueryContext::Require();
+    auto player = std::make_shared<PlayerLogic>();
+    PlayerLogic::SetCurrent(player);
+    EXPECT_FALSE(context.HasSect());
+    EXPECT_EQ(context.SectRank(), Config::SectLv::Five) << "no sect ranks lowest";
+
+    auto sect = std::make_shared<SectLogic>();
+    sect->SetSectLv(Config::SectLv::Two);
+    player->SetSectLogic(sect);
+    EXPECT_TRUE(context.HasSect());
+    EXPECT_EQ(context.SectRank(), Config::SectLv::Two);
+    // A rise of the sect shows at the next draw.
+    sect->SetSectLv(Config::SectLv::One);
+    EXPECT_EQ(context.SectRank(), Config::SectLv::One);
 }

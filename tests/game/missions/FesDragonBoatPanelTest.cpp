@@ -127,7 +127,7 @@ TEST_F(FesDragonBoatPanelTest, TheNextUnlocksAndTheFillingsOpenOverTheForm) {
     EXPECT_TRUE(making.EngineObject()->activeInHierarchy());
     ASSERT_EQ(making.xianLiaoSlots.size(), 6u);
     EXPECT_EQ(making.xianLiaoSlots[4]->Type(), XianLiaoType::DanHuang);
-    EXPECT_FALSE(making.m_MakeZZButton->interactable()) << "making waits for its rules";
+    EXPECT_FALSE(making.m_MakeZZButton->interactable()) << "the festival has no making rules";
     stage_.Shot("festival-fillings.png");
     Tap(making.m_MakingPanelReturnButton->gameObject());
     Frames(5);
