@@ -1,0 +1,4 @@
+# The whole game by clicks, then a later start that finds it kept. The seed draws the trip's fishing visit
+# and the board's sword dance.
+halvoran_journey(whole whole-game.script THEN whole-game-kept.script ARGS --seed 6)
+set_tests_properties(road.whole PROPERTIES TIMEOUT 300)
