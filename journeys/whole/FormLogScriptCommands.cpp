@@ -26,13 +26,16 @@ std::string LogForms(const Args& args) {
         auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
         if (!ui) return;
         for (auto* form : ui->GetAll())
-            if (form && seen.insert(form->FormKey).second) engine::Log::Debug("form-log: opened " + form->FormKey);
+            if (form && seen.insert(form->FormKey).second)
+                engine::Log::Debug("form-log: opened " + form->FormKey);
     });
     return "";
 }
 
 }  // namespace
 
-void FormLogScriptCommands::Install() { engine::ScriptRunner::AddCommand("log-forms", LogForms); }
+void FormLogScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("log-forms", LogForms);
+}
 
 }  // namespace Halvoran

@@ -29,7 +29,9 @@ namespace {
 using Args = std::vector<std::string>;
 using State = std::map<std::string, std::string>;
 
-std::string Whole(double value) { return std::to_string(static_cast<long long>(std::floor(value))); }
+std::string Whole(double value) {
+    return std::to_string(static_cast<long long>(std::floor(value)));
+}
 
 // The life and the account as a player would judge them kept: what they own, how far they came, and the
 // records the account keeps across lives. Years are whole years: the save is taken at the quit, a moment
@@ -42,7 +44,8 @@ std::string Collect(State& state) {
     state["life.money"] = Whole(player->Money());
     state["life.years"] = Whole(player->TotalLifeTime());
     state["life.level"] = std::to_string(player->HighLv());
-    state["life.samsara"] = std::to_string(player->SamsaraLogic() ? player->SamsaraLogic()->CurSamsaraCount() : 0);
+    state["life.samsara"] =
+        std::to_string(player->SamsaraLogic() ? player->SamsaraLogic()->CurSamsaraCount() : 0);
     std::map<std::string, int> items;
     for (auto& [type, list] : player->GotItems())
         for (const auto& item : list)
