@@ -19,7 +19,8 @@
     X(Roam)                          \
     X(Sect)                          \
     X(Shop)                          \
-    X(Social)
+    X(Social)                        \
+    X(Whole)
 
 namespace Halvoran::Journeys {
 
