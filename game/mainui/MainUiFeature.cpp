@@ -1,3 +1,5 @@
+#include "framework/ui/UIFormType.h"
+#include "framework/ui/game/WideScreenMask.h"
 #include "game/Features.h"
 #include "game/mainui/BeginPage.h"
 #include "game/mainui/BeginWnd.h"
@@ -24,6 +26,7 @@ void Features::RegisterMainUi() {
     BeginPage::RegisterType();
     Loading::RegisterType();
     IOSMask::RegisterType();
+    Corvane::Framework::Runtime::HotFix::UI::UIFormType::Register<WideScreenMask>();
     ChooseSavePanel::RegisterType();
     ChangePanel::RegisterType();
     DynamicWnd::RegisterType();
