@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "framework/ui/UIComponent.h"
+#include "game/player/CloudGameTable.h"
 #include "game/player/PlayerLogic.h"
 #include "tests/game/items/ItemTestFixture.h"
 
@@ -133,7 +134,12 @@ TEST_F(DebugHelpTest, TheSpecialRoleControlWorksOnlyOnTheCreationWindow) {
 }
 
 TEST_F(DebugHelpTest, OnlyCloudLevelsTwoToTenHaveAGame) {
-    for (int level : {0, 1, 11, -3}) EXPECT_FALSE(DebugHelp::OpenCloudGameOfLevel(level)) << level;
+    for (int level : {0, 1, 11, -3}) {
+        EXPECT_FALSE(DebugHelp::OpenCloudGameOfLevel(level)) << level;
+        EXPECT_FALSE(Halvoran::CloudGameTable::Opener(level)) << level;
+    }
+    // The practice window's trial and the panel open the same games by one table.
+    for (int level = 2; level <= 10; ++level) EXPECT_TRUE(Halvoran::CloudGameTable::Opener(level)) << level;
 }
 
 }  // namespace
