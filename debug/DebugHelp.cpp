@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -163,10 +164,24 @@ void GiveSuperEquip(int id) {
     equip->TakeEffect(player.get(), true);
 }
 
-void GiveCard(const std::shared_ptr<Config::CardItemData>& row) {
-    if (!row || !GeneralInfoLogic::HasInstance()) return;
+// A card of the default pack, of the spawned character's type or the one given (with only the given skill),
+// into the account's collection. Tables that cannot make one are logged and give nothing.
+void GiveCard(Config::CardType type, const std::shared_ptr<Config::CardSkillItemData>& skill = nullptr) {
+    if (!GeneralInfoLogic::HasInstance()) return;
     auto card = std::make_shared<CardLogic>();
-    card->Init(*row, false);
+    try {
+        auto row =
+            ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, type, false, Config::CardLevel::Fan);
+        if (!row) return;
+        if (skill) {
+            row->CardSkillDatas = {skill};
+            row->Type = type;
+        }
+        card->Init(*row, false);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DebugHelp: no card made: ") + e.what());
+        return;
+    }
     GeneralInfoLogic::Instance()->AddCard(card);
 }
 
@@ -953,20 +968,11 @@ void DebugHelp::InitCardRelatived() {
     m_AimCardTypeDropdown->onValueChanged().AddListener([self](int position) {
         if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock())) form->ChooseCardType(position);
     });
-    On("GetRandCard", [](DebugHelp&) {
-        GiveCard(ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, Config::CardType::None, false,
-                                               Config::CardLevel::Fan));
-    });
+    On("GetRandCard", [](DebugHelp&) { GiveCard(Config::CardType::None); });
     On("GetAimSkillCard", [](DebugHelp& f) {
         const int at = f.m_AimSkillIdDropdown->value();
         if (at < 0 || at >= static_cast<int>(f.cardSkills.size())) return;
-        const auto type = static_cast<Config::CardType>(f.m_AimCardTypeDropdown->value());
-        auto row =
-            ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, type, false, Config::CardLevel::Fan);
-        if (!row) return;
-        row->CardSkillDatas = {f.cardSkills[at]};
-        row->Type = type;
-        GiveCard(row);
+        GiveCard(static_cast<Config::CardType>(f.m_AimCardTypeDropdown->value()), f.cardSkills[at]);
     });
     On("WinCardBattle", [](DebugHelp&) {
         const auto player = Player();
