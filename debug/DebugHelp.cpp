@@ -463,8 +463,9 @@ void DebugHelp::InitCopySave() {
 void DebugHelp::InitBattles() {
     auto battle = [](BattleHelpType type) {
         return [type](DebugHelp&) {
-            if (Player() && BattleMgr::HasInstance())
-                BattleMgr::Instance()->BeginBattleByTypeAndLv(type, ConfigDataMgr::GetRandPracticeLv());
+            // The battle manager is made on its first battle, as a battle event makes it.
+            BattleMgr* battles = Player() ? BattleMgr::Instance() : nullptr;
+            if (battles) battles->BeginBattleByTypeAndLv(type, ConfigDataMgr::GetRandPracticeLv());
         };
     };
     On("btnCombo", battle(BattleHelpType::Combo));
@@ -895,8 +896,8 @@ void DebugHelp::InitCloudGame() {
     On("HidePauseUpgradeBtn", [](DebugHelp&) { Post("PracticeWndHidePauseUpgradeBtn"); });
     On("TriggerAimEvent", [](DebugHelp&) {
         const auto guids = ConfigDataMgr::GetAimEventGuidList();
-        if (!guids.empty() && ResMgr::HasInstance())
-            ResMgr::Instance()->TriggerEventByGuid(guids.front(), false);
+        ResMgr* res = guids.empty() ? nullptr : ResMgr::Instance();
+        if (res) res->TriggerEventByGuid(guids.front(), false);
     });
 }
 
