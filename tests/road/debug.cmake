@@ -1,5 +1,6 @@
 # Journeys of the testers' tools: the panel behind --debug-tools, and a player's run without it.
 halvoran_journey(debugabsent debug-absent.script ARGS --seed 20261228)
+halvoran_journey(debugabsent-fishing debug-absent-fishing.script ARGS --seed 20261228)
 if(HALVORAN_DEBUG_TOOLS)
   halvoran_journey(debugpanel debug-panel.script ARGS --seed 20261228 --debug-tools)
   halvoran_journey(debuggames debug-games.script ARGS --seed 20261228 --debug-tools)
