@@ -2,6 +2,7 @@
 // only when pressed, and leaves everything as it was on a text that is not a number.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/core/GeneralInfoLogic.h"
 #include "game/player/CloudGameTable.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
 #include "tests/game/items/ItemTestFixture.h"
 
 namespace {
@@ -214,6 +216,20 @@ TEST_F(DebugHelpTest, ACardOfTheChosenTypeCarriesExactlyTheChosenSkill) {
     EXPECT_EQ(card->CurCardtype(), Halvoran::Config::CardType::QiXiu);
     ASSERT_NE(card->CardSkill(), nullptr);
     EXPECT_EQ(card->CardSkill()->SkillName(), skills[1].text);
+}
+
+TEST_F(DebugHelpTest, EveryBoxLevelOfTheDropdownGivesABoxOfThatLevel) {
+    ASSERT_NE(form, nullptr);
+    const int levels = static_cast<int>(form->m_BoxLvDropdownDropdown->options().size());
+    ASSERT_EQ(levels, 8) << "one option a box level, Primary to Retreat";
+    std::set<int> given;
+    for (int level = 0; level < levels; ++level) {
+        form->m_BoxLvDropdownDropdown->SetValue(level);
+        Press("CreateBox");
+    }
+    for (const auto& item : player->GotItems()[Halvoran::Config::ItemType::Box])
+        if (auto box = std::dynamic_pointer_cast<Halvoran::RewardBoxLogic>(item)) given.insert(box->BoxLv());
+    EXPECT_EQ(given, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(DebugHelpTest, OnlyCloudLevelsTwoToTenHaveAGame) {
