@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
@@ -45,8 +47,6 @@
 #include "game/archery/BowFragEventController.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleTypes.h"
-#include "game/battle/ExtraGameType.h"
-#include "game/battle/MonsterFightPanel.h"
 #include "game/cards/CardBattle.h"
 #include "game/cards/CardLogic.h"
 #include "game/character/CharacterLogic.h"
@@ -65,9 +65,9 @@
 #include "game/items/ItemEnum.h"
 #include "game/items/MaterialLogic.h"
 #include "game/mainui/TransitionsPanel.h"
-#include "game/mainui/TransitionsPara.h"
 #include "game/missions/FesDBMissionItemLogic.h"
 #include "game/platform/AdConfig.h"
+#include "game/player/CloudGameTable.h"
 #include "game/player/PlayerCardBattle.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
@@ -164,11 +164,42 @@ void GiveSuperEquip(int id) {
     equip->TakeEffect(player.get(), true);
 }
 
-void GiveCard(const std::shared_ptr<Config::CardItemData>& row) {
-    if (!row || !GeneralInfoLogic::HasInstance()) return;
+// A card of the default pack, of the spawned character's type or the one given (with only the given skill),
+// into the account's collection. Tables that cannot make one are logged and give nothing.
+void GiveCard(Config::CardType type, const std::shared_ptr<Config::CardSkillItemData>& skill = nullptr) {
+    if (!GeneralInfoLogic::HasInstance()) return;
     auto card = std::make_shared<CardLogic>();
-    card->Init(*row, false);
+    try {
+        auto row =
+            ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, type, false, Config::CardLevel::Fan);
+        if (!row) return;
+        if (skill) {
+            row->CardSkillDatas = {skill};
+            row->Type = type;
+        }
+        card->Init(*row, false);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DebugHelp: no card made: ") + e.what());
+        return;
+    }
     GeneralInfoLogic::Instance()->AddCard(card);
+}
+
+// A dropdown's options, all at once, the first one shown.
+void Fill(engine::Dropdown* dropdown, const std::vector<std::string>& names) {
+    dropdown->ClearOptions();
+    dropdown->AddOptions(names);
+    dropdown->RefreshShownValue();
+}
+
+// The `Name` of every row of a table, in table order.
+template <typename Table>
+std::vector<std::string> RowNames(const Table& table) {
+    std::vector<std::string> names;
+    if (table)
+        for (const auto& row : table->BaseItemList)
+            if (row) names.push_back(row->Name);
+    return names;
 }
 
 }  // namespace
@@ -209,14 +240,17 @@ C* DebugHelp::Control(const char* name) const {
     return found;
 }
 
-void DebugHelp::On(const char* name, std::function<void(DebugHelp&)> action) {
-    engine::Button* button = Control<engine::Button>(name);
+void DebugHelp::On(engine::Button* button, std::function<void(DebugHelp&)> action) {
     if (!button) return;
     std::weak_ptr<UIBase> self = weak_from_this();
     button->onClick().AddListener([self, action = std::move(action)] {
         if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock()))
             if (!form->IsDestroyed()) action(*form);
     });
+}
+
+void DebugHelp::On(const char* name, std::function<void(DebugHelp&)> action) {
+    On(Control<engine::Button>(name), std::move(action));
 }
 
 void DebugHelp::InstallField() {
@@ -248,10 +282,7 @@ void DebugHelp::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     // Over every form, so the toggle is always within reach.
     PinSortingOrder(kSortingOrder);
-    std::weak_ptr<UIBase> self = weak_from_this();
-    m_btnDebugButton->onClick().AddListener([self] {
-        if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock())) form->Toggle();
-    });
+    On(m_btnDebugButton, [](DebugHelp& f) { f.Toggle(); });
     InitBattles();
     On("SetDebugger", [](DebugHelp&) {
         // The framework's overlay of logs and windows, where this build has one.
@@ -363,21 +394,13 @@ void DebugHelp::InitConsumables() {
 
 void DebugHelp::InitClick() {
     isFirstPracticeTip = false;
-    std::weak_ptr<UIBase> self = weak_from_this();
-    m_RefreshClickSpeedButton->onClick().AddListener([self] {
-        if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock())) form->SetClickSpeed();
-    });
+    On(m_RefreshClickSpeedButton, [](DebugHelp& f) { f.SetClickSpeed(); });
     On("btnChangePraTip", [](DebugHelp& f) { f.isFirstPracticeTip = !f.isFirstPracticeTip; });
 }
 
 void DebugHelp::InitSpeedUp() {
-    std::weak_ptr<UIBase> self = weak_from_this();
-    m_RefreshSpeedButton->onClick().AddListener([self] {
-        if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock())) form->ChangeSpeed();
-    });
-    m_RefreshYearButton->onClick().AddListener([self] {
-        if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock())) form->ChangeYears();
-    });
+    On(m_RefreshSpeedButton, [](DebugHelp& f) { f.ChangeSpeed(); });
+    On(m_RefreshYearButton, [](DebugHelp& f) { f.ChangeYears(); });
 }
 
 void DebugHelp::InitChangeGetInc() {
@@ -440,8 +463,9 @@ void DebugHelp::InitCopySave() {
 void DebugHelp::InitBattles() {
     auto battle = [](BattleHelpType type) {
         return [type](DebugHelp&) {
-            if (Player() && BattleMgr::HasInstance())
-                BattleMgr::Instance()->BeginBattleByTypeAndLv(type, ConfigDataMgr::GetRandPracticeLv());
+            // The battle manager is made on its first battle, as a battle event makes it.
+            BattleMgr* battles = Player() ? BattleMgr::Instance() : nullptr;
+            if (battles) battles->BeginBattleByTypeAndLv(type, ConfigDataMgr::GetRandPracticeLv());
         };
     };
     On("btnCombo", battle(BattleHelpType::Combo));
@@ -561,25 +585,15 @@ void DebugHelp::InitCreateRewardBox() {
 }
 
 void DebugHelp::InitSEquipId() {
-    m_SEquipIdDropdown->ClearOptions();
-    m_SEquipIdDropdown->AddOptions(ConfigDataMgr::GetAllSuperEquipNames());
-    m_SEquipIdDropdown->RefreshShownValue();
+    Fill(m_SEquipIdDropdown, ConfigDataMgr::GetAllSuperEquipNames());
 }
 
 void DebugHelp::InitNormalEquip() {
-    m_NormalEquipIdDropdown->ClearOptions();
-    m_NormalEquipIdDropdown->AddOptions(ConfigDataMgr::GetAllNormalEquipNames());
-    m_NormalEquipIdDropdown->RefreshShownValue();
+    Fill(m_NormalEquipIdDropdown, ConfigDataMgr::GetAllNormalEquipNames());
 }
 
 void DebugHelp::InitApoEquipId() {
-    m_ApoEquipIdDropdown->ClearOptions();
-    std::vector<std::string> names;
-    if (const auto table = ConfigDataMgr::GetApoEquipConfig())
-        for (const auto& row : table->BaseItemList)
-            if (row) names.push_back(row->Name);
-    m_ApoEquipIdDropdown->AddOptions(names);
-    m_ApoEquipIdDropdown->RefreshShownValue();
+    Fill(m_ApoEquipIdDropdown, RowNames(ConfigDataMgr::GetApoEquipConfig()));
 }
 
 void DebugHelp::InitGetEquip() {
@@ -602,13 +616,7 @@ void DebugHelp::InitApoPart() {
     On("CreateApoEquip", [](DebugHelp& f) {
         if (const auto player = Player()) player->AddApoItem(f.m_ApoEquipIdDropdown->value(), 1, false);
     });
-    m_ApoEventIdDropdown->ClearOptions();
-    std::vector<std::string> names;
-    if (const auto table = ConfigDataMgr::GetApoEventConfig())
-        for (const auto& row : table->BaseItemList)
-            if (row) names.push_back(row->Name);
-    m_ApoEventIdDropdown->AddOptions(names);
-    m_ApoEventIdDropdown->RefreshShownValue();
+    Fill(m_ApoEventIdDropdown, RowNames(ConfigDataMgr::GetApoEventConfig()));
     On("TriggerAimApoEvent", [](DebugHelp& f) {
         AimApoEvent = f.m_ApoEventIdDropdown->value();
         ShowToast(GS(kAimApoEventKey) + std::to_string(AimApoEvent), false);
@@ -806,9 +814,11 @@ void DebugHelp::InitGotBowFrag() {
         std::vector<int> left;
         for (int id = 0; id <= 6; ++id)
             if (std::find(got.begin(), got.end(), id) == got.end()) left.push_back(id);
-        if (left.empty() || !BowFragEventController::HasInstance()) return;
+        // The controller is made on its first use, as every raiser of a fragment makes it.
+        BowFragEventController* made = BowFragEventController::Instance();
+        if (left.empty() || !made) return;
         const int id = left[engine::Random::Range(0, static_cast<int>(left.size()))];
-        BowFragEventController& controller = *BowFragEventController::Instance();
+        BowFragEventController& controller = *made;
         auto record = controller.BowFragEventParaPool().Get();
         record->SetBowFragID(id);
         if (id == 1 || id == 2) record->SetItemQua(Config::ItemQuality::White);
@@ -866,44 +876,10 @@ void DebugHelp::InitGreatEvent() {
 // ---- cloud games ----
 
 bool DebugHelp::OpenCloudGameOfLevel(int cloudLevel) {
-    std::function<void()> open;
-    auto byName = [](const char* name, std::any para) {
-        return [name, para] { FormsByName::Open("DebugHelp", name, para); };
-    };
-    switch (cloudLevel) {
-        case 2:
-            open = byName("InspirationPanel",
-                          std::any(ExtraGameClosePara().SetGameType(ExtraGameType::CloudGame2)));
-            break;
-        case 3:
-            open = byName("MonsterFightPanel", std::any(ExtraGameType::CloudGame3));
-            break;
-        case 4:
-            open = byName("CloudGame_4", std::any(ExtraGameType::CloudGame4));
-            break;
-        case 5:
-            open = byName("CloudGame_5", {});
-            break;
-        case 6:
-            open = byName("CloudGame_6", {});
-            break;
-        case 7:
-            open = byName("MonsterFightPanel", std::any(ExtraGameType::CloudGame7));
-            break;
-        case 8:
-            open = byName("MonsterFightPanel", std::any(ExtraGameType::CloudGame8));
-            break;
-        case 9:
-            open = byName("CloudGame_4", std::any(ExtraGameType::CloudGame9));
-            break;
-        case 10:
-            open = byName("CloudGamePanel_10", {});
-            break;
-        default:
-            return false;
-    }
-    if (!CoreHotFix::UI) return false;
-    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(TransitionsPara().SetMidAction(open)));
+    std::function<void()> open = CloudGameTable::Opener(cloudLevel);
+    // Any other level plays no transition either.
+    if (!open || !CoreHotFix::UI) return false;
+    CloudGameTable::CoverWithClouds(std::move(open));
     return true;
 }
 
@@ -920,8 +896,8 @@ void DebugHelp::InitCloudGame() {
     On("HidePauseUpgradeBtn", [](DebugHelp&) { Post("PracticeWndHidePauseUpgradeBtn"); });
     On("TriggerAimEvent", [](DebugHelp&) {
         const auto guids = ConfigDataMgr::GetAimEventGuidList();
-        if (!guids.empty() && ResMgr::HasInstance())
-            ResMgr::Instance()->TriggerEventByGuid(guids.front(), false);
+        ResMgr* res = guids.empty() ? nullptr : ResMgr::Instance();
+        if (res) res->TriggerEventByGuid(guids.front(), false);
     });
 }
 
@@ -981,37 +957,23 @@ void DebugHelp::ChooseCardType(int position) {
         for (const auto& skill : cardSkills)
             if (skill) names.push_back(skill->Name);
     }
-    m_AimSkillIdDropdown->ClearOptions();
-    m_AimSkillIdDropdown->AddOptions(names);
-    m_AimSkillIdDropdown->RefreshShownValue();
+    Fill(m_AimSkillIdDropdown, names);
 }
 
 void DebugHelp::InitCardRelatived() {
-    m_AimCardTypeDropdown->ClearOptions();
-    m_AimCardTypeDropdown->AddOptions(
-        std::vector<std::string>{ItemEnum::GetCardTypeName(Config::CardType::ShuXiu),
+    Fill(m_AimCardTypeDropdown, {ItemEnum::GetCardTypeName(Config::CardType::ShuXiu),
                                  ItemEnum::GetCardTypeName(Config::CardType::TiXiu),
                                  ItemEnum::GetCardTypeName(Config::CardType::QiXiu)});
-    m_AimCardTypeDropdown->RefreshShownValue();
     ChooseCardType(0);
     std::weak_ptr<UIBase> self = weak_from_this();
     m_AimCardTypeDropdown->onValueChanged().AddListener([self](int position) {
         if (auto form = std::dynamic_pointer_cast<DebugHelp>(self.lock())) form->ChooseCardType(position);
     });
-    On("GetRandCard", [](DebugHelp&) {
-        GiveCard(ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, Config::CardType::None, false,
-                                               Config::CardLevel::Fan));
-    });
+    On("GetRandCard", [](DebugHelp&) { GiveCard(Config::CardType::None); });
     On("GetAimSkillCard", [](DebugHelp& f) {
         const int at = f.m_AimSkillIdDropdown->value();
         if (at < 0 || at >= static_cast<int>(f.cardSkills.size())) return;
-        const auto type = static_cast<Config::CardType>(f.m_AimCardTypeDropdown->value());
-        auto row =
-            ConfigDataMgr::CreateRandCard(Config::CardPackType::Default, type, false, Config::CardLevel::Fan);
-        if (!row) return;
-        row->CardSkillDatas = {f.cardSkills[at]};
-        row->Type = type;
-        GiveCard(row);
+        GiveCard(static_cast<Config::CardType>(f.m_AimCardTypeDropdown->value()), f.cardSkills[at]);
     });
     On("WinCardBattle", [](DebugHelp&) {
         const auto player = Player();

@@ -90,7 +90,8 @@ public:
 
 private:
     void Toggle();
-    // The control "Content/<name>": a button whose press runs the action.
+    // A button whose press runs the action while the form lives; by name, the control "Content/<name>".
+    void On(engine::Button* button, std::function<void(DebugHelp&)> action);
     void On(const char* name, std::function<void(DebugHelp&)> action);
     template <typename C>
     C* Control(const char* name) const;

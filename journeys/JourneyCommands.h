@@ -10,6 +10,7 @@
     X(CloudGame)                     \
     X(Core)                          \
     X(Cultivation)                   \
+    X(Debug)                         \
     X(Events)                        \
     X(Fishing)                       \
     X(Home)                          \

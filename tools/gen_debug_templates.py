@@ -110,8 +110,9 @@ CONTROLS = [
     ("GetAd", "b", "测试激励视频", "測試激勵視頻"),
 ]
 
-# Box levels 0 to 4, as the reward-box levels count.
-BOX_LEVELS = ["宝箱等级0", "宝箱等级1", "宝箱等级2", "宝箱等级3", "宝箱等级4"]
+# Option n stands for reward-box level n, every level the box table has (Primary to Retreat); bare
+# numbers, so that no option needs a text of either dictionary.
+BOX_LEVELS = [str(level) for level in range(8)]
 
 
 def field(name, path, simplified, traditional, pos, size):

@@ -1,7 +1,10 @@
-// The cloud trial of a practice level, as the practice window offers it, and its fixed reward.
+// The cloud trial of a practice level, as the practice window offers it, the form each cloud game opens,
+// and its fixed reward.
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "config/model/RewardData.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,7 @@
 #include "game/common/UiPost.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
+#include "game/player/CloudGameTable.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardLogic.h"
 
@@ -25,12 +29,9 @@ bool PlayerLogic::JudgeCanTriggerCloudGame() const {
     return CloudLv() > 0 && !hasFinishCloudGame && HighLv() > 2 && BodyLv() == HighLv() * 2 + 2;
 }
 
-void PlayerLogic::TriggerCloudGame() {
-    using Corvane::Framework::Runtime::Audio::LibSounds;
+std::function<void()> CloudGameTable::Opener(int gameNumber) {
     using Corvane::Framework::Runtime::HotFix::CoreHotFix;
     using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
-    PlaySound(LibSounds::NormalButton);
-    std::function<void()> action;
     auto fight = [](ExtraGameType type) {
         return [type] {
             if (CoreHotFix::UI) CoreHotFix::UI->Open<MonsterFightPanel>(OpenMode::Cover, std::any(type));
@@ -40,41 +41,43 @@ void PlayerLogic::TriggerCloudGame() {
     auto form = [](const char* name, std::any para) {
         return [name, para] { FormsByName::Open("PlayerLogic", name, para); };
     };
-    switch (CloudLv()) {
-        case 1:
-            action = form("InspirationPanel",
-                          std::any(ExtraGameClosePara().SetGameType(ExtraGameType::CloudGame2)));
-            break;
+    switch (gameNumber) {
         case 2:
-            action = fight(ExtraGameType::CloudGame3);
-            break;
+            return form("InspirationPanel",
+                        std::any(ExtraGameClosePara().SetGameType(ExtraGameType::CloudGame2)));
         case 3:
-            action = form("CloudGame_4", std::any(ExtraGameType::CloudGame4));
-            break;
+            return fight(ExtraGameType::CloudGame3);
         case 4:
-            action = form("CloudGame_5", {});
-            break;
+            return form("CloudGame_4", std::any(ExtraGameType::CloudGame4));
         case 5:
-            action = form("CloudGame_6", {});
-            break;
+            return form("CloudGame_5", {});
         case 6:
-            action = fight(ExtraGameType::CloudGame7);
-            break;
+            return form("CloudGame_6", {});
         case 7:
-            action = fight(ExtraGameType::CloudGame8);
-            break;
+            return fight(ExtraGameType::CloudGame7);
         case 8:
-            action = form("CloudGame_4", std::any(ExtraGameType::CloudGame9));
-            break;
+            return fight(ExtraGameType::CloudGame8);
         case 9:
-            action = form("CloudGamePanel_10", {});
-            break;
+            return form("CloudGame_4", std::any(ExtraGameType::CloudGame9));
+        case 10:
+            return form("CloudGamePanel_10", {});
         default:
-            // The transition still plays, with nothing behind it.
-            break;
+            return {};
     }
+}
+
+void CloudGameTable::CoverWithClouds(std::function<void()> midAction) {
+    using Corvane::Framework::Runtime::HotFix::CoreHotFix;
+    using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
     if (!CoreHotFix::UI) return;
-    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover, std::any(TransitionsPara().SetMidAction(action)));
+    CoreHotFix::UI->Open<TransitionsPanel>(OpenMode::Cover,
+                                           std::any(TransitionsPara().SetMidAction(std::move(midAction))));
+}
+
+void PlayerLogic::TriggerCloudGame() {
+    PlaySound(Corvane::Framework::Runtime::Audio::LibSounds::NormalButton);
+    // Past the last level the transition still plays, with nothing behind it.
+    CloudGameTable::CoverWithClouds(CloudGameTable::Opener(CloudLv() + 1));
 }
 
 double PlayerLogic::CloudGameFixedRewardValue(Config::RewardType type, float score, int cloudLv) const {

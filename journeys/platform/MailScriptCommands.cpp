@@ -25,8 +25,6 @@ using Args = std::vector<std::string>;
 using CorvaneMail::Runtime::CorvaneMailRuntime;
 using CorvaneMail::Runtime::Data::ClientMailData;
 
-double moneyAtDelivery = 0;
-
 std::vector<int64_t> TakenIds() {
     auto player = PlayerLogic::Current();
     return player ? player->MailGotRewardIds() : std::vector<int64_t>{};
@@ -62,7 +60,6 @@ std::string MailDeliver(const Args& args) {
     info.ExtraInfo = R"({"Type":")" + args[2] + R"(","Num":")" + args[3] + R"("})";
     record->UpdateReceiveMails({info});
     MailMgr::Instance().OnMailUpdateSuccess(record);
-    if (auto player = PlayerLogic::Current()) moneyAtDelivery = player->Money();
     return "";
 }
 
@@ -98,17 +95,6 @@ std::string ExpectMailState(const Args& args) {
     return "";
 }
 
-// expect-money-rose N: the money rose by N since the delivery.
-std::string ExpectMoneyRose(const Args& args) {
-    double by = 0;
-    if (args.size() != 1 || !ScriptCommandSupport::Number(args[0], by)) return "takes an amount";
-    auto player = PlayerLogic::Current();
-    if (!player) return "there is no player";
-    const double rose = player->Money() - moneyAtDelivery;
-    if (rose < by - 1e-6 || rose > by + 1e-6) return "the money rose by " + std::to_string(rose);
-    return "";
-}
-
 // expect-mail-cell N TITLE...: the Nth cell of the open list shows that title.
 std::string ExpectMailCell(const Args& args) {
     if (args.size() < 2) return "takes a cell number and a title";
@@ -141,7 +127,6 @@ void MailScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("mail-deliver", MailDeliver);
     engine::ScriptRunner::AddCommand("expect-mail-state", ExpectMailState);
     engine::ScriptRunner::AddCommand("expect-mail-cell", ExpectMailCell);
-    engine::ScriptRunner::AddCommand("expect-money-rose", ExpectMoneyRose);
 }
 
 }  // namespace Halvoran
