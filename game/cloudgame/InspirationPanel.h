@@ -123,7 +123,6 @@ private:
     void Evaluate();
     void EvaluateCloud();
     void LoadTemplates(std::function<void()> then);
-    float Tuned(engine::InputField* input, float fallback) const;
     engine::Text* TextOf(Config::StandPoint sp) const;
 
     engine::Vector2 prePos{};
