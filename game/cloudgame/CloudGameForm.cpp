@@ -46,7 +46,8 @@ void Closed(const char* routineGroup) {
     PlayBackgroundMusic();
 }
 
-float Tuned(const engine::InputField* input, const std::string& who, const std::string& name, float fallback) {
+float Tuned(const engine::InputField* input, const std::string& who, const std::string& name,
+            float fallback) {
     if (!input || input->text().empty()) return fallback;
     const std::string& text = input->text();
     float value = 0;

@@ -267,13 +267,8 @@ void CloudGamePanel_10::OnOpen(const std::any& userData) {
 }
 
 void CloudGamePanel_10::ShowGuide() {
-    std::weak_ptr<UIBase> self = weak_from_this();
-    balls_.Start(
-        CurrentOpening<CloudGamePanel_10>(self, run_),
-        GuideType::CloudGame_10,
-        [self] {
-            if (auto form = LiveForm<CloudGamePanel_10>(self); form && !form->spawning_) form->BeginGame();
-        });
+    balls_.StartFor(*this, GuideType::CloudGame_10, &CloudGamePanel_10::IsSpawning,
+                    &CloudGamePanel_10::BeginGame);
 }
 
 void CloudGamePanel_10::BeginGame() {
@@ -364,8 +359,7 @@ void CloudGamePanel_10::ShowEndTip() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     CloudGameResult::UnderTransition([self, run, taps] {
-        auto form = LiveForm<CloudGamePanel_10>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGamePanel_10>();
+        CloseOpening<CloudGamePanel_10>(self, run);
         const float score = static_cast<float>(taps);
         CloudGameResult::Apply(kNumber, taps,
                                {{Config::RewardType::RealLife, score}, {Config::RewardType::Exp, score}});

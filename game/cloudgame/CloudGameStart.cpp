@@ -46,7 +46,8 @@ void CloudGameStart::Start(std::function<bool()> current, std::optional<GuideTyp
     });
 }
 
-void CloudGameStart::Landed(const engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>>& done) {
+void CloudGameStart::Landed(
+    const engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>>& done) {
     asked_ = false;
     auto go = std::move(pending_);
     pending_ = nullptr;
@@ -64,8 +65,8 @@ void CloudGameStart::Landed(const engine::AsyncOperationHandle<std::shared_ptr<e
 bool CloudGameStart::ReadyForRestart(const std::string& what) const {
     if (template_) return true;
     if (asked_) {
-        engine::Log::Debug(who_ + ": the " + piece_ + " template \"" + templateName_ + "\" is still loading; " +
-                          what + " begins with the opening's start as it lands");
+        engine::Log::Debug(who_ + ": the " + piece_ + " template \"" + templateName_ +
+                           "\" is still loading; " + what + " begins with the opening's start as it lands");
         return false;
     }
     engine::Log::Error(who_ + ": content error: the " + piece_ + " template \"" + templateName_ +

@@ -12,7 +12,9 @@
 #include "engine/content/AsyncOperationHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ObjectPool.h"
+#include "framework/ui/UIComponent.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/missions/GuideType.h"
 
@@ -21,6 +23,16 @@ class ObjectTemplate;
 }  // namespace engine
 
 namespace Halvoran {
+
+// The `current` of a start: the form still lives and its opening `run` (its Run()) is still the one on.
+template <class Form>
+std::function<bool()> CurrentOpening(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> form,
+                                     int run) {
+    return [form = std::move(form), run] {
+        auto live = LiveForm<Form>(form);
+        return live && live->Run() == run;
+    };
+}
 
 class CloudGameStart {
 public:
@@ -33,6 +45,16 @@ public:
     // An opening's start: once the template is there, `guide` (none: nothing starts), then `begin`, each
     // only while `current` answers that the opening which asked is still the form's.
     void Start(std::function<bool()> current, std::optional<GuideType> guide, std::function<void()> begin);
+    // The same for a form with Run(): `begin` is its member that starts play, unless `busy` already says
+    // it plays.
+    template <class Form>
+    void StartFor(Form& form, std::optional<GuideType> guide, bool (Form::*busy)() const,
+                  void (Form::*begin)()) {
+        std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> self = form.weak_from_this();
+        Start(CurrentOpening<Form>(self, form.Run()), guide, [self, busy, begin] {
+            if (auto live = LiveForm<Form>(self); live && !((*live).*busy)()) ((*live).*begin)();
+        });
+    }
     // Whether a restart without the guide (the tuning panel's) can begin now. A template whose load failed
     // is a content error, logged with its key and the loader's reason; one still loading begins with the
     // opening's own start when it lands.
@@ -45,7 +67,7 @@ public:
     const std::string& TemplateName() const { return templateName_; }
     // One object made from the template under `parent`; none before the template is there.
     engine::GameObject* Instantiate(engine::GameObject* parent) const;
-    // Lets go of the template and of what waits for it (the form is released).
+    // Lets go of the template and of the start it holds (the form is released).
     void Release();
 
 private:
@@ -63,13 +85,12 @@ private:
     std::shared_ptr<CloudGameStart*> self_;
 };
 
-// The `current` of a start: the form still lives and its opening `run` (its Run()) is still the one on.
+// The end action's close: the form closes if its opening `run` is still the one on (a form that went, or
+// opened again since, is left alone).
 template <class Form>
-std::function<bool()> CurrentOpening(std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase> form, int run) {
-    return [form = std::move(form), run] {
-        auto live = LiveForm<Form>(form);
-        return live && live->Run() == run;
-    };
+void CloseOpening(const std::weak_ptr<Corvane::Framework::Runtime::HotFix::UI::UIBase>& form, int run) {
+    if (CurrentOpening<Form>(form, run)() && Corvane::Framework::Runtime::HotFix::CoreHotFix::UI)
+        Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->Close<Form>();
 }
 
 // The pieces of a cloud game: made from the template under the parent the form names, with the widget W on

@@ -425,19 +425,13 @@ void CloudGame_4::ShowFill(float fill) {
 }
 
 void CloudGame_4::StartLoad() {
-    std::weak_ptr<UIBase> self = weak_from_this();
     // Only the two cloud modes have a guide, and so a game.
     std::optional<GuideType> guide;
     if (CurGameType == ExtraGameType::CloudGame9)
         guide = GuideType::CloudGame_9;
     else if (CurGameType == ExtraGameType::CloudGame4)
         guide = GuideType::CloudGame_4;
-    clouds_.Start(
-        CurrentOpening<CloudGame_4>(self, run_),
-        guide,
-        [self] {
-            if (auto form = LiveForm<CloudGame_4>(self); form && !form->playing_) form->StartGame();
-        });
+    clouds_.StartFor(*this, guide, &CloudGame_4::IsPlaying, &CloudGame_4::StartGame);
 }
 
 void CloudGame_4::StartGame() {
@@ -580,8 +574,7 @@ void CloudGame_4::Result4() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     CloudGameResult::UnderTransition([self, run, equal] {
-        auto form = LiveForm<CloudGame_4>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_4>();
+        CloseOpening<CloudGame_4>(self, run);
         const float s = static_cast<float>(equal);
         CloudGameResult::Apply(4, equal, {{Config::RewardType::RealLife, s}, {Config::RewardType::Exp, s}});
     });
@@ -592,8 +585,7 @@ void CloudGame_4::Result9() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     CloudGameResult::UnderTransition([self, run, reached] {
-        auto form = LiveForm<CloudGame_4>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_4>();
+        CloseOpening<CloudGame_4>(self, run);
         CloudGameResult::Apply(9, static_cast<int>(reached), {{Config::RewardType::ExpIncSpeed, reached}});
     });
 }

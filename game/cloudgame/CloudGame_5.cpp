@@ -157,13 +157,7 @@ void CloudGame_5::ResetGame() {
 }
 
 void CloudGame_5::StartLoad() {
-    std::weak_ptr<UIBase> self = weak_from_this();
-    balls_.Start(
-        CurrentOpening<CloudGame_5>(self, run_),
-        GuideType::CloudGame_5,
-        [self] {
-            if (auto form = LiveForm<CloudGame_5>(self); form && !form->playing_) form->StartGame();
-        });
+    balls_.StartFor(*this, GuideType::CloudGame_5, &CloudGame_5::IsPlaying, &CloudGame_5::StartGame);
 }
 
 void CloudGame_5::StartGame() {
@@ -251,10 +245,7 @@ void CloudGame_5::GameOver() {
     const int reached = score;
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto close = [self, run] {
-        auto form = LiveForm<CloudGame_5>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_5>();
-    };
+    auto close = [self, run] { CloseOpening<CloudGame_5>(self, run); };
     const std::optional<float> least = CloudGameResult::MinWinScore(kNumber, kWho);
     if (!least) {
         CloudGameResult::UnderTransition(close);

@@ -220,13 +220,7 @@ void CloudGame_6::SetGameTime(float value) {
 }
 
 void CloudGame_6::ShowGuide() {
-    std::weak_ptr<UIBase> self = weak_from_this();
-    chains_.Start(
-        CurrentOpening<CloudGame_6>(self, run_),
-        GuideType::CloudGame_6,
-        [self] {
-            if (auto form = LiveForm<CloudGame_6>(self); form && !form->playing_) form->StartGame();
-        });
+    chains_.StartFor(*this, GuideType::CloudGame_6, &CloudGame_6::IsPlaying, &CloudGame_6::StartGame);
 }
 
 void CloudGame_6::StartGame() {
@@ -476,8 +470,7 @@ void CloudGame_6::CloudGameEnd(bool isWin) {
         const float chains = static_cast<float>(left);
         CloudGameResult::Apply(kNumber, result,
                                {{Config::RewardType::RealLife, chains}, {Config::RewardType::Exp, chains}});
-        auto form = LiveForm<CloudGame_6>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_6>();
+        CloseOpening<CloudGame_6>(self, run);
     });
 }
 

@@ -31,8 +31,9 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/FightPara.h"
-#include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/CloudGameForm.h"
+#include "game/cloudgame/CloudGameResult.h"
+#include "game/cloudgame/CloudGameStart.h"
 #include "game/cloudgame/InspirationWidgets.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
@@ -146,8 +147,10 @@ void InspirationPanel::OnInit(const std::any& userData) {
             auto form = LiveForm<InspirationPanel>(self);
             if (!form) return;
             using CloudGameForm::Tuned;
-            form->perTimeMin = Tuned(form->m_PerTimeMinInputField, "InspirationPanel", "PerTimeMin", kPerTimeMin);
-            form->perTimeMax = Tuned(form->m_PerTimeMaxInputField, "InspirationPanel", "PerTimeMax", kPerTimeMax);
+            form->perTimeMin =
+                Tuned(form->m_PerTimeMinInputField, "InspirationPanel", "PerTimeMin", kPerTimeMin);
+            form->perTimeMax =
+                Tuned(form->m_PerTimeMaxInputField, "InspirationPanel", "PerTimeMax", kPerTimeMax);
         });
     }
 }
@@ -490,10 +493,7 @@ void InspirationPanel::Leave() {
     m_Bkg_2Button->SetInteractable(false);
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
-    CloudGameResult::UnderTransition([self, run] {
-        auto form = LiveForm<InspirationPanel>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<InspirationPanel>();
-    });
+    CloudGameResult::UnderTransition([self, run] { CloseOpening<InspirationPanel>(self, run); });
 }
 
 void InspirationPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {

@@ -107,6 +107,7 @@ public:
     int PerCount() const { return perCount; }
     int BatchesMade() const { return batchesMade_; }
     bool IsPlaying() const { return playing_; }
+    int Run() const { return run_; }
     bool IsEvaluated() const { return evaluated_; }
     int Redraws() const { return redraws_; }
     // The circles made in this opening that still exist.

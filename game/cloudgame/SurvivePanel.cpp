@@ -78,7 +78,6 @@ void Alpha(engine::Graphic* g, float a) {
     g->SetColor(c);
 }
 
-
 }  // namespace
 
 void SurvivePanel::RegisterType() {

@@ -95,9 +95,10 @@ TEST_F(CloudGameStartTest, ATemplateThatCannotLoadIsAContentErrorAndTheRestartMa
     CloudGame_5* form = OpenForm<CloudGame_5>();
     ASSERT_NE(form, nullptr);
     Frames(3);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "CloudGame_5: content error: the ball template \"CloudGameGuangQiu\" could not be "
-                             "loaded"))
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "CloudGame_5: content error: the ball template \"CloudGameGuangQiu\" could not be "
+                     "loaded"))
         << log.Dump();
     EXPECT_FALSE(form->IsPlaying());
     EXPECT_EQ(form->BallsSetUp(), 0);
@@ -108,7 +109,8 @@ TEST_F(CloudGameStartTest, ATemplateThatCannotLoadIsAContentErrorAndTheRestartMa
     Seconds(1.5);
     EXPECT_FALSE(form->IsPlaying());
     EXPECT_EQ(form->BallsSetUp(), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the tuning restart has no ball to make")) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the tuning restart has no ball to make"))
+        << log.Dump();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "content error")) << log.Dump();
     EXPECT_FALSE(log.Contains("waits for")) << log.Dump();
 }
