@@ -1,15 +1,12 @@
 #include "game/cloudgame/CloudGamePanel_10.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -18,7 +15,6 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -28,48 +24,31 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
-#include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
-#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
-#include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/cloudgame/CloudGameForm.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/core/ProfileMgr.h"
-#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 
 namespace Halvoran {
 namespace {
 
-using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIBase;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
-constexpr float kFade = 0.5f;
+constexpr const char* kWho = "CloudGamePanel_10";
 constexpr float kPi = 3.14159265358979f;
-
-void PlayMusic(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlayMusic(id, kFade, kFade, 0);
-}
-
-void EmptyMusic() {
-    if (!CoreMain::Audio) return;
-    if (engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource"))
-        if (auto* source = music->GetComponent<engine::AudioSource>()) {
-            source->SetClip(nullptr);
-            source->SetLoop(true);
-        }
-}
 
 engine::Vector2 Normalized(engine::Vector2 v) {
     const float n = std::sqrt(v.x * v.x + v.y * v.y);
@@ -243,7 +222,6 @@ void CloudGamePanel_10::OnInit(const std::any& userData) {
     if (engine::GameObject* walls = m_AreaRectTransform->gameObject()->Find("Walls"))
         for (engine::GameObject* wall : walls->Children())
             if (!wall->GetComponent<BallHit>()) wall->AddComponent<BallHit>();
-    // The tuning group stays hidden from players; release builds leave it out.
     // The tuning inputs are the testers' only: without the debug tools they are not even made.
     if (!DebugTools::Enabled()) {
         engine::GameObject::Destroy(m_Debug);
@@ -260,26 +238,14 @@ void CloudGamePanel_10::OnInit(const std::any& userData) {
     }
 }
 
-float CloudGamePanel_10::Tuned(engine::InputField* input, const char* name, float fallback) const {
-    if (!input || input->text().empty()) return fallback;
-    const std::string& text = input->text();
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !(value > 0)) {
-        engine::Log::Error(std::string("CloudGamePanel_10: the tuning field \"") + name + "\" holds \"" +
-                           text + "\", not a number above 0; the default is used");
-        return fallback;
-    }
-    return value;
-}
-
 void CloudGamePanel_10::ApplyTuning() {
-    forceValue = Tuned(m_SetForceInputField, "SetForce", kForce);
-    ballNum = std::floor(Tuned(m_SetNumInputField, "SetNum", kBallNum));
-    perInterval = Tuned(m_SetIntervalInputField, "SetInterval", kPerInterval);
-    perNumMax = std::max(2, static_cast<int>(Tuned(m_SetPerNumInputField, "SetPerNum", kTunedPerNumMax)));
-    ballScale = Tuned(m_SetBallRadiusInputField, "SetBallRadius", kBallScale);
+    using CloudGameForm::Tuned;
+    forceValue = Tuned(m_SetForceInputField, kWho, "SetForce", kForce);
+    ballNum = std::floor(Tuned(m_SetNumInputField, kWho, "SetNum", kBallNum));
+    perInterval = Tuned(m_SetIntervalInputField, kWho, "SetInterval", kPerInterval);
+    perNumMax =
+        std::max(2, static_cast<int>(Tuned(m_SetPerNumInputField, kWho, "SetPerNum", kTunedPerNumMax)));
+    ballScale = Tuned(m_SetBallRadiusInputField, kWho, "SetBallRadius", kBallScale);
 }
 
 void CloudGamePanel_10::OnOpen(const std::any& userData) {
@@ -287,9 +253,7 @@ void CloudGamePanel_10::OnOpen(const std::any& userData) {
     ++run_;
     ending_ = false;
     spawning_ = false;
-    IGameMgr::Current().ChangeTimePauseState(true);
-    EmptyMusic();
-    PlayMusic(kMusic);
+    CloudGameForm::Opened(kMusic);
     IsInCloudGame = true;
     winCount = 0;
     forceValue = kForce;
@@ -303,35 +267,8 @@ void CloudGamePanel_10::OnOpen(const std::any& userData) {
 }
 
 void CloudGamePanel_10::ShowGuide() {
-    const int run = run_;
-    std::weak_ptr<UIBase> self = weak_from_this();
-    auto guide = [self, run] {
-        auto form = LiveForm<CloudGamePanel_10>(self);
-        if (!form || form->run_ != run || !form->ballTemplate_) return;
-        GuidePanel::Request(GuideType::CloudGame_10, [self, run] {
-            auto f = LiveForm<CloudGamePanel_10>(self);
-            if (f && f->run_ == run && !f->spawning_) f->BeginGame();
-        });
-    };
-    if (ballTemplate_) {
-        guide();
-        return;
-    }
-    if (templateAsked_) return;
-    templateAsked_ = true;
-    templateLoad_ = engine::Content::LoadAssetAsync<engine::ObjectTemplate>(kBallTemplate);
-    templateLoad_.OnCompleted([self, guide](const auto& done) {
-        auto form = LiveForm<CloudGamePanel_10>(self);
-        if (!form) return;
-        form->templateAsked_ = false;
-        if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
-            engine::Log::Error(std::string("CloudGamePanel_10: the ball template \"") + kBallTemplate +
-                               "\" could not be loaded: " + done.OperationException() + "; no ball comes");
-            return;
-        }
-        form->ballTemplate_ = done.Result();
-        guide();
-    });
+    balls_.StartFor(*this, GuideType::CloudGame_10, &CloudGamePanel_10::IsSpawning,
+                    &CloudGamePanel_10::BeginGame);
 }
 
 void CloudGamePanel_10::BeginGame() {
@@ -348,14 +285,9 @@ void CloudGamePanel_10::BeginGame() {
 }
 
 CloudGameBall* CloudGamePanel_10::MakeBall() {
-    if (!ballTemplate_) return nullptr;
     engine::RectTransform* parent =
         engine::Random::value() < 0.5f ? m_CenterRectTransform : m_CenterViceRectTransform;
-    engine::GameObject* made = ballTemplate_->Instantiate(parent->gameObject());
-    if (!made) return nullptr;
-    auto* ball = made->GetComponent<CloudGameBall>();
-    if (!ball) ball = made->AddComponent<CloudGameBall>();
-    return ball;
+    return balls_.Make(parent->gameObject());
 }
 
 engine::Routine CloudGamePanel_10::CreateBall(std::weak_ptr<UIBase> weak, int run) {
@@ -427,8 +359,7 @@ void CloudGamePanel_10::ShowEndTip() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     CloudGameResult::UnderTransition([self, run, taps] {
-        auto form = LiveForm<CloudGamePanel_10>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGamePanel_10>();
+        CloseOpening<CloudGamePanel_10>(self, run);
         const float score = static_cast<float>(taps);
         CloudGameResult::Apply(kNumber, taps,
                                {{Config::RewardType::RealLife, score}, {Config::RewardType::Exp, score}});
@@ -440,15 +371,12 @@ void CloudGamePanel_10::OnClose(const std::any& userData, const std::function<vo
     UIFormRoot::OnClose(userData, closeComplete);
     ++run_;
     spawning_ = false;
-    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
     IsInCloudGame = false;
-    IGameMgr::Current().ChangeTimePauseState(false);
-    PlayMusic(engine::Random::Range(0, 2));
+    CloudGameForm::Closed(kRoutineGroup);
 }
 
 void CloudGamePanel_10::OnRelease() {
-    if (templateLoad_.IsValid()) templateLoad_.Release();
-    ballTemplate_.reset();
+    balls_.Release();
     UIFormRoot::OnRelease();
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AsyncOperationHandle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/ITriggerReceiver2D.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
+#include "game/cloudgame/CloudGameStart.h"
 
 namespace engine {
 class Button;
@@ -24,7 +24,6 @@ class CanvasGroup;
 class CircleCollider2D;
 class Image;
 class InputField;
-class ObjectTemplate;
 class RectTransform;
 class Rigidbody2D;
 class Text;
@@ -134,7 +133,6 @@ private:
     static engine::Routine CreateBall(std::weak_ptr<UIBase> weak, int run);
     void ShowGuide();
     CloudGameBall* MakeBall();
-    float Tuned(engine::InputField* input, const char* name, float fallback) const;
 
     float forceValue = kForce;
     float ballNum = kBallNum;
@@ -143,9 +141,7 @@ private:
     float ballScale = kBallScale;
     float hasCreatedBallCount = 0;
 
-    std::shared_ptr<engine::ObjectTemplate> ballTemplate_;
-    engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>> templateLoad_;
-    bool templateAsked_ = false;
+    CloudGamePieces<CloudGameBall> balls_{"CloudGamePanel_10", kBallTemplate, "ball"};
     int run_ = 0;
     bool ending_ = false;
     bool spawning_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-point count: a number, a stand-point name and its rim. Init binds them; no bout fills them yet.
+// A stand-point count: a number, a stand-point name and its rim. Init binds them; nothing fills them.
 #include "config/model/ConfigEnums.h"
 #include "framework/ui/game/UIRoot.h"
 

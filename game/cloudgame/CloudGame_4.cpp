@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/model/ConfigEnums.h"
 #include "config/tables/CloudGameRewardData.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -24,7 +22,6 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/tasks/WaitForEndOfFrame.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -43,11 +40,11 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/cloudgame/CloudGameForm.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
-#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 
 namespace Halvoran {
@@ -60,7 +57,6 @@ using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIBase;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
-constexpr float kFade = 0.5f;
 constexpr std::array<const char*, 7> kTuning = {"SetCloudSpeed", "SetCloudLevel",   "SetIntervalPerLevel",
                                                 "SetPerClouds",  "SetChaoRenSpeed", "SetChaoRenScale",
                                                 "SetCloudScale"};
@@ -71,15 +67,11 @@ bool Mode4() {
 
 void Music() {
     if (!CoreMain::Audio) return;
-    if (engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource"))
-        if (auto* source = music->GetComponent<engine::AudioSource>()) {
-            source->SetClip(nullptr);
-            source->SetLoop(true);
-        }
+    CloudGameForm::EmptyMusic(true);
     // The background tracks take turns, opening and closing alike.
     static int curIndex = 0;
     ++curIndex;
-    CoreMain::Audio->PlayMusic(curIndex % 2, kFade, kFade, 0);
+    CloudGameForm::PlayMusic(curIndex % 2);
 }
 
 std::string TwoDecimals(float v) {
@@ -323,6 +315,7 @@ void CloudGame_4::OnInit(const std::any& userData) {
     UIFormRoot::OnInit(userData);
     PinSortingOrder(kSortingOrder);
     if (const auto* type = std::any_cast<ExtraGameType>(&userData)) CurGameType = *type;
+    clouds_.SetParent(m_CloudArea->gameObject());
     RegisterUIMessageReceiver(kScoreMessage, MessageReceiver::Of(this, &CloudGame_4::UpdateScore));
     RegisterUIMessageReceiver(kResultMessage, MessageReceiver::Of(this, &CloudGame_4::CalculateResult));
     RegisterUIMessageReceiver(kRemoveMessage, MessageReceiver::Of(this, &CloudGame_4::RemoveCloud));
@@ -348,7 +341,6 @@ void CloudGame_4::OnInit(const std::any& userData) {
         if (auto form = LiveForm<CloudGame_4>(self)) form->Sort(false);
     });
     cdTime = 60;
-    // The tuning group stays hidden from players; release builds leave it out.
     // The tuning inputs are the testers' only: without the debug tools they are not even made.
     if (!DebugTools::Enabled()) {
         engine::GameObject::Destroy(m_Debug);
@@ -365,19 +357,9 @@ void CloudGame_4::OnInit(const std::any& userData) {
 }
 
 float CloudGame_4::Tuned(int field, const char* name, float fallback) const {
-    engine::InputField* input =
+    const engine::InputField* input =
         m_TuningFields.empty() ? nullptr : m_TuningFields[static_cast<std::size_t>(field)];
-    if (!input || input->text().empty()) return fallback;
-    const std::string& text = input->text();
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !(value > 0)) {
-        engine::Log::Error(std::string("CloudGame_4: the tuning field \"") + name + "\" holds \"" + text +
-                           "\", not a number above 0; the default is used");
-        return fallback;
-    }
-    return value;
+    return CloudGameForm::Tuned(input, "CloudGame_4", name, fallback);
 }
 
 void CloudGame_4::OnOpen(const std::any& userData) {
@@ -409,7 +391,7 @@ void CloudGame_4::ResetGame() {
             c->ResetTween();
             c->SetIsDestroy(false);
             c->Settle();
-            if (pool_) pool_->Return(std::make_shared<engine::Ref<CloudGameCloud>>(c));
+            clouds_.Return(c);
         }
     unReturedClouds.clear();
     const bool four = Mode4();
@@ -443,54 +425,13 @@ void CloudGame_4::ShowFill(float fill) {
 }
 
 void CloudGame_4::StartLoad() {
-    const int run = run_;
-    std::weak_ptr<UIBase> self = weak_from_this();
-    auto guide = [self, run] {
-        auto form = LiveForm<CloudGame_4>(self);
-        if (!form || form->run_ != run || !form->cloudTemplate_) return;
-        GuideType type;
-        if (CurGameType == ExtraGameType::CloudGame9)
-            type = GuideType::CloudGame_9;
-        else if (CurGameType == ExtraGameType::CloudGame4)
-            type = GuideType::CloudGame_4;
-        else
-            return;
-        GuidePanel::Request(type, [self, run] {
-            auto f = LiveForm<CloudGame_4>(self);
-            if (f && f->run_ == run && !f->playing_) f->StartGame();
-        });
-    };
-    if (cloudTemplate_) {
-        guide();
-        return;
-    }
-    if (templateAsked_) return;
-    templateAsked_ = true;
-    templateLoad_ = engine::Content::LoadAssetAsync<engine::ObjectTemplate>(kCloudTemplate);
-    templateLoad_.OnCompleted([self, guide](const auto& done) {
-        auto form = LiveForm<CloudGame_4>(self);
-        if (!form) return;
-        form->templateAsked_ = false;
-        if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
-            engine::Log::Error(std::string("CloudGame_4: the cloud template \"") + kCloudTemplate +
-                               "\" could not be loaded: " + done.OperationException() + "; no wave comes");
-            return;
-        }
-        form->cloudTemplate_ = done.Result();
-        std::weak_ptr<UIBase> owner = self;
-        form->pool_ = std::make_unique<ObjectPool<engine::Ref<CloudGameCloud>>>([owner] {
-            auto f = LiveForm<CloudGame_4>(owner);
-            auto made = std::make_shared<engine::Ref<CloudGameCloud>>();
-            if (!f || !f->cloudTemplate_) return made;
-            engine::GameObject* cloud = f->cloudTemplate_->Instantiate(f->m_CloudArea->gameObject());
-            if (!cloud) return made;
-            auto* widget = cloud->GetComponent<CloudGameCloud>();
-            if (!widget) widget = cloud->AddComponent<CloudGameCloud>();
-            *made = engine::Ref<CloudGameCloud>(widget);
-            return made;
-        });
-        guide();
-    });
+    // Only the two cloud modes have a guide, and so a game.
+    std::optional<GuideType> guide;
+    if (CurGameType == ExtraGameType::CloudGame9)
+        guide = GuideType::CloudGame_9;
+    else if (CurGameType == ExtraGameType::CloudGame4)
+        guide = GuideType::CloudGame_4;
+    clouds_.StartFor(*this, guide, &CloudGame_4::IsPlaying, &CloudGame_4::StartGame);
 }
 
 void CloudGame_4::StartGame() {
@@ -513,17 +454,8 @@ void CloudGame_4::ApplyTuning() {
     cloudScale = Tuned(6, kTuning[6], 70);
     CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
     ResetGame();
-    if (!cloudTemplate_) return;
+    if (!clouds_.ReadyForRestart("the tuning restart")) return;
     StartGame();
-}
-
-CloudGameCloud* CloudGame_4::TakeCloud() {
-    if (!pool_) return nullptr;
-    for (int tries = 0; tries < 4; ++tries) {
-        auto entry = pool_->Get();
-        if (entry && entry->Get()) return entry->Get();
-    }
-    return nullptr;
 }
 
 engine::Routine CloudGame_4::Waves(std::weak_ptr<UIBase> weak, int run) {
@@ -544,7 +476,7 @@ engine::Routine CloudGame_4::Waves(std::weak_ptr<UIBase> weak, int run) {
             auto form = alive();
             if (!form) co_return;
             const bool white = (size == 2 && i == 1) || engine::Random::value() < 0.5f;
-            CloudGameCloud* cloud = form->TakeCloud();
+            CloudGameCloud* cloud = form->clouds_.Take();
             if (!cloud) {
                 engine::Log::Error("CloudGame_4: no cloud could be made; the waves stop");
                 co_return;
@@ -642,8 +574,7 @@ void CloudGame_4::Result4() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     CloudGameResult::UnderTransition([self, run, equal] {
-        auto form = LiveForm<CloudGame_4>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_4>();
+        CloseOpening<CloudGame_4>(self, run);
         const float s = static_cast<float>(equal);
         CloudGameResult::Apply(4, equal, {{Config::RewardType::RealLife, s}, {Config::RewardType::Exp, s}});
     });
@@ -654,8 +585,7 @@ void CloudGame_4::Result9() {
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
     CloudGameResult::UnderTransition([self, run, reached] {
-        auto form = LiveForm<CloudGame_4>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_4>();
+        CloseOpening<CloudGame_4>(self, run);
         CloudGameResult::Apply(9, static_cast<int>(reached), {{Config::RewardType::ExpIncSpeed, reached}});
     });
 }
@@ -668,7 +598,7 @@ void CloudGame_4::RemoveCloud(const std::any& para) {
                            [cloud](const engine::Ref<CloudGameCloud>& c) { return c.Get() == cloud; });
     if (at == unReturedClouds.end()) return;
     unReturedClouds.erase(at);
-    if (pool_) pool_->Return(std::make_shared<engine::Ref<CloudGameCloud>>(cloud));
+    clouds_.Return(cloud);
     if (CurCloud.Get() == cloud) CurCloud = {};
     // The waves are done and the field is empty: mode 4 ends even if the last cloud left early.
     if (Mode4() && IsCloudCreateOver && unReturedClouds.empty()) CalculateResult();
@@ -785,9 +715,7 @@ void CloudGame_4::OnClose(const std::any& userData, const std::function<void()>&
 }
 
 void CloudGame_4::OnRelease() {
-    if (templateLoad_.IsValid()) templateLoad_.Release();
-    cloudTemplate_.reset();
-    pool_.reset();
+    clouds_.Release();
     unReturedClouds.clear();
     UIFormRoot::OnRelease();
 }

@@ -10,23 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AsyncOperationHandle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/ITriggerReceiver2D.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/EventHandlers.h"
-#include "framework/resources/ObjectPool.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
 #include "game/battle/ExtraGameType.h"
+#include "game/cloudgame/CloudGameStart.h"
 
 namespace engine {
 class BoxCollider2D;
 class Button;
 class Image;
 class InputField;
-class ObjectTemplate;
 class RectTransform;
 class Rigidbody2D;
 class Text;
@@ -211,7 +209,6 @@ private:
     void ScoreBar();
     void Result4();
     void Result9();
-    CloudGameCloud* TakeCloud();
     float Tuned(int field, const char* name, float fallback) const;
 
     float score = 0;
@@ -225,10 +222,7 @@ private:
     float perUpTime = 0.01f;
     std::vector<engine::Ref<CloudGameCloud>> unReturedClouds;
 
-    std::shared_ptr<engine::ObjectTemplate> cloudTemplate_;
-    engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>> templateLoad_;
-    bool templateAsked_ = false;
-    std::unique_ptr<ObjectPool<engine::Ref<CloudGameCloud>>> pool_;
+    CloudGamePieces<CloudGameCloud> clouds_{"CloudGame_4", kCloudTemplate, "cloud"};
     int run_ = 0;
     float cdLeft_ = 60;
     bool playing_ = false;

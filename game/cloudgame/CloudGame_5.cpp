@@ -1,18 +1,14 @@
 #include "game/cloudgame/CloudGame_5.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -21,27 +17,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
-#include "framework/audio/AudioComponent.h"
-#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
-#include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/cloudgame/CloudGameForm.h"
 #include "game/cloudgame/CloudGameGuangQiu.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
-#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
-#include "game/player/PlayerLogic.h"
 
 namespace Halvoran {
 namespace {
 
-using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIBase;
@@ -49,16 +40,6 @@ using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 constexpr const char* kWho = "CloudGame_5";
 const engine::Color kRed{1, 0.38f, 0.38f, 1};
-
-void PlayMusic(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlayMusic(id, CloudGame_5::kMusicFade, CloudGame_5::kMusicFade, 0);
-}
-
-void EmptyMusic() {
-    if (!CoreMain::Audio) return;
-    if (engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource"))
-        if (auto* source = music->GetComponent<engine::AudioSource>()) source->SetClip(nullptr);
-}
 
 // The form while the opening `run` still plays.
 std::shared_ptr<CloudGame_5> Alive(const std::weak_ptr<UIBase>& weak, int run) {
@@ -114,6 +95,7 @@ void CloudGame_5::OnInit(const std::any& userData) {
     RegisterUIMessageReceiver("CloudGame_5ReturnGQToPool",
                               MessageReceiver::Of(this, &CloudGame_5::ReturnGQToPool));
     AimReturnPos = {80, 800};
+    balls_.SetParent(m_GuangQiuAreaRect->gameObject());
     // The tuning panel is the testers' only: without the debug tools it is not even made.
     if (!DebugTools::Enabled()) {
         engine::GameObject::Destroy(m_Debug);
@@ -135,9 +117,7 @@ void CloudGame_5::OnOpen(const std::any& userData) {
     ++run_;
     playing_ = false;
     ending_ = false;
-    IGameMgr::Current().ChangeTimePauseState(true);
-    EmptyMusic();
-    PlayMusic(kMusic);
+    CloudGameForm::Opened(kMusic);
     scoreSubscribed_ = true;
     ResetGame();
     StartLoad();
@@ -148,42 +128,24 @@ void CloudGame_5::OnClose(const std::any& userData, const std::function<void()>&
     UIFormRoot::OnClose(userData, closeComplete);
     ++run_;
     playing_ = false;
-    IGameMgr::Current().ChangeTimePauseState(false);
-    PlayMusic(engine::Random::Range(0, 2));
-    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+    CloudGameForm::Closed(kRoutineGroup);
     scoreSubscribed_ = false;
     IsInCloudGame = false;
 }
 
 void CloudGame_5::OnRelease() {
-    if (templateLoad_.IsValid()) templateLoad_.Release();
-    ballTemplate_.reset();
-    pool_.reset();
-    made_.clear();
+    balls_.Release();
     UIFormRoot::OnRelease();
 }
 
-float CloudGame_5::Tuned(engine::InputField* input, const char* name, float fallback) const {
-    if (!input || input->text().empty()) return fallback;
-    const std::string& text = input->text();
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !(value > 0)) {
-        engine::Log::Error(std::string("CloudGame_5: the tuning field \"") + name + "\" holds \"" + text +
-                           "\", not a number above 0; the default is used");
-        return fallback;
-    }
-    return value;
-}
-
 void CloudGame_5::ResetGame() {
-    count = static_cast<int>(Tuned(m_SetCountInput, "SetCount", static_cast<float>(kDefaultCount)));
-    timeSpan = Tuned(m_SetTimeSpanInput, "SetTimeSpan", kDefaultTimeSpan);
-    exitTime = Tuned(m_SetExitTimeInput, "SetExitTime", kDefaultExitTime);
-    clickedFadeTime = Tuned(m_SetClickedFadeTimeInput, "SetClickedFadeTime", kDefaultClickedFadeTime);
+    using CloudGameForm::Tuned;
+    count = static_cast<int>(Tuned(m_SetCountInput, kWho, "SetCount", static_cast<float>(kDefaultCount)));
+    timeSpan = Tuned(m_SetTimeSpanInput, kWho, "SetTimeSpan", kDefaultTimeSpan);
+    exitTime = Tuned(m_SetExitTimeInput, kWho, "SetExitTime", kDefaultExitTime);
+    clickedFadeTime = Tuned(m_SetClickedFadeTimeInput, kWho, "SetClickedFadeTime", kDefaultClickedFadeTime);
     notClickedFadeTime =
-        Tuned(m_SetNotClickedFadeTimeInput, "SetNotClickedFadeTime", kDefaultNotClickedFadeTime);
+        Tuned(m_SetNotClickedFadeTimeInput, kWho, "SetNotClickedFadeTime", kDefaultNotClickedFadeTime);
     cdTime = kSeconds;
     left_ = cdTime;
     setUp_ = 0;
@@ -195,57 +157,7 @@ void CloudGame_5::ResetGame() {
 }
 
 void CloudGame_5::StartLoad() {
-    const int run = run_;
-    std::weak_ptr<UIBase> self = weak_from_this();
-    auto guide = [self, run] {
-        auto form = LiveForm<CloudGame_5>(self);
-        if (!form || form->run_ != run || !form->ballTemplate_) return;
-        auto begin = [self, run] {
-            auto f = LiveForm<CloudGame_5>(self);
-            if (f && f->run_ == run && !f->playing_) f->StartGame();
-        };
-        const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
-        if (player && GuidePanel::IsFinished(*player, GuideType::CloudGame_5)) {
-            begin();
-            return;
-        }
-        GuidePanel::Request(GuideType::CloudGame_5, begin);
-    };
-    if (ballTemplate_) {
-        guide();
-        return;
-    }
-    if (templateAsked_) {
-        // A load still under way starts the game when it lands.
-        return;
-    }
-    templateAsked_ = true;
-    templateLoad_ = engine::Content::LoadAssetAsync<engine::ObjectTemplate>(kBallTemplate);
-    templateLoad_.OnCompleted([self, guide](const auto& done) {
-        auto form = LiveForm<CloudGame_5>(self);
-        if (!form) return;
-        form->templateAsked_ = false;
-        if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
-            engine::Log::Error(std::string("CloudGame_5: the ball template \"") + kBallTemplate +
-                               "\" could not be loaded: " + done.OperationException() + "; no ball comes");
-            return;
-        }
-        form->ballTemplate_ = done.Result();
-        std::weak_ptr<UIBase> owner = self;
-        form->pool_ = std::make_unique<ObjectPool<engine::Ref<CloudGameGuangQiu>>>([owner] {
-            auto f = LiveForm<CloudGame_5>(owner);
-            auto made = std::make_shared<engine::Ref<CloudGameGuangQiu>>();
-            if (!f || !f->ballTemplate_) return made;
-            engine::GameObject* ball = f->ballTemplate_->Instantiate(f->m_GuangQiuAreaRect->gameObject());
-            if (!ball) return made;
-            auto* widget = ball->GetComponent<CloudGameGuangQiu>();
-            if (!widget) widget = ball->AddComponent<CloudGameGuangQiu>();
-            *made = engine::Ref<CloudGameGuangQiu>(widget);
-            f->made_.push_back(*made);
-            return made;
-        });
-        guide();
-    });
+    balls_.StartFor(*this, GuideType::CloudGame_5, &CloudGame_5::IsPlaying, &CloudGame_5::StartGame);
 }
 
 void CloudGame_5::StartGame() {
@@ -260,21 +172,8 @@ void CloudGame_5::StartGame() {
 void CloudGame_5::ApplyTuning() {
     ResetGame();
     CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
-    if (!ballTemplate_) {
-        engine::Log::Warning("CloudGame_5: the ball template is not loaded; the tuning restart waits for it");
-        return;
-    }
+    if (!balls_.ReadyForRestart("the tuning restart")) return;
     StartGame();
-}
-
-CloudGameGuangQiu* CloudGame_5::TakeBall() {
-    if (!pool_) return nullptr;
-    // A ball whose object went away is dropped from the pool.
-    for (int tries = 0; tries < 4; ++tries) {
-        auto entry = pool_->Get();
-        if (entry && entry->Get()) return entry->Get();
-    }
-    return nullptr;
 }
 
 engine::Routine CloudGame_5::Spawner(std::weak_ptr<UIBase> weak, int run) {
@@ -284,7 +183,7 @@ engine::Routine CloudGame_5::Spawner(std::weak_ptr<UIBase> weak, int run) {
         auto form = alive();
         if (!form || i >= form->count) co_return;
         const engine::Vector2 place = GetRandPos();
-        CloudGameGuangQiu* ball = form->TakeBall();
+        CloudGameGuangQiu* ball = form->balls_.Take();
         if (!ball) {
             engine::Log::Error("CloudGame_5: no light ball could be made; the balls stop");
             co_return;
@@ -334,7 +233,7 @@ void CloudGame_5::ReturnGQToPool(const std::any& para) {
     const auto* found = std::any_cast<CloudGameGuangQiu*>(&para);
     if (!found || !*found) return;
     CloudGameGuangQiu* ball = *found;
-    if (pool_) pool_->Return(std::make_shared<engine::Ref<CloudGameGuangQiu>>(ball));
+    balls_.Return(ball);
     if (ball->IsClicked() && !GameTimeIsOver && playing_ && !ending_) SetScore(score + kTapScore);
     if (ball->IsLast()) GameOver();
 }
@@ -346,10 +245,7 @@ void CloudGame_5::GameOver() {
     const int reached = score;
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
-    auto close = [self, run] {
-        auto form = LiveForm<CloudGame_5>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_5>();
-    };
+    auto close = [self, run] { CloseOpening<CloudGame_5>(self, run); };
     const std::optional<float> least = CloudGameResult::MinWinScore(kNumber, kWho);
     if (!least) {
         CloudGameResult::UnderTransition(close);
@@ -370,7 +266,7 @@ void CloudGame_5::GameOver() {
 
 std::vector<CloudGameGuangQiu*> CloudGame_5::BallsOut() const {
     std::vector<CloudGameGuangQiu*> out;
-    for (const engine::Ref<CloudGameGuangQiu>& ball : made_)
+    for (const engine::Ref<CloudGameGuangQiu>& ball : balls_.Made())
         if (CloudGameGuangQiu* b = ball.Get(); b && b->IsOut()) out.push_back(b);
     return out;
 }

@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AsyncOperationHandle.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
-#include "framework/resources/ObjectPool.h"
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/cloudgame/CloudGameStart.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
 class InputField;
-class ObjectTemplate;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -40,7 +37,6 @@ public:
     static constexpr const char* kBallTemplate = "CloudGameGuangQiu";
     static constexpr const char* kTooLowKey = "[CloudGame_5Logic.7caa4c91c9839e3c8c2ba0062b60f959]";
     static constexpr int kMusic = 2;
-    static constexpr float kMusicFade = 0.5f;
     static constexpr int kMaxScore = 100;
     static constexpr int kTapScore = 2;
     static constexpr float kSeconds = 30;
@@ -110,8 +106,6 @@ private:
     void StartLoad();
     void StartGame();
     void ScoreBar(int value);
-    CloudGameGuangQiu* TakeBall();
-    float Tuned(engine::InputField* input, const char* name, float fallback) const;
 
     int score = 0;
     int count = kDefaultCount;
@@ -121,11 +115,7 @@ private:
     float notClickedFadeTime = kDefaultNotClickedFadeTime;
     float cdTime = kSeconds;
 
-    std::shared_ptr<engine::ObjectTemplate> ballTemplate_;
-    engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>> templateLoad_;
-    bool templateAsked_ = false;
-    std::unique_ptr<ObjectPool<engine::Ref<CloudGameGuangQiu>>> pool_;
-    std::vector<engine::Ref<CloudGameGuangQiu>> made_;
+    CloudGamePieces<CloudGameGuangQiu> balls_{"CloudGame_5", kBallTemplate, "ball"};
     bool scoreSubscribed_ = false;
     // Each opening's steps stop when the form closes.
     int run_ = 0;

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "config/model/ConfigEnums.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Random.h"
 #include "engine/tasks/WaitForSecondsRealtime.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -24,34 +20,28 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
-#include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
-#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormType.h"
-#include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
+#include "game/cloudgame/CloudGameForm.h"
 #include "game/cloudgame/CloudGameResult.h"
 #include "game/cloudgame/CloudGameSuoLian.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
-#include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 
 namespace Halvoran {
 namespace {
 
-using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIBase;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
-
-constexpr float kFade = 0.5f;
 
 // Tuning fields under the tuning button, in the order of m_TuningFields.
 constexpr std::array<const char*, 9> kTuning = {
@@ -69,19 +59,6 @@ const std::array<CloudGame_6::Place, CloudGame_6::kPositions> kPlaces = {{
     {"SuoLian_Cu", {-5, -227}, -5, false, {}, 0, false, {0, 0}, 5, {0, -90}},
     {"SuoTou", {220, -282}, 0, false, {}, 0, false, {-220, 50}, 0, {220, -200}},
 }};
-
-void PlayMusic(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlayMusic(id, kFade, kFade, 0);
-}
-
-void EmptyMusic() {
-    if (!CoreMain::Audio) return;
-    if (engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource"))
-        if (auto* source = music->GetComponent<engine::AudioSource>()) {
-            source->SetClip(nullptr);
-            source->SetLoop(true);
-        }
-}
 
 // The form while the opening `run` still plays.
 std::shared_ptr<CloudGame_6> Alive(const std::weak_ptr<UIBase>& weak, int run) {
@@ -134,6 +111,7 @@ void CloudGame_6::OnInit(const std::any& userData) {
     PinSortingOrder(kSortingOrder);
     allSuoLianIdList.clear();
     for (int p = 0; p < kPositions; ++p) allSuoLianIdList.push_back(p);
+    chains_.SetParent(m_SuoLianAreaRectTransform->gameObject());
     RegisterUIMessageReceiver(kReturnMessage, MessageReceiver::Of(this, &CloudGame_6::ReTurnSuoLianToPool));
     RegisterUIMessageReceiver(kSliderMessage,
                               MessageReceiver::Of(this, &CloudGame_6::ShowSuoLianLeftCountSliderAni));
@@ -151,7 +129,6 @@ void CloudGame_6::OnInit(const std::any& userData) {
             form->CloudGameEnd(true);
         }
     });
-    // The tuning group stays hidden from players; release builds leave it out.
     // The tuning inputs are the testers' only: without the debug tools they are not even made.
     if (!DebugTools::Enabled()) {
         engine::GameObject::Destroy(m_Debug);
@@ -165,25 +142,15 @@ void CloudGame_6::OnInit(const std::any& userData) {
             if (!form) return;
             form->ResetGame();
             CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
-            form->StartGame();
+            if (form->chains_.ReadyForRestart("the tuning restart")) form->StartGame();
         });
     }
 }
 
 float CloudGame_6::Tuned(int field, const char* name, float fallback) const {
-    engine::InputField* input =
+    const engine::InputField* input =
         m_TuningFields.empty() ? nullptr : m_TuningFields[static_cast<std::size_t>(field)];
-    if (!input || input->text().empty()) return fallback;
-    const std::string& text = input->text();
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !(value > 0)) {
-        engine::Log::Error(std::string("CloudGame_6: the tuning field \"") + name + "\" holds \"" + text +
-                           "\", not a number above 0; the default is used");
-        return fallback;
-    }
-    return value;
+    return CloudGameForm::Tuned(input, "CloudGame_6", name, fallback);
 }
 
 void CloudGame_6::OnOpen(const std::any& userData) {
@@ -191,9 +158,7 @@ void CloudGame_6::OnOpen(const std::any& userData) {
     ++run_;
     playing_ = false;
     ending_ = false;
-    IGameMgr::Current().ChangeTimePauseState(true);
-    EmptyMusic();
-    PlayMusic(kMusic);
+    CloudGameForm::Opened(kMusic);
     ResetGame();
     ShowGuide();
     IsInCloudGame = true;
@@ -234,7 +199,7 @@ void CloudGame_6::ResetGame() {
     for (const engine::Ref<CloudGameSuoLian>& chain : createdSuoLianList)
         if (CloudGameSuoLian* c = chain.Get()) {
             SetActive(c->gameObject(), false);
-            if (pool_) pool_->Return(std::make_shared<engine::Ref<CloudGameSuoLian>>(c));
+            chains_.Return(c);
         }
     createdSuoLianIdList.clear();
     createdSuoLianList.clear();
@@ -255,67 +220,17 @@ void CloudGame_6::SetGameTime(float value) {
 }
 
 void CloudGame_6::ShowGuide() {
-    const int run = run_;
-    std::weak_ptr<UIBase> self = weak_from_this();
-    auto guide = [self, run] {
-        auto form = LiveForm<CloudGame_6>(self);
-        if (!form || form->run_ != run || !form->chainTemplate_) return;
-        GuidePanel::Request(GuideType::CloudGame_6, [self, run] {
-            auto f = LiveForm<CloudGame_6>(self);
-            if (f && f->run_ == run && !f->playing_) f->StartGame();
-        });
-    };
-    if (chainTemplate_) {
-        guide();
-        return;
-    }
-    if (templateAsked_) return;
-    templateAsked_ = true;
-    templateLoad_ = engine::Content::LoadAssetAsync<engine::ObjectTemplate>(kChainTemplate);
-    templateLoad_.OnCompleted([self, guide](const auto& done) {
-        auto form = LiveForm<CloudGame_6>(self);
-        if (!form) return;
-        form->templateAsked_ = false;
-        if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
-            engine::Log::Error(std::string("CloudGame_6: the chain template \"") + kChainTemplate +
-                               "\" could not be loaded: " + done.OperationException() + "; no chain comes");
-            return;
-        }
-        form->chainTemplate_ = done.Result();
-        std::weak_ptr<UIBase> owner = self;
-        form->pool_ = std::make_unique<ObjectPool<engine::Ref<CloudGameSuoLian>>>([owner] {
-            auto f = LiveForm<CloudGame_6>(owner);
-            auto made = std::make_shared<engine::Ref<CloudGameSuoLian>>();
-            if (!f || !f->chainTemplate_) return made;
-            engine::GameObject* chain =
-                f->chainTemplate_->Instantiate(f->m_SuoLianAreaRectTransform->gameObject());
-            if (!chain) return made;
-            auto* widget = chain->GetComponent<CloudGameSuoLian>();
-            if (!widget) widget = chain->AddComponent<CloudGameSuoLian>();
-            *made = engine::Ref<CloudGameSuoLian>(widget);
-            return made;
-        });
-        guide();
-    });
+    chains_.StartFor(*this, GuideType::CloudGame_6, &CloudGame_6::IsPlaying, &CloudGame_6::StartGame);
 }
 
 void CloudGame_6::StartGame() {
-    if (!pool_) return;
+    if (!chains_.Loaded()) return;
     playing_ = true;
     for (int p = 0; p < kPositions; ++p) CreateSuoLian(false, p);
     CoroutineManager::Run(kRoutineGroup, Reborn(weak_from_this(), run_, true));
     CoroutineManager::Run(kRoutineGroup, Reborn(weak_from_this(), run_, false));
     CoroutineManager::Run(kRoutineGroup, ReBornSuoTou(weak_from_this(), run_));
     CoroutineManager::Run(kRoutineGroup, BeginTimer(weak_from_this(), run_));
-}
-
-CloudGameSuoLian* CloudGame_6::TakeChain() {
-    if (!pool_) return nullptr;
-    for (int tries = 0; tries < 4; ++tries) {
-        auto entry = pool_->Get();
-        if (entry && entry->Get()) return entry->Get();
-    }
-    return nullptr;
 }
 
 bool CloudGame_6::IsRecorded(int id) const {
@@ -325,7 +240,7 @@ bool CloudGame_6::IsRecorded(int id) const {
 
 void CloudGame_6::CreateSuoLian(bool isReborn, int tmpId) {
     if (isReborn && createdSuoLianIdList.size() > 8) return;
-    CloudGameSuoLian* chain = TakeChain();
+    CloudGameSuoLian* chain = chains_.Take();
     if (!chain) {
         engine::Log::Error("CloudGame_6: no chain could be made; position " + std::to_string(tmpId) +
                            " stays free");
@@ -366,7 +281,7 @@ void CloudGame_6::ReTurnSuoLianToPool(const std::any& para) {
         if (IsCoarse(id)) --CuSuoLianCount_;
         SetScore(score + 1);
         SetActive(chain->gameObject(), false);
-        if (pool_) pool_->Return(std::make_shared<engine::Ref<CloudGameSuoLian>>(chain));
+        chains_.Return(chain);
         createdSuoLianList.erase(
             std::remove_if(createdSuoLianList.begin(), createdSuoLianList.end(),
                            [chain](const engine::Ref<CloudGameSuoLian>& c) { return c.Get() == chain; }),
@@ -555,8 +470,7 @@ void CloudGame_6::CloudGameEnd(bool isWin) {
         const float chains = static_cast<float>(left);
         CloudGameResult::Apply(kNumber, result,
                                {{Config::RewardType::RealLife, chains}, {Config::RewardType::Exp, chains}});
-        auto form = LiveForm<CloudGame_6>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<CloudGame_6>();
+        CloseOpening<CloudGame_6>(self, run);
     });
 }
 
@@ -564,16 +478,12 @@ void CloudGame_6::OnClose(const std::any& userData, const std::function<void()>&
     UIFormRoot::OnClose(userData, closeComplete);
     ++run_;
     playing_ = false;
-    IGameMgr::Current().ChangeTimePauseState(false);
-    PlayMusic(engine::Random::Range(0, 2));
-    CoroutineManager::StopSpecificCoroutine(kRoutineGroup);
+    CloudGameForm::Closed(kRoutineGroup);
     IsInCloudGame = false;
 }
 
 void CloudGame_6::OnRelease() {
-    if (templateLoad_.IsValid()) templateLoad_.Release();
-    chainTemplate_.reset();
-    pool_.reset();
+    chains_.Release();
     createdSuoLianList.clear();
     UIFormRoot::OnRelease();
 }

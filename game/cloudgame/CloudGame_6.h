@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AsyncOperationHandle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
-#include "framework/resources/ObjectPool.h"
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/cloudgame/CloudGameStart.h"
 
 namespace engine {
 class Button;
 class CanvasGroup;
 class Image;
 class InputField;
-class ObjectTemplate;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -150,7 +148,6 @@ private:
     void ShowGuide();
     void SetScore(int value);
     void SetGameTime(float value);
-    CloudGameSuoLian* TakeChain();
     float Tuned(int field, const char* name, float fallback) const;
     bool IsRecorded(int id) const;
 
@@ -172,10 +169,7 @@ private:
     int XiSuoLianCount_ = 0;
     std::vector<engine::Ref<CloudGameSuoLian>> createdSuoLianList;
 
-    std::shared_ptr<engine::ObjectTemplate> chainTemplate_;
-    engine::AsyncOperationHandle<std::shared_ptr<engine::ObjectTemplate>> templateLoad_;
-    bool templateAsked_ = false;
-    std::unique_ptr<ObjectPool<engine::Ref<CloudGameSuoLian>>> pool_;
+    CloudGamePieces<CloudGameSuoLian> chains_{"CloudGame_6", kChainTemplate, "chain"};
     int run_ = 0;
     bool playing_ = false;
     bool ending_ = false;

@@ -1,7 +1,6 @@
 #include "game/cloudgame/InspirationPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -10,7 +9,6 @@
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/CloudGameRewardPart2.h"
 #include "config/tables/RushJobReward.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,8 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
-#include "framework/audio/AudioComponent.h"
-#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIComponent.h"
@@ -35,7 +31,9 @@
 #include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/battle/FightPara.h"
+#include "game/cloudgame/CloudGameForm.h"
 #include "game/cloudgame/CloudGameResult.h"
+#include "game/cloudgame/CloudGameStart.h"
 #include "game/cloudgame/InspirationWidgets.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
@@ -51,29 +49,14 @@ namespace Halvoran {
 namespace {
 
 using Config::StandPoint;
-using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::UIBase;
 using Corvane::Framework::Runtime::HotFix::UI::UIFormType;
 
 constexpr int kMusic = 2;
-constexpr float kFade = 0.5f;
 constexpr float kRedAlpha = 127.0f / 255;
 constexpr float kWhiteAlpha = 70.0f / 255;
-
-void PlayMusic(int id) {
-    if (CoreMain::Audio) CoreMain::Audio->PlayMusic(id, kFade, kFade, 0);
-}
-
-void EmptyMusic() {
-    if (!CoreMain::Audio) return;
-    if (engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource"))
-        if (auto* source = music->GetComponent<engine::AudioSource>()) {
-            source->SetClip(nullptr);
-            source->SetLoop(true);
-        }
-}
 
 // The finish action an opening hands over: a fight parameter's, given directly or inside a close action.
 std::function<void()> FinishOf(const std::any& userData) {
@@ -149,7 +132,7 @@ void InspirationPanel::OnInit(const std::any& userData) {
                               MessageReceiver::Of(this, &InspirationPanel::DisableBatchClickCircles));
     perTimeMin = kPerTimeMin;
     perTimeMax = kPerTimeMax;
-    // The batch-pause tuning stays hidden from players; release builds leave it out.
+    // The batch-pause tuning is the testers' only: without the debug tools it is not even made.
     engine::GameObject* tuning[] = {m_PerTimeMinInputField ? m_PerTimeMinInputField->gameObject() : nullptr,
                                     m_PerTimeMaxInputField ? m_PerTimeMaxInputField->gameObject() : nullptr,
                                     m_ConfirmSetTimeButton ? m_ConfirmSetTimeButton->gameObject() : nullptr};
@@ -163,24 +146,13 @@ void InspirationPanel::OnInit(const std::any& userData) {
         m_ConfirmSetTimeButton->onClick().AddListener([self] {
             auto form = LiveForm<InspirationPanel>(self);
             if (!form) return;
-            form->perTimeMin = form->Tuned(form->m_PerTimeMinInputField, kPerTimeMin);
-            form->perTimeMax = form->Tuned(form->m_PerTimeMaxInputField, kPerTimeMax);
+            using CloudGameForm::Tuned;
+            form->perTimeMin =
+                Tuned(form->m_PerTimeMinInputField, "InspirationPanel", "PerTimeMin", kPerTimeMin);
+            form->perTimeMax =
+                Tuned(form->m_PerTimeMaxInputField, "InspirationPanel", "PerTimeMax", kPerTimeMax);
         });
     }
-}
-
-float InspirationPanel::Tuned(engine::InputField* input, float fallback) const {
-    if (!input || input->text().empty()) return fallback;
-    const std::string& text = input->text();
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !(value > 0)) {
-        engine::Log::Error("InspirationPanel: the batch pause \"" + text + "\" is not a number above 0; " +
-                           "the default is used");
-        return fallback;
-    }
-    return value;
 }
 
 void InspirationPanel::OnOpen(const std::any& userData) {
@@ -200,8 +172,8 @@ void InspirationPanel::OnOpen(const std::any& userData) {
         gameType = para->GameType();
         IsInCloudGame = true;
     }
-    EmptyMusic();
-    PlayMusic(kMusic);
+    CloudGameForm::EmptyMusic(true);
+    CloudGameForm::PlayMusic(kMusic);
     isOver = false;
     winSp = StandPoint::Rand;
     if (auto* tip = engine::RectTransform::Of(m_TipText->gameObject())) {
@@ -521,10 +493,7 @@ void InspirationPanel::Leave() {
     m_Bkg_2Button->SetInteractable(false);
     const int run = run_;
     std::weak_ptr<UIBase> self = weak_from_this();
-    CloudGameResult::UnderTransition([self, run] {
-        auto form = LiveForm<InspirationPanel>(self);
-        if (form && form->run_ == run && CoreHotFix::UI) CoreHotFix::UI->Close<InspirationPanel>();
-    });
+    CloudGameResult::UnderTransition([self, run] { CloseOpening<InspirationPanel>(self, run); });
 }
 
 void InspirationPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
@@ -533,7 +502,7 @@ void InspirationPanel::OnClose(const std::any& userData, const std::function<voi
     std::function<void()> finish = std::move(finishAction);
     finishAction = {};
     if (finish) finish();
-    PlayMusic(engine::Random::Range(0, 2));
+    CloudGameForm::PlayBackgroundMusic();
     IGameMgr::Current().ChangeTimePauseState(false);
     ClearCircle();
     isOver = true;

@@ -107,6 +107,7 @@ public:
     int PerCount() const { return perCount; }
     int BatchesMade() const { return batchesMade_; }
     bool IsPlaying() const { return playing_; }
+    int Run() const { return run_; }
     bool IsEvaluated() const { return evaluated_; }
     int Redraws() const { return redraws_; }
     // The circles made in this opening that still exist.
@@ -123,7 +124,6 @@ private:
     void Evaluate();
     void EvaluateCloud();
     void LoadTemplates(std::function<void()> then);
-    float Tuned(engine::InputField* input, float fallback) const;
     engine::Text* TextOf(Config::StandPoint sp) const;
 
     engine::Vector2 prePos{};

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "config/model/ConfigDataMgr.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,9 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/audio/AudioComponent.h"
 #include "framework/audio/LibSounds.h"
-#include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/FormsByName.h"
@@ -31,6 +28,7 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/character/CharacterLogic.h"
+#include "game/cloudgame/CloudGameForm.h"
 #include "game/cloudgame/SurviveWidgets.h"
 #include "game/common/BagCommon.h"
 #include "game/common/GameText.h"
@@ -48,7 +46,6 @@ namespace {
 
 using BagCommon::PlaySound;
 using BagCommon::Post;
-using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::Audio::LibSounds;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
@@ -79,17 +76,6 @@ void Alpha(engine::Graphic* g, float a) {
     engine::Color c = g->color();
     c.a = a;
     g->SetColor(c);
-}
-
-void PlayMusic(int id) {
-    if (CoreMain::Audio)
-        CoreMain::Audio->PlayMusic(id, SurvivePanel::kMusicFade, SurvivePanel::kMusicFade, 0);
-}
-
-void EmptyMusic() {
-    if (!CoreMain::Audio) return;
-    if (engine::GameObject* music = CoreMain::Audio->gameObject()->Find("MusicSource"))
-        if (auto* source = music->GetComponent<engine::AudioSource>()) source->SetClip(nullptr);
 }
 
 }  // namespace
@@ -156,8 +142,9 @@ void SurvivePanel::OnInit(const std::any& userData) {
 void SurvivePanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     ++run_;
-    EmptyMusic();
-    PlayMusic(kMusic);
+    // The tribulation's source keeps its own looping.
+    CloudGameForm::EmptyMusic(false);
+    CloudGameForm::PlayMusic(kMusic);
     curLighrning = nullptr;
     IGameMgr::Current().ChangeTimePauseState(true);
     Post("ChangePanelSetPanelState",
@@ -215,7 +202,7 @@ void SurvivePanel::OnClose(const std::any& userData, const std::function<void()>
     FormsByName::Open(kWho, "PlayerStatusWnd");
     Post("PracticeWndShowUpgradeTip");
     Post("ChangePanelRefreshNotePanel");
-    PlayMusic(engine::Random::Range(0, 2));
+    CloudGameForm::PlayBackgroundMusic();
 }
 
 void SurvivePanel::ConfirmText() {

@@ -39,7 +39,6 @@ public:
     static constexpr float kFrontBarSeconds = 0.1f;
     static constexpr float kRearBarSeconds = 0.3f;
     static constexpr float kLifeCountSeconds = 0.3f;
-    static constexpr float kMusicFade = 0.5f;
     static constexpr int kMusic = 2;
     static constexpr const char* kLightningKey = "Lightning";
 

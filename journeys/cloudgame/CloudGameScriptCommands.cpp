@@ -76,13 +76,17 @@ std::string ExpectCloudTrial(const Args& args) {
     return match ? "" : "the trial is " + state;
 }
 
+// The words of the trials' checks: "playing [FEWEST]" (FEWEST into `fewest`) or "closed".
+bool PlayingOrClosed(const Args& args, int& fewest) {
+    if (args.empty() || args.size() > 2 || (args[0] != "playing" && args[0] != "closed")) return false;
+    return args.size() == 1 || (args[0] == "playing" && WholeNumber(args[1], fewest));
+}
+
 // playing [FEWEST] | closed: the trial is open and running, its time text is the seconds left and its score
 // bar on its way to the score; with FEWEST, at least that many points.
 std::string ExpectLightBalls(const Args& args) {
     int fewest = 0;
-    if (args.empty() || args.size() > 2 || (args[0] != "playing" && args[0] != "closed") ||
-        (args.size() == 2 && !WholeNumber(args[1], fewest)))
-        return "expected playing and the fewest points, or closed";
+    if (!PlayingOrClosed(args, fewest)) return "expected playing and the fewest points, or closed";
     CloudGame_5* form = LightBalls();
     if (args[0] == "closed") return form ? "the light-ball trial is still open" : "";
     if (!form) return "the light-ball trial is not open";
@@ -288,9 +292,7 @@ CloudGamePanel_10* HeartBalls() {
 // at least that many tapped), or is not open.
 std::string ExpectHeartBalls(const Args& args) {
     int fewest = 0;
-    if (args.empty() || args.size() > 2 || (args[0] != "playing" && args[0] != "closed") ||
-        (args.size() == 2 && !WholeNumber(args[1], fewest)))
-        return "expected playing and the fewest taps, or closed";
+    if (!PlayingOrClosed(args, fewest)) return "expected playing and the fewest taps, or closed";
     CloudGamePanel_10* form = HeartBalls();
     if (args[0] == "closed") return form ? "the heart-ball trial is still open" : "";
     if (!form) return "the heart-ball trial is not open";
