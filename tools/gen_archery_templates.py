@@ -169,8 +169,9 @@ def archery_panel():
             node("Cloud", [rt((0, 0), (220, 110)), image("#FFFFFF", sprite="Archery_Cloud")]),
         ]),
         bow,
-        node("ArrowInfoIcon", [rt((360, -820), (200, 80)), image("#FFFFFF", sprite="Archery_Quiver")], [
-            node("ArrowInfo", [rt((20, 0), (160, 60)), text("×15", 36, PAPER)]),
+        node("ArrowInfoIcon", [rt((360, -820), (200, 80)), image("#2E251BC0")], [
+            node("Quiver", [rt((-62, 0), (44, 64)), image("#FFFFFF", sprite="Archery_Quiver")]),
+            node("ArrowInfo", [rt((30, 0), (130, 60)), text("×15", 36, PAPER)]),
         ]),
         node("Self", [rt((-380, -820), (120, 120)), image("#2E251BC0")], [
             node("SelfIcon", [rt((0, 0), (110, 110)), image("#FFFFFF")]),

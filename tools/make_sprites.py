@@ -4919,7 +4919,7 @@ def archery_sun_bird(angry):
     for x in (94, 110, 126):
         c.fill(capsule(x, 118, x - 4, 146, 3), hexc("#8a3a1a"))
     if angry:
-        c.fill(circle(110, 88, 76).ring(4), hexc("#ff5a1a", 0.5), soft=6)
+        c.fill(circle(110, 84, 66).ring(4), hexc("#ff5a1a", 0.5), soft=6)
     return c
 
 
@@ -4959,11 +4959,11 @@ def archery_talk():
 
 
 def archery_quiver():
-    c = Canvas(200, 80)
-    c.fill(rrect(100, 40, 96, 34, 16), hexc("#2e251b", 0.78))
-    c.fill(rrect(40, 40, 18, 26, 6), hexc("#7a4a20"))
+    c = Canvas(44, 64)
+    c.fill(rrect(22, 38, 16, 24, 6), vertical(hexc("#a8703a"), hexc("#6e4a20"), 14, 62))
+    c.fill(rrect(22, 30, 16, 3, 1), hexc("#4f341e"))
     for dx in (-8, 0, 8):
-        c.fill(capsule(40 + dx, 18, 40 + dx, 4, 2), hexc("#d8d8d8"))
+        c.fill(polygon([(22 + dx, 2), (27 + dx, 14), (17 + dx, 14)]), hexc("#d8d8d8"))
     return c
 
 

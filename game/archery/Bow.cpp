@@ -52,7 +52,10 @@ bool BowLine::Init() {
     StartTrans = piece("Start");
     EndTrans = piece("End");
     curLine = gameObject()->GetComponent<ArcheryLine>();
-    if (!curLine) curLine = gameObject()->AddComponent<ArcheryLine>();
+    if (!curLine) {
+        curLine = gameObject()->AddComponent<ArcheryLine>();
+        curLine->SetColor({0.94f, 0.9f, 0.78f, 1});
+    }
     return controlPoint && StartTrans && EndTrans;
 }
 
