@@ -258,4 +258,25 @@ TEST_F(ArcheryFormTest, TheWonSkysSunBirdsComeFromTheirTemplateAndFallOutOfSight
     EXPECT_TRUE(end.StoryStarted());
 }
 
+TEST_F(ArcheryFormTest, PlayingAgainWithoutAParameterKeepsTheMainModeAndItsClouds) {
+    ArcheryPanel* form = Open(false);
+    ASSERT_TRUE(FormOpen(form));
+    EXPECT_EQ(form->SunCount(), 9);
+    EXPECT_EQ(form->Clouds().size(), 5u);
+    Post("ArcheryPanelAddAimCount", std::any(0));
+    EXPECT_TRUE(form->Rewards().empty()) << "suns pool nothing";
+    form->Shoot();
+    EXPECT_EQ(form->ArrowCount(), 14);
+
+    // As the continued life after a loss sets the game up again.
+    Post("ArcheryPanelResetArcheryPanel");
+    EXPECT_FALSE(ArcheryPanel::IsRushJob);
+    EXPECT_TRUE(ArcheryPanel::IsInArchery);
+    EXPECT_EQ(ArcheryPanel::AimCount, 0);
+    EXPECT_EQ(form->ArrowCount(), 15);
+    EXPECT_EQ(form->SunCount(), 9);
+    EXPECT_EQ(form->Clouds().size(), 5u);
+    for (engine::GameObject* sun : form->Targets()) EXPECT_EQ(sun->name(), "Sun");
+}
+
 }  // namespace
