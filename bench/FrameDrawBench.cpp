@@ -553,12 +553,13 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen :
-         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
-          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
-          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
-          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "archery_lost",
-          "archery_won", "archery_rush", "adoffer"}) {
+         {"title",        "chooser",    "creation", "main",       "practice",     "home",
+          "offerings",    "leave",      "shop",     "shopcredit", "shopsecond",   "shopsale",
+          "payingroles",  "lightballs", "chains",   "clouds",     "sorting",      "heartballs",
+          "inspiration",  "mailbox",    "mailinfo", "goodgames",  "roam_choose",  "roam",
+          "cardlib",      "cardfield",  "carddeck", "cardbattle", "fishing",      "lake_pearl",
+          "fish_shop",    "dance",      "altitude", "archery",    "archery_lost", "archery_won",
+          "archery_rush", "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -93,7 +93,8 @@ TEST_F(ArcheryFormTest, TheRushJobFliesEightBirdsOfTheRowsGradesOnTheirSlots) {
                                              ItemQuality::Blue,   ItemQuality::Blue,  ItemQuality::Purple,
                                              ItemQuality::Orange, ItemQuality::Red};
     std::vector<std::pair<float, float>> slots, placed;
-    for (int slot = 0; slot < 8; ++slot) slots.emplace_back(Rules::SunBirdSlot(slot).x, Rules::SunBirdSlot(slot).y);
+    for (int slot = 0; slot < 8; ++slot)
+        slots.emplace_back(Rules::SunBirdSlot(slot).x, Rules::SunBirdSlot(slot).y);
     ASSERT_EQ(form->Targets().size(), 8u);
     for (int id = 0; id < 8; ++id) {
         engine::GameObject* bird = form->Targets()[static_cast<std::size_t>(id)];
@@ -154,7 +155,8 @@ TEST_F(ArcheryFormTest, EachBirdHitPoolsItsGradesRewardsAndTheEndGrantsThePool) 
     EXPECT_FALSE(ArcheryPanel::IsInArchery);
     EXPECT_EQ(ArcheryPanel::AimCount, 0);
     EXPECT_FALSE(TimePaused());
-    EXPECT_DOUBLE_EQ(player->Money(), before + std::ceil(pooledMoney)) << "the pool pays what it holds, stacks and all";
+    EXPECT_DOUBLE_EQ(player->Money(), before + std::ceil(pooledMoney))
+        << "the pool pays what it holds, stacks and all";
     auto* tip = ui->Get<Halvoran::RewardBoxTip>();
     ASSERT_NE(tip, nullptr) << "the reward box tip lists what the pool gave";
     EXPECT_GE(tip->tipItems.size(), pooled);
