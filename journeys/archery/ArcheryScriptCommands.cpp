@@ -10,6 +10,8 @@
 #include "config/tables/EquipItemData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -212,6 +214,10 @@ std::string ArcheryAim(const Args& args) {
 // The money the rush job's pool will pay on top of the money held, noted by expect-archery-pool.
 double paidMoney = -1;
 
+std::string PaidNote() {
+    return engine::Paths::Join(engine::Paths::DataDir(), "archery-paid.txt");
+}
+
 // The rush job's pool: N entries; notes what its money will make the player's money.
 std::string ExpectArcheryPool(const Args& args) {
     ArcheryPanel* form = ArcheryPanel::Open();
@@ -235,6 +241,20 @@ std::string ExpectArcheryPaid(const Args&) {
         return "the money is " + std::to_string(player->Money()) + ", expected " + std::to_string(paidMoney);
     auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<RewardBoxTip>() : nullptr;
     if (!tip || tip->tipItems.empty()) return "no reward box tip lists the pool";
+    // The next start of the journey checks the money against this.
+    if (!engine::File::WriteTextAtomic(PaidNote(), std::to_string(static_cast<long long>(paidMoney))))
+        return "the paid money could not be noted";
+    return "";
+}
+
+// A later start: the life still holds the money the rush job's pool paid.
+std::string ExpectArcheryPaidKept(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    std::string noted;
+    if (!engine::File::ReadText(PaidNote(), noted)) return "no paid money was noted by an earlier start";
+    if (std::to_string(static_cast<long long>(player->Money())) != noted)
+        return "the money is " + std::to_string(player->Money()) + ", paid " + noted;
     return "";
 }
 
@@ -257,6 +277,7 @@ void ArcheryScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("expect-lose-step", ExpectLoseStep);
     engine::ScriptRunner::AddCommand("expect-archery-pool", ExpectArcheryPool);
     engine::ScriptRunner::AddCommand("expect-archery-paid", ExpectArcheryPaid);
+    engine::ScriptRunner::AddCommand("expect-archery-paid-kept", ExpectArcheryPaidKept);
 }
 
 }  // namespace Halvoran
