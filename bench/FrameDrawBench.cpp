@@ -223,6 +223,15 @@ call bench-archery
 wait-active UI/Root/ArcheryPanel 5
 seconds 1
 call bench-keep archery
+call bench-archery lost
+seconds 2
+call bench-keep archery_lost
+call bench-archery won
+seconds 0.5
+call bench-keep archery_won
+call bench-archery rush
+seconds 1
+call bench-keep archery_rush
 call bench-ad-offer
 wait-active UI/Root/ADPanel/Rim 5
 seconds 1
@@ -419,12 +428,21 @@ const DrawList& ScreenList(const std::string& name) {
             ui->Open<Halvoran::Altitude>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover);
             return std::string();
         });
-        // The archery game in its main mode, as the altitude form's Ready opens it.
-        ScriptRunner::AddCommand("bench-archery", [](const std::vector<std::string>&) {
+        // The archery game in its main mode, as the altitude form's Ready opens it; "lost" and "won" its end
+        // over it, "rush" the rush job's game.
+        ScriptRunner::AddCommand("bench-archery", [](const std::vector<std::string>& args) {
             auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            const std::string how = args.empty() ? "" : args[0];
+            if (how == "lost" || how == "won") {
+                auto* form = ui->Get<Halvoran::ArcheryPanel>();
+                if (!form) return std::string("the archery game is not open");
+                form->OpenEndPanel(how == "won");
+                return std::string();
+            }
             ui->Close<Halvoran::Altitude>();
+            ui->Close<Halvoran::ArcheryPanel>();
             ui->Open<Halvoran::ArcheryPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
-                                             std::any(false));
+                                             std::any(how == "rush"));
             return std::string();
         });
         ScriptRunner::AddCommand("bench-ad-offer", [](const std::vector<std::string>&) {
@@ -535,11 +553,13 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen :
-         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
-          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
-          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
-          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
+         {"title",        "chooser",    "creation", "main",       "practice",     "home",
+          "offerings",    "leave",      "shop",     "shopcredit", "shopsecond",   "shopsale",
+          "payingroles",  "lightballs", "chains",   "clouds",     "sorting",      "heartballs",
+          "inspiration",  "mailbox",    "mailinfo", "goodgames",  "roam_choose",  "roam",
+          "cardlib",      "cardfield",  "carddeck", "cardbattle", "fishing",      "lake_pearl",
+          "fish_shop",    "dance",      "altitude", "archery",    "archery_lost", "archery_won",
+          "archery_rush", "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

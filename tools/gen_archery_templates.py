@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the object templates of the archery event under content/ui/: the altitude form (Altitude) with
 the stone tablet, the clue, the casting area, the casting group and the confirmation group, the
-fragment widget (BowFrag) the tablet holds, and the archery game (ArcheryPanel) with its end group; and their catalog part content/catalog.d/archery.json. Every
+fragment widget (BowFrag) the tablet holds, the archery game (ArcheryPanel) with its end group and the sun-bird
+that falls in it (FallSunBird); and their catalog part content/catalog.d/archery.json. Every
 localized text's key is its template path; --keys prints the keys and their texts for the scene
 dictionaries.
 Run from anywhere:  python3 tools/gen_archery_templates.py [--keys]
@@ -96,8 +97,6 @@ def bow_frag():
     return {"name": "BowFrag", "components": [rt((0, 0), (220, 200)), image("#FFFFFF00")]}
 
 
-SKY = "#F2B25C"
-SUN = "#FF7A1A"
 
 
 def field(path, name, pos, placeholder):
@@ -111,28 +110,28 @@ def field(path, name, pos, placeholder):
 
 
 def talk(name, path, size, pos):
-    return node(name, [rt(pos, size), group(), image(LETTER)], [
+    return node(name, [rt(pos, size), group(), image("#FFFFFF", sprite="Archery_Talk")], [
         node(f"{name}Text", [rt((0, 0), (size[0] - 40, size[1] - 30)), text("", 30, INK)]),
     ])
 
 
 def archery_end():
     f = "ArcheryPanel"
-    win = hidden(node("WinPanel", [stretch(), image("#1A1410E0", raycast=True)], [
+    win = hidden(node("WinPanel", [stretch(), image("#FFFFFF", sprite="Archery_Sky", raycast=True)], [
         node("Rim", [stretch()], [node("MainSun", [rt((0, 400), (10, 10))])]),
         node("Shan", [stretch(), group(0), image("#FFF6D0")]),
-        node("ShiJi", [stretch(), group(0), image("#3B2A1C")], [
-            node("ChaoRen", [rt((-820, -200), (160, 260)), image("#D9A441")]),
+        node("ShiJi", [stretch(), group(0), image("#FFFFFF", sprite="Archery_Story")], [
+            node("ChaoRen", [rt((-820, -200), (160, 260)), image("#FFFFFF", sprite="Archery_Hero")]),
         ]),
         talk("WinTalk", "WinPanel", (820, 200), (0, -650)),
     ]))
     lose = hidden(node("LosePanel", [stretch(), image("#1A1410E0", raycast=True)], [
         node("LosePanelShan", [stretch(), group(1), image("#FF5A1A60")]),
-        node("LosePanelKongDai", [rt((0, 200), (700, 700)), image("#8A3B1E")]),
-        node("AngryBird", [rt((0, 250), (600, 460)), group(0), image(SUN)]),
-        node("LoseTalk", [rt((0, -600), (820, 220)), group(), image(LETTER)], [
+        node("LosePanelKongDai", [rt((0, 200), (700, 700)), image("#FFFFFF", sprite="Archery_Burned")]),
+        node("AngryBird", [rt((0, 250), (600, 436)), group(0), image("#FFFFFF", sprite="Archery_AngryBird")]),
+        node("LoseTalk", [rt((0, -600), (820, 220)), group(), image("#FFFFFF", sprite="Archery_Talk")], [
             node("LoseTalkText", [rt((-20, 0), (700, 190)), text("", 30, INK)]),
-            node("LoseTalkArrow", [rt((433, -115), (40, 40)), image("#B8452E")]),
+            node("LoseTalkArrow", [rt((433, -115), (40, 40)), image("#FFFFFF", sprite="Archery_Pointer")]),
         ]),
         node("LoseEndMask", [stretch(), image("#00000001", raycast=True), button(), {"type": "MeantToOverlap"}], [
             label("Hint", f, "ArcheryEndPanel/LosePanel/LoseEndMask/Hint", "点击继续", "點擊繼續", (0, -820), (300, 50),
@@ -153,22 +152,26 @@ def archery_panel():
     ]))
     bow = node("Bow", [rt((0, -700), (300, 300))], [
         hidden(node("HelpLine", [rt((0, 700), (4, 1400)), image("#FFFFFF60")])),
-        node("BowBody", [rt((0, 0), (280, 120)), image("#6B3A1E")]),
+        node("BowBody", [rt((0, 0), (280, 120)), image("#FFFFFF", sprite="Archery_Bow")]),
+        # The string runs between the tips of the limbs and through the control point, where the nock sits.
         node("BowLine", [rt((0, -40), (260, 10))], [
+            node("Start", [rt((-128, -6), (4, 4))]),
+            node("End", [rt((128, -6), (4, 4))]),
             node("ControlPoint", [rt((0, -180), (10, 10))], [
-                node("Arrow", [rt((0, 100), (16, 200)), image("#2E251B")]),
+                node("Arrow", [rt((0, 100), (16, 200)), image("#FFFFFF", sprite="Archery_Arrow")]),
             ]),
         ]),
     ])
     return form_root(f, [
-        node("Bkg", [stretch(), image(SKY, raycast=True)]),
+        node("Bkg", [stretch(), image("#FFFFFF", sprite="Archery_Sky", raycast=True)]),
         node("ItemArea", [rt((0, 200), (1000, 1200))], [
-            node("Sun", [rt((0, 0), (120, 120)), image(SUN)]),
-            node("Cloud", [rt((0, 0), (220, 110)), image("#FFFFFFE0")]),
+            node("Sun", [rt((0, 0), (120, 120)), image("#FFFFFF", sprite="Archery_Sun")]),
+            node("Cloud", [rt((0, 0), (220, 110)), image("#FFFFFF", sprite="Archery_Cloud")]),
         ]),
         bow,
         node("ArrowInfoIcon", [rt((360, -820), (200, 80)), image("#2E251BC0")], [
-            node("ArrowInfo", [rt((20, 0), (160, 60)), text("×15", 36, PAPER)]),
+            node("Quiver", [rt((-62, 0), (44, 64)), image("#FFFFFF", sprite="Archery_Quiver")]),
+            node("ArrowInfo", [rt((30, 0), (130, 60)), text("×15", 36, PAPER)]),
         ]),
         node("Self", [rt((-380, -820), (120, 120)), image("#2E251BC0")], [
             node("SelfIcon", [rt((0, 0), (110, 110)), image("#FFFFFF")]),
@@ -178,7 +181,15 @@ def archery_panel():
     ])
 
 
-TEMPLATES = {"Altitude": altitude, "BowFrag": bow_frag, "ArcheryPanel": archery_panel}
+def fall_sun_bird():
+    # Its body falls: the weight is the body's, the push is given when it is made.
+    return {"name": "FallSunBird", "components": [
+        rt((0, 0), (220, 160)), image("#FFFFFF", sprite="Archery_SunBird"), group(),
+        {"type": "Rigidbody2D", "gravityScale": 100}]}
+
+
+TEMPLATES = {"Altitude": altitude, "BowFrag": bow_frag, "ArcheryPanel": archery_panel,
+             "FallSunBird": fall_sun_bird}
 FORMS = {"Altitude", "ArcheryPanel"}
 
 

@@ -4856,6 +4856,134 @@ def fishing_jobs():
     return jobs
 
 
+# ------------------------------------------------------------------ the archery game
+# The sky, the bow and its arrow, the suns and clouds, the sun-bird falling from a won sky, the angry
+# sun-bird of a lost one, the story's pictures and its speech bubble; stretched by their templates.
+def archery_sky():
+    c = Canvas(180, 320)
+    c.fill(rrect(90, 160, 90, 160, 0), vertical(hexc("#f7d27a"), hexc("#e0743a"), 0, 320))
+    for k in range(3):
+        c.fill(ellipse(30 + k * 60, 300 - k * 6, 70, 30), hexc("#7a4a2e", 0.5 + k * 0.15))
+    c.fill(rrect(90, 316, 90, 6, 0), hexc("#4f2e1c"))
+    return c
+
+
+def archery_bow():
+    # The limbs bend away from the archer; the string is drawn by the form between the tips.
+    c = Canvas(280, 120)
+    wood = vertical(hexc("#d7a040"), hexc("#7a4a18"), 0, 120)
+    c.fill(ellipse(140, 110, 132, 96).ring(9) & rrect(140, 50, 140, 58), wood)
+    c.fill(rrect(140, 16, 16, 12, 4), hexc("#5a2e10"))
+    for x in (12, 268):
+        c.fill(circle(x, 106, 7), hexc("#5a2e10"))
+    return c
+
+
+def archery_arrow():
+    c = Canvas(16, 200)
+    c.fill(capsule(8, 20, 8, 196, 2.2), hexc("#8a5a2a"))
+    c.fill(polygon([(8, 0), (15, 26), (1, 26)]), hexc("#d8d8d8"))
+    for dx in (-1, 1):
+        c.fill(polygon([(8, 164), (8 + dx * 7, 178), (8 + dx * 7, 198), (8, 186)]), hexc("#c8402e"))
+    return c
+
+
+def archery_sun(angry):
+    c = Canvas(120, 120)
+    c.fill(circle(60, 60, 58), radial(hexc("#fff2a0", 0.9), hexc("#ff7a1a", 0.0), 60, 60, 58), soft=6)
+    c.fill(circle(60, 60, 34), radial(hexc("#fff6c0"), hexc("#ff7a1a"), 52, 50, 40))
+    if angry:
+        for x in (48, 72):
+            c.fill(capsule(x - 8, 50 - (x - 60) * 0.3, x + 8, 50 + (x - 60) * 0.3, 3), hexc("#6e1a0a"))
+    return c
+
+
+def archery_cloud():
+    c = Canvas(220, 110)
+    puff = ellipse(110, 72, 100, 32) | circle(70, 54, 34) | circle(124, 42, 40) | circle(170, 60, 28)
+    c.fill(puff, vertical(hexc("#ffffff"), hexc("#e6dcd0"), 0, 110))
+    return c
+
+
+def archery_sun_bird(angry):
+    # A three-legged bird of fire with spread wings, seen from the side.
+    c = Canvas(220, 160)
+    fire = vertical(hexc("#ffd24a"), hexc("#d9481e"), 10, 150)
+    c.fill(ellipse(110, 88, 58, 34), fire)
+    c.fill(polygon([(70, 80), (20, 20), (60, 30), (110, 70)]) | polygon([(140, 72), (196, 14), (170, 60), (150, 90)]),
+           vertical(hexc("#ffb03a"), hexc("#c8401a"), 10, 90))
+    c.fill(circle(172, 80, 20), fire)
+    c.fill(polygon([(188, 76), (214, 84), (188, 90)]), hexc("#6e3a1a"))
+    c.fill(circle(178, 76, 4), hexc("#6e1a0a" if angry else "#2a1a10"))
+    c.fill(polygon([(56, 92), (8, 120), (20, 96), (6, 84), (54, 82)]), hexc("#e8602a"))
+    for x in (94, 110, 126):
+        c.fill(capsule(x, 118, x - 4, 146, 3), hexc("#8a3a1a"))
+    if angry:
+        c.fill(circle(110, 84, 66).ring(4), hexc("#ff5a1a", 0.5), soft=6)
+    return c
+
+
+def archery_burned():
+    # The lost sky: a scorched land under a blazing glare.
+    c = Canvas(180, 180)
+    c.fill(rrect(90, 90, 90, 90, 0), vertical(hexc("#ffb04a"), hexc("#8a2e12"), 0, 180))
+    c.fill(polygon([(0, 130), (40, 110), (80, 124), (130, 100), (180, 120), (180, 180), (0, 180)]), hexc("#3a1a10"))
+    for x in (30, 90, 150):
+        c.fill(capsule(x, 132, x + 6, 100, 2), hexc("#1a0e08"))
+    return c
+
+
+def archery_story():
+    # The closing picture: a calm sky with one sun over the hills.
+    c = Canvas(180, 320)
+    c.fill(rrect(90, 160, 90, 160, 0), vertical(hexc("#9fd6e6"), hexc("#f2e6c8"), 0, 320))
+    c.fill(circle(130, 80, 22), hexc("#fff2a0"))
+    c.fill(polygon([(0, 250), (50, 200), (100, 240), (140, 190), (180, 230), (180, 320), (0, 320)]), hexc("#5a7a4a"))
+    return c
+
+
+def archery_hero():
+    c = Canvas(160, 260)
+    c.fill(circle(80, 40, 26), hexc("#f0d2b0"))
+    c.fill(rrect(80, 140, 40, 76, 14), vertical(hexc("#b8452e"), hexc("#6e2e1e"), 64, 216))
+    c.fill(capsule(60, 214, 52, 256, 9) | capsule(100, 214, 108, 256, 9), hexc("#3a2a1c"))
+    c.fill(ellipse(140, 130, 16, 70).ring(4) & rrect(150, 130, 14, 72), hexc("#d7a040"))
+    return c
+
+
+def archery_talk():
+    c = Canvas(200, 60)
+    c.fill(rrect(100, 30, 96, 26, 14), vertical(hexc("#f5e9cc"), hexc("#e0cfa4"), 4, 56))
+    c.fill(rrect(100, 30, 96, 26, 14).ring(1.6), hexc("#8a6630"))
+    return c
+
+
+def archery_quiver():
+    c = Canvas(44, 64)
+    c.fill(rrect(22, 38, 16, 24, 6), vertical(hexc("#a8703a"), hexc("#6e4a20"), 14, 62))
+    c.fill(rrect(22, 30, 16, 3, 1), hexc("#4f341e"))
+    for dx in (-8, 0, 8):
+        c.fill(polygon([(22 + dx, 2), (27 + dx, 14), (17 + dx, 14)]), hexc("#d8d8d8"))
+    return c
+
+
+def archery_pointer():
+    c = Canvas(40, 40)
+    c.fill(polygon([(4, 8), (36, 8), (20, 34)]), hexc("#b8452e"))
+    return c
+
+
+def archery_jobs():
+    return [("Archery_Sky", "archery", "archery_sky", ()), ("Archery_Bow", "archery", "archery_bow", ()),
+            ("Archery_Arrow", "archery", "archery_arrow", ()), ("Archery_Sun", "archery", "archery_sun", (False,)),
+            ("Archery_Cloud", "archery", "archery_cloud", ()),
+            ("Archery_SunBird", "archery", "archery_sun_bird", (False,)),
+            ("Archery_AngryBird", "archery", "archery_sun_bird", (True,)),
+            ("Archery_Burned", "archery", "archery_burned", ()), ("Archery_Story", "archery", "archery_story", ()),
+            ("Archery_Hero", "archery", "archery_hero", ()), ("Archery_Talk", "archery", "archery_talk", ()),
+            ("Archery_Quiver", "archery", "archery_quiver", ()), ("Archery_Pointer", "archery", "archery_pointer", ())]
+
+
 def render(job):
     name, folder, painter, args = job
     data = globals()[painter](*args).png()
@@ -4868,7 +4996,7 @@ def render(job):
 
 
 def main():
-    jobs = sprite_jobs() + fishing_jobs()
+    jobs = sprite_jobs() + fishing_jobs() + archery_jobs()
     names = [j[0] for j in jobs]
     if len(set(names)) != len(names):
         sys.exit("make_sprites: a sprite name is used twice")

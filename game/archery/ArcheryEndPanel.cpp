@@ -23,6 +23,8 @@
 #include "framework/core/CoreMain.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/UITemplateLoader.h"
+#include "framework/ui/game/LiveForm.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "game/archery/ArcheryPanel.h"
 #include "game/archery/ArcheryRules.h"
@@ -42,6 +44,8 @@ using Corvane::Framework::Runtime::CoreMain;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using Corvane::Framework::Runtime::HotFix::UI::MessageReceiver;
 using Corvane::Framework::Runtime::HotFix::UI::OpenMode;
+using Corvane::Framework::Runtime::HotFix::UI::UIBase;
+using Corvane::Framework::Runtime::HotFix::UI::UITemplateLoader;
 
 constexpr const char* kWho = "ArcheryEndPanelUIGroup";
 
@@ -77,11 +81,15 @@ void FallSunBird::SetPosDirRotate(int id) {
 
 void FallSunBird::Fall() {
     auto* body = gameObject()->GetComponent<engine::Rigidbody2D>();
-    if (!body) body = gameObject()->AddComponent<engine::Rigidbody2D>();
+    if (!body) {
+        // The template gives the body its weight; without one the bird would hang in the sky for ever.
+        engine::Log::Error("FallSunBird: the falling sun-bird has no body; it is given one");
+        body = gameObject()->AddComponent<engine::Rigidbody2D>();
+        body->SetGravityScale(ArcheryRules::kUnit);
+    }
     const float k = engine::Random::Range(0.5f, 1.0f);
     const float x = engine::Random::Range(-50.0f, 50.0f);
     const float y = engine::Random::Range(-20.0f, -10.0f);
-    body->SetGravityScale(ArcheryRules::kUnit);
     body->AddForce({x * k * ArcheryRules::kUnit, y * k * ArcheryRules::kUnit});
 }
 
@@ -145,7 +153,7 @@ void ArcheryEndPanelUIGroup::OnOpen(const std::any& userData) {
         PlaySound(44);
         m_WinPanelRectTransform->gameObject()->SetActive(true);
         m_LosePanelRectTransform->gameObject()->SetActive(false);
-        CreateFallSunBirds();
+        CreateFallSunBirds().Forget();
     } else {
         PlaySound(38);
         PlaySound(45);
@@ -178,19 +186,29 @@ void ArcheryEndPanelUIGroup::OnClose(const std::any&) {
     fallSunBirds.clear();
 }
 
-void ArcheryEndPanelUIGroup::CreateFallSunBirds() {
+engine::Task<> ArcheryEndPanelUIGroup::CreateFallSunBirds() {
     for (const auto& bird : fallSunBirds)
         if (FallSunBird* b = bird.Get()) engine::GameObject::Destroy(b->gameObject());
     fallSunBirds.clear();
+    std::weak_ptr<UIBase> self = weak_from_this();
+    const int run = run_;
+    engine::Ref<engine::GameObject> holder(m_MainSunRectTransform->gameObject());
     for (int i = 0; i < ArcheryRules::kFallSunBirds; ++i) {
-        engine::GameObject* go =
-            engine::GameObject::Create("FallSunBird", m_MainSunRectTransform->gameObject());
-        auto* rect = engine::RectTransform::Ensure(go);
-        rect->SetSizeDelta({220, 160});
-        go->AddComponent<engine::Image>()->SetColor({1, 0.55f, 0.2f, 1});
-        auto* bird = go->AddComponent<FallSunBird>();
+        engine::GameObject* go = co_await UITemplateLoader::Instantiate(kFallSunBirdTemplate, holder.Get());
+        auto group = LiveForm<ArcheryEndPanelUIGroup>(self);
+        if (!group || group->run_ != run) {
+            if (go) engine::GameObject::Destroy(go);
+            co_return;
+        }
+        if (!go) {
+            engine::Log::Error(std::string("ArcheryEndPanelUIGroup: no falling sun-bird from \"") +
+                               kFallSunBirdTemplate + "\"; the story cannot start");
+            co_return;
+        }
+        auto* bird = go->GetComponent<FallSunBird>();
+        if (!bird) bird = go->AddComponent<FallSunBird>();
         bird->Init(i);
-        fallSunBirds.emplace_back(bird);
+        group->fallSunBirds.emplace_back(bird);
     }
 }
 

@@ -41,10 +41,12 @@
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
 #include "game/archery/ArcheryRules.h"
+#include "game/archery/Bow.h"
 #include "game/common/DebugTools.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
 #include "game/items/ItemEnum.h"
+#include "game/mainui/ArrowTipAni.h"
 #include "game/mainui/TransitionsPanel.h"
 #include "game/mainui/TransitionsPara.h"
 #include "game/player/PlayerLogic.h"
@@ -176,6 +178,12 @@ void ArcheryPanel::OnInit(const std::any& userData) {
                               MessageReceiver::Of(this, &ArcheryPanel::ResetArcheryPanel));
     SetActive(m_SunTransform->gameObject(), false);
     SetActive(m_CloudTransform->gameObject(), false);
+    InitBow();
+    if (engine::GameObject* pointer = m_LoseTalkArrowRectTransform->gameObject()) {
+        m_LoseTalkArrowArrowTipAni = pointer->GetComponent<ArrowTipAni>();
+        if (!m_LoseTalkArrowArrowTipAni) m_LoseTalkArrowArrowTipAni = pointer->AddComponent<ArrowTipAni>();
+        m_LoseTalkArrowArrowTipAni->Init(kLoseTalkArrowBounce);
+    }
     // The tuning inputs are the testers' only: without the debug tools they are not even made.
     if (!DebugTools::Enabled()) {
         engine::GameObject::Destroy(m_Tuning);
@@ -194,6 +202,23 @@ void ArcheryPanel::OnInit(const std::any& userData) {
         m_ConfirmButton->onClick().AddListener([self] {
             if (auto f = LiveForm<ArcheryPanel>(self)) f->ConfirmChangePara();
         });
+    }
+}
+
+void ArcheryPanel::InitBow() {
+    isRotate = true;
+    isToLeft = true;
+    isShoot = false;
+    rotateSpeed = ArcheryRules::kRotateSpeed;
+    forceValue = ArcheryRules::kForce;
+    m_Bow = m_BowTransform->gameObject()->GetComponent<Bow>();
+    if (!m_Bow) m_Bow = m_BowTransform->gameObject()->AddComponent<Bow>();
+    if (engine::GameObject* string = m_BowTransform->gameObject()->Find("BowLine")) {
+        m_BowLine = string->GetComponent<BowLine>();
+        if (!m_BowLine) m_BowLine = string->AddComponent<BowLine>();
+        if (m_BowLine->Init()) m_BowLine->SetPolyLine();
+    } else {
+        engine::Log::Error("ArcheryPanel: the bow has no string at \"Bow/BowLine\"");
     }
 }
 
@@ -464,6 +489,7 @@ void ArcheryPanel::Hit(engine::GameObject* target, engine::GameObject* arrow) {
         PlaySound(46);
     if (auto* move = target->GetComponent<ArcheryItemMove>()) move->SetEnabled(false);
     if (auto* c = arrow->GetComponent<engine::BoxCollider2D>()) c->SetEnabled(false);
+    if (auto* pointer = arrow->GetComponent<ArrowTipAni>()) pointer->StopMove();
     if (auto* body = arrow->GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(ArcheryRules::kUnit);
     const engine::Vector3 world = target->transform()->position();
     target->SetParent(arrow);
@@ -546,13 +572,13 @@ void ArcheryPanel::RushJobMissionEnd() {
 }
 
 void ArcheryPanel::RefreshLoseTalkArrowArrowTip(const bool& isMove) {
-    if (!m_LoseTalkArrowRectTransform) return;
-    engine::DOKill(m_LoseTalkArrowRectTransform);
-    m_LoseTalkArrowRectTransform->SetAnchoredPosition({433, -115});
+    if (!m_LoseTalkArrowArrowTipAni) return;
+    m_LoseTalkArrowRectTransform->SetAnchoredPosition(kLoseTalkArrowPlace);
+    m_LoseTalkArrowArrowTipAni->prePosition = kLoseTalkArrowPlace;
     if (isMove)
-        engine::DOAnchorPosY(m_LoseTalkArrowRectTransform, -105, 0.5f)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+        m_LoseTalkArrowArrowTipAni->ArrowMove();
+    else
+        m_LoseTalkArrowArrowTipAni->StopMove();
 }
 
 void ArcheryPanel::ConfirmChangePara() {

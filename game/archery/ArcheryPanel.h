@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/ITriggerReceiver2D.h"
+#include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
 #include "framework/ui/game/UiGroupRoot.h"
@@ -31,6 +32,9 @@ class Text;
 namespace Halvoran {
 
 class ArcheryPanel;
+class ArrowTipAni;
+class Bow;
+class BowLine;
 class RewardLogic;
 
 // A target or a cloud: an arrow touching it stops, drops and takes it along.
@@ -132,7 +136,8 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData) override;
 
-    void CreateFallSunBirds();
+    static constexpr const char* kFallSunBirdTemplate = "ui/FallSunBird.json";
+    engine::Task<> CreateFallSunBirds();
     void RefreshAllFallSunBirdsState();
     void RunLoseEndNextStep();
     int CurStep() const { return curStep; }
@@ -152,6 +157,8 @@ private:
 class ArcheryPanel : public UIFormRoot {
 public:
     static constexpr int kSortingOrder = 12800;
+    static constexpr float kLoseTalkArrowBounce = 10;
+    static constexpr engine::Vector2 kLoseTalkArrowPlace{433, -115};
     static constexpr const char* kWinKey = "[ArcheryPanelLogic.82cbd0c54c011f44639780a53f3db272]";
     static constexpr const char* kLoseKey = "[ArcheryPanelLogic.1407401c4d3a9547d187f459c5b5bab1]";
     static constexpr const char* kBirdHitKey = "[ArcheryPanelLogic.0c4cd59604f8e1dabc19ad6e636e8cf3]";
@@ -185,6 +192,9 @@ public:
     engine::Text* m_ArrowInfoText = nullptr;
     engine::Image* m_SelfIconImage = nullptr;
     engine::RectTransform* m_LoseTalkArrowRectTransform = nullptr;
+    ArrowTipAni* m_LoseTalkArrowArrowTipAni = nullptr;
+    Bow* m_Bow = nullptr;
+    BowLine* m_BowLine = nullptr;
 
     void InstallField() override;
     void OnInit(const std::any& userData) override;
@@ -200,6 +210,7 @@ public:
     void AddShootCount();
     void AddAimCount(const int& id);
     void OpenEndPanel(bool isWin);
+    void InitBow();
     void AutoRotate();
     void Stop();
     void ShootAni();

@@ -93,6 +93,9 @@ void AddToRewardPool(std::vector<std::shared_ptr<RewardLogic>>& pool, std::share
                 return;
             }
     }
+    // A ranged reward keeps the amount rolled when it was pooled: rolled again at the grant, the stacks
+    // on it would be lost.
+    reward->SetIsRange(false);
     pool.push_back(std::move(reward));
 }
 

@@ -48,7 +48,8 @@ bool OutOfField(engine::Vector2 anchored);
 std::vector<Config::ItemQuality> BirdGrades(const Config::ArcheryMisData& data);
 // The first part of that grade, or none.
 const Config::BirdDataPart* PartOfGrade(const Config::ArcheryMisData& data, Config::ItemQuality grade);
-// Money, boxes and materials stack (the held entry's value rises by 1); other rewards join the pool.
+// Money, boxes and materials stack (the held entry's value rises by 1); other rewards join the pool. A
+// pooled reward keeps the amount it was rolled, so the grant pays what the pool holds.
 void AddToRewardPool(std::vector<std::shared_ptr<RewardLogic>>& pool, std::shared_ptr<RewardLogic> reward);
 // Whether an arrow leaving the field ends the game.
 bool EndsNow(bool isEnding, int arrowsLeft, int aimCount);

@@ -1,13 +1,17 @@
 #include "journeys/archery/ArcheryScriptCommands.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/model/ConfigEnums.h"
 #include "config/tables/EquipItemData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/hotfix/CoreHotFix.h"
@@ -21,6 +25,8 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxTip.h"
+#include "game/rewards/RewardLogic.h"
 #include "journeys/ScriptCommandSupport.h"
 
 namespace Halvoran {
@@ -171,7 +177,8 @@ std::string ExpectArcheryGame(const Args& args) {
 }
 
 // Holds the bow still and brings the first target still in the sky onto the line of its arrow, so a
-// journey's touch hits it whatever the drift; "none" turns every target aside so a touch misses.
+// journey's touch hits it whatever the drift, the others turned off its line; "none" turns every target
+// aside so a touch misses.
 std::string ArcheryAim(const Args& args) {
     ArcheryPanel* form = ArcheryPanel::Open();
     if (!form || !ArcheryPanel::IsInArchery) return "no archery game runs";
@@ -183,11 +190,12 @@ std::string ArcheryAim(const Args& args) {
     for (engine::GameObject* target : form->Targets()) {
         if (!target || target->parent() != form->m_ItemAreaRectTransform->gameObject()) continue;
         engine::Vector3 p = target->transform()->position();
-        if (miss) {
-            p.x = arrow.x + (p.x < arrow.x ? -400.0f : 400.0f);
-        } else if (!placed) {
+        if (!miss && !placed) {
             p.x = arrow.x;
             placed = true;
+        } else if (miss || std::fabs(p.x - arrow.x) < 200) {
+            // Nothing else stands in the arrow's way.
+            p.x = arrow.x + (p.x < arrow.x ? -400.0f : 400.0f);
         }
         target->transform()->SetPosition(p);
         if (auto* move = target->GetComponent<ArcheryItemMove>()) move->SetEnabled(false);
@@ -200,6 +208,53 @@ std::string ArcheryAim(const Args& args) {
         if (auto* move = cloud->GetComponent<ArcheryItemMove>()) move->SetEnabled(false);
     }
     if (!miss && !placed) return "no target is left in the sky";
+    return "";
+}
+
+// The money the rush job's pool will pay on top of the money held, noted by expect-archery-pool.
+double paidMoney = -1;
+
+std::string PaidNote() {
+    return engine::Paths::Join(engine::Paths::DataDir(), "archery-paid.txt");
+}
+
+// The rush job's pool: N entries; notes what its money will make the player's money.
+std::string ExpectArcheryPool(const Args& args) {
+    ArcheryPanel* form = ArcheryPanel::Open();
+    if (!form || !ArcheryPanel::IsInArchery || !ArcheryPanel::IsRushJob) return "no rush job's archery runs";
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    if (auto fault = Expect(static_cast<int>(form->Rewards().size()), args, "pooled rewards"); !fault.empty())
+        return fault;
+    paidMoney = player->Money();
+    for (const auto& reward : form->Rewards())
+        if (reward->RewardType() == Config::RewardType::Money) paidMoney += std::ceil(reward->Value());
+    return "";
+}
+
+// The pool granted: the money noted with the pool, and the reward box tip listing it.
+std::string ExpectArcheryPaid(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    if (paidMoney < 0) return "no pool was noted";
+    if (player->Money() != paidMoney)
+        return "the money is " + std::to_string(player->Money()) + ", expected " + std::to_string(paidMoney);
+    auto* tip = CoreHotFix::UI ? CoreHotFix::UI->Get<RewardBoxTip>() : nullptr;
+    if (!tip || tip->tipItems.empty()) return "no reward box tip lists the pool";
+    // The next start of the journey checks the money against this.
+    if (!engine::File::WriteTextAtomic(PaidNote(), std::to_string(static_cast<long long>(paidMoney))))
+        return "the paid money could not be noted";
+    return "";
+}
+
+// A later start: the life still holds the money the rush job's pool paid.
+std::string ExpectArcheryPaidKept(const Args&) {
+    const auto& player = PlayerLogic::Current();
+    if (!player) return "no life";
+    std::string noted;
+    if (!engine::File::ReadText(PaidNote(), noted)) return "no paid money was noted by an earlier start";
+    if (std::to_string(static_cast<long long>(player->Money())) != noted)
+        return "the money is " + std::to_string(player->Money()) + ", paid " + noted;
     return "";
 }
 
@@ -220,6 +275,9 @@ void ArcheryScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("archery-aim", ArcheryAim);
     engine::ScriptRunner::AddCommand("set-extra-lives", SetExtraLives);
     engine::ScriptRunner::AddCommand("expect-lose-step", ExpectLoseStep);
+    engine::ScriptRunner::AddCommand("expect-archery-pool", ExpectArcheryPool);
+    engine::ScriptRunner::AddCommand("expect-archery-paid", ExpectArcheryPaid);
+    engine::ScriptRunner::AddCommand("expect-archery-paid-kept", ExpectArcheryPaidKept);
 }
 
 }  // namespace Halvoran

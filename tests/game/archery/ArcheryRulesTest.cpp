@@ -109,6 +109,19 @@ TEST(ArcheryRulesTest, MoneyBoxesAndMaterialsStackOthersJoinThePool) {
     EXPECT_DOUBLE_EQ(pool[0]->Value(), 8) << "a stack raises the held value by one";
     EXPECT_EQ(pool[1]->RewardType(), RewardType::Exp);
     EXPECT_EQ(pool[2]->RewardType(), RewardType::Exp);
+
+    // A ranged amount is rolled once, when pooled; the grant pays it with its stacks.
+    std::vector<std::shared_ptr<Halvoran::RewardLogic>> ranged;
+    auto first = MakeReward(RewardType::Money, 0);
+    first->SetIsRange(true);
+    first->SetMinValue(5);
+    first->SetMaxValue(10);
+    first->SetValue(6);
+    Rules::AddToRewardPool(ranged, first);
+    Rules::AddToRewardPool(ranged, MakeReward(RewardType::Money, 9));
+    ASSERT_EQ(ranged.size(), 1u);
+    EXPECT_FALSE(ranged[0]->IsRange());
+    EXPECT_DOUBLE_EQ(ranged[0]->GetRewardValue(), 7);
 }
 
 TEST(ArcheryRulesTest, AnArrowLeavingTheFieldEndsTheGameOnlyOnce) {
