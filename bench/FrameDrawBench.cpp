@@ -135,7 +135,27 @@ wait-active UI/Root/ShopPanel/SalePanel 3
 seconds 1
 call bench-keep shopsale
 click UI/Root/ShopPanel/SalePanel/TitleBar/Back
-click UI/Root/ShopPanel/SecondFloor/TitleBar/Back
+wait-active UI/Root/ShopPanel/SecondFloor 3
+click UI/Root/ShopPanel/SecondFloor/PreAuction/Inspect
+wait-active UI/Root/ShopPanel/InspectPanel 3
+seconds 1
+call bench-keep auctioninspect
+click UI/Root/ShopPanel/InspectPanel/Rim/Close
+click UI/Root/ShopPanel/SecondFloor/PreAuction/Auction
+wait-active UI/Root/ShopPanel/SecondFloor/AuctionBar 3
+seconds 1.5
+call bench-keep auction
+click UI/Root/ShopPanel/SecondFloor/TitleBar/Close
+wait-active UI/Root/ShopPanel/LeavePanel 3
+seconds 0.5
+call bench-keep auctionleave
+click UI/Root/ShopPanel/LeavePanel/Rim/Cancel
+seconds 0.5
+key back
+wait-active UI/Root/ShopPanel/LeavePanel 3
+click UI/Root/ShopPanel/LeavePanel/Rim/Confirm
+seconds 1
+click UI/Root/ChangePanel/UpBtn/Shop
 wait-active UI/Root/ShopPanel/FirstFloor 3
 click UI/Root/ShopPanel/FirstFloor/PayingRole
 wait-active UI/Root/PayingRolePanel/Rim 3
@@ -536,7 +556,7 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen :
          {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
-          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
+          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "auctioninspect", "auction", "auctionleave", "payingroles", "lightballs",
           "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
           "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
           "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {

@@ -4856,6 +4856,12 @@ def fishing_jobs():
     return jobs
 
 
+def auction_jobs():
+    # The player's bid sign of the auction, in both scripts.
+    return [("ChuJia", "shop", "fish_caption", (False, "#8a3a2a")),
+            ("ChuJia_TC", "shop", "fish_caption", (True, "#8a3a2a"))]
+
+
 def render(job):
     name, folder, painter, args = job
     data = globals()[painter](*args).png()
@@ -4868,7 +4874,7 @@ def render(job):
 
 
 def main():
-    jobs = sprite_jobs() + fishing_jobs()
+    jobs = sprite_jobs() + fishing_jobs() + auction_jobs()
     names = [j[0] for j in jobs]
     if len(set(names)) != len(names):
         sys.exit("make_sprites: a sprite name is used twice")

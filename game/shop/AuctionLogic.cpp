@@ -198,6 +198,13 @@ std::string AuctionLogic::StartRefusal(const PlayerLogic& player) {
                             {GameMgr::GetValueChineseString(player.AuctionCD(), true, 2)});
 }
 
+void AuctionLogic::RunSpecialEvent(bool valuable) {
+    const std::string guid = ConfigDataMgr::GetRandShopSpEventGuid(valuable);
+    if (guid.empty()) return;
+    // Through the event's entry conditions, not straight into it.
+    if (ResMgr* res = ResMgr::Instance()) res->TriggerEventByGuid(guid, false);
+}
+
 void AuctionLogic::Leave(PlayerLogic& player) {
     player.SetAuctionCD(kLeaveCoolDown);
 }
