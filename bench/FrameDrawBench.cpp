@@ -55,6 +55,7 @@
 #include "game/fishing/LakePearl.h"
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/character/PartnerLogic.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
@@ -63,6 +64,7 @@
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
+#include "game/shop/TransactionPanel.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailMgr.h"
 
@@ -111,6 +113,12 @@ wait-active UI/Root/GuidePanel/Sacrifice 3
 click UI/Root/GuidePanel/Sacrifice/Rim/StartSacrifice
 seconds 0.5
 call bench-keep offerings
+click UI/Root/SacrificeWnd/SecretArea
+wait-active UI/Root/SecretAreaPanel/Rim 5
+seconds 0.5
+call bench-keep secretarea
+click UI/Root/SecretAreaPanel/Rim/Close
+seconds 0.5
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
 key back
@@ -247,6 +255,10 @@ call bench-ad-offer
 wait-active UI/Root/ADPanel/Rim 5
 seconds 1
 call bench-keep adoffer
+call bench-trade
+wait-active UI/Root/TransactionPanel/Rim 5
+seconds 1
+call bench-keep trade
 quit
 )";
 
@@ -447,6 +459,28 @@ const DrawList& ScreenList(const std::string& name) {
                                              std::any(false));
             return std::string();
         });
+        // The trade with the first living relation, its offer renewed until it holds one, as the social
+        // window's trade entry opens it.
+        ScriptRunner::AddCommand("bench-trade", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!player || !ui) return std::string("there is no current player");
+            for (auto& [type, list] : player->Relationships())
+                for (const auto& character : list) {
+                    auto partner = std::dynamic_pointer_cast<Halvoran::PartnerLogic>(character);
+                    if (!partner || partner->IsDead()) continue;
+                    for (int i = 0; i < 60 && !partner->TransactionItem(); ++i) {
+                        partner->SetTransactionItemRefreshCD(0);
+                        partner->RefreshTransactionItem(1);
+                    }
+                    if (!partner->TransactionItem()) continue;
+                    ui->Open<Halvoran::TransactionPanel>(
+                        Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
+                        std::any(std::static_pointer_cast<Halvoran::NpcLogic>(partner)));
+                    return std::string();
+                }
+            return std::string("no relation offers an item");
+        });
         ScriptRunner::AddCommand("bench-ad-offer", [](const std::vector<std::string>&) {
             Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
             return std::string();
@@ -559,7 +593,7 @@ int main(int argc, char** argv) {
           "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "auctioninspect", "auction", "auctionleave", "payingroles", "lightballs",
           "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
           "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
+          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer", "secretarea", "trade"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -85,6 +85,8 @@ void CurrentItemInfo::Show(const AuctionItemLogic& item) {
     SetText(m_QualityText, ItemEnum::GetItemQualityName(item.Quality()) + ItemEnum::GetItemName(item.Type()));
     if (ResMgr* res = ResMgr::Instance())
         res->SetSpriteHelp(m_QuaRimImage, "ItemRim_" + std::to_string(static_cast<int>(item.Quality())));
+    // Cleared first: an item without a picture must not show the last one's.
+    SetSprite(m_IconImage, nullptr);
     const_cast<AuctionItemLogic&>(item).SetIconHelp(m_IconImage, {});
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const bool known = player && player->JudgeItemHasGot(item.Type(), item.Id());
@@ -248,6 +250,7 @@ void AuctionPanel::SetAuctionInfo() {
     std::shared_ptr<AuctionItemLogic> item = logic.Current();
     if (!item) return;
     SetActive(m_CurAuction, true);
+    SetSprite(m_IconImage, nullptr);
     item->SetIconHelp(m_IconImage, {});
     SetText(m_TitleText, GameText::Format(kWho, kTitleKey, {std::to_string(logic.CurAuctionNum() + 1)}));
     RefreshValue();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -480,4 +481,36 @@ TEST_F(AuctionFormTest, TheLossMessageTakesOnlyItemsFreshFromTheAuction) {
     EXPECT_EQ(herbs.front(), herb);
     ASSERT_FALSE(toasts.empty());
     EXPECT_NE(toasts.back().info.find("拍品"), std::string::npos) << toasts.back().info;
+}
+
+TEST_F(AuctionFormTest, SkippingThroughEveryItemEndsTheAuctionWithoutACoolDown) {
+    const int depth = gameMgr.ExitStack().Depth();
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    Halvoran::AuctionPanel* widget = shop->m_AuctionPanel;
+    const std::size_t count = widget->Logic().Items().size();
+    ASSERT_GT(count, 0u);
+    int called = 0;
+    for (int frame = 0; frame < 60 * 120 && ui->Has<ShopPanel>(); ++frame) {
+        if (shop->IsAuction() && widget->Logic().CurAuctionNum() + 1 > called) {
+            called = widget->Logic().CurAuctionNum() + 1;
+            Frames(70);  // past the calling, so the skip is not reset by it
+            shop->m_SkipButton->Press();
+            EXPECT_TRUE(widget->IsSkip());
+            EXPECT_FLOAT_EQ(widget->Animator()->speed(), 5);
+            // Skipped, the item takes no bid of the player's.
+            shop->m_ShowCardButton->Press();
+            EXPECT_NE(widget->Logic().CurAuction(), Halvoran::AuctionRole::Player);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(called, static_cast<int>(count)) << "every item was called in turn";
+    EXPECT_FALSE(ui->Has<ShopPanel>()) << "the last item's knock-down closes the shop";
+    EXPECT_FLOAT_EQ(player->AuctionCD(), 0);
+    EXPECT_EQ(gameMgr.ExitStack().Depth(), depth);
+    bool ended = false;
+    for (const auto& toast : toasts)
+        ended = ended || toast.info == Halvoran::GameText::GS("[AuctionPanel.4b79d20decfde6ce657d2dd01834ec84]");
+    EXPECT_TRUE(ended) << "the end is told";
 }
