@@ -145,9 +145,11 @@ bool AuctionLogic::JudgeAuctionOver() {
 
 bool AuctionLogic::Settle(PlayerLogic& player) {
     charged = 0;
+    handedOver = 0;
     bool valuable = false;
     for (const std::shared_ptr<AuctionItemLogic>& item : playerGotItems) {
         if (!item->GetItem(player)) continue;
+        ++handedOver;
         charged += item->Final();
         if (item->Quality() >= Config::ItemQuality::Orange) valuable = true;
     }

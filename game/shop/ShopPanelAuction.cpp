@@ -216,9 +216,11 @@ void ShopPanel::SettleAuction() {
     Toast(GameText::GS(kSettledKey));
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player || !m_AuctionPanel) return;
-    const bool valuable = m_AuctionPanel->Logic().Settle(*player);
+    AuctionLogic& auction = m_AuctionPanel->Logic();
+    const bool valuable = auction.Settle(*player);
     Post("AirBagRefreshSlotInfo");
-    AuctionLogic::RunSpecialEvent(valuable);
+    // The special events are about what was carried out of the auction: with nothing won there is none.
+    if (auction.HandedOver() > 0) AuctionLogic::RunSpecialEvent(valuable);
 }
 
 void ShopPanel::ResetAuction() {
