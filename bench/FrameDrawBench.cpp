@@ -47,6 +47,7 @@
 #include "game/cards/CardLib.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
+#include "game/character/PartnerLogic.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/DancePanel.h"
@@ -55,7 +56,6 @@
 #include "game/fishing/LakePearl.h"
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
-#include "game/character/PartnerLogic.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
@@ -589,11 +589,13 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen :
-         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
-          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "auctioninspect", "auction", "auctionleave", "payingroles", "lightballs",
-          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
-          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer", "secretarea", "trade"}) {
+         {"title",          "chooser",     "creation",     "main",        "practice",   "home",
+          "offerings",      "leave",       "shop",         "shopcredit",  "shopsecond", "shopsale",
+          "auctioninspect", "auction",     "auctionleave", "payingroles", "lightballs", "chains",
+          "clouds",         "sorting",     "heartballs",   "inspiration", "mailbox",    "mailinfo",
+          "goodgames",      "roam_choose", "roam",         "cardlib",     "cardfield",  "carddeck",
+          "cardbattle",     "fishing",     "lake_pearl",   "fish_shop",   "dance",      "altitude",
+          "archery",        "adoffer",     "secretarea",   "trade"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

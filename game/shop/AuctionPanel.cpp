@@ -70,10 +70,11 @@ bool CurrentItemInfo::Init() {
     m_CostText = Child<engine::Text>(go, "Cost");
     m_DescriptionText = Child<engine::Text>(go, "Description");
     m_Unknown = go->Find("QuaRim/Unknown");
-    if (!m_QuaRimImage || !m_IconImage || !m_NameText || !m_QualityText || !m_CostText || !m_DescriptionText ||
-        !m_Unknown) {
+    if (!m_QuaRimImage || !m_IconImage || !m_NameText || !m_QualityText || !m_CostText ||
+        !m_DescriptionText || !m_Unknown) {
         engine::Log::Error(
-            "CurrentItemInfo: the item card lacks one of QuaRim, QuaRim/Icon, Name, Quality, Cost, Description "
+            "CurrentItemInfo: the item card lacks one of QuaRim, QuaRim/Icon, Name, Quality, Cost, "
+            "Description "
             "or QuaRim/Unknown");
         return false;
     }
@@ -91,7 +92,8 @@ void CurrentItemInfo::Show(const AuctionItemLogic& item) {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const bool known = player && player->JudgeItemHasGot(item.Type(), item.Id());
     if (known) {
-        SetText(m_CostText, GameText::GS(kKnownKey) + GameMgr::GetValueChineseString(item.AuctionValue(), false, 2) +
+        SetText(m_CostText, GameText::GS(kKnownKey) +
+                                GameMgr::GetValueChineseString(item.AuctionValue(), false, 2) +
                                 GameText::GS(kMoneyUnitKey));
         SetText(m_DescriptionText, const_cast<AuctionItemLogic&>(item).GetDescription());
     } else {
@@ -177,7 +179,8 @@ void AuctionPanel::RefreshValue() {
 void AuctionPanel::RefreshMoney() {
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     const double money = player ? player->Money() : 0;
-    SetText(m_MoneyText, GameText::GS(kMoneyKey) + Chinese(money - logic.PlayerCost() - logic.PlayerTotalCost()));
+    SetText(m_MoneyText,
+            GameText::GS(kMoneyKey) + Chinese(money - logic.PlayerCost() - logic.PlayerTotalCost()));
 }
 
 // ------------------------------------------------------------------ the player
@@ -255,9 +258,10 @@ void AuctionPanel::SetAuctionInfo() {
     SetText(m_TitleText, GameText::Format(kWho, kTitleKey, {std::to_string(logic.CurAuctionNum() + 1)}));
     RefreshValue();
     m_CurrentItemInfo->Show(*item);
-    SetText(m_CountText, GameText::Format(kWho, kCountKey,
-                                          {std::to_string(static_cast<int>(logic.Items().size()) -
-                                                          logic.CurAuctionNum())}));
+    SetText(
+        m_CountText,
+        GameText::Format(kWho, kCountKey,
+                         {std::to_string(static_cast<int>(logic.Items().size()) - logic.CurAuctionNum())}));
 }
 
 void AuctionPanel::ResetParaState() {
@@ -331,8 +335,9 @@ void AuctionPanel::ShowAuctionTip(AuctionTipType type) {
             text = GameText::GS(kSecondNoOneKey);
             break;
         case AuctionTipType::Abort:
-            text = logic.Current() ? GameText::Format(kWho, kAbortKey, {std::to_string(logic.CurAuctionNum() + 1)})
-                                   : GameText::GS(kAbortNoneKey);
+            text = logic.Current()
+                       ? GameText::Format(kWho, kAbortKey, {std::to_string(logic.CurAuctionNum() + 1)})
+                       : GameText::GS(kAbortNoneKey);
             break;
         case AuctionTipType::FirstConfirm:
             text = GameText::Format(kWho, kFirstConfirmKey, {Chinese(logic.CurValue())});

@@ -22,7 +22,14 @@ class Text;
 
 namespace Halvoran {
 
-enum class AuctionTipType { FirstNoOne = 0, SecondNoOne = 1, Abort = 2, FirstConfirm = 3, SecondConfirm = 4, Over = 5 };
+enum class AuctionTipType {
+    FirstNoOne = 0,
+    SecondNoOne = 1,
+    Abort = 2,
+    FirstConfirm = 3,
+    SecondConfirm = 4,
+    Over = 5
+};
 
 // The card of the item being called: binds "QuaRim", "QuaRim/Icon", "Name", "Quality", "Cost",
 // "Description", "QuaRim/Unknown".

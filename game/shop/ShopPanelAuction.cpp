@@ -103,7 +103,8 @@ void ShopPanel::InitAuction() {
             backKeyPushed = true;
         }
     });
-    RegisterUIMessageReceiver("ShopPanelShowPlayerCardAni", MessageReceiver::Of(this, &ShopPanel::ShowPlayerCardAni));
+    RegisterUIMessageReceiver("ShopPanelShowPlayerCardAni",
+                              MessageReceiver::Of(this, &ShopPanel::ShowPlayerCardAni));
     RegisterUIMessageReceiver("ShopPanelAuctionSpEventLoseGotItems",
                               MessageReceiver::Of(this, &ShopPanel::AuctionSpEventLoseGotItems));
     SetActive(m_CardAni, false);
@@ -121,8 +122,8 @@ void ShopPanel::RefreshAuctionItems() {
     const auto& items = auction.Items();
     for (std::size_t i = 0; i < items.size(); ++i)
         AddAuctionLine(std::to_string(i + 1) + "." + items[i]->Name(), i, auctionLineGeneration).Forget();
-    m_InspectContentRect->SetSizeDelta(
-        {m_InspectContentRect->sizeDelta().x, static_cast<float>(items.size()) * (kLineHeight + kLineSpacing)});
+    m_InspectContentRect->SetSizeDelta({m_InspectContentRect->sizeDelta().x,
+                                        static_cast<float>(items.size()) * (kLineHeight + kLineSpacing)});
     needRefreshItem = false;
 }
 
@@ -138,7 +139,8 @@ engine::Task<> ShopPanel::AddAuctionLine(std::string line, std::size_t index, in
     }
     auto* label = go->GetComponent<engine::Text>();
     if (!label) {
-        engine::Log::Error(std::string("ShopPanel: the inspect line \"") + kAuctionLineTemplate + "\" has no Text");
+        engine::Log::Error(std::string("ShopPanel: the inspect line \"") + kAuctionLineTemplate +
+                           "\" has no Text");
         handle.Release();
         co_return;
     }
@@ -201,7 +203,8 @@ void ShopPanel::ConfirmLeave() {
 void ShopPanel::CloseByAuction() {
     PlayerItemSlot::IsSaleBatch = false;
     ResetBatch();
-    // These closings take the shop's back-key entry down with them: left behind, it would press a closed form.
+    // These closings take the shop's back-key entry down with them: left behind, it would press a closed
+    // form.
     if (backKeyPushed && !closingByBackKey) IGameMgr::Current().ResetPreCanExitGameState(true, false);
     backKeyPushed = false;
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ShopPanel>();
@@ -261,7 +264,8 @@ void ShopPanel::ShowPlayerCardAni() {
 }
 
 void ShopPanel::AuctionSpEventLoseGotItems() {
-    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current()) player->LoseItemFromAuctionItems();
+    if (const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current())
+        player->LoseItemFromAuctionItems();
 }
 
 }  // namespace Halvoran

@@ -62,11 +62,13 @@ std::string ExpectItems(const Args& args) {
     if (items.empty()) return "the auction has no items";
     const auto& lines = shop->AuctionItemInfos();
     if (lines.size() != items.size())
-        return "the inspect panel lists " + std::to_string(lines.size()) + " of " + std::to_string(items.size());
+        return "the inspect panel lists " + std::to_string(lines.size()) + " of " +
+               std::to_string(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string want = std::to_string(i + 1) + "." + items[i]->Name();
         if (!lines[i] || TextOf(lines[i]) != want)
-            return "line " + std::to_string(i + 1) + " reads \"" + TextOf(lines[i]) + "\", not \"" + want + "\"";
+            return "line " + std::to_string(i + 1) + " reads \"" + TextOf(lines[i]) + "\", not \"" + want +
+                   "\"";
     }
     return "";
 }
@@ -112,7 +114,8 @@ std::string ExpectWon(const Args& args) {
     bool found = false;
     for (const auto& [type, items] : player->GotItems())
         for (const auto& item : items)
-            if (item && type == note.type && item->Id() == note.id && item->IsNewGetFromAuction()) found = true;
+            if (item && type == note.type && item->Id() == note.id && item->IsNewGetFromAuction())
+                found = true;
     if (!found) return note.name + " is not in the bag marked fresh from the auction";
     const double paid = note.money - player->Money();
     if (std::abs(paid - note.bid) > 1)
@@ -134,7 +137,8 @@ std::string ExpectCd(const Args& args) {
     if (args.size() != 1 || !Number(args[0], years)) return "expected years";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    if (std::abs(player->AuctionCD() - years) > 0.5) return "the cool-down is " + std::to_string(player->AuctionCD());
+    if (std::abs(player->AuctionCD() - years) > 0.5)
+        return "the cool-down is " + std::to_string(player->AuctionCD());
     return "";
 }
 

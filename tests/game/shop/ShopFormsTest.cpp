@@ -511,6 +511,7 @@ TEST_F(AuctionFormTest, SkippingThroughEveryItemEndsTheAuctionWithoutACoolDown) 
     EXPECT_EQ(gameMgr.ExitStack().Depth(), depth);
     bool ended = false;
     for (const auto& toast : toasts)
-        ended = ended || toast.info == Halvoran::GameText::GS("[AuctionPanel.4b79d20decfde6ce657d2dd01834ec84]");
+        ended =
+            ended || toast.info == Halvoran::GameText::GS("[AuctionPanel.4b79d20decfde6ce657d2dd01834ec84]");
     EXPECT_TRUE(ended) << "the end is told";
 }
