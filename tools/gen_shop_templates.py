@@ -286,7 +286,8 @@ def inspect_panel():
 
 def npc_quote_card():
     return {"name": "NpcQuoteCard",
-            "components": [rt((0, 0), (140, 80)), image("#5A3A2A")],
+            # Flies up through the bubble's row into the bidders' row.
+            "components": [rt((0, 0), (140, 80)), image("#5A3A2A"), {"type": "MeantToOverlap"}],
             "children": [node("Name", [rt((0, 0), (130, 60)), text("", 22, GOLD)])]}
 
 
@@ -297,7 +298,7 @@ def auction_item_info():
 
 def auction_info_text():
     return {"name": "AuctionInfoText",
-            "components": [rt((0, 390), (800, 56)), text("", 34, GOLD), canvas_group(0)]}
+            "components": [rt((0, 390), (800, 56)), text("", 34, GOLD), canvas_group(0), {"type": "MeantToOverlap"}]}
 
 
 def sale_panel():

@@ -515,3 +515,27 @@ TEST_F(AuctionFormTest, SkippingThroughEveryItemEndsTheAuctionWithoutACoolDown) 
             ended || toast.info == Halvoran::GameText::GS("[AuctionPanel.4b79d20decfde6ce657d2dd01834ec84]");
     EXPECT_TRUE(ended) << "the end is told";
 }
+
+TEST_F(AuctionFormTest, ARivalsBidShowsAQuoteCardThatGoesAndCancelsThePlayersStandingBid) {
+    player->SetMoney(1e9);
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    Halvoran::AuctionPanel* widget = shop->m_AuctionPanel;
+    Halvoran::AuctionLogic& auction = widget->Logic();
+    Frames(3);
+    shop->m_ShowCardButton->Press();
+    ASSERT_GT(auction.PlayerCost(), 0);
+    const double before = auction.CurValue();
+    auction.SetNpcReservationValue(before * 100);
+    for (int i = 0; i < 200 && auction.CurAuction() != Halvoran::AuctionRole::NPC; ++i)
+        widget->CheckNpcShowCard();
+    ASSERT_EQ(auction.CurAuction(), Halvoran::AuctionRole::NPC);
+    EXPECT_DOUBLE_EQ(auction.PlayerCost(), 0) << "the player's standing bid is dropped";
+    EXPECT_GT(auction.CurValue(), before);
+    auction.SetNpcReservationValue(0);  // no further rival bids while the card plays
+    Frames(3);
+    EXPECT_GE(widget->QuoteCards(), 1);
+    Seconds(1.6);
+    EXPECT_EQ(widget->QuoteCards(), 0) << "a quote card goes a second after it arrived";
+}
