@@ -47,6 +47,7 @@
 #include "game/cards/CardLib.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
+#include "game/character/PartnerLogic.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/DancePanel.h"
@@ -63,6 +64,7 @@
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
+#include "game/shop/TransactionPanel.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailMgr.h"
 
@@ -111,6 +113,12 @@ wait-active UI/Root/GuidePanel/Sacrifice 3
 click UI/Root/GuidePanel/Sacrifice/Rim/StartSacrifice
 seconds 0.5
 call bench-keep offerings
+click UI/Root/SacrificeWnd/SecretArea
+wait-active UI/Root/SecretAreaPanel/Rim 5
+seconds 0.5
+call bench-keep secretarea
+click UI/Root/SecretAreaPanel/Rim/Close
+seconds 0.5
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
 key back
@@ -135,7 +143,27 @@ wait-active UI/Root/ShopPanel/SalePanel 3
 seconds 1
 call bench-keep shopsale
 click UI/Root/ShopPanel/SalePanel/TitleBar/Back
-click UI/Root/ShopPanel/SecondFloor/TitleBar/Back
+wait-active UI/Root/ShopPanel/SecondFloor 3
+click UI/Root/ShopPanel/SecondFloor/PreAuction/Inspect
+wait-active UI/Root/ShopPanel/InspectPanel 3
+seconds 1
+call bench-keep auctioninspect
+click UI/Root/ShopPanel/InspectPanel/Rim/Close
+click UI/Root/ShopPanel/SecondFloor/PreAuction/Auction
+wait-active UI/Root/ShopPanel/SecondFloor/AuctionBar 3
+seconds 1.5
+call bench-keep auction
+click UI/Root/ShopPanel/SecondFloor/TitleBar/Close
+wait-active UI/Root/ShopPanel/LeavePanel 3
+seconds 0.5
+call bench-keep auctionleave
+click UI/Root/ShopPanel/LeavePanel/Rim/Cancel
+seconds 0.5
+key back
+wait-active UI/Root/ShopPanel/LeavePanel 3
+click UI/Root/ShopPanel/LeavePanel/Rim/Confirm
+seconds 1
+click UI/Root/ChangePanel/UpBtn/Shop
 wait-active UI/Root/ShopPanel/FirstFloor 3
 click UI/Root/ShopPanel/FirstFloor/PayingRole
 wait-active UI/Root/PayingRolePanel/Rim 3
@@ -236,6 +264,10 @@ call bench-ad-offer
 wait-active UI/Root/ADPanel/Rim 5
 seconds 1
 call bench-keep adoffer
+call bench-trade
+wait-active UI/Root/TransactionPanel/Rim 5
+seconds 1
+call bench-keep trade
 quit
 )";
 
@@ -445,6 +477,28 @@ const DrawList& ScreenList(const std::string& name) {
                                              std::any(how == "rush"));
             return std::string();
         });
+        // The trade with the first living relation, its offer renewed until it holds one, as the social
+        // window's trade entry opens it.
+        ScriptRunner::AddCommand("bench-trade", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!player || !ui) return std::string("there is no current player");
+            for (auto& [type, list] : player->Relationships())
+                for (const auto& character : list) {
+                    auto partner = std::dynamic_pointer_cast<Halvoran::PartnerLogic>(character);
+                    if (!partner || partner->IsDead()) continue;
+                    for (int i = 0; i < 60 && !partner->TransactionItem(); ++i) {
+                        partner->SetTransactionItemRefreshCD(0);
+                        partner->RefreshTransactionItem(1);
+                    }
+                    if (!partner->TransactionItem()) continue;
+                    ui->Open<Halvoran::TransactionPanel>(
+                        Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
+                        std::any(std::static_pointer_cast<Halvoran::NpcLogic>(partner)));
+                    return std::string();
+                }
+            return std::string("no relation offers an item");
+        });
         ScriptRunner::AddCommand("bench-ad-offer", [](const std::vector<std::string>&) {
             Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
             return std::string();
@@ -552,14 +606,55 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen :
-         {"title",        "chooser",    "creation", "main",       "practice",     "home",
-          "offerings",    "leave",      "shop",     "shopcredit", "shopsecond",   "shopsale",
-          "payingroles",  "lightballs", "chains",   "clouds",     "sorting",      "heartballs",
-          "inspiration",  "mailbox",    "mailinfo", "goodgames",  "roam_choose",  "roam",
-          "cardlib",      "cardfield",  "carddeck", "cardbattle", "fishing",      "lake_pearl",
-          "fish_shop",    "dance",      "altitude", "archery",    "archery_lost", "archery_won",
-          "archery_rush", "adoffer"}) {
+    // One screen a line, in the road's order.
+    // clang-format off
+    static const char* const kScreens[] = {
+        "title",
+        "chooser",
+        "creation",
+        "main",
+        "practice",
+        "home",
+        "offerings",
+        "leave",
+        "shop",
+        "shopcredit",
+        "shopsecond",
+        "shopsale",
+        "auctioninspect",
+        "auction",
+        "auctionleave",
+        "payingroles",
+        "lightballs",
+        "chains",
+        "clouds",
+        "sorting",
+        "heartballs",
+        "inspiration",
+        "mailbox",
+        "mailinfo",
+        "goodgames",
+        "roam_choose",
+        "roam",
+        "cardlib",
+        "cardfield",
+        "carddeck",
+        "cardbattle",
+        "fishing",
+        "lake_pearl",
+        "fish_shop",
+        "dance",
+        "altitude",
+        "archery",
+        "archery_lost",
+        "archery_won",
+        "archery_rush",
+        "adoffer",
+        "secretarea",
+        "trade",
+    };
+    // clang-format on
+    for (const char* screen : kScreens) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

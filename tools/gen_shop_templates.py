@@ -2,7 +2,8 @@
 """Writes the object templates of the shop under content/ui/: the shop form (ShopPanel: the first floor with
 the goods pages, the credit display and the special-roles entry, the second floor, the sale panel and the
 credit panel), the shelf row (OnSaleItemUI), its goods cell (ShopItemUI), the goods details (ShopItemInfo),
-the special-roles form (PayingRolePanel) and its card (PayingRoleItem), the secret-area offering
+the auction's quote card (NpcQuoteCard), inspect line (AuctionItemInfo) and
+floating text (AuctionInfoText), the special-roles form (PayingRolePanel) and its card (PayingRoleItem), the secret-area offering
 (SecretAreaPanel), the trade with characters (TransactionPanel), and their catalog list
 content/catalog.d/shop.json. Every localized text's key is its template path; --keys prints the keys and their texts for the scene dictionaries.
 Run from anywhere:  python3 tools/gen_shop_templates.py [--keys]
@@ -112,7 +113,192 @@ def second_floor():
                           "二樓可寄售隨身之物：標價不高於買家心中之價，每三十年便可成交。", 26, PAPER)]),
         node("Sale", [rt((0, -700), (420, 130), *ITEM), image("#8A6630", raycast=True), button()],
              [node("Text", [stretch(), loc(f"{f}/SecondFloor/Sale/Text", "寄售物品", "寄售物品", 34)])]),
+        auction_panel(),
+        pre_auction_bar(),
+        auction_bar(),
     ]))
+
+
+# ------------------------------------------------------------------ auction
+
+# The auction's pacing: each item is called, gets bidding rounds (a bid starts the count again), is asked
+# twice and knocked down; a rare hold-up gives it one more round before the hammer.
+def auction_state(name, duration, events=(), loop=False):
+    return {"name": name, "duration": duration, "loop": loop,
+            "events": [dict({"time": t, "functionName": fn}, **({"intParameter": arg} if arg is not None else {}))
+                       for t, fn, arg in events]}
+
+
+def on_quote(src):
+    return {"from": src, "to": "Quote", "conditions": [{"mode": "If", "parameter": "HasQuote"}]}
+
+
+def auction_animator():
+    states = [
+        auction_state("Idle", 1, loop=True),
+        auction_state("AuctionBegin", 1.0, [(0, "SetAuctionInfo", None), (0, "ResetParaState", None),
+                                            (0, "ClearNpcCards", None)]),
+        auction_state("Open", 1.4, [(0.7, "CheckNpcShowCard", None)]),
+        auction_state("NoOne1", 1.6, [(0, "ShowAuctionTip", 0), (0.9, "CheckNpcShowCard", None)]),
+        auction_state("NoOne2", 1.6, [(0, "ShowAuctionTip", 1), (0.9, "CheckNpcShowCard", None)]),
+        auction_state("Quote", 0.8, [(0, "ResetQuote", None), (0.5, "CheckNpcShowCard", None)]),
+        auction_state("Confirm1", 1.6, [(0, "ShowAuctionTip", 3), (0.9, "CheckNpcShowCard", None)]),
+        auction_state("Confirm2", 1.6, [(0, "ShowAuctionTip", 4), (0.9, "CheckNpcShowCard", None)]),
+        auction_state("Knock", 0.4, [(0, "JudgeAbort", None)]),
+        auction_state("Over", 1.6, [(0, "ResetBeginOver", None), (0, "OverTheAuction", None),
+                                    (1.5, "JudgeAuctionOver", None)]),
+        auction_state("Between", 0.3, [(0, "ClearNpcCards", None)]),
+    ]
+    transitions = [
+        {"from": "AuctionBegin", "to": "Open", "hasExitTime": True, "exitTime": 1},
+        on_quote("Open"), {"from": "Open", "to": "NoOne1", "hasExitTime": True, "exitTime": 1},
+        on_quote("NoOne1"), {"from": "NoOne1", "to": "NoOne2", "hasExitTime": True, "exitTime": 1},
+        on_quote("NoOne2"), {"from": "NoOne2", "to": "Knock", "hasExitTime": True, "exitTime": 1},
+        {"from": "Quote", "to": "Confirm1", "hasExitTime": True, "exitTime": 1},
+        on_quote("Confirm1"), {"from": "Confirm1", "to": "Confirm2", "hasExitTime": True, "exitTime": 1},
+        on_quote("Confirm2"), {"from": "Confirm2", "to": "Knock", "hasExitTime": True, "exitTime": 1},
+        {"from": "Knock", "to": "Open", "conditions": [{"mode": "If", "parameter": "BeginOver"},
+                                                        {"mode": "If", "parameter": "IsAbort"}]},
+        {"from": "Knock", "to": "Over", "conditions": [{"mode": "If", "parameter": "BeginOver"},
+                                                        {"mode": "IfNot", "parameter": "IsAbort"}]},
+        {"from": "Over", "to": "Between", "conditions": [{"mode": "If", "parameter": "EndOver"},
+                                                          {"mode": "IfNot", "parameter": "IsRealOver"}]},
+        {"from": "Over", "to": "Idle", "conditions": [{"mode": "If", "parameter": "EndOver"},
+                                                       {"mode": "If", "parameter": "IsRealOver"}]},
+        {"from": "Between", "to": "AuctionBegin", "hasExitTime": True, "exitTime": 1},
+    ]
+    params = [{"name": n, "type": "Trigger"} for n in ("HasQuote", "BeginOver", "EndOver", "Skip")]
+    params += [{"name": "IsAbort", "type": "Bool"}, {"name": "IsRealOver", "type": "Bool", "default": True}]
+    return {"type": "Animator", "updateMode": "UnscaledTime",
+            "controller": {"name": "AuctionPanel", "parameters": params,
+                           "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                                       "states": states, "transitions": transitions}]}}
+
+
+def auction_panel():
+    f = "ShopPanel"
+    p = "SecondFloor/AuctionPanel"
+    c = f"{p}/CurAuction/CurrentItemInfo"
+    return node("AuctionPanel", [stretch(), auction_animator()], [
+        node("Bidders", [rt((0, -500), (1000, 90), *ITEM)]),
+        hidden(node("Bubble", [rt((0, -620), (720, 76), *ITEM), image("#1C1611E0"), canvas_group(0)],
+                    [node("Text", [rt((0, 0), (700, 60)), text("", 30, GOLD)])])),
+        hidden(node("CurAuction", [rt((0, -1200), (1040, 700), *ITEM), image("#2E251B")], [
+            node("Title", [rt((-270, 300), (440, 56)), text("", 32, GOLD, "MiddleLeft")]),
+            node("Count", [rt((270, 300), (440, 56)), text("", 28, PAPER, "MiddleRight")]),
+            node("Stand", [rt((0, 150), (200, 200)), image("#1C1611")],
+                 [node("Icon", [rt((0, 0), (170, 170)), image()])]),
+            node("Price", [rt((0, 10), (900, 60)), text("", 36, GOLD)]),
+            node("CurrentItemInfo", [rt((0, -190), (1000, 300)), image("#3A3024")], [
+                node("QuaRim", [rt((-400, 0), (150, 150)), image(sprite="ItemRim_0")], [
+                    node("Icon", [rt((0, 0), (120, 120)), image()]),
+                    hidden(node("Unknown", [rt((50, 50), (44, 44)), image("#1C1611")], [
+                        node("Text", [stretch(), loc(f"{f}/{c}/QuaRim/Unknown/Text", "？", "？", 28, GOLD)])])),
+                ]),
+                node("Name", [rt((70, 105), (760, 50)), text("", 30, PAPER, "MiddleLeft")]),
+                node("Quality", [rt((70, 55), (760, 44)), text("", 26, GOLD, "MiddleLeft")]),
+                node("Cost", [rt((70, 5), (760, 44)), text("", 26, GOLD, "MiddleLeft")]),
+                node("Description", [rt((70, -90), (760, 130)), text("", 22, PAPER, "UpperLeft")]),
+            ]),
+            node("Infos", [stretch()]),
+        ])),
+    ])
+
+
+def bar_button(name, path, simplified, traditional, pos, size, fill="#8A6630", font=32):
+    return node(name, [rt(pos, size), image(fill, raycast=True), button()],
+                [node("Text", [stretch(), loc(f"ShopPanel/{path}/{name}/Text", simplified, traditional, font)])])
+
+
+def pre_auction_bar():
+    p = "SecondFloor/PreAuction"
+    return node("PreAuction", [rt((0, -1700), (1080, 260), *ITEM), image(DARK)], [
+        node("Hint", [rt((0, 85), (1000, 50)),
+                      loc(f"ShopPanel/{p}/Hint", "拍卖会：与众修士竞价，拍得之物离场时付账。",
+                          "拍賣會：與眾修士競價，拍得之物離場時付賬。", 24, PAPER)]),
+        bar_button("Auction", p, "参加拍卖", "參加拍賣", (-230, -30), (400, 120), "#8A3A2A", 34),
+        bar_button("Inspect", p, "查看拍品", "查看拍品", (230, -30), (400, 120), "#5A4A3A", 34),
+    ])
+
+
+def auction_bar():
+    f = "ShopPanel"
+    p = "SecondFloor/AuctionBar"
+    return hidden(node("AuctionBar", [rt((0, -1700), (1080, 320), *ITEM), image(DARK)], [
+        node("Money", [rt((0, 125), (1000, 50)), text("", 28, PAPER)]),
+        node("ShowCard", [rt((-330, -30), (330, 200)), image("#8A3A2A", raycast=True), button()], [
+            node("Title", [rt((0, 45), (300, 56)), loc(f"{f}/{p}/ShowCard/Title", "举牌出价", "舉牌出價", 32, GOLD)]),
+            node("Value", [rt((0, -35), (300, 56)), text("", 28, PAPER)]),
+        ]),
+        node("Quote", [rt((60, 20), (360, 76)), image(PAPER, raycast=True),
+                       {"type": "InputField", "textComponent": f"{p}/Quote/Text",
+                        "placeholder": f"{p}/Quote/Placeholder", "characterLimit": 12}], [
+            node("Text", [rt((0, 0), (340, 64)), text("", 28, "#2E251B", "MiddleLeft")]),
+            node("Placeholder", [rt((0, 0), (340, 64)),
+                                 loc(f"{f}/{p}/Quote/Placeholder", "输入报价", "輸入報價", 24, "#8A7A66",
+                                     "MiddleLeft")]),
+        ]),
+        bar_button("QuoteButton", p, "报价", "報價", (60, -80), (240, 84), "#8A6630", 30),
+        bar_button("Skip", p, "跳过", "跳過", (390, -30), (200, 110), "#5A4A3A", 30),
+    ]))
+
+
+def card_ani():
+    return hidden(node("CardAni", [stretch(), {"type": "MeantToOverlap"}], [
+        node("Bkg", [stretch(), image("#00000050")]),
+        node("Tip", [rt((-105, 460), (200, 64)), image(sprite="ChuJia")]),
+    ]))
+
+
+def leave_panel():
+    f = "ShopPanel"
+    p = "LeavePanel/Rim"
+    return hidden(node("LeavePanel", [stretch(), {"type": "MeantToOverlap"}], [
+        node("Mask", [stretch(), image("#000000A0", raycast=True)]),
+        node("Rim", [rt((0, 0), (820, 480)), image("#2E251B", raycast=True)], [
+            node("Title", [rt((0, 175), (500, 60)), loc(f"{f}/{p}/Title", "提前离场", "提前離場", 36, GOLD)]),
+            node("Info", [rt((0, 40), (740, 150)),
+                          loc(f"{f}/{p}/Info", "拍卖会尚未结束。此时离场，拍得之物照常付账，一百年内不得再来。",
+                              "拍賣會尚未結束。此時離場，拍得之物照常付賬，一百年內不得再來。", 28, PAPER)]),
+            bar_button("Confirm", p, "离场", "離場", (-180, -150), (260, 90), "#8A3A2A", 30),
+            bar_button("Cancel", p, "留下", "留下", (180, -150), (260, 90), "#5A4A3A", 30),
+        ]),
+    ]))
+
+
+def inspect_panel():
+    f = "ShopPanel"
+    p = "InspectPanel/Rim"
+    return hidden(node("InspectPanel", [stretch(), {"type": "MeantToOverlap"}], [
+        node("Mask", [stretch(), image("#000000A0", raycast=True)]),
+        node("Rim", [rt((0, 0), (860, 1100)), image("#2E251B", raycast=True)], [
+            node("Title", [rt((0, 490), (500, 64)), loc(f"{f}/{p}/Title", "本场拍品", "本場拍品", 36, GOLD)]),
+            bar_button("Close", p, "关闭", "關閉", (340, 490), (130, 64), "#5A4A3A", 26),
+            node("Items", [rt((0, -50), (800, 940)), image("#241D16")], [
+                node("Viewport", [stretch(), {"type": "RectMask2D"}, image("#00000001", raycast=True),
+                                  {"type": "ScrollRect", "horizontal": False, "vertical": True,
+                                   "movementType": "Clamped", "content": f"{p}/Items/Viewport/Content"}],
+                     [node("Content", [rt((0, 0), (800, 940), *TOP)])]),
+            ]),
+        ]),
+    ]))
+
+
+def npc_quote_card():
+    return {"name": "NpcQuoteCard",
+            # Flies up through the bubble's row into the bidders' row.
+            "components": [rt((0, 0), (140, 80)), image("#5A3A2A"), {"type": "MeantToOverlap"}],
+            "children": [node("Name", [rt((0, 0), (130, 60)), text("", 22, GOLD)])]}
+
+
+def auction_item_info():
+    return {"name": "AuctionItemInfo",
+            "components": [rt((0, 0), (760, 50), (0.5, 1), (0.5, 1), (0.5, 1)), text("", 28, PAPER, "MiddleLeft")]}
+
+
+def auction_info_text():
+    return {"name": "AuctionInfoText",
+            "components": [rt((0, 390), (800, 56)), text("", 34, GOLD), canvas_group(0), {"type": "MeantToOverlap"}]}
 
 
 def sale_panel():
@@ -218,6 +404,9 @@ def shop_panel():
         second_floor(),
         sale_panel(),
         credit_panel(),
+        card_ani(),
+        inspect_panel(),
+        leave_panel(),
     ])
 
 
@@ -378,7 +567,9 @@ def secret_area_panel():
 
 FORMS = {"ShopPanel": shop_panel, "ShopItemInfo": shop_item_info, "PayingRolePanel": paying_role_panel,
          "SecretAreaPanel": secret_area_panel, "TransactionPanel": transaction_panel}
-PREFABS = {"ShopItemUI": shop_item_ui, "PayingRoleItem": paying_role_item, "OnSaleItemUI": on_sale_item_ui}
+PREFABS = {"ShopItemUI": shop_item_ui, "PayingRoleItem": paying_role_item, "OnSaleItemUI": on_sale_item_ui,
+           "NpcQuoteCard": npc_quote_card, "AuctionItemInfo": auction_item_info,
+           "AuctionInfoText": auction_info_text}
 
 
 def main():

@@ -4982,6 +4982,10 @@ def archery_jobs():
             ("Archery_Burned", "archery", "archery_burned", ()), ("Archery_Story", "archery", "archery_story", ()),
             ("Archery_Hero", "archery", "archery_hero", ()), ("Archery_Talk", "archery", "archery_talk", ()),
             ("Archery_Quiver", "archery", "archery_quiver", ()), ("Archery_Pointer", "archery", "archery_pointer", ())]
+def auction_jobs():
+    # The player's bid sign of the auction, in both scripts.
+    return [("ChuJia", "shop", "fish_caption", (False, "#8a3a2a")),
+            ("ChuJia_TC", "shop", "fish_caption", (True, "#8a3a2a"))]
 
 
 def render(job):
@@ -4996,7 +5000,7 @@ def render(job):
 
 
 def main():
-    jobs = sprite_jobs() + fishing_jobs() + archery_jobs()
+    jobs = sprite_jobs() + fishing_jobs() + archery_jobs() + auction_jobs()
     names = [j[0] for j in jobs]
     if len(set(names)) != len(names):
         sys.exit("make_sprites: a sprite name is used twice")

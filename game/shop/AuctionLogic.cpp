@@ -145,9 +145,11 @@ bool AuctionLogic::JudgeAuctionOver() {
 
 bool AuctionLogic::Settle(PlayerLogic& player) {
     charged = 0;
+    handedOver = 0;
     bool valuable = false;
     for (const std::shared_ptr<AuctionItemLogic>& item : playerGotItems) {
         if (!item->GetItem(player)) continue;
+        ++handedOver;
         charged += item->Final();
         if (item->Quality() >= Config::ItemQuality::Orange) valuable = true;
     }
@@ -196,6 +198,13 @@ std::string AuctionLogic::StartRefusal(const PlayerLogic& player) {
     if (player.AuctionCD() <= 0) return std::string();
     return GameText::Format("ShopPanel", kCoolDownKey,
                             {GameMgr::GetValueChineseString(player.AuctionCD(), true, 2)});
+}
+
+void AuctionLogic::RunSpecialEvent(bool valuable) {
+    const std::string guid = ConfigDataMgr::GetRandShopSpEventGuid(valuable);
+    if (guid.empty()) return;
+    // Through the event's entry conditions, not straight into it.
+    if (ResMgr* res = ResMgr::Instance()) res->TriggerEventByGuid(guid, false);
 }
 
 void AuctionLogic::Leave(PlayerLogic& player) {

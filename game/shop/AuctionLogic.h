@@ -57,6 +57,8 @@ public:
     bool Settle(PlayerLogic& player);
     // The last settlement's charge.
     double Charged() const { return charged; }
+    // How many won items the last settlement put into the bag.
+    int HandedOver() const { return handedOver; }
     // Empties the auction for the next visit.
     void Clear();
 
@@ -84,6 +86,7 @@ private:
     std::vector<std::shared_ptr<AuctionItemLogic>> playerGotItems;
     bool canShowCard = false;
     double charged = 0;
+    int handedOver = 0;
 };
 
 }  // namespace Halvoran

@@ -227,6 +227,7 @@ void ShopPanel::InstallField() {
     Bind(m_AfterImage, "CreditPanel/Rim/After/Emblem");
     Bind(m_AfterText, "CreditPanel/Rim/After/Text");
     BindSale();
+    BindAuction();
 }
 
 void ShopPanel::OnInit(const std::any& userData) {
@@ -286,6 +287,7 @@ void ShopPanel::OnInit(const std::any& userData) {
     SetText(m_CreditInfoText, GameText::GS(kCreditInfoKey));
     SetActive(m_CreditPanel, false);
     RefreshRoom();
+    InitAuction();
 }
 
 void ShopPanel::ConnectPlayer() {
@@ -353,11 +355,25 @@ void ShopPanel::OnOpen(const std::any& userData) {
             if (item) AddShelfWidget(item, terms ? terms->ListPrice() : 0);
     RefreshShelfHint();
     if (player) player->ResetAuctionItemIsNewGetFromAuction();
-    PushBackKey(*this, &ShopPanel::m_CloseButton);
+    closingByBackKey = false;
+    PushBackKey(*this, [](ShopPanel& form) { form.OnBackKey(); });
+    backKeyPushed = true;
+}
+
+void ShopPanel::OnBackKey() {
+    // The stack drops this entry once it has run.
+    backKeyPushed = false;
+    closingByBackKey = true;
+    CloseClick();
+    closingByBackKey = false;
 }
 
 void ShopPanel::CloseClick() {
     Sound(LibSounds::CloseButton);
+    if (isAuction) {
+        ShowLeavePanel();
+        return;
+    }
     PlayerItemSlot::IsSaleBatch = false;
     ResetBatch();
     if (CoreHotFix::UI) CoreHotFix::UI->Close<ShopPanel>();
@@ -375,8 +391,8 @@ void ShopPanel::OnClose(const std::any& userData, const std::function<void()>& c
         if (RandEventMgr* events = RandEventMgr::Instance()) events->OccurEvent("BuyTrigger").Forget();
     }
     UIFormRoot::OnClose(userData, closeComplete);
-    needRefreshItem = true;
-    isAuction = false;
+    if (isAuction) SettleAuction();
+    ResetAuction();
     ClearShelf();
     ClearSlots();
     PlayerItemSlot::IsSaleBatch = false;

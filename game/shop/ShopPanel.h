@@ -31,6 +31,7 @@ class Text;
 
 namespace Halvoran {
 
+class AuctionPanel;
 class ItemLogic;
 class PlayerItemSlot;
 class ShopItemLogic;
@@ -140,6 +141,29 @@ public:
     engine::Button* m_SecondBackButton = nullptr;
     engine::Button* m_SecondCloseButton = nullptr;
     engine::Button* m_SaleButton = nullptr;
+    engine::GameObject* m_SecondHint = nullptr;
+    // The auction: the widget, the bar before it starts and the player's bar while it runs.
+    AuctionPanel* m_AuctionPanel = nullptr;
+    engine::GameObject* m_PreAuction = nullptr;
+    engine::Button* m_AuctionButton = nullptr;
+    engine::Button* m_InspectButton = nullptr;
+    engine::GameObject* m_AuctionBar = nullptr;
+    engine::Text* m_AuctionMoneyText = nullptr;
+    engine::Button* m_ShowCardButton = nullptr;
+    engine::Text* m_ShowCardValueText = nullptr;
+    engine::InputField* m_QuoteInput = nullptr;
+    engine::Button* m_QuoteButton = nullptr;
+    engine::Button* m_SkipButton = nullptr;
+    engine::GameObject* m_CardAni = nullptr;
+    engine::GameObject* m_CardAniBkg = nullptr;
+    engine::RectTransform* m_CardAniTipRect = nullptr;
+    engine::Image* m_CardAniTipImage = nullptr;
+    engine::GameObject* m_LeavePanel = nullptr;
+    engine::Button* m_LeaveConfirmButton = nullptr;
+    engine::Button* m_LeaveCancelButton = nullptr;
+    engine::GameObject* m_InspectPanel = nullptr;
+    engine::Button* m_InspectCloseButton = nullptr;
+    engine::RectTransform* m_InspectContentRect = nullptr;
     // The sale panel.
     engine::GameObject* m_SalePanel = nullptr;
     engine::Text* m_SaleTitleText = nullptr;
@@ -243,7 +267,34 @@ public:
     const std::vector<OnSaleItemUI*>& SaleItems() const { return saleItemsList; }
     const std::vector<PlayerItemSlot*>& ItemSlots() const { return playerItemSlotList; }
 
+    // ---- auction ----
+    static constexpr const char* kAuctionLineTemplate = "ui/AuctionItemInfo.json";
+    bool IsAuction() const { return isAuction; }
+    bool NeedRefreshItem() const { return needRefreshItem; }
+    // Rolls the auction's items and lists them in the inspect panel.
+    void RefreshAuctionItems();
+    void StartAuction();
+    void ShowInspect();
+    void ShowLeavePanel();
+    // Leaving early: the cool-down starts and the shop closes, which settles.
+    void ConfirmLeave();
+    void ShowPlayerCardAni();
+    void AuctionSpEventLoseGotItems();
+    // The inspect panel's lines, in calling order.
+    const std::vector<engine::Text*>& AuctionItemInfos() const { return auctionItemInfos; }
+    // Whether the shop's back-key entry is still on the stack.
+    bool BackKeyPushed() const { return backKeyPushed; }
+
 private:
+    void BindAuction();
+    void InitAuction();
+    void SettleAuction();
+    void ResetAuction();
+    // A closing of the auction's own (the leave confirmation, the last item knocked down).
+    void CloseByAuction();
+    void OnBackKey();
+    void ClearAuctionLines();
+    engine::Task<> AddAuctionLine(std::string text, std::size_t index, int generation);
     std::vector<std::shared_ptr<ShopItemLogic>>& CurList();
     static engine::Routine RotateHead(std::weak_ptr<UIBase> weak);
     void ShowHead(std::size_t index);
@@ -283,6 +334,11 @@ private:
     bool needRefreshItem = true;
     bool isAuction = false;
     bool isUpInfo = false;
+    bool backKeyPushed = false;
+    bool closingByBackKey = false;
+    std::vector<engine::Text*> auctionItemInfos;
+    std::vector<engine::AsyncOperationHandle<engine::GameObject*>> auctionLineHandles;
+    int auctionLineGeneration = 0;
     std::size_t headIndex = 0;
 
     // Sale state.

@@ -210,6 +210,7 @@ void ShopPanel::GoUpstairs() {
     SetActive(m_SalePanel, false);
     SetActive(m_SecondFloor, true);
     SetText(m_SecondTitleText, GameText::GS(kUpstairsTitleKey));
+    if (needRefreshItem) RefreshAuctionItems();
     GameMgr::EventLogByEventType(EventLogType::OpenAuctionPage);
 }
 

@@ -223,6 +223,7 @@ TEST_F(AuctionTest, TheSettlementHandsOverMarkedItemsAndChargesOnlyWhatEnteredTh
     const double before = player->Money();
     auction.Settle(*player);
     EXPECT_DOUBLE_EQ(auction.Charged(), 21000) << "the third found the bag full";
+    EXPECT_EQ(auction.HandedOver(), 2);
     EXPECT_DOUBLE_EQ(player->Money(), before - 21000);
     EXPECT_EQ(FreshInBag(), 2);
     EXPECT_TRUE(auction.PlayerGotItems().empty());
@@ -237,6 +238,7 @@ TEST_F(AuctionTest, AValuableWinPicksTheValuableEvents) {
     EXPECT_TRUE(auction.Settle(*player));
     AuctionLogic plain;
     EXPECT_FALSE(plain.Settle(*player)) << "nothing won";
+    EXPECT_EQ(plain.HandedOver(), 0) << "and nothing carried out, so no special event follows";
 }
 
 TEST_F(AuctionTest, LeavingEarlyStartsAHundredYearCoolDownThatTheYearsWearDown) {

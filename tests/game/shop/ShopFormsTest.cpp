@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/items/PlayerItemSlot.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/SalePara.h"
+#include "game/shop/AuctionPanel.h"
 #include "game/shop/SecretAreaPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/TransactionPanel.h"
@@ -115,7 +117,8 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         UseShippedTemplates({"ui/ShopPanel.json", "ui/ShopItemUI.json", "ui/PlayerItemSlot.json",
-                             "ui/OnSaleItemUI.json", "ui/SecretAreaPanel.json", "ui/TransactionPanel.json"});
+                             "ui/OnSaleItemUI.json", "ui/SecretAreaPanel.json", "ui/TransactionPanel.json",
+                             "ui/NpcQuoteCard.json", "ui/AuctionItemInfo.json", "ui/AuctionInfoText.json"});
         Halvoran::GeneralInfoLogic::SetInstance(std::make_shared<Halvoran::GeneralInfoLogic>());
         ShopPanel::RegisterType();
         SecretAreaPanel::RegisterType();
@@ -328,3 +331,211 @@ TEST_F(ShopFormsTest, ATradeWithAPartnerWhoseOfferWentIsRefusedAndMovesNothing) 
 }
 
 }  // namespace
+
+// ---- the auction ----
+
+class AuctionFormTest : public ShopFormsTest {
+protected:
+    ShopPanel* OpenUpstairs() {
+        auto* shop = OpenForm<ShopPanel>(std::any(Halvoran::Config::ShopType::Normal));
+        if (!shop) return nullptr;
+        shop->m_UpstairsButton->Press();
+        Frames(3);
+        return shop;
+    }
+    // Runs frames until the auction calls item `number` (from 1) or the time is up.
+    bool RunUntilItem(ShopPanel& shop, int number, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (shop.IsAuction() && shop.m_AuctionPanel->Logic().CurAuctionNum() + 1 == number) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    int FreshItems() {
+        int n = 0;
+        for (const auto& [type, items] : player->GotItems())
+            for (const auto& item : items)
+                if (item && item->IsNewGetFromAuction()) ++n;
+        return n;
+    }
+};
+
+TEST_F(AuctionFormTest, GoingUpstairsRollsTheItemsAndTheInspectPanelListsThemInOrder) {
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->NeedRefreshItem());
+    const auto& items = shop->m_AuctionPanel->Logic().Items();
+    ASSERT_FALSE(items.empty());
+    shop->m_InspectButton->Press();
+    Frames(3);
+    EXPECT_TRUE(shop->m_InspectPanel->activeSelf());
+    ASSERT_EQ(shop->AuctionItemInfos().size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(shop->AuctionItemInfos()[i]->text(), std::to_string(i + 1) + "." + items[i]->Name());
+    // The same visit keeps its items; a new visit rolls again.
+    shop->m_InspectCloseButton->Press();
+    EXPECT_FALSE(shop->m_InspectPanel->activeSelf());
+    const auto first = items.front();
+    shop->m_SecondBackButton->Press();
+    shop->m_UpstairsButton->Press();
+    EXPECT_EQ(shop->m_AuctionPanel->Logic().Items().front(), first);
+    shop->CloseClick();
+    Frames(2);
+    EXPECT_TRUE(shop->NeedRefreshItem());
+    EXPECT_TRUE(shop->m_AuctionPanel->Logic().Items().empty());
+}
+
+TEST_F(AuctionFormTest, TheCoolDownRefusesTheStartWithTheYearsLeft) {
+    player->SetAuctionCD(42);
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    Frames(2);
+    EXPECT_FALSE(shop->IsAuction());
+    EXPECT_TRUE(shop->m_PreAuction->activeSelf());
+    EXPECT_FALSE(shop->m_AuctionBar->activeSelf());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().info, Halvoran::AuctionLogic::StartRefusal(*player));
+    EXPECT_NE(toasts.back().info.find("42"), std::string::npos) << toasts.back().info;
+}
+
+TEST_F(AuctionFormTest, AWonItemIsPaidAtLeavingWhichStartsTheCoolDownAndTakesTheBackKeyEntry) {
+    player->SetMoney(1e12);
+    const int depth = gameMgr.ExitStack().Depth();
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(gameMgr.ExitStack().Depth(), depth + 1);
+    shop->m_AuctionButton->Press();
+    ASSERT_TRUE(shop->IsAuction());
+    EXPECT_FALSE(shop->m_SecondBackButton->gameObject()->activeSelf()) << "no way down while it runs";
+    Halvoran::AuctionLogic& auction = shop->m_AuctionPanel->Logic();
+    ASSERT_GE(auction.Items().size(), 2u);
+    auction.SetNpcReservationValue(0);
+    Seconds(1.2);
+    const double opening = auction.CurValue();
+    EXPECT_NEAR(opening, auction.Items().front()->AuctionValue() * 0.9, 0.01);
+    shop->m_ShowCardButton->Press();
+    ASSERT_EQ(auction.CurAuction(), Halvoran::AuctionRole::Player);
+    const double bid = auction.PlayerCost();
+    EXPECT_DOUBLE_EQ(bid, auction.CurValue());
+    EXPECT_TRUE(shop->m_CardAni->activeSelf()) << "the bid sign shows";
+    // A typed bid below the next step is refused and the standing bid holds.
+    shop->m_QuoteInput->SetText("1");
+    shop->m_QuoteButton->Press();
+    EXPECT_DOUBLE_EQ(auction.PlayerCost(), bid);
+    ASSERT_TRUE(RunUntilItem(*shop, 2, 20));
+    ASSERT_EQ(auction.PlayerGotItems().size(), 1u);
+    EXPECT_EQ(auction.PlayerGotItems().front()->Role(), Halvoran::AuctionRole::Player);
+    EXPECT_EQ(FreshItems(), 0) << "nothing is handed over before the shop closes";
+    // The close button only asks; cancelled, the auction goes on.
+    shop->m_SecondCloseButton->Press();
+    EXPECT_TRUE(shop->m_LeavePanel->activeSelf());
+    EXPECT_TRUE(ui->Has<ShopPanel>());
+    shop->m_LeaveCancelButton->Press();
+    EXPECT_FALSE(shop->m_LeavePanel->activeSelf());
+    EXPECT_TRUE(shop->IsAuction());
+    shop->m_SecondCloseButton->Press();
+    shop->m_LeaveConfirmButton->Press();
+    Frames(3);
+    EXPECT_FALSE(ui->Has<ShopPanel>());
+    EXPECT_FALSE(shop->IsAuction());
+    EXPECT_EQ(FreshItems(), 1);
+    EXPECT_NEAR(player->Money(), 1e12 - bid, 1) << "money is kept in whole units";
+    EXPECT_FLOAT_EQ(player->AuctionCD(), 100);
+    EXPECT_EQ(gameMgr.ExitStack().Depth(), depth) << "the shop's back-key entry went with it";
+}
+
+TEST_F(AuctionFormTest, TheBackKeyDuringAnAuctionAsksAndTheEntryComesBackOnCancel) {
+    const int depth = gameMgr.ExitStack().Depth();
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    ASSERT_TRUE(shop->IsAuction());
+    gameMgr.ExitStack().PressBack();
+    EXPECT_TRUE(shop->m_LeavePanel->activeSelf());
+    EXPECT_TRUE(ui->Has<ShopPanel>());
+    EXPECT_EQ(gameMgr.ExitStack().Depth(), depth);
+    shop->m_LeaveCancelButton->Press();
+    EXPECT_EQ(gameMgr.ExitStack().Depth(), depth + 1);
+    gameMgr.ExitStack().PressBack();
+    // Confirmed after the back key took the entry: nothing below it is popped.
+    shop->m_LeaveConfirmButton->Press();
+    Frames(3);
+    EXPECT_FALSE(ui->Has<ShopPanel>());
+    EXPECT_EQ(gameMgr.ExitStack().Depth(), depth);
+    EXPECT_FLOAT_EQ(player->AuctionCD(), 100);
+    EXPECT_EQ(FreshItems(), 0) << "nothing was won";
+}
+
+TEST_F(AuctionFormTest, TheLossMessageTakesOnlyItemsFreshFromTheAuction) {
+    auto herb = Give(40, "灵草");
+    auto won = Give(40, "拍品");
+    won->SetIsNewGetFromAuction(true);
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    // The opening cleared the marks: mark it again as the settlement would.
+    won->SetIsNewGetFromAuction(true);
+    ui->SendUIMessage("ShopPanelAuctionSpEventLoseGotItems", std::any());
+    const auto& herbs = player->GotItems()[ItemType::Herb];
+    ASSERT_EQ(herbs.size(), 1u);
+    EXPECT_EQ(herbs.front(), herb);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_NE(toasts.back().info.find("拍品"), std::string::npos) << toasts.back().info;
+}
+
+TEST_F(AuctionFormTest, SkippingThroughEveryItemEndsTheAuctionWithoutACoolDown) {
+    const int depth = gameMgr.ExitStack().Depth();
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    Halvoran::AuctionPanel* widget = shop->m_AuctionPanel;
+    const std::size_t count = widget->Logic().Items().size();
+    ASSERT_GT(count, 0u);
+    int called = 0;
+    for (int frame = 0; frame < 60 * 120 && ui->Has<ShopPanel>(); ++frame) {
+        if (shop->IsAuction() && widget->Logic().CurAuctionNum() + 1 > called) {
+            called = widget->Logic().CurAuctionNum() + 1;
+            Frames(70);  // past the calling, so the skip is not reset by it
+            shop->m_SkipButton->Press();
+            EXPECT_TRUE(widget->IsSkip());
+            EXPECT_FLOAT_EQ(widget->Animator()->speed(), 5);
+            // Skipped, the item takes no bid of the player's.
+            shop->m_ShowCardButton->Press();
+            EXPECT_NE(widget->Logic().CurAuction(), Halvoran::AuctionRole::Player);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(called, static_cast<int>(count)) << "every item was called in turn";
+    EXPECT_FALSE(ui->Has<ShopPanel>()) << "the last item's knock-down closes the shop";
+    EXPECT_FLOAT_EQ(player->AuctionCD(), 0);
+    EXPECT_EQ(gameMgr.ExitStack().Depth(), depth);
+    bool ended = false;
+    for (const auto& toast : toasts)
+        ended =
+            ended || toast.info == Halvoran::GameText::GS("[AuctionPanel.4b79d20decfde6ce657d2dd01834ec84]");
+    EXPECT_TRUE(ended) << "the end is told";
+}
+
+TEST_F(AuctionFormTest, ARivalsBidShowsAQuoteCardThatGoesAndCancelsThePlayersStandingBid) {
+    player->SetMoney(1e9);
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    Halvoran::AuctionPanel* widget = shop->m_AuctionPanel;
+    Halvoran::AuctionLogic& auction = widget->Logic();
+    Frames(3);
+    shop->m_ShowCardButton->Press();
+    ASSERT_GT(auction.PlayerCost(), 0);
+    const double before = auction.CurValue();
+    auction.SetNpcReservationValue(before * 100);
+    for (int i = 0; i < 200 && auction.CurAuction() != Halvoran::AuctionRole::NPC; ++i)
+        widget->CheckNpcShowCard();
+    ASSERT_EQ(auction.CurAuction(), Halvoran::AuctionRole::NPC);
+    EXPECT_DOUBLE_EQ(auction.PlayerCost(), 0) << "the player's standing bid is dropped";
+    EXPECT_GT(auction.CurValue(), before);
+    auction.SetNpcReservationValue(0);  // no further rival bids while the card plays
+    Frames(3);
+    EXPECT_GE(widget->QuoteCards(), 1);
+    Seconds(1.6);
+    EXPECT_EQ(widget->QuoteCards(), 0) << "a quote card goes a second after it arrived";
+}
