@@ -2,10 +2,14 @@
 // only when pressed, and leaves everything as it was on a text that is not a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "config/model/ConfigDataMgr.h"
+#include "config/tables/CardLevelPart.h"
+#include "config/tables/CardSkillItemData.h"
 #include "debug/DebugHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -202,6 +206,11 @@ TEST_F(DebugHelpTest, ACardOfTheChosenTypeCarriesExactlyTheChosenSkill) {
     form->m_AimSkillIdDropdown->SetValue(1);
     auto& cards = Halvoran::GeneralInfoLogic::Instance()->Cards();
     const std::size_t held = cards.size();
+    const std::set<const void*> before = [&] {
+        std::set<const void*> seen;
+        for (const auto& c : cards) seen.insert(c.get());
+        return seen;
+    }();
     {
         engine::LogCapture log;
         Press("GetAimSkillCard");
@@ -212,10 +221,22 @@ TEST_F(DebugHelpTest, ACardOfTheChosenTypeCarriesExactlyTheChosenSkill) {
     Press("GetAimSkillCard");
     Halvoran::Config::ICardMakerContext::Install(nullptr);
     ASSERT_EQ(cards.size(), held + 1);
-    const auto& card = cards.back();
+    // The collection keeps its own order: the new card is the one not held before.
+    const auto found =
+        std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return !before.count(c.get()); });
+    ASSERT_NE(found, cards.end());
+    const auto& card = *found;
     EXPECT_EQ(card->CurCardtype(), Halvoran::Config::CardType::QiXiu);
     ASSERT_NE(card->CardSkill(), nullptr);
-    EXPECT_EQ(card->CardSkill()->SkillName(), skills[1].text);
+    // A skill shows its name or one of its other names: the id tells which skill it is.
+    const auto* part =
+        Halvoran::ConfigDataMgr::GetAimCardLevelDataByCardType(Halvoran::Config::CardType::QiXiu);
+    ASSERT_NE(part, nullptr);
+    const auto chosen =
+        std::find_if(part->SkillItemDatas.begin(), part->SkillItemDatas.end(),
+                     [&](const auto& skill) { return skill && skill->Name == skills[1].text; });
+    ASSERT_NE(chosen, part->SkillItemDatas.end());
+    EXPECT_EQ(card->CardSkill()->SkillId(), (*chosen)->Id);
 }
 
 TEST_F(DebugHelpTest, EveryBoxLevelOfTheDropdownGivesABoxOfThatLevel) {
