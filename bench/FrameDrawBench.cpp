@@ -98,6 +98,16 @@ call bench-keep practice
 call bench-end-guides
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 1
+click UI/Root/AirBag/BagRim/ClickArea
+seconds 1.5
+click UI/Root/AirBag/BagRim/BagBkg/ScrollView/Viewport/BagContent/Slot0
+wait-active UI/Root/AirBag/BagRim/ItemInfo 3
+seconds 0.5
+call bench-keep itempanel
+click UI/Root/ChangePanel/btnPanel/btnPractice
+seconds 1.5
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 1
 call bench-give-home
 click UI/Root/ChangePanel/UpBtn/Home
 wait-active UI/Root/HomeWnd 5
@@ -191,6 +201,28 @@ call bench-open-card lib
 wait-active UI/Root/CardLib/Rim 5
 seconds 1
 call bench-keep cardlib
+click UI/Root/CardLib/Rim/Tabs/CardShop
+seconds 0.5
+click "UI/Root/CardLib/Rim/CardShopPage/Scroll View/Viewport/Content/Pack0/FreeCost"
+wait-active UI/Root/DrawCardPanel/Cards/Slot0 5
+seconds 2
+call bench-keep carddraw
+click UI/Root/DrawCardPanel/Cards/Slot1/ClickArea
+seconds 0.3
+click UI/Root/DrawCardPanel/Buttons/Choose
+seconds 5
+click UI/Root/DrawCardPanel/Buttons/Close
+wait-active UI/Root/ConfirmPanel 3
+click UI/Root/ConfirmPanel/Rim/Options/Confirm
+seconds 2.5
+click UI/Root/CardLib/Rim/Tabs/CardPack
+seconds 0.5
+click "UI/Root/CardLib/Rim/CardPackPage/Scroll View/Viewport/Content/Tile0/ClickArea"
+wait-active UI/Root/FullCardInfoPanel/CurCardSlot 3
+seconds 1
+call bench-keep fullcard
+click UI/Root/FullCardInfoPanel/FullCardPartMask
+seconds 0.5
 call bench-open-card field
 wait-active UI/Root/CardBattleField/StreetBattle 5
 seconds 1
@@ -535,10 +567,11 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen :
-         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
+         {"title",     "chooser",     "creation",   "main",       "practice",    "itempanel",   "home",        "offerings",
           "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
           "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
-          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
+          "goodgames", "roam_choose", "roam",       "cardlib",    "carddraw",    "fullcard",    "cardfield",
+          "carddeck",  "cardbattle",
           "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,

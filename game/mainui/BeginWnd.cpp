@@ -628,6 +628,7 @@ void BeginWnd::BuildNewLife() {
         equip->TakeEffect(player.get(), true, false, false);
     }
     if (mgr) mgr->SetIsCreatePlayer(false);
+    CharacterMgr::ShowHeldCreationTips();
     StartMainFuncGuide(*player);
     if (isPayingRole) {
         Query([&] {
