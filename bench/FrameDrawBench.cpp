@@ -47,6 +47,8 @@
 #include "game/cards/CardLib.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
+#include "game/cards/DrawCardPanel.h"
+#include "game/cards/FullCardInfoPanel.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
 #include "game/fishing/DancePanel.h"
@@ -201,28 +203,14 @@ call bench-open-card lib
 wait-active UI/Root/CardLib/Rim 5
 seconds 1
 call bench-keep cardlib
-click UI/Root/CardLib/Rim/Tabs/CardShop
-seconds 0.5
-click "UI/Root/CardLib/Rim/CardShopPage/Scroll View/Viewport/Content/Pack0/FreeCost"
+call bench-open-card draw
 wait-active UI/Root/DrawCardPanel/Cards/Slot0 5
 seconds 2
 call bench-keep carddraw
-click UI/Root/DrawCardPanel/Cards/Slot1/ClickArea
-seconds 0.3
-click UI/Root/DrawCardPanel/Buttons/Choose
-seconds 5
-click UI/Root/DrawCardPanel/Buttons/Close
-wait-active UI/Root/ConfirmPanel 3
-click UI/Root/ConfirmPanel/Rim/Options/Confirm
-seconds 2.5
-click UI/Root/CardLib/Rim/Tabs/CardPack
-seconds 0.5
-click "UI/Root/CardLib/Rim/CardPackPage/Scroll View/Viewport/Content/Tile0/ClickArea"
-wait-active UI/Root/FullCardInfoPanel/CurCardSlot 3
+call bench-open-card full
+wait-active UI/Root/FullCardInfoPanel/CurCardSlot 5
 seconds 1
 call bench-keep fullcard
-click UI/Root/FullCardInfoPanel/FullCardPartMask
-seconds 0.5
 call bench-open-card field
 wait-active UI/Root/CardBattleField/StreetBattle 5
 seconds 1
@@ -373,18 +361,35 @@ const DrawList& ScreenList(const std::string& name) {
             }
             return std::string();
         });
-        // The card screens: the library, the battle field, the deck choice and a battle under way (three
-        // body cards in the collection, the battle's guide seen).
+        // The card screens: the library, the day's free pack dealt, a card's full view, the battle field, the
+        // deck choice and a battle under way (three body cards in the collection, the battle's guide seen).
         ScriptRunner::AddCommand("bench-open-card", [](const std::vector<std::string>& args) {
             namespace HotFix = Corvane::Framework::Runtime::HotFix;
             auto* ui = HotFix::CoreHotFix::UI;
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
-            if (!ui || !player || args.size() != 1) return std::string("expected lib, field, deck or battle");
+            if (!ui || !player || args.size() != 1) return std::string("expected lib, draw, full, field, deck or battle");
             const auto cover = HotFix::UI::OpenMode::Cover;
             if (args[0] == "lib") {
                 ui->Close<Halvoran::RoamPanel>();
                 ui->Open<Halvoran::CardLib>(cover);
+            } else if (args[0] == "draw") {
+                // The day's free pack, as its shop cell opens it.
+                Halvoran::FormsByName::Open("FrameDrawBench", "DrawCardPanel",
+                                            std::any(Halvoran::DrawCardPara()));
+            } else if (args[0] == "full") {
+                // A collection card's full view, as its tile opens it.
+                ui->Close<Halvoran::DrawCardPanel>();
+                auto data = Halvoran::ConfigDataMgr::CreateRandCard(
+                    Halvoran::Config::CardPackType::Default, Halvoran::Config::CardType::None, false,
+                    Halvoran::Config::CardLevel::Fan);
+                if (!data) return std::string("the card tables made no card");
+                auto card = std::make_shared<Halvoran::CardLogic>();
+                card->Init(*data, false);
+                Halvoran::FormsByName::Open("FrameDrawBench", "FullCardInfoPanel",
+                                            std::any(Halvoran::ShowFullCardInfoPara().SetCurCardLogic(card).SetCurUseScope(
+                                                Halvoran::CardUseScope::LibPack)));
             } else if (args[0] == "field") {
+                Halvoran::FormsByName::Close("FrameDrawBench", "FullCardInfoPanel");
                 ui->Close<Halvoran::CardLib>();
                 ui->Open<Halvoran::CardBattleField>(cover);
             } else if (args[0] == "deck") {

@@ -309,8 +309,12 @@ void CharacterMgr::BeginCreation(const std::shared_ptr<CharacterLogic>& player) 
     LifeInCreation() = player;
 }
 
-void CharacterMgr::ShowHeldCreationTips() {
+void CharacterMgr::EndCreation() {
     LifeInCreation().reset();
+}
+
+void CharacterMgr::ShowHeldCreationTips() {
+    if (!LifeInCreation().expired()) return;
     std::vector<std::string> tips;
     tips.swap(HeldCreationTips());
     for (const std::string& tip : tips) Toast(tip, false);

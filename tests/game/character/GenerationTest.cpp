@@ -411,6 +411,7 @@ TEST_F(GenerationTest, OnlyNewFriendsOfThePlayerBringCards) {
 // A new life's friend is made before its creation form shows: the card's tips wait for the creation's
 // end, then show once each, the card itself in the collection at once.
 TEST_F(GenerationTest, CardTipsOfALifeInCreationWaitForItsEnd) {
+    CharacterMgr::EndCreation();
     CharacterMgr::ShowHeldCreationTips();
     auto player = MakePlayer(0, 0);
     CharacterMgr::BeginCreation(player);
@@ -422,6 +423,9 @@ TEST_F(GenerationTest, CardTipsOfALifeInCreationWaitForItsEnd) {
     const auto friendTip = "<NoKey>[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]";
     EXPECT_FALSE(Contains(ToastTexts(), friendTip)) << "no tip lies over the creation form";
     EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 2u) << "the card's and the friend's";
+    CharacterMgr::ShowHeldCreationTips();
+    EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 2u) << "nothing shows before the creation's end";
+    CharacterMgr::EndCreation();
     CharacterMgr::ShowHeldCreationTips();
     EXPECT_TRUE(Contains(ToastTexts(), friendTip));
     EXPECT_EQ(ToastTexts().size(), before + 2);
