@@ -1,6 +1,7 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen, the practice window, the light-ball trial, the mailbox and a mail, the roam
-// chooser and the roaming map), reached by playing the game headless as a player would and keeping each
+// creation, the main screen, the practice window, the bag's item panel, the light-ball trial, the mailbox
+// and a mail, the roam chooser and the roaming map, the card screens with the draw panel and a card's full
+// view), reached by playing the game headless as a player would and keeping each
 // screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
 // window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
 // frame of either size and copying it out.

@@ -160,10 +160,14 @@ void SectPositionUI::LateUpdate() {
     engine::GameObject* labelObject = btnChallenge->gameObject()->Find("Text");
     auto* label = labelObject ? labelObject->GetComponent<engine::Text>() : nullptr;
     auto* labelRect = labelObject ? engine::RectTransform::Of(labelObject) : nullptr;
-    if (!scroll || !scroll->viewport() || !label || !labelRect) return;
+    // What clips the list: its viewport, the content's parent when none is set.
+    engine::RectTransform* view = scroll ? scroll->viewport() : nullptr;
+    if (!view && scroll && scroll->content() && scroll->content()->gameObject()->parent())
+        view = engine::RectTransform::Of(scroll->content()->gameObject()->parent());
+    if (!view || !label || !labelRect) return;
     const engine::Rect ink = label->inkRect();
     const auto [inkLo, inkHi] = WorldSpan(*labelRect, &ink);
-    const auto [viewLo, viewHi] = WorldSpan(*scroll->viewport());
+    const auto [viewLo, viewHi] = WorldSpan(*view);
     const bool shown = inkHi > viewLo && inkLo < viewHi;
     auto* group = btnChallenge->gameObject()->GetComponent<engine::CanvasGroup>();
     if (!group) {
