@@ -368,7 +368,8 @@ const DrawList& ScreenList(const std::string& name) {
             namespace HotFix = Corvane::Framework::Runtime::HotFix;
             auto* ui = HotFix::CoreHotFix::UI;
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
-            if (!ui || !player || args.size() != 1) return std::string("expected lib, draw, full, field, deck or battle");
+            if (!ui || !player || args.size() != 1)
+                return std::string("expected lib, draw, full, field, deck or battle");
             const auto cover = HotFix::UI::OpenMode::Cover;
             if (args[0] == "lib") {
                 ui->Close<Halvoran::RoamPanel>();
@@ -380,15 +381,16 @@ const DrawList& ScreenList(const std::string& name) {
             } else if (args[0] == "full") {
                 // A collection card's full view, as its tile opens it.
                 ui->Close<Halvoran::DrawCardPanel>();
-                auto data = Halvoran::ConfigDataMgr::CreateRandCard(
-                    Halvoran::Config::CardPackType::Default, Halvoran::Config::CardType::None, false,
-                    Halvoran::Config::CardLevel::Fan);
+                auto data = Halvoran::ConfigDataMgr::CreateRandCard(Halvoran::Config::CardPackType::Default,
+                                                                    Halvoran::Config::CardType::None, false,
+                                                                    Halvoran::Config::CardLevel::Fan);
                 if (!data) return std::string("the card tables made no card");
                 auto card = std::make_shared<Halvoran::CardLogic>();
                 card->Init(*data, false);
-                Halvoran::FormsByName::Open("FrameDrawBench", "FullCardInfoPanel",
-                                            std::any(Halvoran::ShowFullCardInfoPara().SetCurCardLogic(card).SetCurUseScope(
-                                                Halvoran::CardUseScope::LibPack)));
+                Halvoran::FormsByName::Open(
+                    "FrameDrawBench", "FullCardInfoPanel",
+                    std::any(Halvoran::ShowFullCardInfoPara().SetCurCardLogic(card).SetCurUseScope(
+                        Halvoran::CardUseScope::LibPack)));
             } else if (args[0] == "field") {
                 Halvoran::FormsByName::Close("FrameDrawBench", "FullCardInfoPanel");
                 ui->Close<Halvoran::CardLib>();
@@ -573,12 +575,12 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
     for (const char* screen :
-         {"title",     "chooser",     "creation",   "main",       "practice",    "itempanel",   "home",        "offerings",
-          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
-          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
-          "goodgames", "roam_choose", "roam",       "cardlib",    "carddraw",    "fullcard",    "cardfield",
-          "carddeck",  "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
+         {"title",      "chooser",   "creation",    "main",       "practice",   "itempanel",   "home",
+          "offerings",  "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles",
+          "lightballs", "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",
+          "mailinfo",   "goodgames", "roam_choose", "roam",       "cardlib",    "carddraw",    "fullcard",
+          "cardfield",  "carddeck",  "cardbattle",  "fishing",    "lake_pearl", "fish_shop",   "dance",
+          "altitude",   "archery",   "adoffer"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

@@ -418,7 +418,8 @@ TEST_F(GenerationTest, CardTipsOfALifeInCreationWaitForItsEnd) {
     const std::size_t before = ToastTexts().size();
     auto& cards = GeneralInfoLogic::Instance()->Cards();
     for (int friends = 0; cards.empty() && friends < 400; ++friends)
-        CharacterMgr::AddRelationship(PartnerLogic::New(), player, RelationshipType::Friend, false, {}, false);
+        CharacterMgr::AddRelationship(PartnerLogic::New(), player, RelationshipType::Friend, false, {},
+                                      false);
     ASSERT_EQ(cards.size(), 1u);
     const auto friendTip = "<NoKey>[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]";
     EXPECT_FALSE(Contains(ToastTexts(), friendTip)) << "no tip lies over the creation form";
