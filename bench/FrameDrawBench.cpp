@@ -1,6 +1,7 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen, the practice window, the light-ball trial, the mailbox and a mail, the roam
-// chooser and the roaming map), reached by playing the game headless as a player would and keeping each
+// creation, the main screen, the practice window, the bag's item panel, the light-ball trial, the mailbox
+// and a mail, the roam chooser and the roaming map, the card screens with the draw panel and a card's full
+// view), reached by playing the game headless as a player would and keeping each
 // screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
 // window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
 // frame of either size and copying it out.
@@ -47,6 +48,8 @@
 #include "game/cards/CardLib.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/ChooseCardPanel.h"
+#include "game/cards/DrawCardPanel.h"
+#include "game/cards/FullCardInfoPanel.h"
 #include "game/character/PartnerLogic.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
@@ -98,6 +101,16 @@ click UI/Root/ChangePanel/btnPanel/btnPractice
 seconds 1
 call bench-keep practice
 call bench-end-guides
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 1
+click UI/Root/AirBag/BagRim/ClickArea
+seconds 1.5
+click UI/Root/AirBag/BagRim/BagBkg/ScrollView/Viewport/BagContent/Slot0
+wait-active UI/Root/AirBag/BagRim/ItemInfo 3
+seconds 0.5
+call bench-keep itempanel
+click UI/Root/ChangePanel/btnPanel/btnPractice
+seconds 1.5
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 1
 call bench-give-home
@@ -219,6 +232,14 @@ call bench-open-card lib
 wait-active UI/Root/CardLib/Rim 5
 seconds 1
 call bench-keep cardlib
+call bench-open-card draw
+wait-active UI/Root/DrawCardPanel/Cards/Slot0 5
+seconds 2
+call bench-keep carddraw
+call bench-open-card full
+wait-active UI/Root/FullCardInfoPanel/CurCardSlot 5
+seconds 1
+call bench-keep fullcard
 call bench-open-card field
 wait-active UI/Root/CardBattleField/StreetBattle 5
 seconds 1
@@ -382,18 +403,37 @@ const DrawList& ScreenList(const std::string& name) {
             }
             return std::string();
         });
-        // The card screens: the library, the battle field, the deck choice and a battle under way (three
-        // body cards in the collection, the battle's guide seen).
+        // The card screens: the library, the day's free pack dealt, a card's full view, the battle field, the
+        // deck choice and a battle under way (three body cards in the collection, the battle's guide seen).
         ScriptRunner::AddCommand("bench-open-card", [](const std::vector<std::string>& args) {
             namespace HotFix = Corvane::Framework::Runtime::HotFix;
             auto* ui = HotFix::CoreHotFix::UI;
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
-            if (!ui || !player || args.size() != 1) return std::string("expected lib, field, deck or battle");
+            if (!ui || !player || args.size() != 1)
+                return std::string("expected lib, draw, full, field, deck or battle");
             const auto cover = HotFix::UI::OpenMode::Cover;
             if (args[0] == "lib") {
                 ui->Close<Halvoran::RoamPanel>();
                 ui->Open<Halvoran::CardLib>(cover);
+            } else if (args[0] == "draw") {
+                // The day's free pack, as its shop cell opens it.
+                Halvoran::FormsByName::Open("FrameDrawBench", "DrawCardPanel",
+                                            std::any(Halvoran::DrawCardPara()));
+            } else if (args[0] == "full") {
+                // A collection card's full view, as its tile opens it.
+                ui->Close<Halvoran::DrawCardPanel>();
+                auto data = Halvoran::ConfigDataMgr::CreateRandCard(Halvoran::Config::CardPackType::Default,
+                                                                    Halvoran::Config::CardType::None, false,
+                                                                    Halvoran::Config::CardLevel::Fan);
+                if (!data) return std::string("the card tables made no card");
+                auto card = std::make_shared<Halvoran::CardLogic>();
+                card->Init(*data, false);
+                Halvoran::FormsByName::Open(
+                    "FrameDrawBench", "FullCardInfoPanel",
+                    std::any(Halvoran::ShowFullCardInfoPara().SetCurCardLogic(card).SetCurUseScope(
+                        Halvoran::CardUseScope::LibPack)));
             } else if (args[0] == "field") {
+                Halvoran::FormsByName::Close("FrameDrawBench", "FullCardInfoPanel");
                 ui->Close<Halvoran::CardLib>();
                 ui->Open<Halvoran::CardBattleField>(cover);
             } else if (args[0] == "deck") {
@@ -614,6 +654,7 @@ int main(int argc, char** argv) {
         "creation",
         "main",
         "practice",
+        "itempanel",
         "home",
         "offerings",
         "leave",
@@ -637,6 +678,8 @@ int main(int argc, char** argv) {
         "roam_choose",
         "roam",
         "cardlib",
+        "carddraw",
+        "fullcard",
         "cardfield",
         "carddeck",
         "cardbattle",

@@ -306,6 +306,13 @@ bool HasFace(const std::vector<Item>& items, const GameObject* button) {
     return false;
 }
 
+// Whether a button carries a label of its own, shown or not.
+bool HasLabel(const GameObject* button) {
+    for (const Text* t : button->GetComponentsInChildren<Text>())
+        if (!t->plainText().empty()) return true;
+    return false;
+}
+
 void CheckFaces(const std::vector<Item>& items, std::vector<std::string>& faults) {
     std::vector<const GameObject*> seen;
     for (const Item& item : items) {
@@ -314,11 +321,16 @@ void CheckFaces(const std::vector<Item>& items, std::vector<std::string>& faults
             faults.push_back(PathOf(item.go) + ": meant for a picture, shows a plain box");
         const Button* button = item.go->GetComponent<Button>();
         if (!button || !button->IsInteractable() || item.backdrop) continue;  // a tap-away backdrop
-        if (item.clipped && !Inside(item.unclipped, item.bounds)) continue;   // its face may be scrolled away
         if (std::find(seen.begin(), seen.end(), item.go) != seen.end()) continue;
         seen.push_back(item.go);
-        if (!HasFace(items, item.go))
+        if (HasFace(items, item.go)) continue;
+        // Half scrolled out, a button still shows some of its label; one whose label is gone reads as a
+        // bare box (a sliver of a pixel or so is only the mask's rounding).
+        const bool cut = item.clipped && !Inside(item.unclipped, item.bounds);
+        if (!cut)
             faults.push_back(PathOf(item.go) + ": a button with neither label nor picture");
+        else if (item.bounds.width > kSlack && item.bounds.height > kSlack && HasLabel(item.go))
+            faults.push_back(PathOf(item.go) + ": a button half scrolled out shows none of its label");
     }
 }
 

@@ -11,8 +11,9 @@
 //     line that starts with a closing mark; none, nor any word a colour tag paints,
 //     is too close in colour to what is drawn under its middle, half-transparent
 //     layers laid over the ground counted;
-//   - every button (but a screen-wide backdrop) shows a label or a picture, and no
-//     picture set to keep its aspect is a plain box;
+//   - every button (but a screen-wide backdrop) shows a label or a picture, one half
+//     scrolled out some of its label, and no picture set to keep its aspect is a plain
+//     box;
 //   - nothing visible of a form's panel lies outside that panel. The panel is the
 //     largest visible graphic among the form root's children that does not cover
 //     the whole form; what belongs to it is what is drawn below it in the hierarchy,

@@ -264,12 +264,9 @@ void CardBattleField::MakeLevels() {
     std::vector<Config::BFLevelItemData>* rows = ConfigDataMgr::GetAllBFLevelDatas();
     if (!rows) return;
     for (const auto& row : *rows) {
-        engine::GameObject* copy =
-            engine::ObjectTemplate::Clone(levelTemplate_.Get(), m_BFLevelContentRectTransform->gameObject());
-        if (!copy) continue;
-        copy->SetName("Level" + std::to_string(static_cast<int>(row.BFLevel)));
-        copy->SetActive(true);
-        auto* level = copy->AddComponent<BFLevelUI>();
+        auto* level = CloneInto<BFLevelUI>(levelTemplate_.Get(), m_BFLevelContentRectTransform,
+                                           "Level" + std::to_string(static_cast<int>(row.BFLevel)));
+        if (!level) continue;
         level->Init(row);
         createBfLevels.emplace_back(level);
     }
@@ -282,20 +279,11 @@ void CardBattleField::SetPortrait(engine::Image* image) const {
 }
 
 void CardBattleField::PushPageBackKey(void (CardBattleField::*close)()) {
-    PopPageBackKey();
-    closingByBackKey_ = false;
-    PushBackKey(*this, [close](CardBattleField& form) {
-        form.closingByBackKey_ = true;
-        (form.*close)();
-    });
-    pageBackKey_ = true;
+    pageBackKey_.Push(*this, [close](CardBattleField& form) { (form.*close)(); });
 }
 
 void CardBattleField::PopPageBackKey() {
-    // The back key pops its own entry; a close button takes it off here.
-    if (pageBackKey_ && !closingByBackKey_) IGameMgr::Current().ResetPreCanExitGameState(true, false);
-    pageBackKey_ = false;
-    closingByBackKey_ = false;
+    pageBackKey_.Pop();
 }
 
 void CardBattleField::OpenBattleFieldPage() {

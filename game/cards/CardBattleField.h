@@ -12,6 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
+#include "game/cards/CardFormSteps.h"
 
 namespace engine {
 class Button;
@@ -112,8 +113,7 @@ private:
     int progressRun_ = 0;
     float barTarget_ = 0;
     int litMarkers_ = 0;
-    bool pageBackKey_ = false;
-    bool closingByBackKey_ = false;
+    FormBackKey pageBackKey_;
 };
 
 }  // namespace Halvoran

@@ -182,8 +182,7 @@ void CardBattlePanel::OnOpen(const std::any& userData) {
     UIFormRoot::OnOpen(userData);
     IGameMgr::Current().ChangeTimePauseState(true);
     // The back key does nothing while a battle runs: its entry swallows the key.
-    PushBackKey(*this, [](CardBattlePanel&) {});
-    backKeyPushed_ = true;
+    backKey_.Push(*this, [](CardBattlePanel&) {});
     SetActive(m_PrePlayerPVDiRectTransform, true);
     SetActive(m_PreAIPVDiRectTransform, true);
     SetActive(m_PlayerPVDiRectTransform, false);
@@ -230,8 +229,7 @@ void CardBattlePanel::OnClose(const std::any& userData, const std::function<void
     if (m_PlayTipPartCanvasGroup) engine::DOKill(m_PlayTipPartCanvasGroup);
     Post("AIOnBattleCardInfoReSetMiniCardSlot");
     DestroySlots();
-    if (backKeyPushed_) IGameMgr::Current().ResetPreCanExitGameState(true, false);
-    backKeyPushed_ = false;
+    backKey_.Pop();
     IGameMgr::Current().ChangeTimePauseState(false);
 }
 
@@ -300,16 +298,13 @@ void CardBattlePanel::MakeSlots() {
     DestroySlots();
     auto make = [this](engine::RectTransform* parent, CardUseScope scope, int i,
                        float scale) -> MiniCardSlotUI* {
-        if (!parent || !template_.Get()) return nullptr;
-        engine::GameObject* copy = engine::ObjectTemplate::Clone(template_.Get(), parent->gameObject());
-        if (!copy) return nullptr;
-        copy->SetName(std::string(scope == CardUseScope::SelfOnPack     ? "Hand"
-                                  : scope == CardUseScope::SelfOnBattle ? "Self"
-                                                                        : "Enemy") +
-                      std::to_string(i));
-        copy->SetActive(true);
-        engine::RectTransform::Of(copy)->SetLocalScale({scale, scale, 1});
-        auto* slot = copy->AddComponent<MiniCardSlotUI>();
+        auto* slot = CloneInto<MiniCardSlotUI>(template_.Get(), parent,
+                                               std::string(scope == CardUseScope::SelfOnPack     ? "Hand"
+                                                           : scope == CardUseScope::SelfOnBattle ? "Self"
+                                                                                                 : "Enemy") +
+                                                   std::to_string(i),
+                                               scale);
+        if (!slot) return nullptr;
         slot->Init(nullptr, scope, i);
         slot->isInReadyPart = i >= CardBattle::kHandSize;
         return slot;
@@ -326,14 +321,8 @@ void CardBattlePanel::MakeSlots() {
 }
 
 void CardBattlePanel::DestroySlots() {
-    for (auto* list : {&hand_, &selfGrid_, &aiGrid_}) {
-        for (auto& ref : *list)
-            if (MiniCardSlotUI* slot = ref.Get()) {
-                slot->OnViewPowerValue = {};
-                engine::GameObject::Destroy(slot->gameObject());
-            }
-        list->clear();
-    }
+    for (auto* list : {&hand_, &selfGrid_, &aiGrid_})
+        DestroyAll(*list, [](MiniCardSlotUI& slot) { slot.OnViewPowerValue = {}; });
 }
 
 MiniCardSlotUI* CardBattlePanel::HandSlot(int i) const {

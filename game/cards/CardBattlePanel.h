@@ -16,6 +16,7 @@
 #include "framework/ui/game/UIFormRoot.h"
 #include "framework/ui/game/UIRoot.h"
 #include "game/cards/CardBattle.h"
+#include "game/cards/CardFormSteps.h"
 
 namespace engine {
 class Animator;
@@ -170,7 +171,7 @@ private:
     CardBattle::AIPlay pendingAIPlay_;
     float playerScore = 0;
     float enemyScore = 0;
-    bool backKeyPushed_ = false;
+    FormBackKey backKey_;
 };
 
 }  // namespace Halvoran

@@ -29,6 +29,7 @@
 #include "framework/ui/game/BackKey.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/cards/CardFormSteps.h"
 #include "game/cards/CardShopItemUI.h"
 #include "game/cards/MiniCardSlotUI.h"
 #include "game/common/GameText.h"
@@ -199,22 +200,14 @@ void CardLib::OnOpen(const std::any& userData) {
         if (engine::Text* label = LabelOf(filter)) label->SetColor(kOptionOff);
     }
     ReSortCard(curCardSortType);
-    closingByBackKey_ = false;
-    PushBackKey(*this, [](CardLib& form) {
-        form.closingByBackKey_ = true;
-        form.ReturnClick();
-    });
-    backKeyPushed_ = true;
+    backKey_.Push(*this, [](CardLib& form) { form.ReturnClick(); });
 }
 
 void CardLib::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     isOpen_ = false;
     IGameMgr::Current().ChangeTimePauseState(false);
-    // The back key pops its own entry; any other way out takes it off here.
-    if (backKeyPushed_ && !closingByBackKey_) IGameMgr::Current().ResetPreCanExitGameState(true, false);
-    backKeyPushed_ = false;
-    closingByBackKey_ = false;
+    backKey_.Pop();
     ++mergeRun_;
     DestroyTiles();
     DestroyShopItems();
@@ -262,30 +255,23 @@ void CardLib::AfterTemplates() {
 
 MiniCardSlotUI* CardLib::MakeTile(engine::RectTransform* parent, std::shared_ptr<CardLogic> card,
                                   CardUseScope scope) {
-    engine::GameObject* templ = tileTemplate_.Get();
-    if (!templ || !parent) return nullptr;
-    engine::GameObject* copy = engine::ObjectTemplate::Clone(templ, parent->gameObject());
-    if (!copy) return nullptr;
     // Named by creation so a tile keeps its name through sorting.
-    copy->SetName(scope == CardUseScope::LibAddSlot ? std::string("AddSlot")
-                                                    : "Tile" + std::to_string(createdCards.size()));
-    copy->SetActive(true);
-    auto* tile = copy->AddComponent<MiniCardSlotUI>();
+    auto* tile = CloneInto<MiniCardSlotUI>(tileTemplate_.Get(), parent,
+                                           scope == CardUseScope::LibAddSlot
+                                               ? std::string("AddSlot")
+                                               : "Tile" + std::to_string(createdCards.size()));
+    if (!tile) return nullptr;
     tile->Init(std::move(card), scope, 0);
     createdCards.emplace_back(tile);
     return tile;
 }
 
 void CardLib::DestroyTiles() {
-    for (auto& tile : createdCards)
-        if (MiniCardSlotUI* t = tile.Get()) engine::GameObject::Destroy(t->gameObject());
-    createdCards.clear();
+    DestroyAll(createdCards);
 }
 
 void CardLib::DestroyShopItems() {
-    for (auto& item : createdCardPacks)
-        if (CardShopItemUI* i = item.Get()) engine::GameObject::Destroy(i->gameObject());
-    createdCardPacks.clear();
+    DestroyAll(createdCardPacks);
 }
 
 void CardLib::RebuildTiles() {
@@ -619,12 +605,9 @@ void CardLib::RefreshCardShopItems() {
     for (int id = 0; id < count; ++id) {
         std::shared_ptr<Config::CardShopItemData> row = ConfigDataMgr::GetCardShopItemDataById(id);
         if (!row) continue;
-        engine::GameObject* copy =
-            engine::ObjectTemplate::Clone(templ, m_ShopItemContentRectTransform->gameObject());
-        if (!copy) continue;
-        copy->SetName("Pack" + std::to_string(id));
-        copy->SetActive(true);
-        auto* item = copy->AddComponent<CardShopItemUI>();
+        auto* item =
+            CloneInto<CardShopItemUI>(templ, m_ShopItemContentRectTransform, "Pack" + std::to_string(id));
+        if (!item) continue;
         item->Init(*row);
         createdCardPacks.emplace_back(item);
     }

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/cards/CardFormSteps.h"
 #include "game/cards/CardLogic.h"
 #include "game/cards/CardPara.h"
 
@@ -114,8 +115,7 @@ private:
     bool templatesLoaded_ = false;
     bool isOpen_ = false;
     bool templatesLoading_ = false;
-    bool backKeyPushed_ = false;
-    bool closingByBackKey_ = false;
+    FormBackKey backKey_;
     int mergeRun_ = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "framework/ui/game/LiveForm.h"
 #include "game/cards/CardBattle.h"
 #include "game/cards/CardBattlePanel.h"
+#include "game/cards/CardFormSteps.h"
 #include "game/cards/MiniCardSlotUI.h"
 #include "game/common/GameText.h"
 #include "game/common/UiPost.h"
@@ -162,13 +163,10 @@ engine::Task<> ChooseCardPanel::LoadTemplate() {
 
 MiniCardSlotUI* ChooseCardPanel::MakeCard(engine::RectTransform* parent, std::shared_ptr<CardLogic> card,
                                           CardUseScope scope, int slotId, float scale) {
-    if (!template_.Get() || !parent) return nullptr;
-    engine::GameObject* copy = engine::ObjectTemplate::Clone(template_.Get(), parent->gameObject());
-    if (!copy) return nullptr;
-    copy->SetName((scope == CardUseScope::ChoosedToBattle ? "Deck" : "Card") + std::to_string(slotId));
-    copy->SetActive(true);
-    engine::RectTransform::Of(copy)->SetLocalScale({scale, scale, 1});
-    auto* slot = copy->AddComponent<MiniCardSlotUI>();
+    auto* slot = CloneInto<MiniCardSlotUI>(
+        template_.Get(), parent,
+        (scope == CardUseScope::ChoosedToBattle ? "Deck" : "Card") + std::to_string(slotId), scale);
+    if (!slot) return nullptr;
     slot->Init(std::move(card), scope, slotId);
     return slot;
 }
@@ -181,9 +179,7 @@ void ChooseCardPanel::AfterTemplate() {
             if (slot) chooseCardList.emplace_back(slot);
         }
     }
-    for (auto& ref : createPlayerCardsList)
-        if (MiniCardSlotUI* c = ref.Get()) engine::GameObject::Destroy(c->gameObject());
-    createPlayerCardsList.clear();
+    DestroyAll(createPlayerCardsList);
     const auto& cards = GeneralInfoLogic::Instance()->Cards();
     for (std::size_t i = 0; i < cards.size(); ++i)
         if (MiniCardSlotUI* slot = MakeCard(m_CardContentRectTransform, cards[i],

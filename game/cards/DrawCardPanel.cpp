@@ -170,12 +170,7 @@ void DrawCardPanel::OnOpen(const std::any& userData) {
         slot->isConfirmed = false;
         if (auto* rect = engine::RectTransform::Of(slot->gameObject())) rect->SetLocalScale({1, 1, 1});
     }
-    closingByBackKey_ = false;
-    PushBackKey(*this, [](DrawCardPanel& form) {
-        form.closingByBackKey_ = true;
-        form.CloseClick();
-    });
-    backKeyPushed_ = true;
+    backKey_.Push(*this, [](DrawCardPanel& form) { form.CloseClick(); });
     if (!DrawNewBatchCards()) {
         GiveBackOpening();
         return;
@@ -200,9 +195,7 @@ void DrawCardPanel::OnOpen(const std::any& userData) {
 void DrawCardPanel::OnClose(const std::any& userData, const std::function<void()>& closeComplete) {
     UIFormRoot::OnClose(userData, closeComplete);
     ++run_;
-    if (backKeyPushed_ && !closingByBackKey_) IGameMgr::Current().ResetPreCanExitGameState(true, false);
-    backKeyPushed_ = false;
-    closingByBackKey_ = false;
+    backKey_.Pop();
     Post("CardLibRefreshCardShopItems");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ui/game/UIFormRoot.h"
+#include "game/cards/CardFormSteps.h"
 #include "game/cards/CardPara.h"
 
 namespace engine {
@@ -81,8 +82,7 @@ private:
     bool IsPicked(const FullCardSlotUI* slot) const;
 
     bool picking_ = false;
-    bool backKeyPushed_ = false;
-    bool closingByBackKey_ = false;
+    FormBackKey backKey_;
     int run_ = 0;
 };
 

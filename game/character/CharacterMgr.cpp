@@ -85,6 +85,16 @@ engine::OrderedMap<StandPoint, double> RollStandPoint(StandPoint lean) {
     return weights;
 }
 
+std::vector<std::string>& HeldCreationTips() {
+    static std::vector<std::string> tips;
+    return tips;
+}
+
+std::weak_ptr<CharacterLogic>& LifeInCreation() {
+    static std::weak_ptr<CharacterLogic> life;
+    return life;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- spawning
@@ -282,10 +292,36 @@ void CharacterMgr::AddRelationship(const std::shared_ptr<CharacterLogic>& add,
     if (type != RelationshipType::Friend || draw > kCardDrawAtMost || !player) return;
     std::shared_ptr<CardLogic> card = MakeRoleCard(*add);
     if (!card) return;
-    GeneralInfoLogic::Instance()->AddCard(card);
-    TipPara para;
-    para.SetInfo(GameText::GS("[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]")).SetNeedNote(false);
-    Post("TipPanelShowTip", std::any(para));
+    std::string cardTip;
+    GeneralInfoLogic::Instance()->AddCard(card, &cardTip);
+    const std::string friendTip = GameText::GS("[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]");
+    const bool creating = LifeInCreation().lock() == aim;
+    for (const std::string* tip : {static_cast<const std::string*>(&cardTip), &friendTip}) {
+        if (tip->empty()) continue;
+        if (creating)
+            HeldCreationTips().push_back(*tip);
+        else
+            Toast(*tip, false);
+    }
+}
+
+void CharacterMgr::BeginCreation(const std::shared_ptr<CharacterLogic>& player) {
+    LifeInCreation() = player;
+}
+
+void CharacterMgr::EndCreation() {
+    LifeInCreation().reset();
+}
+
+void CharacterMgr::ShowHeldCreationTips() {
+    if (!LifeInCreation().expired()) return;
+    std::vector<std::string> tips;
+    tips.swap(HeldCreationTips());
+    for (const std::string& tip : tips) Toast(tip, false);
+}
+
+std::size_t CharacterMgr::HeldCreationTipCount() {
+    return HeldCreationTips().size();
 }
 
 void CharacterMgr::RefreshSocialWnd() {

@@ -55,6 +55,14 @@ public:
     // After a change of relationships: refreshes the social window's list or its group heads, when it
     // is open.
     static void RefreshSocialWnd();
+    // The tips of a card given to a life whose creation is not over wait for the creation to end: shown
+    // at once they would lie over the creation form. A new life's set-up begins the wait, the creation's
+    // last step ends it; the tips then show once nothing covers the screen (ShowHeldCreationTips does
+    // nothing while a life is in creation).
+    static void BeginCreation(const std::shared_ptr<CharacterLogic>& player);
+    static void EndCreation();
+    static void ShowHeldCreationTips();
+    static std::size_t HeldCreationTipCount();
     static Config::RelationshipType GetRelationshipType() { return Config::RelationshipType::Friend; }
     // The experience speed a character of quality q at level L rolls, before the random factor; capped
     // at the largest single-precision number so that no attribute becomes infinite.

@@ -283,16 +283,22 @@ bool GeneralInfoLogic::HasEmptyCardSlot() const {
     return static_cast<int32_t>(cards.size()) < cardSlotCount;
 }
 
-void GeneralInfoLogic::AddCard(std::shared_ptr<CardLogic> tmpCard) {
+void GeneralInfoLogic::AddCard(std::shared_ptr<CardLogic> tmpCard, std::string* tip) {
     if (!tmpCard) return;
+    auto show = [tip](std::string text) {
+        if (tip)
+            *tip = std::move(text);
+        else
+            Toast(text);
+    };
     if (!HasEmptyCardSlot()) {
-        Toast(GameText::GS("[GeneralInfoLogic.Card.3e4f4d8564bea7084d45bb26341e4670]"));
+        show(GameText::GS("[GeneralInfoLogic.Card.3e4f4d8564bea7084d45bb26341e4670]"));
         return;
     }
     std::string name = tmpCard->Name();
     cards.push_back(std::move(tmpCard));
-    Toast(Text::Format(GameText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
-                       Text::Arg(name)));
+    show(Text::Format(GameText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]"),
+                      Text::Arg(name)));
     Save();
 }
 

@@ -147,7 +147,8 @@ public:
 
     // Cards and handbook.
     bool HasEmptyCardSlot() const;
-    void AddCard(std::shared_ptr<CardLogic> tmpCard);
+    // With `tip` given, the toast's text is written there for the caller to show instead of shown.
+    void AddCard(std::shared_ptr<CardLogic> tmpCard, std::string* tip = nullptr);
     void AddGotFish(int32_t id);
     void AddGotEquip(int32_t id, bool isSuper, bool isNewGet, Config::ItemQuality itemQuality);
 

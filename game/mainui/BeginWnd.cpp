@@ -628,6 +628,9 @@ void BeginWnd::BuildNewLife() {
         equip->TakeEffect(player.get(), true, false, false);
     }
     if (mgr) mgr->SetIsCreatePlayer(false);
+    // Under the loading screen no tip would be seen: the held ones wait for it to close.
+    CharacterMgr::EndCreation();
+    if (!CoreHotFix::UI || !CoreHotFix::UI->Has<Loading>()) CharacterMgr::ShowHeldCreationTips();
     StartMainFuncGuide(*player);
     if (isPayingRole) {
         Query([&] {

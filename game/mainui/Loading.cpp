@@ -14,6 +14,7 @@
 #include "framework/ui/UIFormType.h"
 #include "framework/ui/game/IGameMgr.h"
 #include "framework/ui/game/LiveForm.h"
+#include "game/character/CharacterMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/mainui/AutoLoadingText.h"
 
@@ -85,6 +86,7 @@ void Loading::OnClose(const std::any& userData, const std::function<void()>& clo
     ++run_;
     if (m_LoadingCanvasGroup) m_LoadingCanvasGroup->SetAlpha(0);
     finishAc = {};
+    CharacterMgr::ShowHeldCreationTips();
 }
 
 }  // namespace Halvoran

@@ -15,6 +15,7 @@
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
 #include "game/character/BuffLogic.h"
+#include "game/character/CharacterMgr.h"
 #include "game/common/GameText.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -397,6 +398,7 @@ void PlayerLogic::Init() {
     InitEffectAttr(buffEffectAttr);
     InitEffectAttr(entryEffectAttr);
     InitEffectAttr(equipEffectAttr);
+    if (auto self = weak_from_this().lock()) CharacterMgr::BeginCreation(self);
     AddRelationship(Config::RelationshipType::Father, false);
     AddRelationship(Config::RelationshipType::Mother, false);
     AddRelationship(Config::RelationshipType::Friend, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "config/model/ConfigDataMgr.h"
 #include "config/tables/ProfessionData.h"
@@ -10,9 +11,11 @@
 #include "engine/core/Ref.h"
 #include "engine/io/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "framework/audio/LibSounds.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/resources/ResMgr.h"
@@ -133,6 +136,47 @@ void SectPositionUI::InitComponent() {
         BagCommon::PlaySound(LibSounds::NormalButton);
         if (SectPositionUI* row = self.Get()) row->ChallengeClick();
     });
+}
+
+namespace {
+
+// The vertical world span of a rect, or of the part `inner` of it (in the rect's own coordinates).
+std::pair<float, float> WorldSpan(const engine::RectTransform& rt, const engine::Rect* inner = nullptr) {
+    engine::Vector3 c[4];
+    rt.GetWorldCorners(c);
+    const float lo = std::min(c[0].y, c[2].y), hi = std::max(c[0].y, c[2].y);
+    const engine::Rect r = rt.rect();
+    if (!inner || r.height <= 0) return {lo, hi};
+    const float f0 = (inner->y - r.y) / r.height, f1 = (inner->y + inner->height - r.y) / r.height;
+    // A label's ink sits in the middle of its rect, so which way the axis runs does not matter.
+    return {lo + (hi - lo) * std::min(f0, f1), lo + (hi - lo) * std::max(f0, f1)};
+}
+
+}  // namespace
+
+void SectPositionUI::LateUpdate() {
+    if (!btnChallenge || !btnChallenge->gameObject()->activeSelf()) return;
+    auto* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>();
+    engine::GameObject* labelObject = btnChallenge->gameObject()->Find("Text");
+    auto* label = labelObject ? labelObject->GetComponent<engine::Text>() : nullptr;
+    auto* labelRect = labelObject ? engine::RectTransform::Of(labelObject) : nullptr;
+    // What clips the list: its viewport, the content's parent when none is set.
+    engine::RectTransform* view = scroll ? scroll->viewport() : nullptr;
+    if (!view && scroll && scroll->content() && scroll->content()->gameObject()->parent())
+        view = engine::RectTransform::Of(scroll->content()->gameObject()->parent());
+    if (!view || !label || !labelRect) return;
+    const engine::Rect ink = label->inkRect();
+    const auto [inkLo, inkHi] = WorldSpan(*labelRect, &ink);
+    const auto [viewLo, viewHi] = WorldSpan(*view);
+    const bool shown = inkHi > viewLo && inkLo < viewHi;
+    auto* group = btnChallenge->gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) {
+        if (shown) return;
+        group = btnChallenge->gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->SetInteractable(shown);
+    group->SetBlocksRaycasts(shown);
 }
 
 void SectPositionUI::RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlayerRow) {

@@ -60,6 +60,9 @@ public:
     void RefreshUI(std::shared_ptr<SectPositionLogic> l, bool isPlayerRow);
     void ChallengeClick();
     bool JudgePosition();
+    // In the scrolling list a button cut so far that its label is out of view would read as a bare box:
+    // it shows, and takes taps, only while some of its label is in view.
+    void LateUpdate() override;
 };
 
 class SectChallengePanel : public UIFormRoot {

@@ -21,8 +21,11 @@
 #include "game/cards/DrawCardPanel.h"
 #include "game/cards/FullCardSlotUI.h"
 #include "game/cards/MiniCardSlotUI.h"
+#include "game/character/CharacterMgr.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgrHooks.h"
 #include "game/core/GeneralInfoLogic.h"
+#include "game/mainui/TipPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "journeys/ScriptCommandSupport.h"
 
@@ -94,6 +97,31 @@ std::string ExpectNumber(const Args& args, int actual, const char* what) {
 
 std::string ExpectCards(const Args& args) {
     return ExpectNumber(args, static_cast<int>(GeneralInfoLogic::Instance()->Cards().size()), "cards");
+}
+
+// The card tips a life in creation holds back for the creation's end.
+std::string ExpectCreationTips(const Args& args) {
+    return ExpectNumber(args, static_cast<int>(CharacterMgr::HeldCreationTipCount()), "held creation tips");
+}
+
+// The floating toasts on screen that tell of a friend's card: the friend's tip and the collection's.
+std::string ExpectCardGiftToasts(const Args& args) {
+    TipPanel* tips = CoreHotFix::UI ? CoreHotFix::UI->Get<TipPanel>() : nullptr;
+    engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
+    if (!root) return "there is no toast form";
+    const std::string friendTip = GameText::GS("[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]");
+    const std::string added = GameText::GS("[GeneralInfoLogic.Card.7cc5ce28e197dd3c2c692ab886409b12]");
+    // The collection's text up to its card name.
+    const std::string addedHead = added.substr(0, added.find("{0}"));
+    int shown = 0;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* toast = root->GetChild(i);
+        if (!toast || toast->name() != "NormalTip" || !toast->activeInHierarchy()) continue;
+        engine::GameObject* tip = toast->Find("Tip");
+        auto* text = tip ? tip->GetComponent<engine::Text>() : nullptr;
+        if (text && (text->text() == friendTip || text->text().rfind(addedHead, 0) == 0)) ++shown;
+    }
+    return ExpectNumber(args, shown, "card gift toasts shown");
 }
 
 std::string ExpectXianShi(const Args& args) {
@@ -252,6 +280,8 @@ void CardScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("set-card-slots", SetCardSlots);
     engine::ScriptRunner::AddCommand("expect-cards", ExpectCards);
     engine::ScriptRunner::AddCommand("expect-xianshi", ExpectXianShi);
+    engine::ScriptRunner::AddCommand("expect-creation-tips", ExpectCreationTips);
+    engine::ScriptRunner::AddCommand("expect-card-gift-toasts", ExpectCardGiftToasts);
     engine::ScriptRunner::AddCommand("expect-card-slots", ExpectCardSlots);
     engine::ScriptRunner::AddCommand("expect-card-lib-shown", ExpectCardLibShown);
     engine::ScriptRunner::AddCommand("expect-draw-shown", ExpectDrawShown);

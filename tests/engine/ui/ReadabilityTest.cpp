@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {Form("F", Box("Scroll", 0, 0, 400, 400, Label("Note", 0, 0, 300, 60, kLong),
                                 R"(,{"type":"RectMask2D"},{"type":"ScrollRect"})"))},
                  {}},
+        // At a list's edge a button may be cut by the scroll's mask; a bare part of it with its label gone
+        // reads as a box, one that still shows some of its label reads.
+        ReadCase{
+            "ButtonsHalfScrolledOut",
+            {Form("F",
+                  Box("List", 0, 0, 600, 300,
+                      Box("Cut", 0, 190, 200, 100, Label("Go", 0, 0, 180, 60, "Go"), kButton) + "," +
+                          Box("Half", 0, -150, 200, 100, Label("Go", 0, 0, 180, 60, "Go"), kButton),
+                      R"(,{"type":"Image","color":"#202020"},{"type":"RectMask2D"},{"type":"ScrollRect"})"))},
+            {"F/List/Cut: a button half scrolled out shows none of its label"}},
         ReadCase{"AnInvisibleText",
                  {Form("F", Label("Title", 0, 300, 400, 60, "Settings") + "," +
                                 Box("Faded", 0, 0, 400, 400, Label("Music", 0, 280, 400, 60, "Music"),

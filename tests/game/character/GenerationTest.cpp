@@ -407,3 +407,30 @@ TEST_F(GenerationTest, OnlyNewFriendsOfThePlayerBringCards) {
     EXPECT_GT(cards[0]->PowerValue(), 0);
     EXPECT_TRUE(Contains(ToastTexts(), "<NoKey>[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]"));
 }
+
+// A new life's friend is made before its creation form shows: the card's tips wait for the creation's
+// end, then show once each, the card itself in the collection at once.
+TEST_F(GenerationTest, CardTipsOfALifeInCreationWaitForItsEnd) {
+    CharacterMgr::EndCreation();
+    CharacterMgr::ShowHeldCreationTips();
+    auto player = MakePlayer(0, 0);
+    CharacterMgr::BeginCreation(player);
+    const std::size_t before = ToastTexts().size();
+    auto& cards = GeneralInfoLogic::Instance()->Cards();
+    for (int friends = 0; cards.empty() && friends < 400; ++friends)
+        CharacterMgr::AddRelationship(PartnerLogic::New(), player, RelationshipType::Friend, false, {},
+                                      false);
+    ASSERT_EQ(cards.size(), 1u);
+    const auto friendTip = "<NoKey>[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]";
+    EXPECT_FALSE(Contains(ToastTexts(), friendTip)) << "no tip lies over the creation form";
+    EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 2u) << "the card's and the friend's";
+    CharacterMgr::ShowHeldCreationTips();
+    EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 2u) << "nothing shows before the creation's end";
+    CharacterMgr::EndCreation();
+    CharacterMgr::ShowHeldCreationTips();
+    EXPECT_TRUE(Contains(ToastTexts(), friendTip));
+    EXPECT_EQ(ToastTexts().size(), before + 2);
+    EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 0u);
+    CharacterMgr::ShowHeldCreationTips();
+    EXPECT_EQ(ToastTexts().size(), before + 2) << "each shows once";
+}
