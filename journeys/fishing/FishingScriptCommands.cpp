@@ -273,8 +273,10 @@ std::string SetNetwork(const Args& args) {
 
 // A toast of the offer banner shows: "failed" (the video did not play) or "offline".
 std::string ExpectBannerToast(const Args& args) {
-    if (args.size() != 1 || (args[0] != "failed" && args[0] != "offline")) return "expected failed or offline";
-    const std::string want = GameText::GS(args[0] == "failed" ? SpeedUpPanel::kFailedKey : SpeedUpPanel::kNoNetworkKey);
+    if (args.size() != 1 || (args[0] != "failed" && args[0] != "offline"))
+        return "expected failed or offline";
+    const std::string want =
+        GameText::GS(args[0] == "failed" ? SpeedUpPanel::kFailedKey : SpeedUpPanel::kNoNetworkKey);
     TipPanel* tips = Open<TipPanel>();
     engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
     if (!root) return "there is no toast form";
