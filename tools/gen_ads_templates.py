@@ -36,7 +36,9 @@ def ad_panel():
 
 def speed_up_panel():
     f = "SpeedUpPanel"
-    show = node("Show", [rt((730, -510), (320, 150)), image("#2E251BE0", raycast=True), button()], [
+    # The banner floats over whatever form runs beneath, as a toast does, until it is tapped or slides away.
+    show = node("Show", [rt((730, -510), (320, 150)), image("#2E251BE0", raycast=True), button(),
+                         {"type": "MeantToOverlap"}], [
         node("ShowTitle", [rt((-20, 40), (260, 48)), text("", 28, "#C9A45C")]),
         node("ShowDesc", [rt((-20, -20), (260, 60)), text("", 22, PAPER)]),
         node("Countdown", [rt((125, 50), (56, 44)), text("35", 26, PAPER)]),

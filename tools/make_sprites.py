@@ -4988,6 +4988,62 @@ def auction_jobs():
             ("ChuJia_TC", "shop", "fish_caption", (True, "#8a3a2a"))]
 
 
+# The offer banners' event pictures: a bait pot by the water for the bait offer, a duel blade on its stand
+# for the duel-equipment offer; both in the event picture's paper frame.
+def event_frame(c):
+    c.fill(rrect(150, 150, 146, 146, 10), hexc("#3b2a1c"))
+    c.fill(rrect(150, 150, 134, 134, 6), vertical(hexc("#efe4c8"), hexc("#d8c49a"), 16, 284))
+
+
+def event_frame_trim(c):
+    c.fill(rrect(150, 150, 134, 134, 6).ring(1.6), hexc("#b08a3c"))
+    c.fill(rrect(150, 10, 150, 8, 4), vertical(hexc("#7a5a2a"), hexc("#4a3424"), 2, 18))
+    c.fill(rrect(150, 290, 150, 8, 4), vertical(hexc("#7a5a2a"), hexc("#4a3424"), 282, 298))
+
+
+def bait_picture():
+    c = Canvas(300, 300)
+    event_frame(c)
+    c.fill(rrect(150, 236, 134, 48, 0), vertical(hexc("#7fa6b8"), hexc("#3f6e86"), 188, 284))
+    for y, x0, x1 in ((204, 40, 110), (222, 150, 250), (246, 60, 160), (266, 180, 270)):
+        c.fill(capsule(x0, y, x1, y, 2.2), hexc("#e6f2f6", 0.7))
+    # The pot of bait on the bank, its mouth full of worms.
+    c.fill(ellipse(112, 178, 62, 12), hexc("#2f2418", 0.35), soft=6)
+    c.fill(polygon([(62, 92), (162, 92), (150, 176), (74, 176)]), vertical(hexc("#a86a3a"), hexc("#6e4020"), 92, 176))
+    c.fill(ellipse(112, 92, 52, 14), hexc("#5a3a1e"))
+    c.fill(ellipse(112, 90, 44, 10), hexc("#3a2412"))
+    for ax, ay, bx, by in ((84, 88, 104, 70), (104, 70, 118, 84), (118, 88, 134, 66), (134, 66, 146, 80)):
+        c.fill(capsule(ax, ay, bx, by, 4.2), hexc("#d9826a"))
+    c.fill(capsule(66, 128, 158, 128, 2.6), hexc("#c9a45c"))
+    # The line from a rod's tip into the water, with its float and a hook.
+    c.fill(capsule(180, 40, 276, 112, 3.2), hexc("#4a3424"))
+    c.fill(capsule(276, 112, 222, 200, 1.1), hexc("#3b2a1c", 0.8))
+    c.fill(ellipse(222, 196, 7, 11), hexc("#d94a3a"))
+    c.fill(rrect(222, 188, 7, 4, 2), hexc("#f8f0dc"))
+    event_frame_trim(c)
+    return c
+
+
+def duel_equip_picture():
+    c = Canvas(300, 300)
+    event_frame(c)
+    c.fill(circle(150, 128, 96), radial(hexc("#fff2c0", 0.9), hexc("#fff2c0", 0.0), 150, 128, 100), soft=8)
+    c.fill(star(150, 128, 92, 30, 8), hexc("#e8c46a", 0.45), soft=3)
+    # The stand, then the blade upright on it.
+    c.fill(rrect(150, 258, 84, 14, 4), vertical(hexc("#6e4a2a"), hexc("#3b2a1c"), 244, 272))
+    c.fill(rrect(150, 238, 54, 10, 3), hexc("#8a5a30"))
+    c.fill(polygon([(140, 220), (160, 220), (160, 70), (150, 36), (140, 70)]),
+           vertical(hexc("#f4f8fb"), hexc("#9fb2c2"), 36, 220))
+    c.fill(capsule(150, 60, 150, 214, 1.4), hexc("#6f8496", 0.8))
+    c.fill(rrect(150, 222, 40, 7, 3), hexc("#c9a45c"))
+    c.fill(circle(150, 222, 8), hexc("#8a3ab8"))
+    c.fill(rrect(150, 236, 6, 12, 2), hexc("#4a3424"))
+    for x, y in ((96, 84), (212, 70), (222, 168), (84, 176)):
+        c.fill(star(x, y, 12, 4, 4), hexc("#fff6d0"))
+    event_frame_trim(c)
+    return c
+
+
 def render(job):
     name, folder, painter, args = job
     data = globals()[painter](*args).png()
@@ -5001,6 +5057,7 @@ def render(job):
 
 def main():
     jobs = sprite_jobs() + fishing_jobs() + archery_jobs() + auction_jobs()
+    jobs += [("ShiJianTuPian_38", "offer", "bait_picture", ()), ("ShiJianTuPian_47", "offer", "duel_equip_picture", ())]
     names = [j[0] for j in jobs]
     if len(set(names)) != len(names):
         sys.exit("make_sprites: a sprite name is used twice")

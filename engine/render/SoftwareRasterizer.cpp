@@ -340,6 +340,22 @@ Scratch& ThreadScratch() {
     return scratch;
 }
 
+// Whether the quad is drawn as one opaque flat colour over every pixel of the band, so that nothing drawn
+// before it shows.
+bool CoversBand(const engine::DrawQuad& q, float scale, const Band& band) {
+    if (q.sprite || ToByte(q.color.a) != 255 || !PixelEffect(q).none()) return false;
+    const Vector2 bl = q.corners[0] * scale, tl = q.corners[1] * scale, tr = q.corners[2] * scale,
+                  br = q.corners[3] * scale;
+    if (!Finite(bl) || !Finite(tl) || !Finite(tr) || !Finite(br)) return false;
+    const bool axisAligned = Near(bl.x, tl.x) && Near(br.x, tr.x) && Near(bl.y, br.y) && Near(tl.y, tr.y) &&
+                             !Near(bl.x, br.x) && !Near(bl.y, tl.y);
+    if (!axisAligned) return false;
+    float minX = std::min({bl.x, tl.x, tr.x, br.x}), maxX = std::max({bl.x, tl.x, tr.x, br.x});
+    float minY = std::min({bl.y, tl.y, tr.y, br.y}), maxY = std::max({bl.y, tl.y, tr.y, br.y});
+    const PixelBox box = Intersect(Limit(band, q.clip, scale), SpanOf(minX, minY, maxX, maxY));
+    return box.x0 == band.box.x0 && box.y0 == band.box.y0 && box.x1 == band.box.x1 && box.y1 == band.box.y1;
+}
+
 void QuadInto(const engine::DrawQuad& q, float scale, const Band& band) {
     const Vector2 bl = q.corners[0] * scale, tl = q.corners[1] * scale, tr = q.corners[2] * scale,
                   br = q.corners[3] * scale;
@@ -598,8 +614,15 @@ void SoftwareRasterizer::Rasterize(const DrawList& list, Texture2D& target, Colo
         Band band = whole;
         band.box.y0 = y0;
         band.box.y1 = y1;
-        FillRows(band, background);
-        for (size_t i = 0; i < commands.size(); ++i) {
+        // A form that covers the screen hides every form beneath it: drawing starts at the last cover.
+        size_t first = 0;
+        for (size_t i = commands.size(); i-- > 0;)
+            if (commands[i].kind == DrawCommand::Kind::Quad && CoversBand(commands[i].quad, scale, band)) {
+                first = i;
+                break;
+            }
+        if (first == 0) FillRows(band, background);
+        for (size_t i = first; i < commands.size(); ++i) {
             const DrawCommand& cmd = commands[i];
             switch (cmd.kind) {
                 case DrawCommand::Kind::Quad:

@@ -46,7 +46,6 @@
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
-#include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
 
@@ -796,8 +795,8 @@ void FishingPanel::RecoverBaitCount() {
 
 void FishingPanel::JudgeBaitCountAD() {
     if (curBaitCount != 1) return;
-    // Without an advertising kit the video fails at once with its toast.
-    ADMgr::ShowRewardVideo(ADType::BaitCount, [] { Post("FishingPanelRecoverBaitCount"); });
+    // The banner grants the bait itself ("FishingPanelRecoverBaitCount"); the next cast closes it.
+    if (ADMgr* mgr = ADMgr::Instance()) mgr->ShowADBaitCount();
 }
 
 void FishingPanel::ShowWave(engine::Vector2 at, float scale) {

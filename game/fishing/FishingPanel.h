@@ -187,6 +187,7 @@ public:
     int ClickCount() const { return clickcCount; }
     bool MoveToRight() const { return moveToRight; }
     void SetStateForTest(float strain, float centre, bool right, int fish, int line, int pole);
+    void SetBaitCountForTest(int count) { curBaitCount = count; }
     void SetAreaTimersForTest(float move, float wait) {
         perfectAreaMoveTimer = move;
         perfectAreaWaitTimer = wait;

@@ -583,26 +583,31 @@ void RoamChoosePanelUIGroup::ContinueRoam() {
                 if (p && p->LearntXinfas().size() > 2) p->StartSacrificeGuide();
             });
         };
-        ADMgr::OfferAd(AdPara()
-                           .SetType(ADType::RoamPoints)
-                           .SetConfirmInfo(GameText::GS(kRefillConfirmKey))
-                           .SetCancel(leave)
-                           .SetConfirm([] {
-                               if (const auto& p = PlayerLogic::Current())
-                                   p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
-                               Post("RoamBuildingCreateNextBatchBuildings");
-                               Toast(GameText::GS(kRefilledKey));
-                           }));
+        ConfirmPara para;
+        para.SetIsRoamAd(true)
+            .SetConfirmInfo(GameText::GS(kRefillAskKey))
+            .SetCancelBtnInfo(GameText::GS(kRefillCancelKey))
+            .SetConfirmBtnInfo(GameText::GS(kRefillConfirmKey))
+            .SetCancelAction(leave)
+            .SetConfirmAction([leave] {
+                ADMgr::OfferAd(AdPara().SetType(ADType::RoamPoints).SetCancel(leave).SetConfirm([] {
+                    if (const auto& p = PlayerLogic::Current()) p->SetRoamPoints(PlayerLogic::kMaxRoamPoints);
+                    Post("RoamBuildingCreateNextBatchBuildings");
+                    Toast(GameText::GS(kRefilledKey));
+                }));
+            });
+        ConfirmPanel::Ask(para);
         return;
     }
     Post("RoamPanelRecoverApoHp");
     Post("RoamPanelCreateApotheosisBuilding");
     Post("RoamPanelUnlockAni");
     player->AddApoExpByTimes(1);
-    if (player->AdGetPropCount() > 0 && engine::Random::value() < kEquipOfferChance) {
+    ADMgr* ads = ADMgr::Instance();
+    if (player->AdGetPropCount() > 0 && ads && !ads->IsShowSpeedUpAd() &&
+        engine::Random::value() < kEquipOfferChance) {
+        ads->ShowAdEquip();
         player->SetAdGetPropCount(player->AdGetPropCount() - 1);
-        engine::Log::Debug(
-            "RoamChoosePanelUIGroup: the duel equipment offer waits for the advertising offers");
     }
     if (!rewardInfo.empty()) {
         ApoRewardTip::Show(rewardInfo);

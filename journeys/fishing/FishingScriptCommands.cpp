@@ -18,7 +18,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
+#include "framework/core/time/NetworkTime.h"
 #include "framework/ui/UIComponent.h"
+#include "game/ads/SpeedUpPanel.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/fishing/DancePanel.h"
@@ -29,6 +32,8 @@
 #include "game/fishing/LakePearlLogic.h"
 #include "game/items/ItemManual.h"
 #include "game/items/ManualType.h"
+#include "game/mainui/NormalTip.h"
+#include "game/mainui/TipPanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamPanel.h"
 #include "journeys/ScriptCommandSupport.h"
@@ -259,6 +264,32 @@ std::string ExpectDancePaid(const Args&) {
     return "";
 }
 
+// Whether the time server answered: "on" or "off" (headless, no server is asked, so it starts off).
+std::string SetNetwork(const Args& args) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return "expected on or off";
+    NetworkTime::GetInstance()->SetHasInternet(args[0] == "on");
+    return "";
+}
+
+// A toast of the offer banner shows: "failed" (the video did not play) or "offline".
+std::string ExpectBannerToast(const Args& args) {
+    if (args.size() != 1 || (args[0] != "failed" && args[0] != "offline"))
+        return "expected failed or offline";
+    const std::string want =
+        GameText::GS(args[0] == "failed" ? SpeedUpPanel::kFailedKey : SpeedUpPanel::kNoNetworkKey);
+    TipPanel* tips = Open<TipPanel>();
+    engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
+    if (!root) return "there is no toast form";
+    std::string seen;
+    for (engine::GameObject* child : root->Children()) {
+        const auto* tip = child && child->activeInHierarchy() ? child->GetComponent<NormalTip>() : nullptr;
+        if (!tip || tip->type != TipType::Normal) continue;
+        if (tip->info == want) return "";
+        seen += " \"" + tip->info + "\"";
+    }
+    return seen.empty() ? "no toast shows" : "the toasts shown are" + seen;
+}
+
 }  // namespace
 
 void FishingScriptCommands::Install() {
@@ -275,6 +306,8 @@ void FishingScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("dance-tap", DanceTap);
     engine::ScriptRunner::AddCommand("expect-dance-round", ExpectDanceRound);
     engine::ScriptRunner::AddCommand("expect-dance-paid", ExpectDancePaid);
+    engine::ScriptRunner::AddCommand("set-network", SetNetwork);
+    engine::ScriptRunner::AddCommand("expect-banner-toast", ExpectBannerToast);
 }
 
 }  // namespace Halvoran

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
@@ -292,6 +293,47 @@ TEST_F(SoftwareRasterizerTest, AScaledFrameDrawsTheListAtItsSize) {
     EXPECT_TRUE(PixelIs(half, 4, 4, kBlack));
     EXPECT_TRUE(PixelIs(half, 10, 25, kBlack));
     EXPECT_EQ(CountNot(half, kBlack), 10 * 20);
+}
+
+TEST(SoftwareRasterizerCoverTest, AFrameUnderAnOpaqueCoverIsTheFrameDrawnCommandByCommand) {
+    // Big enough to be drawn in bands; what lies beneath a cover is skipped, and must not show either way.
+    constexpr int kSize = 1024;
+    const Color amber{1, 0.75f, 0, 1};
+    auto gray = std::make_shared<engine::Material>("Gray");
+    struct Case {
+        const char* name;
+        DrawQuad cover;
+    };
+    std::vector<Case> cases = {
+        {"the whole frame", Rect(0, 0, kSize, kSize, amber)},
+        {"past every edge", Rect(-50, -50, kSize + 100, kSize + 100, amber)},
+        {"the upper half, so some bands only", Rect(0, 0, kSize, kSize / 2, amber)},
+        {"one pixel short on the left", Rect(1, 0, kSize - 1, kSize, amber)},
+        {"all but opaque", Rect(0, 0, kSize, kSize, {1, 0.75f, 0, 0.99f})},
+        {"a picture", Rect(0, 0, kSize, kSize, Color::White())},
+        {"grayed", Rect(0, 0, kSize, kSize, amber)},
+        {"clipped to a corner", Rect(0, 0, kSize, kSize, amber)},
+    };
+    cases[5].cover.sprite = Quadrants();
+    cases[6].cover.material = gray;
+    cases[7].cover.clip.enabled = true;
+    cases[7].cover.clip.rect = {0, 0, 300, 300};
+    engine::SoftwareRasterizer raster;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList list;
+        list.AddQuad(Rect(0, 0, kSize, kSize, kRed));
+        DrawQuad turned = Rect(100, 100, 400, 300, kGreen);
+        turned.corners[1].x += 60;
+        list.AddQuad(turned);
+        list.AddQuad(c.cover);
+        list.AddQuad(Rect(200, 700, 300, 200, {0, 0, 1, 0.5f}));
+        Texture2D frame(kSize, kSize), reference(kSize, kSize);
+        raster.Rasterize(list, frame, kBlack);
+        raster.Fill(reference, kBlack);
+        for (const auto& cmd : list.commands()) raster.DrawQuad(cmd.quad, reference);
+        ASSERT_EQ(frame.pixels(), reference.pixels());
+    }
 }
 
 TEST(SoftwareRasterizerBandsTest, AFrameDrawnInBandsOnThreadsEqualsOneDrawnWhole) {

@@ -1,6 +1,7 @@
 // The roaming map as a form: where a trip's buildings, paths and decorations go, one batch of four per
 // next-batch message and only once every stored building is visited, a rebuild that stores nothing twice,
-// the visit's refusals and costs, the town ticket, and hand-backs that arrive with no event under way.
+// the visit's refusals and costs, the town ticket, hand-backs that arrive with no event under way, the
+// refill's question before its ad form and the duel climb's equipment banner.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -15,10 +16,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/Md5.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/hotfix/CoreHotFix.h"
+#include "game/ads/ADPanel.h"
+#include "game/ads/SpeedUpPanel.h"
 #include "game/common/UiPost.h"
+#include "game/mainui/ConfirmPanel.h"
+#include "game/platform/ADMgr.h"
+#include "game/platform/ADType.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/RoamBuildingLogic.h"
 #include "game/roam/RoamPanel.h"
@@ -46,6 +54,8 @@ protected:
 
     void StageMore(form_test_support::ContentStage& stage) override {
         stage.Copy("ui/RoamPanel.json");
+        stage.Copy("ui/SpeedUpPanel.json");
+        stage.Copy("ui/ADPanel.json");
         stage.Copy("ui/RoamBuilding.json");
         stage.Entry(RoamBuilding::kTemplate, "ui/RoamBuilding.json", "Template", {"Prefab"});
         // The pictures of a few rows, listed as the tables point at them.
@@ -59,6 +69,8 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         RoamPanel::RegisterType();
+        Halvoran::SpeedUpPanel::RegisterType();
+        Halvoran::ADPanel::RegisterType();
         player = std::make_shared<PlayerLogic>();
         player->SetLifeTimeLimit(1000);
         player->SetLifeTime(500);
@@ -67,6 +79,11 @@ protected:
         posts.Listen({"RoamBuildingCreateNextBatchBuildings", "RoamPanelShowRoamChoosePanel"}, ui.get());
     }
     void TearDown() override {
+        if (ui) {
+            ui->Close<Halvoran::SpeedUpPanel>();
+            ui->Close<Halvoran::ADPanel>();
+        }
+        Frames(2);
         RoamPanel::IsInRoam = false;
         FormTest::TearDown();
     }
@@ -375,6 +392,62 @@ TEST_F(RoamPanelTest, TheClimbUsesTheTreasureRowOnItsSixthStepAndHealsATenthOfTh
     player->SetApoHp(limit);
     map->RecoverApoHp();
     EXPECT_FLOAT_EQ(player->ApoHp(), limit);
+}
+
+Halvoran::SpeedUpPanel* Banner() {
+    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+    auto* banner = ui ? ui->Get<Halvoran::SpeedUpPanel>() : nullptr;
+    return banner && banner->IsOpen() ? banner : nullptr;
+}
+
+TEST_F(RoamPanelTest, OutOfPointsTheMapAsksFirstThenTheRefillGoesThroughTheAdForm) {
+    RoamPanel* map = OpenTrip();
+    ASSERT_NE(map, nullptr);
+    auto& group = *map->m_RoamChoosePanelUIGroup;
+    player->SetRoamPoints(0);
+    group.ContinueRoam();
+    Frames(2);
+    EXPECT_FALSE(ui->Get<Halvoran::ADPanel>()) << "the question comes before the ad form";
+    auto* dialog = ui->Get<Halvoran::ConfirmPanel>();
+    ASSERT_TRUE(dialog);
+    dialog->m_ConfirmButton->Press();
+    Frames(2);
+    ASSERT_TRUE(ui->Get<Halvoran::ADPanel>());
+    EXPECT_EQ(Halvoran::ADPanel::curAdType, Halvoran::ADType::RoamPoints);
+    EXPECT_EQ(player->RoamPoints(), 0);
+    EXPECT_EQ(Posted("RoamBuildingCreateNextBatchBuildings"), 0);
+    EXPECT_TRUE(TimePaused());
+}
+
+TEST_F(RoamPanelTest, TheClimbOffersItsEquipmentBannerAtMostTwiceAndNeverOverAnotherBanner) {
+    player->ResetApoAttr();
+    ASSERT_EQ(player->AdGetPropCount(), 2);
+    RoamPanel* map =
+        OpenForm<RoamPanel>(std::any(RoamBuildPara().SetRoamType(RoamType::Apotheosis).SetNeedReset(true)));
+    ASSERT_NE(map, nullptr);
+    Frames(5);
+    auto& group = *map->m_RoamChoosePanelUIGroup;
+    group.SetCurRoamType(RoamType::Apotheosis);
+    int opened = 0;
+    for (int step = 0; step < 120; ++step) {
+        group.ContinueRoam();
+        Frames(1);
+        Halvoran::SpeedUpPanel* banner = Banner();
+        if (!banner) continue;
+        ++opened;
+        EXPECT_EQ(Halvoran::SpeedUpPanel::curAdType, Halvoran::ADType::ApoEquip);
+        EXPECT_EQ(player->AdGetPropCount(), 2 - opened);
+        // While it shows, the steps after offer nothing more.
+        for (int more = 0; more < 20; ++more) group.ContinueRoam();
+        Frames(1);
+        EXPECT_EQ(player->AdGetPropCount(), 2 - opened);
+        banner->CancelClick();
+        Frames(2);
+        EXPECT_FALSE(Banner());
+        EXPECT_TRUE(TimePaused()) << "the map keeps game time paused";
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(player->AdGetPropCount(), 0);
 }
 
 }  // namespace
