@@ -63,6 +63,7 @@
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
+#include "journeys/JourneyCommands.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailMgr.h"
 
@@ -227,6 +228,53 @@ call bench-ad-offer
 wait-active UI/Root/ADPanel/Rim 5
 seconds 1
 call bench-keep adoffer
+# The screens past the main one, each walked as its journey walks it: the stage is set first with the
+# journeys' own commands, from the main screen alone.
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call lock-life
+call game-speed 0
+seconds 1
+click UI/Root/PlayerStatusWnd/TitleRim/PlayerHeadBkg/HeadIcon
+wait-active UI/Root/AttributeWnd/Rim/Player 5
+seconds 1
+call bench-keep attribute
+key back
+seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnSocial
+wait-active UI/Root/SocialWnd/FriendPart 5
+seconds 1
+call bench-keep social
+click UI/Root/SocialWnd/FriendPart
+wait-active UI/Root/SocialInfo/Rim 5
+seconds 1
+call bench-keep socialinfo
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnMission
+wait-active UI/Root/MissionWnd/MissionPanel 3
+seconds 1
+call bench-keep mission
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/UpBtn/Hang
+wait-active UI/Root/HangPanel/Rim 5
+seconds 1
+call bench-keep hang
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/PlayerStatusWnd/TitleRim/Setting/SetIcon
+wait-active UI/Root/Setting 5
+seconds 1
+call bench-keep setting
+click UI/Root/Setting/btnReturn
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 quit
 )";
 
@@ -245,6 +293,8 @@ const DrawList& ScreenList(const std::string& name) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "road.script") << kRoad;
+        // The journeys' commands set the stage of the later screens as their journeys set it.
+        Halvoran::Journeys::InstallAll();
         // The light-ball trial of the fourth cloud level, its guide seen: the life is set as the debug
         // tools set it, then the cloud button's game starts.
         ScriptRunner::AddCommand("bench-cloud-trial", [](const std::vector<std::string>&) {
@@ -431,6 +481,24 @@ const DrawList& ScreenList(const std::string& name) {
             Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
             return std::string();
         });
+        // Back to the main screen from whatever the road left open, as its windows' close buttons bring.
+        ScriptRunner::AddCommand("bench-to-main", [](const std::vector<std::string>&) {
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!ui) return std::string("there is no UI");
+            // The navigation bar's windows stay: its main button puts them away as a player's tap does.
+            static const std::vector<std::string> kMain = {
+                "MainWnd",     "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag",
+                "DynamicWnd",  "PracticeWnd",     "MissionWnd",  "SectWnd",        "SocialWnd"};
+            std::vector<std::string> open;
+            for (auto* form : ui->GetAll()) open.push_back(form->FormKey.substr(form->FormKey.rfind('.') + 1));
+            for (const std::string& name : open)
+                if (std::find(kMain.begin(), kMain.end(), name) == kMain.end())
+                    Halvoran::FormsByName::Close("FrameDrawBench", name);
+            // The archery game closes the navigation bar while it runs.
+            for (const char* form : {"MainWnd", "ChangePanel"})
+                if (!Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Open("FrameDrawBench", form);
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -539,7 +607,9 @@ int main(int argc, char** argv) {
           "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
           "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
           "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
+          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer",
+          // The screens past the main one.
+          "attribute", "social", "socialinfo", "mission", "hang", "setting"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
