@@ -275,6 +275,82 @@ click UI/Root/Setting/btnReturn
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+call game-speed 1
+call start-battle Click 0
+wait-active UI/Root/BattleWnd/BeginAni 5
+seconds 0.5
+click UI/Root/BattleWnd/BeginAni
+seconds 2
+call bench-keep battle
+call end-battle Draw
+wait-active UI/Root/BattleEndTip/Draw 5
+seconds 1.5
+call bench-keep battle_end
+click UI/Root/BattleEndTip/Hide
+seconds 1
+wait-active UI/Root/MainWnd 5
+call game-speed 0
+call set-player-level 1
+call join-sect
+call give-money 100000
+click UI/Root/ChangePanel/btnPanel/btnSect
+wait-active UI/Root/SectWnd/InSect 5
+seconds 1
+call bench-keep sect
+click UI/Root/SectWnd/InSect/InSectBkg/Challenge/btnChallenge
+wait-active UI/Root/SectHallPanel/Content 3
+seconds 0.5
+call bench-keep sect_hall
+click UI/Root/SectHallPanel/Content/SectDetail
+wait-active UI/Root/SectInfoDetail/SectLevelUp 3
+seconds 1
+call bench-keep sect_details
+click UI/Root/SectInfoDetail/SectLevelUp/BuildBtn
+wait-active UI/Root/SectBuildPanel/Donate 3
+seconds 1
+call bench-keep sect_build
+click UI/Root/SectBuildPanel/Return
+seconds 0.5
+click UI/Root/SectInfoDetail/SectLevelUp/FacilityBtn
+wait-active UI/Root/SectFacilityPanel/ScrollView 3
+seconds 1.5
+call bench-keep sect_facilities
+click UI/Root/SectFacilityPanel/Return
+seconds 0.5
+click UI/Root/SectInfoDetail/Close
+wait-active UI/Root/SectHallPanel/Content 3
+seconds 0.5
+click UI/Root/SectHallPanel/Content/SectMember
+wait-active UI/Root/SectChallengePanel/SectPositionView 3
+seconds 1
+call bench-keep sect_members
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call give-item Gongfa:2 1
+call give-item Gongfa:4 1
+click UI/Root/ChangePanel/btnPanel/btnPractice
+wait-active UI/Root/PracticeWnd/LBRim 5
+seconds 0.5
+click UI/Root/PracticeWnd/LBRim/GongfaBag
+wait-active UI/Root/GongfaPanel 5
+seconds 1
+call bench-keep gongfa
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call give-item Herb:1 1
+call give-item Herb:2 1
+click UI/Root/ChangePanel/UpBtn/Home
+wait-active UI/Root/HomeWnd 5
+seconds 0.5
+click UI/Root/HomeWnd/EnterFurnace
+wait-active UI/Root/FurnacePanel/Bkg/Rim/BagSView/Viewport/BagContent/Herb1 5
+seconds 1
+call bench-keep furnace
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 quit
 )";
 
@@ -609,7 +685,8 @@ int main(int argc, char** argv) {
           "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
           "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer",
           // The screens past the main one.
-          "attribute", "social", "socialinfo", "mission", "hang", "setting"}) {
+          "attribute", "social", "socialinfo", "mission", "hang", "setting", "battle", "battle_end", "sect",
+          "sect_hall", "sect_details", "sect_build", "sect_facilities", "sect_members", "gongfa", "furnace"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
