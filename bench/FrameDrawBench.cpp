@@ -351,6 +351,46 @@ call bench-keep furnace
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+call game-speed 1
+call set-practice-level 1
+call set-find-pet-cd 0
+click UI/Root/ChangePanel/btnPanel/btnSect
+wait-active UI/Root/SectWnd/InSect/InSectBkg/SecretArea/btnSecretArea 5
+seconds 1
+click UI/Root/SectWnd/InSect/InSectBkg/SecretArea/btnSecretArea
+wait-active UI/Root/FindPetPanel/Entry/Enter 5
+click UI/Root/FindPetPanel/Entry/Enter
+wait-active UI/Root/GuidePanel/Pet/Content/PetStep0 5
+seconds 0.5
+click UI/Root/GuidePanel/Pet/Content/FindPetNextPage
+seconds 0.3
+click UI/Root/GuidePanel/Pet/Content/FindPetNextPage
+wait-call 5 expect-guide-finished CatchPet
+wait-active UI/Root/FindPetPanel/FindPart/PetPart/Shadow 5
+seconds 0.8
+call bench-keep find_pet
+call bench-to-main
+call game-speed 0
+call bench-open Fishing
+seconds 1
+call bench-open LakePearl
+seconds 1
+click "UI/Root/LakePearl/Rim/DownPart/Scroll View/Viewport/Content/Slot0"
+wait-active UI/Root/FishInfo/Rim/Use 2
+seconds 0.5
+call bench-keep fish_info
+call bench-to-main
+call bench-open Fishing
+seconds 1
+call bench-open LakePearl
+seconds 1
+click UI/Root/LakePearl/Rim/FishManual
+wait-active UI/Root/ItemManual/Rim 3
+seconds 0.5
+call bench-keep manual
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 quit
 )";
 
@@ -686,7 +726,7 @@ int main(int argc, char** argv) {
           "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer",
           // The screens past the main one.
           "attribute", "social", "socialinfo", "mission", "hang", "setting", "battle", "battle_end", "sect",
-          "sect_hall", "sect_details", "sect_build", "sect_facilities", "sect_members", "gongfa", "furnace"}) {
+          "sect_hall", "sect_details", "sect_build", "sect_facilities", "sect_members", "gongfa", "furnace", "find_pet", "fish_info", "manual"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
