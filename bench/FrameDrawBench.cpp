@@ -391,6 +391,12 @@ call bench-keep manual
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+call bench-achievements
+wait-active UI/Root/AchieveWnd/Rim 5
+seconds 1
+call bench-keep achievements
+click UI/Root/AchieveWnd/Rim/Close
+seconds 0.5
 quit
 )";
 
@@ -615,6 +621,11 @@ const DrawList& ScreenList(const std::string& name) {
                 if (!Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Open("FrameDrawBench", form);
             return std::string();
         });
+        // The achievements, opened by name as the title page's entry opens them.
+        ScriptRunner::AddCommand("bench-achievements", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "AchieveWnd");
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -726,7 +737,7 @@ int main(int argc, char** argv) {
           "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer",
           // The screens past the main one.
           "attribute", "social", "socialinfo", "mission", "hang", "setting", "battle", "battle_end", "sect",
-          "sect_hall", "sect_details", "sect_build", "sect_facilities", "sect_members", "gongfa", "furnace", "find_pet", "fish_info", "manual"}) {
+          "sect_hall", "sect_details", "sect_build", "sect_facilities", "sect_members", "gongfa", "furnace", "find_pet", "fish_info", "manual", "achievements"}) {
         std::string name = screen;
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));

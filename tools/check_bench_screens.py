@@ -35,6 +35,7 @@ BENCH_COMMAND_FORMS = {
     "bench-good-games": ["GoodGameRec"],
     "bench-cloud-trial": ["CloudGame_5"],
     "bench-inspiration": ["InspirationPanel"],
+    "bench-achievements": ["AchieveWnd"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
