@@ -1,9 +1,14 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen, the practice window, the light-ball trial, the mailbox and a mail, the roam
-// chooser and the roaming map), reached by playing the game headless as a player would and keeping each
-// screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
-// window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
-// frame of either size and copying it out.
+// creation, the main screen and its navigation bar's windows, the home, the offerings, the shop's floors,
+// the cloud games, the mailbox, the roaming chooser and map, the card screens, fishing and the dance,
+// archery, an offer; then, from the main screen again, the character and a friend's window, the social
+// and mission windows, the retreat, the settings, a battle and its end, the sect's hall, details,
+// building, facilities and members, the arts bag, the furnace, the pet search, a fish's card, the fish
+// manual, the achievements and the inner-art lesson), reached by playing the game headless as a player
+// would, with the journeys' own commands setting the stage, and keeping each screen's draw list. Each is
+// drawn at the logical size (screenshots) and as one window frame at the window's default size under
+// SDL's offscreen driver (draw plus present), beside the floor of clearing one frame of either size and
+// copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -397,6 +402,13 @@ seconds 1
 call bench-keep achievements
 click UI/Root/AchieveWnd/Rim/Close
 seconds 0.5
+call bench-learn-xinfa
+wait-active UI/Root/LearnXinfaPanel/InfoRim 5
+seconds 1
+call bench-keep learn_xinfa
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 quit
 )";
 
@@ -609,10 +621,11 @@ const DrawList& ScreenList(const std::string& name) {
             if (!ui) return std::string("there is no UI");
             // The navigation bar's windows stay: its main button puts them away as a player's tap does.
             static const std::vector<std::string> kMain = {
-                "MainWnd",     "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag",
-                "DynamicWnd",  "PracticeWnd",     "MissionWnd",  "SectWnd",        "SocialWnd"};
+                "MainWnd",    "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag",
+                "DynamicWnd", "PracticeWnd",     "MissionWnd",  "SectWnd",        "SocialWnd"};
             std::vector<std::string> open;
-            for (auto* form : ui->GetAll()) open.push_back(form->FormKey.substr(form->FormKey.rfind('.') + 1));
+            for (auto* form : ui->GetAll())
+                open.push_back(form->FormKey.substr(form->FormKey.rfind('.') + 1));
             for (const std::string& name : open)
                 if (std::find(kMain.begin(), kMain.end(), name) == kMain.end())
                     Halvoran::FormsByName::Close("FrameDrawBench", name);
@@ -624,6 +637,11 @@ const DrawList& ScreenList(const std::string& name) {
         // The achievements, opened by name as the title page's entry opens them.
         ScriptRunner::AddCommand("bench-achievements", [](const std::vector<std::string>&) {
             Halvoran::FormsByName::Open("FrameDrawBench", "AchieveWnd");
+            return std::string();
+        });
+        // The inner-art lesson, opened as the first guide's step opens it.
+        ScriptRunner::AddCommand("bench-learn-xinfa", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "LearnXinfaPanel");
             return std::string();
         });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
@@ -729,21 +747,28 @@ int main(int argc, char** argv) {
     };
     timed(benchmark::RegisterBenchmark("Floor/logical", BM_Floor)->Args({kLogicalW, kLogicalH}));
     timed(benchmark::RegisterBenchmark("Floor/window", BM_Floor)->Args({kWindowW, kWindowH}));
-    for (const char* screen :
-         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
-          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
-          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
-          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
-          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer",
-          // The screens past the main one.
-          "attribute", "social", "socialinfo", "mission", "hang", "setting", "battle", "battle_end", "sect",
-          "sect_hall", "sect_details", "sect_build", "sect_facilities", "sect_members", "gongfa", "furnace", "find_pet", "fish_info", "manual", "achievements"}) {
-        std::string name = screen;
+    auto add = [&](const std::string& name) {
         timed(benchmark::RegisterBenchmark(("Draw/logical/" + name).c_str(), DrawScreen, name, kLogicalW,
                                            kLogicalH));
         timed(benchmark::RegisterBenchmark(("Draw/window/" + name).c_str(), DrawScreen, name, kWindowW,
                                            kWindowH));
         timed(benchmark::RegisterBenchmark(("WindowFrame/" + name).c_str(), WindowFrame, name, true));
+    };
+    for (const char* screen :
+         {"title",     "chooser",     "creation",   "main",       "practice",    "home",        "offerings",
+          "leave",     "shop",        "shopcredit", "shopsecond", "shopsale",    "payingroles", "lightballs",
+          "chains",    "clouds",      "sorting",    "heartballs", "inspiration", "mailbox",     "mailinfo",
+          "goodgames", "roam_choose", "roam",       "cardlib",    "cardfield",   "carddeck",    "cardbattle",
+          "fishing",   "lake_pearl",  "fish_shop",  "dance",      "altitude",    "archery",     "adoffer"}) {
+        add(screen);
+    }
+    // The screens past the main one.
+    for (const char* screen :
+         {"attribute",       "social",       "socialinfo", "mission",   "hang",         "setting",
+          "battle",          "battle_end",   "sect",       "sect_hall", "sect_details", "sect_build",
+          "sect_facilities", "sect_members", "gongfa",     "furnace",   "find_pet",     "fish_info",
+          "manual",          "achievements", "learn_xinfa"}) {
+        add(screen);
     }
     timed(benchmark::RegisterBenchmark("WindowFrame/main_steady", WindowFrame, std::string("main"), false));
     benchmark::Initialize(&argc, argv);

@@ -36,6 +36,7 @@ BENCH_COMMAND_FORMS = {
     "bench-cloud-trial": ["CloudGame_5"],
     "bench-inspiration": ["InspirationPanel"],
     "bench-achievements": ["AchieveWnd"],
+    "bench-learn-xinfa": ["LearnXinfaPanel"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
