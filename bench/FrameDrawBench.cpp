@@ -1,10 +1,14 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen, the practice window, the bag's item panel, the light-ball trial, the mailbox
-// and a mail, the roam chooser and the roaming map, the card screens with the draw panel and a card's full
-// view), reached by playing the game headless as a player would and keeping each
-// screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
-// window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
-// frame of either size and copying it out.
+// creation, the main screen and its navigation bar's windows, the bag's item panel, the home, the offerings,
+// the shop's floors, the cloud games, the mailbox, the roaming chooser and map, the card screens with the
+// draw panel and a card's full view, the auction, the secret area, trade, fishing and the dance, archery, an
+// offer; then, from the main screen again, the character and a friend's window, the social and mission
+// windows, the retreat, the settings, a battle and its end, the sect's hall, details, building, facilities
+// and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
+// and the inner-art lesson), reached by playing the game headless as a player would, with the journeys' own
+// commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical size
+// (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw plus
+// present), beside the floor of clearing one frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,6 +72,7 @@
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
 #include "game/shop/TransactionPanel.h"
+#include "journeys/JourneyCommands.h"
 #include "services/ServicesFeature.h"
 #include "services/mailbox/MailMgr.h"
 
@@ -289,6 +294,182 @@ call bench-trade
 wait-active UI/Root/TransactionPanel/Rim 5
 seconds 1
 call bench-keep trade
+# The screens past the main one, each walked as its journey walks it: the stage is set first with the
+# journeys' own commands, from the main screen alone.
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call lock-life
+call game-speed 0
+seconds 1
+click UI/Root/PlayerStatusWnd/TitleRim/PlayerHeadBkg/HeadIcon
+wait-active UI/Root/AttributeWnd/Rim/Player 5
+seconds 1
+call bench-keep attribute
+key back
+seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnSocial
+wait-active UI/Root/SocialWnd/FriendPart 5
+seconds 1
+call bench-keep social
+click UI/Root/SocialWnd/FriendPart
+wait-active UI/Root/SocialInfo/Rim 5
+seconds 1
+call bench-keep socialinfo
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnMission
+wait-active UI/Root/MissionWnd/MissionPanel 3
+seconds 1
+call bench-keep mission
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/UpBtn/Hang
+wait-active UI/Root/HangPanel/Rim 5
+seconds 1
+call bench-keep hang
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/PlayerStatusWnd/TitleRim/Setting/SetIcon
+wait-active UI/Root/Setting 5
+seconds 1
+call bench-keep setting
+click UI/Root/Setting/btnReturn
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call game-speed 1
+call start-battle Click 0
+wait-active UI/Root/BattleWnd/BeginAni 5
+seconds 0.5
+click UI/Root/BattleWnd/BeginAni
+seconds 2
+call bench-keep battle
+call end-battle Draw
+wait-active UI/Root/BattleEndTip/Draw 5
+seconds 1.5
+call bench-keep battle_end
+click UI/Root/BattleEndTip/Hide
+seconds 1
+wait-active UI/Root/MainWnd 5
+call game-speed 0
+call set-player-level 1
+call join-sect
+call give-money 100000
+click UI/Root/ChangePanel/btnPanel/btnSect
+wait-active UI/Root/SectWnd/InSect 5
+seconds 1
+call bench-keep sect
+click UI/Root/SectWnd/InSect/InSectBkg/Challenge/btnChallenge
+wait-active UI/Root/SectHallPanel/Content 3
+seconds 0.5
+call bench-keep sect_hall
+click UI/Root/SectHallPanel/Content/SectDetail
+wait-active UI/Root/SectInfoDetail/SectLevelUp 3
+seconds 1
+call bench-keep sect_details
+click UI/Root/SectInfoDetail/SectLevelUp/BuildBtn
+wait-active UI/Root/SectBuildPanel/Donate 3
+seconds 1
+call bench-keep sect_build
+click UI/Root/SectBuildPanel/Return
+seconds 0.5
+click UI/Root/SectInfoDetail/SectLevelUp/FacilityBtn
+wait-active UI/Root/SectFacilityPanel/ScrollView 3
+seconds 1.5
+call bench-keep sect_facilities
+click UI/Root/SectFacilityPanel/Return
+seconds 0.5
+click UI/Root/SectInfoDetail/Close
+wait-active UI/Root/SectHallPanel/Content 3
+seconds 0.5
+click UI/Root/SectHallPanel/Content/SectMember
+wait-active UI/Root/SectChallengePanel/SectPositionView 3
+seconds 1
+call bench-keep sect_members
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call give-item Gongfa:2 1
+call give-item Gongfa:4 1
+click UI/Root/ChangePanel/btnPanel/btnPractice
+wait-active UI/Root/PracticeWnd/LBRim 5
+seconds 0.5
+click UI/Root/PracticeWnd/LBRim/GongfaBag
+wait-active UI/Root/GongfaPanel 5
+seconds 1
+call bench-keep gongfa
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call give-item Herb:1 1
+call give-item Herb:2 1
+click UI/Root/ChangePanel/UpBtn/Home
+wait-active UI/Root/HomeWnd 5
+seconds 0.5
+click UI/Root/HomeWnd/EnterFurnace
+wait-active UI/Root/FurnacePanel/Bkg/Rim/BagSView/Viewport/BagContent/Herb1 5
+seconds 1
+call bench-keep furnace
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call game-speed 1
+call set-practice-level 1
+call set-find-pet-cd 0
+click UI/Root/ChangePanel/btnPanel/btnSect
+wait-active UI/Root/SectWnd/InSect/InSectBkg/SecretArea/btnSecretArea 5
+seconds 1
+click UI/Root/SectWnd/InSect/InSectBkg/SecretArea/btnSecretArea
+wait-active UI/Root/FindPetPanel/Entry/Enter 5
+click UI/Root/FindPetPanel/Entry/Enter
+wait-active UI/Root/GuidePanel/Pet/Content/PetStep0 5
+seconds 0.5
+click UI/Root/GuidePanel/Pet/Content/FindPetNextPage
+seconds 0.3
+click UI/Root/GuidePanel/Pet/Content/FindPetNextPage
+wait-call 5 expect-guide-finished CatchPet
+wait-active UI/Root/FindPetPanel/FindPart/PetPart/Shadow 5
+seconds 0.8
+call bench-keep find_pet
+call bench-to-main
+call game-speed 0
+call bench-open Fishing
+seconds 1
+call bench-open LakePearl
+seconds 1
+click "UI/Root/LakePearl/Rim/DownPart/Scroll View/Viewport/Content/Slot0"
+wait-active UI/Root/FishInfo/Rim/Use 2
+seconds 0.5
+call bench-keep fish_info
+call bench-to-main
+call bench-open Fishing
+seconds 1
+call bench-open LakePearl
+seconds 1
+click UI/Root/LakePearl/Rim/FishManual
+wait-active UI/Root/ItemManual/Rim 3
+seconds 0.5
+call bench-keep manual
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call bench-achievements
+wait-active UI/Root/AchieveWnd/Rim 5
+seconds 1
+call bench-keep achievements
+click UI/Root/AchieveWnd/Rim/Close
+seconds 0.5
+call bench-learn-xinfa
+wait-active UI/Root/LearnXinfaPanel/InfoRim 5
+seconds 1
+call bench-keep learn_xinfa
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 quit
 )";
 
@@ -307,6 +488,8 @@ const DrawList& ScreenList(const std::string& name) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "road.script") << kRoad;
+        // The journeys' commands set the stage of the later screens as their journeys set it.
+        Halvoran::Journeys::InstallAll();
         // The light-ball trial of the fourth cloud level, its guide seen: the life is set as the debug
         // tools set it, then the cloud button's game starts.
         ScriptRunner::AddCommand("bench-cloud-trial", [](const std::vector<std::string>&) {
@@ -543,6 +726,35 @@ const DrawList& ScreenList(const std::string& name) {
             Halvoran::ADMgr::OfferAd(Halvoran::AdPara().SetType(Halvoran::ADType::Luck));
             return std::string();
         });
+        // Back to the main screen from whatever the road left open, as its windows' close buttons bring.
+        ScriptRunner::AddCommand("bench-to-main", [](const std::vector<std::string>&) {
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!ui) return std::string("there is no UI");
+            // The navigation bar's windows stay: its main button puts them away as a player's tap does.
+            static const std::vector<std::string> kMain = {
+                "MainWnd",    "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag",
+                "DynamicWnd", "PracticeWnd",     "MissionWnd",  "SectWnd",        "SocialWnd"};
+            std::vector<std::string> open;
+            for (auto* form : ui->GetAll())
+                open.push_back(form->FormKey.substr(form->FormKey.rfind('.') + 1));
+            for (const std::string& name : open)
+                if (std::find(kMain.begin(), kMain.end(), name) == kMain.end())
+                    Halvoran::FormsByName::Close("FrameDrawBench", name);
+            // The archery game closes the navigation bar while it runs.
+            for (const char* form : {"MainWnd", "ChangePanel"})
+                if (!Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Open("FrameDrawBench", form);
+            return std::string();
+        });
+        // The achievements, opened by name as the title page's entry opens them.
+        ScriptRunner::AddCommand("bench-achievements", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "AchieveWnd");
+            return std::string();
+        });
+        // The inner-art lesson, opened as the first guide's step opens it.
+        ScriptRunner::AddCommand("bench-learn-xinfa", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "LearnXinfaPanel");
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -695,6 +907,27 @@ int main(int argc, char** argv) {
         "adoffer",
         "secretarea",
         "trade",
+        "attribute",
+        "social",
+        "socialinfo",
+        "mission",
+        "hang",
+        "setting",
+        "battle",
+        "battle_end",
+        "sect",
+        "sect_hall",
+        "sect_details",
+        "sect_build",
+        "sect_facilities",
+        "sect_members",
+        "gongfa",
+        "furnace",
+        "find_pet",
+        "fish_info",
+        "manual",
+        "achievements",
+        "learn_xinfa",
     };
     // clang-format on
     for (const char* screen : kScreens) {

@@ -35,6 +35,8 @@ BENCH_COMMAND_FORMS = {
     "bench-good-games": ["GoodGameRec"],
     "bench-cloud-trial": ["CloudGame_5"],
     "bench-inspiration": ["InspirationPanel"],
+    "bench-achievements": ["AchieveWnd"],
+    "bench-learn-xinfa": ["LearnXinfaPanel"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
