@@ -24,7 +24,7 @@ const UIFormType* Find(const std::string& who, const std::string& name) {
         return nullptr;
     }
     const UIFormType* type = UIFormType::Find(name);
-    if (!type) engine::Log::Warning(who + ": the form " + name + " is not built yet; skipped");
+    if (!type) engine::Log::Warning(who + ": the form " + name + " is not registered; skipped");
     return type;
 }
 
@@ -43,7 +43,7 @@ bool Load(const std::string& who, const std::string& name, const std::any& param
 }
 
 bool Close(const std::string& who, const std::string& name) {
-    // A form not built yet was never opened: nothing to close and nothing to tell (a window switch closes a
+    // A form not registered was never opened: nothing to close and nothing to tell (a window switch closes a
     // list of forms by name each time).
     const UIFormType* type = UIFormType::Find(name);
     if (!type) return false;

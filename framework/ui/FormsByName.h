@@ -1,6 +1,6 @@
 #pragma once
-// Forms of other features reached by name, as the window manager does: a form class not built into this
-// game is skipped with one warning naming who asked ("WndMgr: the form X is not built yet; skipped").
+// Forms of other features reached by name, as the window manager does: a form class not registered in this
+// game is skipped with one warning naming who asked ("WndMgr: the form X is not registered; skipped").
 #include <any>
 #include <string>
 
@@ -18,7 +18,7 @@ bool Open(const std::string& who, const std::string& name, const std::any& param
 // Loads without showing; false when skipped.
 bool Load(const std::string& who, const std::string& name, const std::any& parameter = {});
 bool Close(const std::string& who, const std::string& name);
-// Whether a form of that class is open; false, without a line, for a class not built.
+// Whether a form of that class is open; false, without a line, for a class not registered.
 bool IsOpen(const std::string& name);
 
 }  // namespace Halvoran::FormsByName

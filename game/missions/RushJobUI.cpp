@@ -182,7 +182,7 @@ void RushJobUI::BeginRushJob() {
         std::string form = game.form;
         std::any payload = game.payload;
         std::function<void()> open = [form, payload] {
-            // The stamp paused game time for the game; a game not built yet must not leave it paused.
+            // The stamp paused game time for the game; a game that does not open must not leave it paused.
             if (!FormsByName::Open("RushJobUI", form, payload))
                 IGameMgr::Current().ChangeTimePauseState(false);
         };

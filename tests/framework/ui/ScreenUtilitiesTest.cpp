@@ -65,8 +65,8 @@ TEST_F(ScreenUtilitiesTest, WindowManagerSkipsFormsNotBuiltYet) {
     Halvoran::WndMgr::Instance()->InitMgr();
     Frames(1);
     EXPECT_TRUE(
-        log.HasExact(engine::LogLevel::Warning, "WndMgr: the form EnvironmentWnd is not built yet; skipped"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not built yet; skipped"), 10);
+        log.HasExact(engine::LogLevel::Warning, "WndMgr: the form EnvironmentWnd is not registered; skipped"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not registered; skipped"), 10);
     EXPECT_TRUE(ui->Has<MainWnd>());
     EXPECT_TRUE(ui->Has<PracticeWnd>());
     EXPECT_FALSE(ui->Has<SectWnd>()) << "loaded, not opened";
@@ -164,16 +164,16 @@ TEST_F(ScreenUtilitiesTest, CloseParametersChain) {
     EXPECT_TRUE(closed);
 }
 
-// A window switch closes its list of forms by name every time: one not built yet was never open, and
+// A window switch closes its list of forms by name every time: one not registered was never open, and
 // closing it must not fill the log; opening it still says so.
-TEST_F(ScreenUtilitiesTest, ClosingAFormNotBuiltYetSaysNothing) {
+TEST_F(ScreenUtilitiesTest, ClosingAFormNotRegisteredSaysNothing) {
     engine::LogCapture log;
     EXPECT_FALSE(Halvoran::FormsByName::Close("ChangePanel", "ShopPanel"));
     EXPECT_FALSE(Halvoran::FormsByName::Close("ChangePanel", "ShopPanel"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not built yet"), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not registered"), 0) << log.Dump();
     EXPECT_FALSE(Halvoran::FormsByName::Open("ChangePanel", "ShopPanel"));
     EXPECT_TRUE(
-        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not built yet; skipped"));
+        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not registered; skipped"));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(ChangePanelShortcutsTest, AShortcutWhoseFormIsNotBuiltLogsItsName) {
     engine::LogCapture log;
     TapAt("UpBtn/Shop");
     EXPECT_TRUE(
-        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not built yet; skipped"))
+        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not registered; skipped"))
         << log.Dump();
 }
 

@@ -324,7 +324,7 @@ TEST_F(PlayerStatusWndTest, TheBagFormThatIsNotBuiltYetIsSkippedQuietlyOnClose) 
     engine::LogCapture log;
     ui->Close<PlayerStatusWnd>();
     Frames(2);
-    EXPECT_FALSE(log.Contains("the form AirBag is not built yet")) << log.Dump();
+    EXPECT_FALSE(log.Contains("the form AirBag is not registered")) << log.Dump();
 }
 
 TEST_F(PlayerStatusWndTest, ThePortraitClicksAndOpensTheCharacterWindowForThePlayer) {

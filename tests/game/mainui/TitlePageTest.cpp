@@ -102,7 +102,7 @@ TEST_F(TitlePageTest, TheFirstTapShowsTheSecondViewAndTheEntriesAndTheChooserHid
     EXPECT_TRUE(Active(page->m_ManualEntryButton));
     EXPECT_TRUE(Active(page->m_AchieveEntryButton));
     EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(log.Contains("BeginPage: the form ChooseSavePanel is not built yet; skipped"))
+    EXPECT_TRUE(log.Contains("BeginPage: the form ChooseSavePanel is not registered; skipped"))
         << "the chooser is asked for by name";
     EXPECT_TRUE(Active(page->m_LogoRectTransform));
 
@@ -181,7 +181,7 @@ TEST_F(TitlePageTest, ALivingSaveWaitsForNetworkTimeThenOpensTheOfflineReward) {
     engine::LogCapture log;
     internet = true;
     Frames(2);
-    EXPECT_TRUE(log.Contains("BeginPage: the form OfflinePanel is not built yet; skipped"));
+    EXPECT_TRUE(log.Contains("BeginPage: the form OfflinePanel is not registered; skipped"));
     EXPECT_TRUE(CanSave()) << "a game without the reward form must not refuse saving for good";
 }
 

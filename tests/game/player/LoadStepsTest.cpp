@@ -171,7 +171,7 @@ TEST_F(LoadStepsTest, TheHomeStepAsksForTheHiddenHomeWindowAndStillLoadsTheHerbs
     engine::LogCapture log;
     RunStep("LoadHome", *player);
     EXPECT_TRUE(
-        log.HasExact(engine::LogLevel::Warning, "PlayerLogic: the form HomeWnd is not built yet; skipped"))
+        log.HasExact(engine::LogLevel::Warning, "PlayerLogic: the form HomeWnd is not registered; skipped"))
         << log.Dump();
     EXPECT_EQ(herb->loads, 1);
 }

@@ -185,7 +185,7 @@ TEST_F(SocialFormsTest, TheRoamEntryRefusesWithoutRoamsAndOpensTheChooserWithOne
     player->SetHighLv(3);
     engine::LogCapture log;
     wnd->m_RoamEntryButton->Press();
-    EXPECT_FALSE(log.Contains("RoamChoose is not built"));
+    EXPECT_FALSE(log.Contains("RoamChoose is not registered"));
     EXPECT_NE(Corvane::Framework::Runtime::HotFix::CoreHotFix::UI->OpenParameter<Halvoran::RoamChoose>(),
               nullptr)
         << "the chooser is asked for";
