@@ -64,8 +64,8 @@ TEST_F(ScreenUtilitiesTest, WindowManagerSkipsFormsNotBuiltYet) {
     engine::LogCapture log;
     Halvoran::WndMgr::Instance()->InitMgr();
     Frames(1);
-    EXPECT_TRUE(
-        log.HasExact(engine::LogLevel::Warning, "WndMgr: the form EnvironmentWnd is not registered; skipped"));
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning,
+                             "WndMgr: the form EnvironmentWnd is not registered; skipped"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not registered; skipped"), 10);
     EXPECT_TRUE(ui->Has<MainWnd>());
     EXPECT_TRUE(ui->Has<PracticeWnd>());
@@ -172,8 +172,8 @@ TEST_F(ScreenUtilitiesTest, ClosingAFormNotRegisteredSaysNothing) {
     EXPECT_FALSE(Halvoran::FormsByName::Close("ChangePanel", "ShopPanel"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not registered"), 0) << log.Dump();
     EXPECT_FALSE(Halvoran::FormsByName::Open("ChangePanel", "ShopPanel"));
-    EXPECT_TRUE(
-        log.HasExact(engine::LogLevel::Warning, "ChangePanel: the form ShopPanel is not registered; skipped"));
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Warning,
+                             "ChangePanel: the form ShopPanel is not registered; skipped"));
 }
 
 }  // namespace
