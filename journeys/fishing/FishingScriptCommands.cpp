@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,11 +259,6 @@ std::string ExpectDanceRound(const Args& args) {
 }
 
 // The dance has closed after its four rounds, game time runs again, and the last round's draw was granted.
-std::string ExpectDancePaid(const Args&) {
-    if (!CoreHotFix::UI) return "no UI";
-    if (CoreHotFix::UI->Get<DancePanel>()) return "the dance is still open";
-    return "";
-}
 
 // Whether the time server answered: "on" or "off" (headless, no server is asked, so it starts off).
 std::string SetNetwork(const Args& args) {
@@ -271,12 +267,8 @@ std::string SetNetwork(const Args& args) {
     return "";
 }
 
-// A toast of the offer banner shows: "failed" (the video did not play) or "offline".
-std::string ExpectBannerToast(const Args& args) {
-    if (args.size() != 1 || (args[0] != "failed" && args[0] != "offline"))
-        return "expected failed or offline";
-    const std::string want =
-        GameText::GS(args[0] == "failed" ? SpeedUpPanel::kFailedKey : SpeedUpPanel::kNoNetworkKey);
+// "" when a shown toast passes `wanted`, else what the toasts say.
+std::string ToastShown(const std::function<bool(const std::string&)>& wanted) {
     TipPanel* tips = Open<TipPanel>();
     engine::GameObject* root = tips ? tips->EngineObject() : nullptr;
     if (!root) return "there is no toast form";
@@ -284,10 +276,28 @@ std::string ExpectBannerToast(const Args& args) {
     for (engine::GameObject* child : root->Children()) {
         const auto* tip = child && child->activeInHierarchy() ? child->GetComponent<NormalTip>() : nullptr;
         if (!tip || tip->type != TipType::Normal) continue;
-        if (tip->info == want) return "";
+        if (wanted(tip->info)) return "";
         seen += " \"" + tip->info + "\"";
     }
     return seen.empty() ? "no toast shows" : "the toasts shown are" + seen;
+}
+
+// The dance has closed and its pay is told: the rush job's done toast, listing what it gave.
+std::string ExpectDancePaid(const Args&) {
+    if (!CoreHotFix::UI) return "no UI";
+    if (CoreHotFix::UI->Get<DancePanel>()) return "the dance is still open";
+    const std::string done = GameText::GS("[PlayerLogic.Bag.e334377c59b2417234defa9242674ad8]");
+    return ToastShown(
+        [&](const std::string& text) { return text.size() > done.size() && text.rfind(done, 0) == 0; });
+}
+
+// A toast of the offer banner shows: "failed" (the video did not play) or "offline".
+std::string ExpectBannerToast(const Args& args) {
+    if (args.size() != 1 || (args[0] != "failed" && args[0] != "offline"))
+        return "expected failed or offline";
+    const std::string want =
+        GameText::GS(args[0] == "failed" ? SpeedUpPanel::kFailedKey : SpeedUpPanel::kNoNetworkKey);
+    return ToastShown([&](const std::string& text) { return text == want; });
 }
 
 }  // namespace
