@@ -1,5 +1,4 @@
-// The graph results that start battles and mini-games or act inside them. Those whose feature is not in
-// the game yet log what they wait for and change nothing.
+// The graph results that start battles and mini-games or act inside them.
 #include <any>
 #include <cmath>
 #include <memory>
