@@ -112,7 +112,8 @@ TEST_F(RushJobUITest, TakingAJobStampsItOnceThenOpensTheCloudsAndLeavesTheBoard)
     Seconds(1.0);
     EXPECT_EQ(Posted("MissionWndRemoveRushJob"), 1);
     EXPECT_NE(ui->Get<Halvoran::TransitionsPanel>(), nullptr);
-    // Behind the clouds the game's form is asked for; not registered in this test, it is skipped and time runs again.
+    // Behind the clouds the game's form is asked for; not registered in this test, it is skipped and time
+    // runs again.
     Seconds(2.0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "MonsterFightPanel"), 1);
     EXPECT_FALSE(GamePaused());
