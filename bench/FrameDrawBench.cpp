@@ -470,6 +470,38 @@ call bench-keep learn_xinfa
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+call set-player-level 2
+seconds 0.5
+click UI/Root/ChangePanel/UpBtn/Tree
+wait-active UI/Root/TreePanel 5
+seconds 0.5
+call bench-keep tree
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call set-practice-level 3
+call give-item Material:3 2
+call give-item Material:4 1
+call give-item Herb:2 1
+call break-through
+wait-active UI/Root/SurvivePanel/BeginPart/ConfirmPanel 5
+seconds 0.5
+call bench-keep survive
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# The offering window hides the navigation bar's upper buttons: last.
+click UI/Root/ChangePanel/UpBtn/Sacrifice
+wait-active UI/Root/SacrificeWnd 5
+seconds 0.5
+click UI/Root/SacrificeWnd/Temple
+wait-active UI/Root/TemplePanel 5
+seconds 0.3
+call bench-keep temple
+click UI/Root/TemplePanel/Rim/Enter
+wait-active UI/Root/ProcessAni 2
+seconds 0.5
+call bench-keep offering_ani
 quit
 )";
 
@@ -928,6 +960,10 @@ int main(int argc, char** argv) {
         "manual",
         "achievements",
         "learn_xinfa",
+        "temple",
+        "offering_ani",
+        "tree",
+        "survive",
     };
     // clang-format on
     for (const char* screen : kScreens) {
