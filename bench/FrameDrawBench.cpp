@@ -479,6 +479,22 @@ call bench-keep tree
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnSocial
+wait-active UI/Root/SocialWnd/FriendPart 5
+seconds 1
+click UI/Root/SocialWnd/FriendPart
+wait-active UI/Root/SocialInfo/Rim 5
+seconds 1
+click UI/Root/SocialInfo/Rim/ScrollView/Viewport/InfoContent/Row0/IconRimBkg/Icon
+wait-active UI/Root/AttributeWnd/Rim/Other 5
+seconds 1
+click UI/Root/AttributeWnd/Rim/Other/InterActBtn/Page1/P2_Talk
+wait-active UI/Root/TalkPanel 3
+seconds 1
+call bench-keep talk
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 call set-practice-level 3
 call give-item Material:3 2
 call give-item Material:4 1
@@ -963,6 +979,7 @@ int main(int argc, char** argv) {
         "temple",
         "offering_ani",
         "tree",
+        "talk",
         "survive",
     };
     // clang-format on
