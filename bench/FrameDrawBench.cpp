@@ -5,7 +5,8 @@
 // offer; then, from the main screen again, the character and a friend's window, the social and mission
 // windows, the retreat, the settings, a battle and its end, the sect's hall, details, building, facilities
 // and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
-// and the inner-art lesson), reached by playing the game headless as a player would, with the journeys' own
+// and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
+// its offering), reached by playing the game headless as a player would, with the journeys' own
 // commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical size
 // (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw plus
 // present), beside the floor of clearing one frame of either size and copying it out.
