@@ -5,7 +5,8 @@
 // offer; then, from the main screen again, the character and a friend's window, the social and mission
 // windows, the retreat, the settings, a battle and its end, the sect's hall, details, building, facilities
 // and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
-// and the inner-art lesson), reached by playing the game headless as a player would, with the journeys' own
+// and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
+// its offering), reached by playing the game headless as a player would, with the journeys' own
 // commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical size
 // (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw plus
 // present), beside the floor of clearing one frame of either size and copying it out.
@@ -470,6 +471,54 @@ call bench-keep learn_xinfa
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+call set-player-level 2
+seconds 0.5
+click UI/Root/ChangePanel/UpBtn/Tree
+wait-active UI/Root/TreePanel 5
+seconds 0.5
+call bench-keep tree
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnSocial
+wait-active UI/Root/SocialWnd/FriendPart 5
+seconds 1
+click UI/Root/SocialWnd/FriendPart
+wait-active UI/Root/SocialInfo/Rim 5
+seconds 1
+click UI/Root/SocialInfo/Rim/ScrollView/Viewport/InfoContent/Row0/IconRimBkg/Icon
+wait-active UI/Root/AttributeWnd/Rim/Other 5
+seconds 1
+click UI/Root/AttributeWnd/Rim/Other/InterActBtn/Page1/P2_Talk
+wait-active UI/Root/TalkPanel 3
+seconds 1
+call bench-keep talk
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call set-practice-level 3
+call give-item Material:3 2
+call give-item Material:4 1
+call give-item Herb:2 1
+call break-through
+wait-active UI/Root/SurvivePanel/BeginPart/ConfirmPanel 5
+seconds 0.5
+call bench-keep survive
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# The offering window hides the navigation bar's upper buttons: last.
+click UI/Root/ChangePanel/UpBtn/Sacrifice
+wait-active UI/Root/SacrificeWnd 5
+seconds 0.5
+click UI/Root/SacrificeWnd/Temple
+wait-active UI/Root/TemplePanel 5
+seconds 0.3
+call bench-keep temple
+click UI/Root/TemplePanel/Rim/Enter
+wait-active UI/Root/ProcessAni 2
+seconds 0.5
+call bench-keep offering_ani
 quit
 )";
 
@@ -928,6 +977,11 @@ int main(int argc, char** argv) {
         "manual",
         "achievements",
         "learn_xinfa",
+        "temple",
+        "offering_ani",
+        "tree",
+        "talk",
+        "survive",
     };
     // clang-format on
     for (const char* screen : kScreens) {
