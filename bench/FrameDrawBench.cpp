@@ -6,7 +6,8 @@
 // windows, the retreat, the settings, a battle and its end, the sect's hall, details, building, facilities
 // and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
 // and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
-// its offering), reached by playing the game headless as a player would, with the journeys' own
+// its offering; before those two, the practice room, the banner offer, the clouds between two places and the
+// loading page), reached by playing the game headless as a player would, with the journeys' own
 // commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical size
 // (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw plus
 // present), beside the floor of clearing one frame of either size and copying it out.
@@ -64,6 +65,8 @@
 #include "game/fishing/LakePearl.h"
 #include "game/home/HomeLogic.h"
 #include "game/items/EquipItemLogic.h"
+#include "game/mainui/Loading.h"
+#include "game/mainui/TransitionsPanel.h"
 #include "game/missions/GuidePanel.h"
 #include "game/missions/GuideType.h"
 #include "game/platform/ADMgr.h"
@@ -507,6 +510,28 @@ call bench-keep survive
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
+call bench-form PowerTransRoom
+wait-active UI/Root/PowerTransRoom 5
+seconds 1
+call bench-keep power_trans
+call bench-to-main
+call bench-speedup
+wait-active UI/Root/SpeedUpPanel 5
+seconds 1
+call bench-keep speed_up
+call bench-to-main
+call bench-form TransitionsPanel
+wait-active UI/Root/TransitionsPanel 5
+seconds 0.4
+call bench-keep transitions
+call bench-to-main
+call bench-form Loading
+wait-active UI/Root/Loading 5
+seconds 1
+call bench-keep loading
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 # The offering window hides the navigation bar's upper buttons: last.
 click UI/Root/ChangePanel/UpBtn/Sacrifice
 wait-active UI/Root/SacrificeWnd 5
@@ -804,6 +829,27 @@ const DrawList& ScreenList(const std::string& name) {
             Halvoran::FormsByName::Open("FrameDrawBench", "LearnXinfaPanel");
             return std::string();
         });
+        // Forms their openers open with nothing to pass: the practice room from the main screen's entry,
+        // the clouds between two places, the loading page of a life begun.
+        ScriptRunner::AddCommand("bench-form", [](const std::vector<std::string>& args) {
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!ui || args.size() != 1) return std::string("no UI or no form named");
+            const auto cover = Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover;
+            // These two are known by their class only until a first open.
+            if (args[0] == "TransitionsPanel")
+                ui->Open<Halvoran::TransitionsPanel>(cover);
+            else if (args[0] == "Loading")
+                ui->Open<Halvoran::Loading>(cover);
+            else
+                Halvoran::FormsByName::Open("FrameDrawBench", args[0]);
+            return std::string();
+        });
+        // The banner offering more roaming points, as a spent trip opens it.
+        ScriptRunner::AddCommand("bench-speedup", [](const std::vector<std::string>&) {
+            Halvoran::FormsByName::Open("FrameDrawBench", "SpeedUpPanel",
+                                        std::any(Halvoran::ADType::RoamPoints));
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -982,6 +1028,10 @@ int main(int argc, char** argv) {
         "tree",
         "talk",
         "survive",
+        "power_trans",
+        "speed_up",
+        "transitions",
+        "loading",
     };
     // clang-format on
     for (const char* screen : kScreens) {

@@ -37,6 +37,7 @@ BENCH_COMMAND_FORMS = {
     "bench-inspiration": ["InspirationPanel"],
     "bench-achievements": ["AchieveWnd"],
     "bench-learn-xinfa": ["LearnXinfaPanel"],
+    "bench-speedup": ["SpeedUpPanel"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
@@ -56,6 +57,8 @@ BENCH_CARD_FORMS = {"lib": "CardLib", "field": "CardBattleField", "deck": "Choos
                     "battle": "CardBattlePanel"}
 # Forms that stand on the main screen the benchmark keeps ("main") without a path of the road naming them.
 MAIN_SCREEN_FORMS = ["MainWnd", "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag", "DynamicWnd"]
+# Forms that draw nothing of their own (the masks over a phone's notch and a wide screen's sides).
+NO_SCREEN_FORMS = ["IOSMask", "WideScreenMask"]
 
 
 def parse_journeys():
@@ -131,6 +134,8 @@ def bench_forms():
                 pending = set()
             elif command == "bench-open" and len(words) > 2:
                 pending.add(BENCH_OPEN_FORMS.get(words[2], words[2]))
+            elif command == "bench-form" and len(words) > 2:
+                pending.add(words[2])
             elif command == "bench-open-card" and len(words) > 2 and words[2] in BENCH_CARD_FORMS:
                 pending.add(BENCH_CARD_FORMS[words[2]])
             else:
@@ -175,7 +180,7 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     shown = bench_forms()
-    missing = sorted(f for f in reached if f not in shown)
+    missing = sorted(f for f in reached if f not in shown and f not in NO_SCREEN_FORMS)
     print(f"{len(journeys)} journeys played, {len(reached)} forms opened, {len(shown)} forms on the "
           f"benchmark's screens")
     for fault in sorted(faults):
