@@ -7,10 +7,10 @@
 // and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
 // and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
 // its offering; before those two, the practice room, the banner offer, the clouds between two places and the
-// loading page), reached by playing the game headless as a player would, with the journeys' own
-// commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical size
-// (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw plus
-// present), beside the floor of clearing one frame of either size and copying it out.
+// loading page, an achievement's banner), reached by playing the game headless as a player would, with the
+// journeys' own commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical
+// size (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw
+// plus present), beside the floor of clearing one frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -530,6 +530,11 @@ wait-active UI/Root/Loading 5
 seconds 1
 call bench-keep loading
 call bench-to-main
+call bench-achieve-tip
+wait-active UI/Root/AchieveTip 5
+seconds 0.8
+call bench-keep achieve_tip
+call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
 # The offering window hides the navigation bar's upper buttons: last.
@@ -850,6 +855,14 @@ const DrawList& ScreenList(const std::string& name) {
                                         std::any(Halvoran::ADType::RoamPoints));
             return std::string();
         });
+        // The banner of an achievement just reached, as taking its reward sends it.
+        ScriptRunner::AddCommand("bench-achieve-tip", [](const std::vector<std::string>&) {
+            auto rows = Halvoran::ConfigDataMgr::GetAchieveWithoutLock();
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (rows.empty() || !ui) return std::string("no achievement rows or no UI");
+            ui->SendUIMessage("AchieveTipEnqueueData", std::any(rows.front()));
+            return std::string();
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -1032,6 +1045,7 @@ int main(int argc, char** argv) {
         "speed_up",
         "transitions",
         "loading",
+        "achieve_tip",
     };
     // clang-format on
     for (const char* screen : kScreens) {

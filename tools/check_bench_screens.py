@@ -38,6 +38,7 @@ BENCH_COMMAND_FORMS = {
     "bench-achievements": ["AchieveWnd"],
     "bench-learn-xinfa": ["LearnXinfaPanel"],
     "bench-speedup": ["SpeedUpPanel"],
+    "bench-achieve-tip": ["AchieveTip"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
