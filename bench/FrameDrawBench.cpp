@@ -7,10 +7,11 @@
 // and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
 // and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
 // its offering; before those two, the practice room, the banner offer, the clouds between two places and the
-// loading page, an achievement's banner), reached by playing the game headless as a player would, with the
-// journeys' own commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical
-// size (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw
-// plus present), beside the floor of clearing one frame of either size and copying it out.
+// loading page, an achievement's banner, a stack of boxes used at once), reached by playing the game headless
+// as a player would, with the journeys' own commands setting the stage, and keeping each screen's draw list.
+// Each is drawn at the logical size (screenshots) and as one window frame at the window's default size under
+// SDL's offscreen driver (draw plus present), beside the floor of clearing one frame of either size and
+// copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,6 +65,7 @@
 #include "game/fishing/FishingPanel.h"
 #include "game/fishing/LakePearl.h"
 #include "game/home/HomeLogic.h"
+#include "game/items/BatchUsePanel.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/mainui/Loading.h"
 #include "game/mainui/TransitionsPanel.h"
@@ -72,6 +74,7 @@
 #include "game/platform/ADMgr.h"
 #include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
+#include "game/rewards/RewardBoxLogic.h"
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
@@ -535,6 +538,12 @@ wait-active UI/Root/AchieveTip 5
 seconds 0.8
 call bench-keep achieve_tip
 call bench-to-main
+call give-item Box:1 3
+call bench-batch-use
+wait-active UI/Root/BatchUsePanel/Rim 5
+seconds 0.5
+call bench-keep batch_use
+call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
 # The offering window hides the navigation bar's upper buttons: last.
@@ -863,6 +872,24 @@ const DrawList& ScreenList(const std::string& name) {
             ui->SendUIMessage("AchieveTipEnqueueData", std::any(rows.front()));
             return std::string();
         });
+        // The batch use of a stack of reward boxes, as the bag's item detail opens it.
+        ScriptRunner::AddCommand("bench-batch-use", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!player || !ui) return std::string("there is no current player");
+            for (const auto& [type, list] : player->GotItems())
+                for (const auto& item : list) {
+                    auto box = std::dynamic_pointer_cast<Halvoran::RewardBoxLogic>(item);
+                    if (!box || box->Count() < 2) continue;
+                    Halvoran::BatchUsePara para;
+                    para.Item = box;
+                    para.OnCommit = [](int) {};
+                    ui->Open<Halvoran::BatchUsePanel>(
+                        Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover, std::any(para));
+                    return std::string();
+                }
+            return std::string("no stack of boxes in the bag");
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -1046,6 +1073,7 @@ int main(int argc, char** argv) {
         "transitions",
         "loading",
         "achieve_tip",
+        "batch_use",
     };
     // clang-format on
     for (const char* screen : kScreens) {

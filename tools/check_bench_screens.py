@@ -39,6 +39,7 @@ BENCH_COMMAND_FORMS = {
     "bench-learn-xinfa": ["LearnXinfaPanel"],
     "bench-speedup": ["SpeedUpPanel"],
     "bench-achieve-tip": ["AchieveTip"],
+    "bench-batch-use": ["BatchUsePanel"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
