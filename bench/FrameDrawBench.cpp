@@ -7,11 +7,11 @@
 // and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
 // and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
 // its offering; before those two, the practice room, the banner offer, the clouds between two places and the
-// loading page, an achievement's banner, a stack of boxes used at once), reached by playing the game headless
-// as a player would, with the journeys' own commands setting the stage, and keeping each screen's draw list.
-// Each is drawn at the logical size (screenshots) and as one window frame at the window's default size under
-// SDL's offscreen driver (draw plus present), beside the floor of clearing one frame of either size and
-// copying it out.
+// loading page, an achievement's banner, a stack of boxes used at once and a box's rewards), reached by
+// playing the game headless as a player would, with the journeys' own commands setting the stage, and keeping
+// each screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
+// window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
+// frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,6 +75,7 @@
 #include "game/platform/AdPara.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
+#include "game/rewards/RewardBoxTip.h"
 #include "game/roam/RoamChoose.h"
 #include "game/roam/RoamPanel.h"
 #include "game/shop/ShopUICloseFinishAcPara.h"
@@ -544,6 +545,13 @@ wait-active UI/Root/BatchUsePanel/Rim 5
 seconds 0.5
 call bench-keep batch_use
 call bench-to-main
+call bench-box-tip use
+seconds 1
+call bench-box-tip show
+wait-active UI/Root/RewardBoxTip/TipBkg/Over 5
+seconds 1
+call bench-keep box_tip
+call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
 # The offering window hides the navigation bar's upper buttons: last.
@@ -890,6 +898,28 @@ const DrawList& ScreenList(const std::string& name) {
                 }
             return std::string("no stack of boxes in the bag");
         });
+        // A box opened: "use" opens the first box of the bag as its detail's button does, "show" the tip
+        // of what it gave over the main screen.
+        ScriptRunner::AddCommand("bench-box-tip", [](const std::vector<std::string>& args) {
+            static std::shared_ptr<Halvoran::RewardBoxLogic> opened;
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!player || !ui || args.size() != 1) return std::string("expected use or show, and a player");
+            if (args[0] == "show") {
+                if (!opened || opened->RealRewards().empty()) return std::string("the box gave nothing");
+                ui->Open<Halvoran::RewardBoxTip>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
+                                                 std::any(opened->RealRewards()));
+                return std::string();
+            }
+            for (const auto& [type, list] : player->GotItems())
+                for (const auto& item : list)
+                    if (auto box = std::dynamic_pointer_cast<Halvoran::RewardBoxLogic>(item)) {
+                        opened = box;
+                        box->UseBox(false).Forget();
+                        return std::string();
+                    }
+            return std::string("no box in the bag");
+        });
         if (!bench_support::PlayRoad(dir, "FrameDrawBench")) std::exit(1);
         return true;
     }();
@@ -1074,6 +1104,7 @@ int main(int argc, char** argv) {
         "loading",
         "achieve_tip",
         "batch_use",
+        "box_tip",
     };
     // clang-format on
     for (const char* screen : kScreens) {

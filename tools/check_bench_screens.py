@@ -40,6 +40,7 @@ BENCH_COMMAND_FORMS = {
     "bench-speedup": ["SpeedUpPanel"],
     "bench-achieve-tip": ["AchieveTip"],
     "bench-batch-use": ["BatchUsePanel"],
+    "bench-box-tip": ["RewardBoxTip"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.
