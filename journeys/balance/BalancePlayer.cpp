@@ -366,12 +366,13 @@ bool Player::AnswerTip() {
 }
 
 bool Player::HandleInterrupt() {
+    // An event's choice stands above the other tips, and they above a battle.
+    if (Active("UI/Root/TipPanel/ChooseTip")) return AnswerChoice();
     if (AnswerTip()) return true;
     if (Active("UI/Root/BattleWnd") || BattleMgr::InBattleNow()) {
         FightBattle();
         return true;
     }
-    if (Active("UI/Root/TipPanel/ChooseTip")) return AnswerChoice();
     // The confirm dialog stands above the guides.
     if (Active("UI/Root/ConfirmPanel")) {
         SetSpeed(kPlayerSpeed);
@@ -441,6 +442,10 @@ void Player::FightBattle() {
     SetSpeed(kPlayerSpeed);
     // The press gauge and the fists, as fast as a player taps, until the end tip comes.
     for (int round = 0; round < 2400; ++round) {
+        if (Active("UI/Root/TipPanel/ChooseTip")) {
+            AnswerChoice();
+            continue;
+        }
         if (AnswerTip()) continue;
         if (Active("UI/Root/BattleEndTip")) {
             Frames(1.5);
