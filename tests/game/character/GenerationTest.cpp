@@ -415,20 +415,25 @@ TEST_F(GenerationTest, CardTipsOfALifeInCreationWaitForItsEnd) {
     CharacterMgr::ShowHeldCreationTips();
     auto player = MakePlayer(0, 0);
     CharacterMgr::BeginCreation(player);
+    // Tips another test left held were shown above: only what comes after counts.
     const std::size_t before = ToastTexts().size();
+    const auto shownSince = [&] {
+        const auto all = ToastTexts();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
     auto& cards = GeneralInfoLogic::Instance()->Cards();
     for (int friends = 0; cards.empty() && friends < 400; ++friends)
         CharacterMgr::AddRelationship(PartnerLogic::New(), player, RelationshipType::Friend, false, {},
                                       false);
     ASSERT_EQ(cards.size(), 1u);
     const auto friendTip = "<NoKey>[CharacterMgr.7cc5ce28e197dd3c2c692ab886409b12]";
-    EXPECT_FALSE(Contains(ToastTexts(), friendTip)) << "no tip lies over the creation form";
+    EXPECT_FALSE(Contains(shownSince(), friendTip)) << "no tip lies over the creation form";
     EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 2u) << "the card's and the friend's";
     CharacterMgr::ShowHeldCreationTips();
     EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 2u) << "nothing shows before the creation's end";
     CharacterMgr::EndCreation();
     CharacterMgr::ShowHeldCreationTips();
-    EXPECT_TRUE(Contains(ToastTexts(), friendTip));
+    EXPECT_TRUE(Contains(shownSince(), friendTip));
     EXPECT_EQ(ToastTexts().size(), before + 2);
     EXPECT_EQ(CharacterMgr::HeldCreationTipCount(), 0u);
     CharacterMgr::ShowHeldCreationTips();
