@@ -25,6 +25,7 @@
 #include "framework/ui/setting/SettingHooks.h"
 #include "framework/utilities/CoroutineManager.h"
 #include "framework/utilities/GameSpeed.h"
+#include "game/archery/ArcheryPanel.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/MonsterFightPanel.h"
 #include "game/character/CharacterMgr.h"
@@ -132,6 +133,12 @@ const std::vector<Global>& Globals() {
          [] { return CloudGame_5::AimReturnPos.x != 0 || CloudGame_5::AimReturnPos.y != 0; },
          [] { CloudGame_5::AimReturnPos = {}; }, true},
         Flag("RewardBoxTip::IsArcheryOver", RewardBoxTip::IsArcheryOver),
+        {"ArcheryPanel::IsInArchery", [] { return ArcheryPanel::IsInArchery || ArcheryPanel::AimCount != 0; },
+         [] {
+             ArcheryPanel::IsInArchery = false;
+             ArcheryPanel::AimCount = 0;
+         },
+         true},
         Flag("SectChallengePanel::HasPlayer", SectChallengePanel::HasPlayer),
         Flag("ChooseSavePanel::adInited", ChooseSavePanel::adInited),
         Flag("CloudGameDaoGuangEffect::dg_0PlayOver", CloudGameDaoGuangEffect::dg_0PlayOver),
