@@ -1,17 +1,19 @@
 // Cost of drawing one frame of the game's real screens (the title page, the slot chooser, character
-// creation, the main screen and its navigation bar's windows, the bag's item panel, the home, the offerings,
-// the shop's floors, the cloud games, the mailbox, the roaming chooser and map, the card screens with the
-// draw panel and a card's full view, the auction, the secret area, trade, fishing and the dance, archery, an
-// offer; then, from the main screen again, the character and a friend's window, the social and mission
-// windows, the retreat, the settings, a battle and its end, the sect's hall, details, building, facilities
-// and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the achievements
-// and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question, the temple and
-// its offering; before those two, the practice room, the banner offer, the clouds between two places and the
-// loading page, an achievement's banner, a stack of boxes used at once and a box's rewards), reached by
-// playing the game headless as a player would, with the journeys' own commands setting the stage, and keeping
-// each screen's draw list. Each is drawn at the logical size (screenshots) and as one window frame at the
-// window's default size under SDL's offscreen driver (draw plus present), beside the floor of clearing one
-// frame of either size and copying it out.
+// creation, the main screen and its navigation bar's windows, an event's choice, a duel with its reward tip,
+// bag, item and end, the bag's item panel, the home, the offerings, the shop's floors and a goods detail, the
+// cloud games and a cloud bout, the mailbox, the roaming chooser and map, the card screens with the draw
+// panel, a card's full view and the opponent's card, the auction, the secret area, trade, fishing and the
+// dance, archery, an offer; then, from the main screen again, the character and a friend's window, the social
+// and mission windows, the retreat, the settings, a battle and its end, the sect's hall, details, building,
+// facilities and members, the arts bag, the furnace, the pet search, a fish's card, the fish manual, the
+// achievements and the inner-art lesson, the spirit tree, a talk with a friend, the tribulation's question,
+// the practice room, the banner offer, the clouds between two places and the loading page, an achievement's
+// banner, a stack of boxes used at once and a box's rewards, a toast and the pet's window, the sect's
+// fairyland, the breakthrough's materials, the temple and its offering; last, an ascension's dialogue and its
+// super-equipment choice), reached by playing the game headless as a player would, with the journeys' own
+// commands setting the stage, and keeping each screen's draw list. Each is drawn at the logical size
+// (screenshots) and as one window frame at the window's default size under SDL's offscreen driver (draw plus
+// present), beside the floor of clearing one frame of either size and copying it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -60,11 +63,13 @@
 #include "game/character/PartnerLogic.h"
 #include "game/common/UiPost.h"
 #include "game/core/GameMgr.h"
+#include "game/cultivation/SelectMatPanel.h"
 #include "game/fishing/DancePanel.h"
 #include "game/fishing/FishShop.h"
 #include "game/fishing/FishingPanel.h"
 #include "game/fishing/LakePearl.h"
 #include "game/home/HomeLogic.h"
+#include "game/home/PetLogic.h"
 #include "game/items/BatchUsePanel.h"
 #include "game/items/EquipItemLogic.h"
 #include "game/mainui/Loading.h"
@@ -116,6 +121,54 @@ call bench-keep practice
 call bench-end-guides
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 1
+# An event's choice, as the shopkeeper's gift asks it.
+call game-speed 1
+call trigger-event c6f87718-6d76-407e-881e-d162ae2eb154
+wait-active UI/Root/TipPanel/ChooseTip 5
+seconds 1
+call bench-keep choice
+click "UI/Root/TipPanel/ChooseTip/Content/Rim/Scroll View/Viewport/Content/EventOption"
+seconds 2
+expect-inactive UI/Root/TipPanel/ChooseTip
+# The years stand still from here: each screen is set by its own commands, not by what years bring.
+call game-speed 0
+# A duel: its reward tip, the fight with the duel bag, an item's detail, the end of a run without a win.
+call apo-reset
+call apo-reward Atk -60
+wait-active UI/Root/ApoRewardTip/Bkg 5
+seconds 1
+call bench-keep apo_reward
+click UI/Root/ApoRewardTip/Bkg
+seconds 1
+call give-duel-item 1
+call open-duel
+wait-active UI/Root/ApoBattleWnd 5
+wait-active UI/Root/ApoItemPanel/PlayerItemSV/Viewport/ItemContent/ApoItemSlot 5
+seconds 4
+call bench-keep duel
+click UI/Root/ApoItemPanel/PlayerItemSV/Viewport/ItemContent/ApoItemSlot
+wait-active UI/Root/ApoItemInfo/Rim 2
+seconds 0.5
+call bench-keep duel_item
+click "UI/Root/ApoItemInfo/Rim/Scroll View/Viewport/Content/Use"
+seconds 0.5
+wait-active UI/Root/ADPanel/Rim 90
+seconds 0.5
+click UI/Root/ADPanel/Rim/Cancel
+wait-active UI/Root/ApoBattleEndTip/Rim 10
+seconds 3.5
+call bench-keep duel_end
+click UI/Root/ApoBattleEndTip/Rim/Close
+seconds 2
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# What events bring from here is answered as a player taps it away.
+dismiss UI/Root/ApoRewardTip/Bkg
+dismiss "UI/Root/TipPanel/ChooseTip/Content/Rim/Scroll View/Viewport/Content/EventOption"
+dismiss UI/Root/TipPanel/DeathTip/Rim/EventOption
+dismiss UI/Root/TipPanel/RelationshipTip
+dismiss UI/Root/TipPanel/GetPetTip/Rim/Confirm
 click UI/Root/AirBag/BagRim/ClickArea
 seconds 1.5
 click UI/Root/AirBag/BagRim/BagBkg/ScrollView/Viewport/BagContent/Slot0
@@ -156,6 +209,13 @@ click UI/Root/ChangePanel/UpBtn/Shop
 wait-active UI/Root/ShopPanel/FirstFloor 3
 seconds 1
 call bench-keep shop
+click UI/Root/ShopPanel/FirstFloor/ItemPart/Viewport/Content/Cell0
+wait-active UI/Root/ShopItemInfo/Rim 3
+seconds 0.5
+call bench-keep shop_item
+call bench-close ShopItemInfo
+seconds 0.5
+expect-inactive UI/Root/ShopItemInfo/Rim
 click UI/Root/ShopPanel/FirstFloor/Room/Credit
 seconds 1
 call bench-keep shopcredit
@@ -195,6 +255,7 @@ click UI/Root/ShopPanel/FirstFloor/PayingRole
 wait-active UI/Root/PayingRolePanel/Rim 3
 seconds 1
 call bench-keep payingroles
+call bench-to-main
 call bench-cloud-trial
 wait-active UI/Root/CloudGame_5/Rim 5
 seconds 3
@@ -203,6 +264,15 @@ call bench-cloud-game 5
 wait-active UI/Root/CloudGame_6/Rim 5
 seconds 2
 call bench-keep chains
+call bench-cloud-game 2
+wait-active UI/Root/MonsterFightPanel/FightInfo 5
+seconds 2
+click UI/Root/MonsterFightPanel/FightInfo/LeftClickTip
+click UI/Root/MonsterFightPanel/FightInfo/RightClickTip
+click UI/Root/MonsterFightPanel/FightInfo/LeftClickTip
+click UI/Root/MonsterFightPanel/FightInfo/RightClickTip
+seconds 0.5
+call bench-keep monster_fight
 call bench-cloud-game 3
 wait-active UI/Root/CloudGame_4/CloudGame_4DownPart 5
 seconds 3
@@ -263,8 +333,13 @@ seconds 1
 call bench-keep carddeck
 call bench-open-card battle
 wait-active UI/Root/CardBattlePanel/Rim 5
+call bench-open-card begin
 seconds 8
 call bench-keep cardbattle
+wait-call 120 tap-card-battle until-ai
+wait-active UI/Root/AIOnBattleCardInfo 2
+seconds 0.5
+call bench-keep card_ai
 call bench-open Fishing
 seconds 1.5
 call bench-keep fishing
@@ -554,7 +629,44 @@ call bench-keep box_tip
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
-# The offering window hides the navigation bar's upper buttons: last.
+# A toast: the pet button before any pet; then the pet's window.
+click UI/Root/ChangePanel/UpBtn/PetInfo
+wait-active UI/Root/TipPanel/NormalTip 2
+seconds 0.5
+call bench-keep toast
+seconds 3
+call bench-give-pet
+click UI/Root/ChangePanel/UpBtn/PetInfo
+wait-active UI/Root/PetInfoPanel/Rim/Buttons/Feed 5
+seconds 1
+call bench-keep pet_info
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+call set-fairyland-spot Statue
+call set-fairyland-cd 0
+click UI/Root/ChangePanel/btnPanel/btnSect
+wait-active UI/Root/SectWnd/InSect 5
+seconds 1
+click UI/Root/SectWnd/InSect/InSectBkg/Fairyland/btnFairyland
+wait-active UI/Root/SectFairyland/Content/Statue/Click 5
+seconds 1
+call bench-keep fairyland
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+click UI/Root/ChangePanel/btnPanel/btnPractice
+wait-active UI/Root/PracticeWnd/LBRim 5
+seconds 0.5
+call bench-select-mat
+wait-active UI/Root/SelectMatPanel/Rim 5
+seconds 1
+call bench-keep select_mat
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# The offering window hides the navigation bar's upper buttons: last. The temple wants a free bag slot.
+call empty-bag
 click UI/Root/ChangePanel/UpBtn/Sacrifice
 wait-active UI/Root/SacrificeWnd 5
 seconds 0.5
@@ -566,6 +678,23 @@ click UI/Root/TemplePanel/Rim/Enter
 wait-active UI/Root/ProcessAni 2
 seconds 0.5
 call bench-keep offering_ani
+# An ascension ends the life: the story dialogue of the next one and its super-equipment choice.
+call bench-to-main
+call ascend
+wait-active UI/Root/DialogPanel/InfoBkg 20
+seconds 1.3
+call bench-keep dialog
+click UI/Root/DialogPanel/InfoBkg
+seconds 0.4
+click UI/Root/DialogPanel/InfoBkg
+click UI/Root/DialogPanel/InfoBkg
+seconds 1.3
+click UI/Root/DialogPanel/InfoBkg
+seconds 1.3
+click UI/Root/DialogPanel/InfoBkg
+wait-active UI/Root/GotSEquipPanel/Rim/SEquipUI 5
+seconds 1
+call bench-keep super_equip
 quit
 )";
 
@@ -603,8 +732,8 @@ const DrawList& ScreenList(const std::string& name) {
         ScriptRunner::AddCommand("bench-cloud-game", [](const std::vector<std::string>& args) {
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
             if (!player || args.size() != 1) return std::string("expected a cloud level and a player");
-            for (const char* form :
-                 {"CloudGame_4", "CloudGame_5", "CloudGame_6", "CloudGamePanel_10", "InspirationPanel"})
+            for (const char* form : {"CloudGame_4", "CloudGame_5", "CloudGame_6", "CloudGamePanel_10",
+                                     "InspirationPanel", "MonsterFightPanel"})
                 if (Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Close("FrameDrawBench", form);
             const int level = std::atoi(args[0].c_str());
             if (level <= 0) return std::string();
@@ -689,7 +818,7 @@ const DrawList& ScreenList(const std::string& name) {
             auto* ui = HotFix::CoreHotFix::UI;
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
             if (!ui || !player || args.size() != 1)
-                return std::string("expected lib, draw, full, field, deck or battle");
+                return std::string("expected lib, draw, full, field, deck, battle or begin");
             const auto cover = HotFix::UI::OpenMode::Cover;
             if (args[0] == "lib") {
                 ui->Close<Halvoran::RoamPanel>();
@@ -733,6 +862,8 @@ const DrawList& ScreenList(const std::string& name) {
                 ui->Open<Halvoran::CardBattlePanel>(
                     cover, std::any(Halvoran::CardBattlePara().SetOnSelfCards(deck).SetBFLevelType(
                                Halvoran::Config::BFLevelType::SBBattle)));
+            } else if (args[0] == "begin") {
+                // The deck choice's clouds, at their end, begin the battle the form has set up.
                 Halvoran::Post("CardBattlePanelBeginCardBattle", std::any(true));
             }
             return std::string();
@@ -826,10 +957,12 @@ const DrawList& ScreenList(const std::string& name) {
         ScriptRunner::AddCommand("bench-to-main", [](const std::vector<std::string>&) {
             auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
             if (!ui) return std::string("there is no UI");
-            // The navigation bar's windows stay: its main button puts them away as a player's tap does.
+            // The navigation bar's windows stay: its main button puts them away as a player's tap does. The
+            // toast form and the screen masks stay open for the whole run.
             static const std::vector<std::string> kMain = {
-                "MainWnd",    "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag",
-                "DynamicWnd", "PracticeWnd",     "MissionWnd",  "SectWnd",        "SocialWnd"};
+                "MainWnd",    "PlayerStatusWnd", "ChangePanel",   "EnvironmentWnd", "AirBag",
+                "DynamicWnd", "PracticeWnd",     "MissionWnd",    "SectWnd",        "SocialWnd",
+                "TipPanel",   "IOSMask",         "WideScreenMask"};
             std::vector<std::string> open;
             for (auto* form : ui->GetAll())
                 open.push_back(form->FormKey.substr(form->FormKey.rfind('.') + 1));
@@ -839,6 +972,29 @@ const DrawList& ScreenList(const std::string& name) {
             // The archery game closes the navigation bar while it runs.
             for (const char* form : {"MainWnd", "ChangePanel"})
                 if (!Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Open("FrameDrawBench", form);
+            return std::string();
+        });
+        // A form closed as a tap on its backdrop beside the panel closes it (a click lands on the panel).
+        ScriptRunner::AddCommand("bench-close", [](const std::vector<std::string>& args) {
+            if (args.size() != 1) return std::string("expected a form's name");
+            return std::string(Halvoran::FormsByName::Close("FrameDrawBench", args[0]) ? "" : "no such form");
+        });
+        // A pet of the first kind, as a catch gives one.
+        ScriptRunner::AddCommand("bench-give-pet", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            auto row = Halvoran::ConfigDataMgr::GetPetDataById(1);
+            if (!player || !row) return std::string("no player or no pet row 1");
+            auto pet = std::make_shared<Halvoran::PetLogic>();
+            pet->Init(*row);
+            player->GetPet(pet);
+            return std::string();
+        });
+        // The breakthrough's materials, as the practice window's breakthrough button opens them.
+        ScriptRunner::AddCommand("bench-select-mat", [](const std::vector<std::string>&) {
+            auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+            if (!ui) return std::string("there is no UI");
+            ui->Open<Halvoran::SelectMatPanel>(Corvane::Framework::Runtime::HotFix::UI::OpenMode::Cover,
+                                               std::any(std::function<void()>([] {})));
             return std::string();
         });
         // The achievements, opened by name as the title page's entry opens them.
@@ -1031,11 +1187,17 @@ int main(int argc, char** argv) {
         "creation",
         "main",
         "practice",
+        "choice",
+        "apo_reward",
+        "duel",
+        "duel_item",
+        "duel_end",
         "itempanel",
         "home",
         "offerings",
         "leave",
         "shop",
+        "shop_item",
         "shopcredit",
         "shopsecond",
         "shopsale",
@@ -1045,6 +1207,7 @@ int main(int argc, char** argv) {
         "payingroles",
         "lightballs",
         "chains",
+        "monster_fight",
         "clouds",
         "sorting",
         "heartballs",
@@ -1060,6 +1223,7 @@ int main(int argc, char** argv) {
         "cardfield",
         "carddeck",
         "cardbattle",
+        "card_ai",
         "fishing",
         "lake_pearl",
         "fish_shop",
@@ -1093,8 +1257,6 @@ int main(int argc, char** argv) {
         "manual",
         "achievements",
         "learn_xinfa",
-        "temple",
-        "offering_ani",
         "tree",
         "talk",
         "survive",
@@ -1105,6 +1267,14 @@ int main(int argc, char** argv) {
         "achieve_tip",
         "batch_use",
         "box_tip",
+        "toast",
+        "pet_info",
+        "fairyland",
+        "select_mat",
+        "temple",
+        "offering_ani",
+        "dialog",
+        "super_equip",
     };
     // clang-format on
     for (const char* screen : kScreens) {

@@ -41,6 +41,7 @@ BENCH_COMMAND_FORMS = {
     "bench-achieve-tip": ["AchieveTip"],
     "bench-batch-use": ["BatchUsePanel"],
     "bench-box-tip": ["RewardBoxTip"],
+    "bench-select-mat": ["SelectMatPanel"],
 }
 BENCH_OPEN_FORMS = {"Fishing": "FishingPanel", "Dance": "DancePanel"}
 # The navigation bar's buttons and the window each brings.

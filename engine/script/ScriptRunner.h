@@ -16,9 +16,10 @@
 //   wait-active PATH S / wait-text PATH TEXT S  run frames until it holds, failing after S seconds
 //   timescale F / screenshot FILE / dump-ui FILE / quit
 //   call NAME ARGS...     runs a command the program registered (AddCommand); it fails with the text it
-//   returns wait-call S NAME ARGS...  runs frames until the command holds, failing after S seconds dismiss
-//   PATH          from now on, whenever the object is active while the script waits (frames, seconds,
-//                         wait-*), it is clicked, as a player taps a toast away
+//                         returns
+//   wait-call S NAME ARGS...  runs frames until the command holds, failing after S seconds
+//   dismiss PATH          from now on, whenever the object is active while the script waits (frames,
+//                         seconds, wait-*), it is clicked, as a player taps a toast away
 //   include FILE          the lines of FILE (beside the script) in place of this one; its lines are told as
 //                         "FILE:N"
 //

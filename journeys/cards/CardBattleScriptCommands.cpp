@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/cards/AIOnBattleCardInfo.h"
 #include "game/cards/CardBattle.h"
 #include "game/cards/CardBattleField.h"
 #include "game/cards/CardBattlePanel.h"
@@ -65,8 +66,19 @@ bool TapSlot(MiniCardSlotUI* slot) {
 }
 
 // Plays the player's turns by taps, one tap a call, as a player does: a hand card, its confirm in the full
-// view, then its place and its aim. Passes once the end tip shows.
-std::string TapCardBattle(const Args&) {
+// view, then its place and its aim. Passes once the end tip shows; with until-ai, once the opponent's played
+// card is shown instead.
+std::string TapPlayerTurn();
+
+std::string TapCardBattle(const Args& args) {
+    if (args.size() > 1 || (args.size() == 1 && args[0] != "until-ai")) return "expected nothing or until-ai";
+    if (args.empty()) return TapPlayerTurn();
+    if (CoreHotFix::UI && CoreHotFix::UI->Get<AIOnBattleCardInfo>()) return "";
+    const std::string tapped = TapPlayerTurn();
+    return tapped.empty() ? "the battle ended before the opponent's card was shown" : tapped;
+}
+
+std::string TapPlayerTurn() {
     CardBattlePanel* form = Battle();
     if (!form) return "no card battle is open";
     if (form->EndTipShown()) return "";
