@@ -440,6 +440,26 @@ seconds 1
 wait-active UI/Root/MainWnd 5
 call game-speed 0
 call set-player-level 1
+# Outside a sect: the search, then the dialog that replaces the candidates.
+call game-speed 1
+click UI/Root/ChangePanel/btnPanel/btnSect
+wait-active UI/Root/SectWnd/OutSect/Content/FindSect 5
+seconds 1
+click UI/Root/SectWnd/OutSect/Content/FindSect
+wait-active UI/Root/ProcessAni 3
+seconds 4
+call game-speed 0
+wait-active UI/Root/GuidePanel/FindSect/FindSectNext 3
+click UI/Root/GuidePanel/FindSect/FindSectNext
+wait-active UI/Root/SectWnd/OutSect/PreviousSView/RefreshSect 3
+seconds 0.5
+click UI/Root/SectWnd/OutSect/PreviousSView/RefreshSect
+wait-active UI/Root/ConfirmRefreshPanel/Rim 3
+seconds 0.5
+call bench-keep sect_refresh
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
 call join-sect
 call give-money 100000
 click UI/Root/ChangePanel/btnPanel/btnSect
@@ -662,6 +682,49 @@ call bench-select-mat
 wait-active UI/Root/SelectMatPanel/Rim 5
 seconds 1
 call bench-keep select_mat
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# The last level's breakthrough, as the practice window opens its animation.
+call bench-form ClimaxAni
+wait-active UI/Root/ClimaxAni/FirstFX 5
+seconds 1
+call bench-keep climax
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# Dual cultivation with a partner, from the partner's window.
+call bench-give-partner
+click UI/Root/ChangePanel/btnPanel/btnSocial
+wait-active UI/Root/SocialWnd/PartnerPart 5
+seconds 1
+click UI/Root/SocialWnd/PartnerPart
+wait-active UI/Root/SocialInfo/Rim 5
+seconds 1
+click UI/Root/SocialInfo/Rim/ScrollView/Viewport/InfoContent/Row0/IconRimBkg/Icon
+wait-active UI/Root/AttributeWnd/Rim/Other/InterActBtn/Page1/P2_Shuangxiu 5
+seconds 1
+click UI/Root/AttributeWnd/Rim/Other/InterActBtn/Page1/P2_Shuangxiu
+wait-active UI/Root/ConfirmPanel/Rim/Options/Confirm 3
+click UI/Root/ConfirmPanel/Rim/Options/Confirm
+wait-active UI/Root/ShuangXiu/ScenePage 5
+seconds 1.5
+call bench-keep dual
+call bench-to-main
+click UI/Root/ChangePanel/btnPanel/btnMain
+seconds 0.5
+# The offline reward, as the title page opens it at a start with the network time at hand.
+call set-card-network on
+call bench-form OfflinePanel
+wait-active UI/Root/OfflinePanel/Rim/GetReward 5
+seconds 2.5
+call bench-keep offline
+call bench-to-main
+call set-card-network off
+# Its close starts the spirit tree's guide, walked as a player taps through it.
+dismiss UI/Root/GuidePanel/FindTree/OpenTreePanel
+dismiss UI/Root/GuidePanel/Tree/Rim/TreeNextStep
+seconds 2
 call bench-to-main
 click UI/Root/ChangePanel/btnPanel/btnMain
 seconds 0.5
@@ -974,6 +1037,15 @@ const DrawList& ScreenList(const std::string& name) {
                 if (!Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Open("FrameDrawBench", form);
             return std::string();
         });
+        // A partner, as a proposal accepted makes one, with no dual cultivation resting behind (the years
+        // before may have brought one).
+        ScriptRunner::AddCommand("bench-give-partner", [](const std::vector<std::string>&) {
+            const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
+            if (!player) return std::string("there is no current player");
+            player->AddRelationship(Halvoran::Config::RelationshipType::Partner, false);
+            player->SetShuangXiuCd(0);
+            return std::string();
+        });
         // A form closed as a tap on its backdrop beside the panel closes it (a click lands on the panel).
         ScriptRunner::AddCommand("bench-close", [](const std::vector<std::string>& args) {
             if (args.size() != 1) return std::string("expected a form's name");
@@ -1244,6 +1316,7 @@ int main(int argc, char** argv) {
         "setting",
         "battle",
         "battle_end",
+        "sect_refresh",
         "sect",
         "sect_hall",
         "sect_details",
@@ -1271,6 +1344,9 @@ int main(int argc, char** argv) {
         "pet_info",
         "fairyland",
         "select_mat",
+        "climax",
+        "dual",
+        "offline",
         "temple",
         "offering_ani",
         "dialog",

@@ -8,7 +8,8 @@ open. Prints the forms no kept screen of the benchmark shows, each with the jour
 exits 1 when there is one.
 
 Usage: tools/check_bench_screens.py [--build DIR] [--jobs N] [--only NAME,...] [--keep DIR]
-Journeys that need the testers' tools (--debug-tools) are left out: a player never reaches them.
+Journeys that need the testers' tools (--debug-tools) are left out: a player never reaches them. Every
+other form the code registers must be on a screen of the benchmark too, but those that nothing opens.
 """
 import argparse
 import concurrent.futures
@@ -63,6 +64,22 @@ BENCH_CARD_FORMS = {"lib": "CardLib", "field": "CardBattleField", "deck": "Choos
 MAIN_SCREEN_FORMS = ["MainWnd", "PlayerStatusWnd", "ChangePanel", "EnvironmentWnd", "AirBag", "DynamicWnd"]
 # Forms that draw nothing of their own (the masks over a phone's notch and a wide screen's sides).
 NO_SCREEN_FORMS = ["IOSMask", "WideScreenMask"]
+# Registered forms that nothing in the game opens: the effect overlay (its anchors are asked for by message
+# only), the dragon-boat festival's form and the stand-alone sect search animation.
+NEVER_OPENED_FORMS = ["EffectWnd", "FesDragonBoatPanel", "FindSectAni"]
+
+
+def registered_forms():
+    """Every form class the code registers (UIFormType::Register<Name>)."""
+    names = set()
+    for top in ("game", "framework", "services"):
+        for folder, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in files:
+                if name.endswith(".cpp"):
+                    text = open(os.path.join(folder, name), encoding="utf-8", errors="replace").read()
+                    for found in re.finditer(r"UIFormType::Register<(?:\w+::)*(\w+)>\(\)", text):
+                        names.add(found.group(1))
+    return names
 
 
 def parse_journeys():
@@ -185,6 +202,11 @@ def main():
 
     shown = bench_forms()
     missing = sorted(f for f in reached if f not in shown and f not in NO_SCREEN_FORMS)
+    # Forms a player reaches that no journey opens (a partner's dual cultivation, the offline reward with the
+    # network time at hand, ...) count too, when the whole road list was played.
+    unplayed = [] if opts.only else sorted(
+        f for f in registered_forms()
+        if f not in reached and f not in shown and f not in NO_SCREEN_FORMS and f not in NEVER_OPENED_FORMS)
     print(f"{len(journeys)} journeys played, {len(reached)} forms opened, {len(shown)} forms on the "
           f"benchmark's screens")
     for fault in sorted(faults):
@@ -195,6 +217,11 @@ def main():
             names = sorted(reached[form])
             more = f" and {len(names) - 4} more" if len(names) > 4 else ""
             print(f"  {form}  ({', '.join(names[:4])}{more})")
+    if unplayed:
+        print(f"{len(unplayed)} registered forms that neither a journey nor bench/FrameDrawBench shows:")
+        for form in unplayed:
+            print(f"  {form}")
+    if missing or unplayed:
         return 1
     print("every form a journey opens is on a screen of bench/FrameDrawBench")
     return 0
