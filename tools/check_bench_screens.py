@@ -223,7 +223,8 @@ def main():
             print(f"  {form}")
     if missing or unplayed:
         return 1
-    print("every form a journey opens is on a screen of bench/FrameDrawBench")
+    print("every form a journey opens, and every other form a player can reach, is on a screen of "
+          "bench/FrameDrawBench")
     return 0
 
 
