@@ -160,9 +160,7 @@ seconds 3.5
 call bench-keep duel_end
 click UI/Root/ApoBattleEndTip/Rim/Close
 seconds 2
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 # What events bring from here is answered as a player taps it away.
 dismiss UI/Root/ApoRewardTip/Bkg
 dismiss "UI/Root/TipPanel/ChooseTip/Content/Rim/Scroll View/Viewport/Content/EventOption"
@@ -379,9 +377,7 @@ seconds 1
 call bench-keep trade
 # The screens past the main one, each walked as its journey walks it: the stage is set first with the
 # journeys' own commands, from the main screen alone.
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call lock-life
 call game-speed 0
 seconds 1
@@ -399,31 +395,23 @@ click UI/Root/SocialWnd/FriendPart
 wait-active UI/Root/SocialInfo/Rim 5
 seconds 1
 call bench-keep socialinfo
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 click UI/Root/ChangePanel/btnPanel/btnMission
 wait-active UI/Root/MissionWnd/MissionPanel 3
 seconds 1
 call bench-keep mission
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 click UI/Root/ChangePanel/UpBtn/Hang
 wait-active UI/Root/HangPanel/Rim 5
 seconds 1
 call bench-keep hang
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 click UI/Root/PlayerStatusWnd/TitleRim/Setting/SetIcon
 wait-active UI/Root/Setting 5
 seconds 1
 call bench-keep setting
 click UI/Root/Setting/btnReturn
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call game-speed 1
 call start-battle Click 0
 wait-active UI/Root/BattleWnd/BeginAni 5
@@ -457,9 +445,7 @@ click UI/Root/SectWnd/OutSect/PreviousSView/RefreshSect
 wait-active UI/Root/ConfirmRefreshPanel/Rim 3
 seconds 0.5
 call bench-keep sect_refresh
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call join-sect
 call give-money 100000
 click UI/Root/ChangePanel/btnPanel/btnSect
@@ -493,9 +479,7 @@ click UI/Root/SectHallPanel/Content/SectMember
 wait-active UI/Root/SectChallengePanel/SectPositionView 3
 seconds 1
 call bench-keep sect_members
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call give-item Gongfa:2 1
 call give-item Gongfa:4 1
 click UI/Root/ChangePanel/btnPanel/btnPractice
@@ -505,9 +489,7 @@ click UI/Root/PracticeWnd/LBRim/GongfaBag
 wait-active UI/Root/GongfaPanel 5
 seconds 1
 call bench-keep gongfa
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call give-item Herb:1 1
 call give-item Herb:2 1
 click UI/Root/ChangePanel/UpBtn/Home
@@ -517,9 +499,7 @@ click UI/Root/HomeWnd/EnterFurnace
 wait-active UI/Root/FurnacePanel/Bkg/Rim/BagSView/Viewport/BagContent/Herb1 5
 seconds 1
 call bench-keep furnace
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call game-speed 1
 call set-practice-level 1
 call set-find-pet-cd 0
@@ -557,9 +537,7 @@ click UI/Root/LakePearl/Rim/FishManual
 wait-active UI/Root/ItemManual/Rim 3
 seconds 0.5
 call bench-keep manual
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call bench-achievements
 wait-active UI/Root/AchieveWnd/Rim 5
 seconds 1
@@ -570,18 +548,14 @@ call bench-learn-xinfa
 wait-active UI/Root/LearnXinfaPanel/InfoRim 5
 seconds 1
 call bench-keep learn_xinfa
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call set-player-level 2
 seconds 0.5
 click UI/Root/ChangePanel/UpBtn/Tree
 wait-active UI/Root/TreePanel 5
 seconds 0.5
 call bench-keep tree
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 click UI/Root/ChangePanel/btnPanel/btnSocial
 wait-active UI/Root/SocialWnd/FriendPart 5
 seconds 1
@@ -595,9 +569,7 @@ click UI/Root/AttributeWnd/Rim/Other/InterActBtn/Page1/P2_Talk
 wait-active UI/Root/TalkPanel 3
 seconds 1
 call bench-keep talk
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call set-practice-level 3
 call give-item Material:3 2
 call give-item Material:4 1
@@ -606,9 +578,7 @@ call break-through
 wait-active UI/Root/SurvivePanel/BeginPart/ConfirmPanel 5
 seconds 0.5
 call bench-keep survive
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call bench-form PowerTransRoom
 wait-active UI/Root/PowerTransRoom 5
 seconds 1
@@ -646,9 +616,7 @@ call bench-box-tip show
 wait-active UI/Root/RewardBoxTip/TipBkg/Over 5
 seconds 1
 call bench-keep box_tip
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 # A toast: the pet button before any pet; then the pet's window.
 click UI/Root/ChangePanel/UpBtn/PetInfo
 wait-active UI/Root/TipPanel/NormalTip 2
@@ -660,9 +628,7 @@ click UI/Root/ChangePanel/UpBtn/PetInfo
 wait-active UI/Root/PetInfoPanel/Rim/Buttons/Feed 5
 seconds 1
 call bench-keep pet_info
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 call set-fairyland-spot Statue
 call set-fairyland-cd 0
 click UI/Root/ChangePanel/btnPanel/btnSect
@@ -672,9 +638,7 @@ click UI/Root/SectWnd/InSect/InSectBkg/Fairyland/btnFairyland
 wait-active UI/Root/SectFairyland/Content/Statue/Click 5
 seconds 1
 call bench-keep fairyland
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 click UI/Root/ChangePanel/btnPanel/btnPractice
 wait-active UI/Root/PracticeWnd/LBRim 5
 seconds 0.5
@@ -682,17 +646,13 @@ call bench-select-mat
 wait-active UI/Root/SelectMatPanel/Rim 5
 seconds 1
 call bench-keep select_mat
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 # The last level's breakthrough, as the practice window opens its animation.
 call bench-form ClimaxAni
 wait-active UI/Root/ClimaxAni/FirstFX 5
 seconds 1
 call bench-keep climax
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 # Dual cultivation with a partner, from the partner's window.
 call bench-give-partner
 click UI/Root/ChangePanel/btnPanel/btnSocial
@@ -710,9 +670,7 @@ click UI/Root/ConfirmPanel/Rim/Options/Confirm
 wait-active UI/Root/ShuangXiu/ScenePage 5
 seconds 1.5
 call bench-keep dual
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 # The offline reward, as the title page opens it at a start with the network time at hand.
 call set-card-network on
 call bench-form OfflinePanel
@@ -725,9 +683,7 @@ call set-card-network off
 dismiss UI/Root/GuidePanel/FindTree/OpenTreePanel
 dismiss UI/Root/GuidePanel/Tree/Rim/TreeNextStep
 seconds 2
-call bench-to-main
-click UI/Root/ChangePanel/btnPanel/btnMain
-seconds 0.5
+include to-main.part
 # The offering window hides the navigation bar's upper buttons: last. The temple wants a free bag slot.
 call empty-bag
 click UI/Root/ChangePanel/UpBtn/Sacrifice
@@ -776,6 +732,10 @@ const DrawList& ScreenList(const std::string& name) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "road.script") << kRoad;
+        // Back to the main screen, its navigation button tapped as a player puts the windows away.
+        std::ofstream(dir / "to-main.part")
+            << "call bench-to-main\nclick UI/Root/ChangePanel/btnPanel/btnMain\n"
+               "seconds 0.5\n";
         // The journeys' commands set the stage of the later screens as their journeys set it.
         Halvoran::Journeys::InstallAll();
         // The light-ball trial of the fourth cloud level, its guide seen: the life is set as the debug
