@@ -654,7 +654,8 @@ seconds 1
 call bench-keep climax
 include to-main.part
 # Dual cultivation with a partner, from the partner's window.
-call bench-give-partner
+call give-partner
+call bench-rest-over
 click UI/Root/ChangePanel/btnPanel/btnSocial
 wait-active UI/Root/SocialWnd/PartnerPart 5
 seconds 1
@@ -997,12 +998,10 @@ const DrawList& ScreenList(const std::string& name) {
                 if (!Halvoran::FormsByName::IsOpen(form)) Halvoran::FormsByName::Open("FrameDrawBench", form);
             return std::string();
         });
-        // A partner, as a proposal accepted makes one, with no dual cultivation resting behind (the years
-        // before may have brought one).
-        ScriptRunner::AddCommand("bench-give-partner", [](const std::vector<std::string>&) {
+        // The hundred years of rest a life begins with before its first dual cultivation, run out.
+        ScriptRunner::AddCommand("bench-rest-over", [](const std::vector<std::string>&) {
             const std::shared_ptr<Halvoran::PlayerLogic>& player = Halvoran::PlayerLogic::Current();
             if (!player) return std::string("there is no current player");
-            player->AddRelationship(Halvoran::Config::RelationshipType::Partner, false);
             player->SetShuangXiuCd(0);
             return std::string();
         });

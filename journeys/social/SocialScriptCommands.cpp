@@ -171,9 +171,84 @@ std::string ExpectBubblesTyped(const Args&) {
     return bubbles > 0 ? "" : "the talk shows no bubble";
 }
 
+// give-partner: a partner of the life, as a proposal accepted makes one.
+std::string GivePartner(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    player->AddRelationship(Config::RelationshipType::Partner, false);
+    auto* partners = player->GetCharactersByRelationshipType(Config::RelationshipType::Partner);
+    return partners && !partners->empty() ? "" : "no partner was made";
+}
+
+// The lifetimes of the player and the first partner when note-dual was called.
+struct DualNote {
+    double player = 0, partner = 0;
+};
+DualNote& Noted() {
+    static DualNote note;
+    return note;
+}
+
+std::shared_ptr<CharacterLogic> FirstPartner(std::string& error) {
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    auto* partners =
+        player ? player->GetCharactersByRelationshipType(Config::RelationshipType::Partner) : nullptr;
+    if (!partners || partners->empty()) {
+        error = player ? "the player has no partner" : "there is no current player";
+        return nullptr;
+    }
+    return partners->front();
+}
+
+std::string NoteDual(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    std::string error;
+    auto partner = FirstPartner(error);
+    if (!partner) return error;
+    Noted() = {PlayerLogic::Current()->LifeTime(), partner->LifeTime()};
+    return "";
+}
+
+// expect-dual RATE: both lifetimes are RATE of the noted ones.
+std::string ExpectDual(const Args& args) {
+    double rate = 0;
+    if (args.size() != 1 || !Number(args[0], rate)) return "expected RATE";
+    std::string error;
+    auto partner = FirstPartner(error);
+    if (!partner) return error;
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    auto near = [rate](double now, double before) {
+        return std::abs(now - before * rate) <= 0.01 * before + 0.5;
+    };
+    if (!near(player->LifeTime(), Noted().player))
+        return "the player's lifetime is " + std::to_string(player->LifeTime()) + ", noted " +
+               std::to_string(Noted().player);
+    if (!near(partner->LifeTime(), Noted().partner))
+        return "the partner's lifetime is " + std::to_string(partner->LifeTime()) + ", noted " +
+               std::to_string(Noted().partner);
+    return "";
+}
+
+// expect-dual-rest LOW HIGH: the years of rest after dual cultivation.
+std::string ExpectDualRest(const Args& args) {
+    double low = 0, high = 0;
+    if (args.size() != 2 || !Number(args[0], low) || !Number(args[1], high)) return "expected LOW HIGH";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const double rest = player->ShuangXiuCd();
+    return rest >= low && rest <= high
+               ? ""
+               : "the rest after dual cultivation is " + std::to_string(rest) + " years";
+}
+
 }  // namespace
 
 void SocialScriptCommands::Install() {
+    engine::ScriptRunner::AddCommand("give-partner", GivePartner);
+    engine::ScriptRunner::AddCommand("note-dual", NoteDual);
+    engine::ScriptRunner::AddCommand("expect-dual", ExpectDual);
+    engine::ScriptRunner::AddCommand("expect-dual-rest", ExpectDualRest);
     engine::ScriptRunner::AddCommand("expect-bubbles-typed", ExpectBubblesTyped);
     engine::ScriptRunner::AddCommand("set-favor", SetFavor);
     engine::ScriptRunner::AddCommand("expect-favor", ExpectFavor);
