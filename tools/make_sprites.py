@@ -1181,10 +1181,8 @@ def offline_panel(traditional):
     for sx, sy in ((30, 30), (330, 30), (30, 450), (330, 450)):
         c.fill(circle(sx, sy, 8), hexc("#d9b24a"))
         c.fill(circle(sx, sy, 3), hexc("#5a3f2a"))
-    # The header: a crescent over a band, the hours spent away.
-    c.fill(rrect(180, 46, 110, 24, 12), vertical(hexc("#8e2e2a"), hexc("#631e1e"), 22, 70))
-    c.fill(circle(120, 46, 14) - circle(126, 42, 12), hexc("#ffe08a"))
-    seal_strokes(c, 200, 46, 4 if traditional else 2, hexc("#f6e3d0"))
+    # The header: a crescent beside the title the form writes, the hours spent away.
+    c.fill(circle(104, 46, 14) - circle(110, 42, 12), hexc("#c98a2a"))
     c.fill(capsule(60, 110, 300, 110, 1.2), hexc("#b08a3c", 0.7))
     return c
 

@@ -22,6 +22,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -36,6 +37,7 @@
 #include "game/items/EquipItemLogic.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/MaterialLogic.h"
+#include "game/mainui/OfflinePanel.h"
 #include "game/player/PlayerLogic.h"
 #include "game/rewards/RewardBoxLogic.h"
 #include "journeys/ScriptCommandSupport.h"
@@ -303,6 +305,26 @@ std::string ExpectOfflineSettled(const Args& args) {
     return GameMgr::Instance()->GotOfflineOver() ? "" : "the offline reward of this start is not settled yet";
 }
 
+// The offline reward's form shows the time away and what it brings as the life reckons them.
+std::string ExpectOfflineShown(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    auto* ui = Corvane::Framework::Runtime::HotFix::CoreHotFix::UI;
+    auto* form = ui ? ui->Get<OfflinePanel>() : nullptr;
+    if (!form || !form->m_InfoText || !form->m_TimeText) return "the offline reward is not shown";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const float years = player->GetOfflineTime(1);
+    const std::string info = player->GetOfflineInfo(years);
+    if (form->m_InfoText->text() != info)
+        return "the form shows \"" + form->m_InfoText->text() + "\", the life reckons \"" + info + "\"";
+    const std::string time =
+        GameText::Format("OfflinePanel", "[OfflinePanelLogic.a6661f965dced594bd4bd312989dec6c]",
+                         {GameMgr::Sec_to_hms(years + years), years});
+    if (form->m_TimeText->text() != time)
+        return "the time away reads \"" + form->m_TimeText->text() + "\", the life reckons \"" + time + "\"";
+    return "";
+}
+
 // The frame rate the engine runs at.
 std::string ExpectFrameRate(const Args& args) {
     double rate = 0;
@@ -380,6 +402,7 @@ void GameScriptCommands::Install() {
     engine::ScriptRunner::AddCommand("trigger-event", TriggerEvent);
     engine::ScriptRunner::AddCommand("expect-account-file-years", ExpectAccountFileYears);
     engine::ScriptRunner::AddCommand("expect-offline-settled", ExpectOfflineSettled);
+    engine::ScriptRunner::AddCommand("expect-offline-shown", ExpectOfflineShown);
     engine::ScriptRunner::AddCommand("expect-frame-rate", ExpectFrameRate);
 }
 
