@@ -1,5 +1,6 @@
 #include "journeys/cultivation/BreakthroughScriptCommands.h"
 
+#include <any>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/hotfix/CoreHotFix.h"
 #include "framework/ui/UIComponent.h"
+#include "game/cultivation/ClimaxAni.h"
 #include "game/cultivation/LvIconInfo.h"
 #include "game/cultivation/PowerTransRoom.h"
 #include "game/cultivation/SelectMatPanel.h"
@@ -133,9 +135,41 @@ std::string ExpectPowerRoomShown(const Args& args) {
     return "";
 }
 
+// The last practice level and the last cloud level, the body and the root at that level's caps: what the
+// last breakthrough asks, as a tribulation won leaves a life before it.
+std::string SetPeak(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const int high = ConfigDataMgr::GetPracticeLvNameCount() - 1;
+    player->SetHighLv(high);
+    player->SetExpLimit();
+    player->SetCloudLv(ConfigDataMgr::GetCloudLvCount() - 1);
+    int body = 0, root = 0;
+    while (body < 200 && !ConfigDataMgr::JudgeBodyIsUpgradeLimit(body, high)) ++body;
+    while (root < 200 && !ConfigDataMgr::JudgeLinggenIsUpgradeLimit(root, high)) ++root;
+    if (body == 200 || root == 200) return "the tables give the last level no body or root cap";
+    player->SetBodyLv(body);
+    player->SetLinggenLv(root);
+    // As the tribulation's end before it, the practice window weighs its offer again.
+    if (CoreHotFix::UI) CoreHotFix::UI->SendUIMessage("PracticeWndShowUpgradeTip", std::any());
+    return "";
+}
+
+// The last breakthrough's animation was seen to its end and is closed.
+std::string ExpectClimaxSeen(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    if (CoreHotFix::UI && CoreHotFix::UI->Get<ClimaxAni>()) return "the animation is still open";
+    return player->HasShowClimaxAni() ? "" : "the life has not seen the last breakthrough";
+}
+
 }  // namespace
 
 void Install() {
+    engine::ScriptRunner::AddCommand("set-peak", SetPeak);
+    engine::ScriptRunner::AddCommand("expect-climax-seen", ExpectClimaxSeen);
     engine::ScriptRunner::AddCommand("expect-select-mat-shown", ExpectSelectMatShown);
     engine::ScriptRunner::AddCommand("expect-level-badge", ExpectLevelBadge);
     engine::ScriptRunner::AddCommand("expect-power-room", ExpectPowerRoom);
