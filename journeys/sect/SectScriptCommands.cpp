@@ -21,6 +21,7 @@
 #include "game/player/PlayerLogic.h"
 #include "game/sect/PreviousSectUI.h"
 #include "game/sect/SectLogic.h"
+#include "game/sect/SectUIParam.h"
 #include "game/sect/SectWnd.h"
 #include "journeys/ScriptCommandSupport.h"
 
@@ -31,6 +32,7 @@ using ScriptCommandSupport::TextOf;
 using Args = std::vector<std::string>;
 using Corvane::Framework::Runtime::HotFix::CoreHotFix;
 using ScriptCommandSupport::Count;
+using ScriptCommandSupport::Number;
 
 // The form made with the main screens, open or not.
 template <typename T>
@@ -60,6 +62,44 @@ std::string ExpectCandidates(const Args& args) {
     const long saved = static_cast<long>(player->SectUIParams().size());
     if (rows == n && saved == n) return "";
     return "saw " + std::to_string(rows) + " rows and " + std::to_string(saved) + " saved candidates";
+}
+
+// The candidate sects as saved, by their ids, when note-candidates was called.
+std::vector<int64_t>& NotedCandidates() {
+    static std::vector<int64_t> ids;
+    return ids;
+}
+
+std::vector<int64_t> CandidateIds(PlayerLogic& player) {
+    std::vector<int64_t> ids;
+    for (const auto& entry : player.SectUIParams())
+        if (entry && entry->Logic()) ids.push_back(entry->Logic()->SectId());
+    return ids;
+}
+
+std::string NoteCandidates(const Args& args) {
+    if (!args.empty()) return "takes no arguments";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    NotedCandidates() = CandidateIds(*player);
+    return NotedCandidates().empty() ? "there are no candidate sects" : "";
+}
+
+// expect-candidates-replaced yes|no RENOWN: whether the saved candidates are others than the noted ones,
+// and the renown left.
+std::string ExpectCandidatesReplaced(const Args& args) {
+    double renown = 0;
+    if (args.size() != 2 || (args[0] != "yes" && args[0] != "no") || !Number(args[1], renown))
+        return "expected yes or no, and the renown";
+    const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
+    if (!player) return "there is no current player";
+    const std::vector<int64_t> now = CandidateIds(*player);
+    if (now.empty()) return "there are no candidate sects";
+    const bool replaced = now != NotedCandidates();
+    if (replaced != (args[0] == "yes"))
+        return replaced ? "the candidates were replaced" : "the candidates are the noted ones";
+    if (player->Renown() != renown) return "the renown is " + std::to_string(player->Renown());
+    return "";
 }
 
 std::string ExpectCandidateSuits(const Args& args) {
@@ -207,6 +247,8 @@ std::string GiveRenown(const Args& args) {
 void Install() {
     engine::ScriptRunner::AddCommand("expect-sect", ExpectSect);
     engine::ScriptRunner::AddCommand("expect-sect-candidates", ExpectCandidates);
+    engine::ScriptRunner::AddCommand("note-candidates", NoteCandidates);
+    engine::ScriptRunner::AddCommand("expect-candidates-replaced", ExpectCandidatesReplaced);
     engine::ScriptRunner::AddCommand("expect-candidate-suits", ExpectCandidateSuits);
     engine::ScriptRunner::AddCommand("expect-sect-notes", ExpectSectNotes);
     engine::ScriptRunner::AddCommand("expect-sect-shown", ExpectSectShown);
