@@ -37,6 +37,8 @@ struct HandleUIForm {
     bool LoadFailed = false;
     // An open request is waiting for the load to finish; a close while loading withdraws it.
     bool PendingOpen = false;
+    // Its OnClose is running: a close asked for by what the closing does is the same close, not a second.
+    bool Closing = false;
     std::vector<std::function<void(::Corvane::Framework::Runtime::HotFix::UI::UIFormBase*)>>
         PendingOpenCallbacks;
 };

@@ -327,7 +327,12 @@ void UIComponent::CloseHandle(const HandlePtr& handle, const std::any& parameter
                 break;
             case UIFromStatus::Open: {
                 auto form = handle->UIFormBase;
-                if (form->Lock() && !ignoreLock) break;
+                if ((form->Lock() && !ignoreLock) || handle->Closing) break;
+                handle->Closing = true;
+                struct Done {
+                    HandleUIForm& h;
+                    ~Done() { h.Closing = false; }
+                } done{*handle};
                 form->OnClose(parameter, {});
                 TakeOffStack(handle, ignoreOpenMode);
                 handle->Status = UIFromStatus::Close;

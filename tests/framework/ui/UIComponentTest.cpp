@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,36 @@ protected:
         return [what] { Note(what); };
     }
 };
+
+// A form whose closing asks for its own close again, as a closing that hands things over may.
+class SelfClosingForm : public RecordingForm {
+public:
+    static constexpr UITemplateName TemplateName{"PlainForm"};
+    static inline UIComponent* component = nullptr;
+    void OnClose(const std::any& userData, const std::function<void()>& closeComplete) override {
+        RecordingForm::OnClose(userData, closeComplete);
+        if (component) component->Close<SelfClosingForm>({}, [] { Note("inner onClosed"); });
+    }
+};
+
+TEST_F(UIComponentTest, ACloseAskedForWhileTheFormClosesIsTheSameClose) {
+    SelfClosingForm::component = ui.get();
+    ui->Open<SelfClosingForm>(OpenMode::Cover, 1);
+    Frames(1);
+    ASSERT_EQ(Status<SelfClosingForm>(), UIFromStatus::Open);
+    Calls().clear();
+    ui->Close<SelfClosingForm>(2, Noting("onClosed"));
+    SelfClosingForm::component = nullptr;
+    EXPECT_EQ(Calls(), (Lines{"SelfClosingForm.OnClose(2)", "inner onClosed", "onClosed"}));
+    EXPECT_EQ(Status<SelfClosingForm>(), UIFromStatus::Close);
+    // Closed once, it opens again as any closed form does.
+    Calls().clear();
+    ui->Open<SelfClosingForm>(OpenMode::Cover, 3);
+    Frames(1);
+    EXPECT_EQ(Status<SelfClosingForm>(), UIFromStatus::Open);
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_NE(std::find(Calls().begin(), Calls().end(), "SelfClosingForm.OnOpen(3)"), Calls().end());
+}
 
 TEST_F(UIComponentTest, FormGoesThroughItsLifecycleInOrder) {
     ui->Open<FormA>(OpenMode::Cover, 7, [](FormA*) { Note("onOpen"); });

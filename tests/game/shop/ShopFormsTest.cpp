@@ -4,9 +4,11 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/model/ConfigDataMgr.h"
+#include "config/tables/AuctionPara.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,6 +24,7 @@
 #include "game/items/PlayerItemSlot.h"
 #include "game/player/PlayerLogic.h"
 #include "game/roam/SalePara.h"
+#include "game/shop/AuctionItemLogic.h"
 #include "game/shop/AuctionPanel.h"
 #include "game/shop/SecretAreaPanel.h"
 #include "game/shop/ShopPanel.h"
@@ -443,6 +446,44 @@ TEST_F(AuctionFormTest, AWonItemIsPaidAtLeavingWhichStartsTheCoolDownAndTakesThe
     EXPECT_NEAR(player->Money(), 1e12 - bid, 1) << "money is kept in whole units";
     EXPECT_FLOAT_EQ(player->AuctionCD(), 100);
     EXPECT_EQ(gameMgr.ExitStack().Depth(), depth) << "the shop's back-key entry went with it";
+}
+
+// A first equipment, entering the bag before its guide in a life without a home, closes the shop: here the
+// shop is already closing to hand the winnings over.
+TEST_F(AuctionFormTest, AWonFirstEquipmentClosesTheShopOnceAndIsHandedOverWhole) {
+    ASSERT_EQ(player->HomeLogic(), nullptr);
+    player->SetMoney(1e12);
+    ShopPanel* shop = OpenUpstairs();
+    ASSERT_NE(shop, nullptr);
+    shop->m_AuctionButton->Press();
+    ASSERT_TRUE(shop->IsAuction());
+    Halvoran::AuctionLogic& auction = shop->m_AuctionPanel->Logic();
+    ASSERT_GE(auction.Items().size(), 2u);
+    auto equip = std::make_shared<Halvoran::AuctionItemLogic>();
+    equip->Init(Halvoran::Config::AuctionPara{ItemType::Equip, Halvoran::Config::ItemQuality::White});
+    auction.Items().front() = std::move(equip);
+    auction.SetNpcReservationValue(0);
+    Seconds(1.2);
+    shop->m_ShowCardButton->Press();
+    ASSERT_EQ(auction.CurAuction(), Halvoran::AuctionRole::Player);
+    const double bid = auction.PlayerCost();
+    ASSERT_TRUE(RunUntilItem(*shop, 2, 20));
+    ASSERT_EQ(auction.PlayerGotItems().size(), 1u);
+    const std::size_t toastsBefore = toasts.size();
+    shop->m_SecondCloseButton->Press();
+    shop->m_LeaveConfirmButton->Press();
+    Frames(3);
+    EXPECT_FALSE(ui->Has<ShopPanel>());
+    EXPECT_FALSE(shop->IsAuction());
+    EXPECT_EQ(FreshItems(), 1);
+    EXPECT_EQ(player->GotItems()[ItemType::Equip].size(), 1u);
+    EXPECT_NEAR(player->Money(), 1e12 - bid, 1) << "paid once";
+    const std::string settled =
+        Halvoran::GameText::GS("[ShopPanel.Auction.6b304a2c717822fd25460d4d7451a7df]");
+    int settledToasts = 0;
+    for (std::size_t i = toastsBefore; i < toasts.size(); ++i)
+        if (toasts[i].info == settled) ++settledToasts;
+    EXPECT_EQ(settledToasts, 1) << "the settlement is told once";
 }
 
 TEST_F(AuctionFormTest, TheBackKeyDuringAnAuctionAsksAndTheEntryComesBackOnCancel) {
