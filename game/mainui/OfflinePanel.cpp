@@ -124,11 +124,14 @@ engine::Task<> OfflinePanel::RefreshInfo() {
         }
         const float t = player->GetOfflineTime(1);
         form->SetText(form->m_InfoText, player->GetOfflineInfo(t));
-        form->SetText(form->m_TimeText,
-                      GameText::Format("OfflinePanel", kTimeKey, {GameMgr::Sec_to_hms(t + t), t}));
+        form->SetText(form->m_TimeText, TimeText(t));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("OfflinePanel: the offline reward could not be shown: ") + e.what());
     }
+}
+
+std::string OfflinePanel::TimeText(float years) {
+    return GameText::Format("OfflinePanel", kTimeKey, {GameMgr::Sec_to_hms(years + years), years});
 }
 
 void OfflinePanel::OnRefreshInfo() {

@@ -4,6 +4,7 @@
 // the game does not save; closing it lets time run and saves.
 #include <any>
 #include <functional>
+#include <string>
 
 #include "engine/tasks/Task.h"
 #include "framework/ui/game/UIFormRoot.h"
@@ -39,6 +40,8 @@ public:
 
     // Waits for network time, then shows the offline years and what they bring.
     engine::Task<> RefreshInfo();
+    // The time-away line for that many offline years.
+    static std::string TimeText(float years);
     // Shows the spinner for one turn, then hides it and runs ac.
     void ShowLoading(std::function<void()> ac);
     // The rewarded video's outcomes.

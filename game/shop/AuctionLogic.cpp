@@ -147,11 +147,7 @@ bool AuctionLogic::Settle(PlayerLogic& player) {
     charged = 0;
     handedOver = 0;
     bool valuable = false;
-    // Taken out first: a won item entering the bag may close the shop (a first equipment before its guide),
-    // and the shop's closing clears this auction while the items are still being handed over.
-    std::vector<std::shared_ptr<AuctionItemLogic>> won;
-    won.swap(playerGotItems);
-    for (const std::shared_ptr<AuctionItemLogic>& item : won) {
+    for (const std::shared_ptr<AuctionItemLogic>& item : playerGotItems) {
         if (!item->GetItem(player)) continue;
         ++handedOver;
         charged += item->Final();

@@ -22,7 +22,6 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/save/SaveComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "game/common/GameText.h"
 #include "game/core/GameMgr.h"
 #include "game/core/GeneralInfoLogic.h"
 #include "game/core/ProfileMgr.h"
@@ -313,16 +312,15 @@ std::string ExpectOfflineShown(const Args& args) {
     if (!form || !form->m_InfoText || !form->m_TimeText) return "the offline reward is not shown";
     const std::shared_ptr<PlayerLogic>& player = PlayerLogic::Current();
     if (!player) return "there is no current player";
-    const float years = player->GetOfflineTime(1);
-    const std::string info = player->GetOfflineInfo(years);
-    if (form->m_InfoText->text() != info)
-        return "the form shows \"" + form->m_InfoText->text() + "\", the life reckons \"" + info + "\"";
-    const std::string time =
-        GameText::Format("OfflinePanel", "[OfflinePanelLogic.a6661f965dced594bd4bd312989dec6c]",
-                         {GameMgr::Sec_to_hms(years + years), years});
-    if (form->m_TimeText->text() != time)
-        return "the time away reads \"" + form->m_TimeText->text() + "\", the life reckons \"" + time + "\"";
-    return "";
+    // The years away grow with the clock: since the form reckoned them they may be one more.
+    const float now = player->GetOfflineTime(1);
+    for (const float years : {now, now - 1})
+        if (form->m_InfoText->text() == player->GetOfflineInfo(years) &&
+            form->m_TimeText->text() == OfflinePanel::TimeText(years))
+            return "";
+    return "the form shows \"" + form->m_TimeText->text() + "\" and \"" + form->m_InfoText->text() +
+           "\", the life reckons \"" + OfflinePanel::TimeText(now) + "\" and \"" +
+           player->GetOfflineInfo(now) + "\"";
 }
 
 // The frame rate the engine runs at.
